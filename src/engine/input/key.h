@@ -1,0 +1,22 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+/// A key by its place on the keyboard, whatever the layout prints on it. A phone's back key is Escape.
+// clang-format off
+enum class Key {
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+  F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
+  Left, Right, Up, Down, Home, End, Space, Return, Escape, Tab, Backspace, Delete, Shift, Control,
+};
+// clang-format on
+inline constexpr int kKeyCount = static_cast<int>(Key::Control) + 1;
+
+/// "W", "7", "F1", "Space" and so on.
+std::optional<Key> ParseKey(std::string_view name);
+
+}  // namespace engine
