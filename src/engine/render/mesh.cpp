@@ -1,0 +1,80 @@
+#include "engine/render/mesh.h"
+
+#include <glm/matrix.hpp>
+
+namespace engine {
+
+std::vector<Vertex>& Mesh::EditVertices() {
+  ++revision;
+  bounds.reset();
+  return vertices;
+}
+
+std::vector<uint32_t>& Mesh::EditIndices() {
+  ++revision;
+  return indices;
+}
+
+uint32_t Mesh::AddVertex(const Vertex& vertex) {
+  EditVertices().push_back(vertex);
+  return static_cast<uint32_t>(vertices.size() - 1);
+}
+
+void Mesh::AddTriangle(uint32_t a, uint32_t b, uint32_t c) {
+  std::vector<uint32_t>& edited = EditIndices();
+  edited.insert(edited.end(), {a, b, c});
+}
+
+void Mesh::Append(const Mesh& other, const Mat4& transform, Color tint) {
+  if (&other == this) return Append(Mesh(other), transform, tint);
+  const glm::mat3 linear(transform);
+  const glm::mat3 forNormals = glm::transpose(glm::inverse(linear));
+  const auto first = static_cast<uint32_t>(vertices.size());
+  for (Vertex vertex : other.vertices) {
+    vertex.position = transform * Vec4(vertex.position, 1);
+    vertex.normal = Normalized(forNormals * vertex.normal);
+    vertex.color = vertex.color * tint;
+    AddVertex(vertex);
+  }
+  const int mirrored = glm::determinant(linear) < 0;
+  for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
+    AddTriangle(first + other.indices[i], first + other.indices[i + 1 + mirrored],
+                first + other.indices[i + 2 - mirrored]);
+  }
+}
+
+void Mesh::Clear() {
+  EditVertices().clear();
+  indices.clear();
+}
+
+void Mesh::RecalculateNormals() {
+  for (Vertex& vertex : EditVertices()) vertex.normal = {};
+  for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+    Vertex &a = vertices.at(indices[i]), &b = vertices.at(indices[i + 1]), &c = vertices.at(indices[i + 2]);
+    const Vec3 weightedByArea = glm::cross(b.position - a.position, c.position - a.position);
+    for (Vertex* corner : {&a, &b, &c}) corner->normal += weightedByArea;
+  }
+  for (Vertex& vertex : vertices) {
+    const float length = glm::length(vertex.normal);
+    vertex.normal = length > 0 ? vertex.normal / length : kUp;
+  }
+}
+
+const Bounds& Mesh::LocalBounds() const {
+  if (bounds) return *bounds;
+  Vec3 min = vertices.empty() ? Vec3{} : vertices.front().position, max = min;
+  for (const Vertex& vertex : vertices) {
+    min = glm::min(min, vertex.position);
+    max = glm::max(max, vertex.position);
+  }
+  return bounds.emplace(Bounds::FromCorners(min, max));
+}
+
+Bounds Transformed(const Bounds& bounds, const Mat4& transform) {
+  Vec3 extents{};
+  for (int axis = 0; axis < 3; ++axis) extents += glm::abs(Vec3(transform[axis])) * bounds.extents[axis];
+  return {transform * Vec4(bounds.center, 1), extents};
+}
+
+}  // namespace engine

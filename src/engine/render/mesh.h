@@ -1,0 +1,71 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/identity.h"
+
+namespace engine {
+
+struct Vertex {
+  Vec3 position{};
+  Vec3 normal = kUp;
+  Color color;
+  Vec2 uv{};
+  /// An index into the mesh's joints; the vertex follows that one joint rigidly.
+  int joint = 0;
+  /// 0 is lit like any surface, 1 shows its own colour in the dark and has a halo; more strengthens the halo.
+  float glow = 0;
+};
+
+/// Triangles in main memory, editable at any time. The front of (a, b, c) is where cross(b - a, c - a) points.
+class Mesh {
+ public:
+  /// The most joints that one mesh can have.
+  static constexpr int kMaxJoints = 48;
+
+  struct Joint {
+    /// The name of the scene object that moves it.
+    std::string name;
+    /// From the mesh's space to the joint's, in the pose that the vertices are in.
+    Mat4 inverseBindPose{1};
+  };
+
+  const std::vector<Vertex>& Vertices() const { return vertices; }
+  const std::vector<uint32_t>& Indices() const { return indices; }
+  const std::vector<Joint>& Joints() const { return joints; }
+  /// Ask again for each edit: asking is what marks the mesh as changed.
+  std::vector<Vertex>& EditVertices();
+  std::vector<uint32_t>& EditIndices();
+  void SetJoints(std::vector<Joint> value) { joints = std::move(value); }
+
+  /// Returns the vertex's index.
+  uint32_t AddVertex(const Vertex& vertex);
+  void AddTriangle(uint32_t a, uint32_t b, uint32_t c);
+  /// Adds the triangles of another mesh, moved by `transform`, which may mirror. Joint indices stay as they are.
+  void Append(const Mesh& other, const Mat4& transform = Mat4{1}, Color tint = kWhite);
+  void Clear();
+  /// Gives each vertex the mean normal of the triangles that use it.
+  void RecalculateNormals();
+
+  const Bounds& LocalBounds() const;
+  int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+  uint64_t Id() const { return identity.Value(); }
+  uint64_t Revision() const { return revision; }
+
+ private:
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<Joint> joints;
+  Identity identity;
+  uint64_t revision = 1;
+  mutable std::optional<Bounds> bounds;
+};
+
+/// The box along the world's axes that holds `bounds` after `transform`.
+Bounds Transformed(const Bounds& bounds, const Mat4& transform);
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/render/identity.h"
+
+namespace engine {
+
+/// Eight bits a channel; the colour is not multiplied by the alpha.
+struct Pixel {
+  static Pixel From(Color color);
+  Color ToColor() const { return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f}; }
+  bool operator==(const Pixel&) const = default;
+
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+};
+
+/// A picture in main memory. Row 0 is the top one, and uv (0, 0) is the top left corner.
+class Texture {
+ public:
+  struct Sampling {
+    /// For pictures that are shown much smaller than they are.
+    bool mipmaps = false;
+    bool repeat = false;
+  };
+
+  Texture(int width, int height, Pixel fill = {});
+  /// Throws unless there are width x height pixels.
+  Texture(int width, int height, std::vector<Pixel> pixels);
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  const std::vector<Pixel>& Pixels() const { return pixels; }
+  Pixel At(int x, int y) const { return pixels.at(static_cast<size_t>(y) * width + x); }
+  /// Replaces a block that is `blockWidth` wide and must fit. Only the changed rows go to the device again.
+  void Write(int x, int y, int blockWidth, std::span<const Pixel> block);
+
+  uint64_t Id() const { return identity.Value(); }
+  uint64_t Revision() const { return revision; }
+  /// The revision that last changed the row.
+  uint64_t RowRevision(int y) const { return rowRevisions.at(y); }
+
+  Sampling sampling;
+
+ private:
+  int width;
+  int height;
+  std::vector<Pixel> pixels;
+  std::vector<uint64_t> rowRevisions;
+  Identity identity;
+  uint64_t revision = 1;
+};
+
+}  // namespace engine
