@@ -1,0 +1,37 @@
+#pragma once
+
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/navigation/nav_mesh.h"
+
+// For this folder's source files only: it brings in Detour.
+namespace engine {
+
+/// The Detour objects behind a `NavMesh`.
+struct DetourMesh {
+  static constexpr int kMaxPathPolygons = 512;
+  /// How far from the mesh an agent or its goal may be and still count as on it.
+  static constexpr float kSnapDistance = 3;
+
+  struct Place {
+    dtPolyRef polygon = 0;
+    Vec3 point{};
+  };
+
+  /// Fills `mesh`.
+  void Bake(std::span<const Shape> solids, std::span<const OffMeshLink> links, float agentRadius, float agentHeight);
+  std::optional<Place> Nearest(Vec3 point, float maxDistance) const;
+  /// Ends as near to the goal as one can get.
+  std::vector<dtPolyRef> FindPath(const Place& start, const Place& goal) const;
+
+  dtNavMesh mesh;
+  dtNavMeshQuery query;
+  dtQueryFilter filter;
+};
+
+}  // namespace engine

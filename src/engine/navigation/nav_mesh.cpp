@@ -1,0 +1,50 @@
+#include "engine/navigation/nav_mesh.h"
+
+#include "engine/navigation/detour_mesh.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxSearchNodes = 4096;
+
+}  // namespace
+
+std::optional<DetourMesh::Place> DetourMesh::Nearest(Vec3 point, float maxDistance) const {
+  const Vec3 reach(maxDistance);
+  Place place;
+  query.findNearestPoly(&point.x, &reach.x, &filter, &place.polygon, &place.point.x);
+  if (!place.polygon || glm::distance(point, place.point) > maxDistance) return std::nullopt;
+  return place;
+}
+
+std::vector<dtPolyRef> DetourMesh::FindPath(const Place& start, const Place& goal) const {
+  dtPolyRef path[kMaxPathPolygons];
+  int count = 0;
+  query.findPath(start.polygon, goal.polygon, &start.point.x, &goal.point.x, &filter, path, &count,
+                 kMaxPathPolygons - 1);
+  return {path, path + count};
+}
+
+NavMesh::NavMesh(std::span<const Shape> solids, std::span<const OffMeshLink> links, float agentRadius,
+                 float agentHeight)
+    : detour(std::make_unique<DetourMesh>()) {
+  detour->Bake(solids, links, agentRadius, agentHeight);
+  detour->query.init(&detour->mesh, kMaxSearchNodes);
+}
+
+NavMesh::~NavMesh() = default;
+
+std::optional<Vec3> NavMesh::NearestPoint(Vec3 point, float maxDistance) const {
+  const auto place = detour->Nearest(point, maxDistance);
+  return place ? std::optional(place->point) : std::nullopt;
+}
+
+bool NavMesh::HasPath(Vec3 from, Vec3 to) const {
+  const auto start = detour->Nearest(from, DetourMesh::kSnapDistance);
+  const auto goal = detour->Nearest(to, DetourMesh::kSnapDistance);
+  if (!start || !goal) return false;
+  const std::vector<dtPolyRef> path = detour->FindPath(*start, *goal);
+  return !path.empty() && path.back() == goal->polygon;
+}
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <span>
+
+#include "engine/physics/shape.h"
+
+namespace engine {
+
+/// The sides on which a move was stopped or deflected.
+struct Contacts {
+  bool SidesOnly() const { return sides && !above && !below; }
+  bool operator==(const Contacts&) const = default;
+
+  bool sides = false;
+  bool above = false;
+  bool below = false;
+};
+
+/// Something in the way of a character.
+struct Barrier {
+  Shape shape;
+  bool isCharacter = false;
+};
+
+struct CharacterMotion {
+  Vec3 displacement{};
+  Contacts contacts;
+};
+
+/// Holds everything that the move could touch, however it slides.
+Bounds ReachOfMove(const Shape& capsule, Vec3 displacement);
+/// Frees an upright capsule from whatever it is stuck in, and slides it as far as it gets.
+CharacterMotion SlideCharacter(const Shape& capsule, Vec3 displacement, std::span<const Barrier> barriers);
+
+}  // namespace engine
