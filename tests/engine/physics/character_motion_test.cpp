@@ -42,7 +42,7 @@ TEST(CharacterMotionTest, SlidesAlongManyBoxesWithoutLosingSpeed) {
       for (float gone = 0; gone < 20; gone += step.x) {
         const Vec3 before = yard.feet;
         const Contacts contacts = yard.Move(along * step.x + into * step.y - kUp * 0.16f);
-        ASSERT_NEAR(glm::dot(yard.feet - before, along), step.x, step.x * 0.03f) << yaw << " at " << gone;
+        ASSERT_NEAR(glm::dot(yard.feet - before, along), step.x, glm::length(step) * 0.01f) << yaw << " at " << gone;
         ASSERT_NEAR(glm::dot(yard.feet - origin, into), 0, 0.003f);
         ASSERT_NEAR(yard.feet.y, 0, 0.002f);
         ASSERT_EQ(contacts, (Contacts{.sides = true, .below = true}));
