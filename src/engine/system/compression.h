@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/bytes.h"
+
+/// The LZ4 block format. A block does not hold its plain size, so the caller carries that.
+namespace engine::Lz4 {
+
+Bytes Compress(ByteView plain);
+/// Nothing when the block is damaged or unpacks to another size.
+std::optional<Bytes> Decompress(ByteView block, size_t plainSize);
+
+}  // namespace engine::Lz4

@@ -1,0 +1,94 @@
+#include "engine/core/math.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "engine/core/curve.h"
+#include "engine/core/json.h"
+
+namespace engine {
+namespace {
+
+constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+
+testing::AssertionResult Near(Vec3 actual, Vec3 expected, float tolerance = 0.001f) {
+  if (glm::distance(actual, expected) < tolerance) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "got " << actual.x << ", " << actual.y << ", " << actual.z;
+}
+
+template <class T>
+T Read(std::string_view text) {
+  T value;
+  value.ReadJson(Json::Parse(text));
+  return value;
+}
+
+TEST(Math, FloatToIntegerSurvivesAnyValueAndRoundsHalvesToEven) {
+  EXPECT_EQ(Round(2.5), 2);
+  EXPECT_EQ(Round(3.5), 4);
+  EXPECT_EQ(Floor(-0.1), -1);
+  EXPECT_EQ(Truncate(kNan), 0);
+  EXPECT_EQ(Ceil(1e30), std::numeric_limits<int>::max());
+  EXPECT_EQ(Truncate64(9223372036854775808.0), std::numeric_limits<int64_t>::max());
+}
+
+TEST(Math, SpaceIsLeftHandedAndEulerAnglesApplyRollPitchYaw) {
+  EXPECT_TRUE(Near(Yaw(90) * kForward, kRight));
+  EXPECT_TRUE(Near(Euler(90, 0, 0) * kForward, -kUp));
+  EXPECT_TRUE(Near(Euler(90, 90, 90) * kRight, kRight));
+  EXPECT_FLOAT_EQ(SignedAngle(kForward, kRight), 90);
+  EXPECT_TRUE(Near(EulerAngles(LookRotation(-kRight)), {0, 270, 0}));
+  for (const Vec3 angles : {Vec3{10, 200, 330}, Vec3{300, 0, 45}, Vec3{90, 30, 0}, Vec3{270, 120, 0}}) {
+    EXPECT_TRUE(Near(EulerAngles(Euler(angles)), angles, 0.05f));
+  }
+}
+
+TEST(Math, DegenerateDirectionsGiveUsableRotations) {
+  EXPECT_EQ(Normalized(Vec3{}), Vec3{});
+  EXPECT_EQ(LookRotation({}), kNoRotation);
+  EXPECT_TRUE(Near(LookRotation(kUp) * kForward, kUp));
+  for (const Vec3 axis : {kRight, kUp, kForward}) EXPECT_TRUE(Near(FromToRotation(axis, -axis) * axis, -axis));
+}
+
+TEST(Math, TurnsTakeTheShortWayAndStepsDoNotOvershoot) {
+  EXPECT_FLOAT_EQ(DeltaAngle(350, 10), 20);
+  EXPECT_NEAR(EulerAngles(RotateTowards(Yaw(10), Yaw(300), 30)).y, 340, 0.01f);
+  EXPECT_EQ(MoveTowards(Vec3{}, kRight, 5), kRight);
+  float position = 0, velocity = 100;
+  for (int frame = 0; frame < 60; ++frame) {
+    position = SmoothDamp(position, 1, velocity, 0.1f, 1 / 60.0f);
+    ASSERT_LE(position, 1);
+  }
+  EXPECT_NEAR(position, 1, 0.001f);
+}
+
+TEST(Color, ParsesHexAndNames) {
+  EXPECT_EQ(Color::Parse("#f80")->ToHex(), "#FF8800FF");
+  EXPECT_EQ(Color::Parse("#c9a45c80")->ToHex(), "#C9A45C80");
+  EXPECT_EQ(Color::Parse("Red"), (Color{1, 0, 0, 1}));
+  for (const char* text : {"", "#", "#12345", "#ggg", "#-1-1-1", "ff0000"}) EXPECT_FALSE(Color::Parse(text)) << text;
+}
+
+TEST(Curve, ShortFormsGiveLinesEasesAndHeldEnds) {
+  const Curve peak = Read<Curve>("[[0,0],[1,4],[3,0]]");
+  EXPECT_FLOAT_EQ(peak.Evaluate(0.25f), 1);
+  EXPECT_FLOAT_EQ(peak.Evaluate(2.5f), 1);
+  EXPECT_FLOAT_EQ(Read<Curve>("\"easeIn\"").Evaluate(0.5f), 0.25f);
+  EXPECT_FLOAT_EQ(Read<Curve>("\"easeInOut\"").Evaluate(0.25f), 0.15625f);
+  EXPECT_EQ(Read<Curve>("\"linear\"").Evaluate(7), 1);
+  EXPECT_EQ(Read<Curve>("3").Evaluate(-7), 3);
+  EXPECT_EQ(peak.Evaluate(kNan), 0);
+  EXPECT_EQ(Read<Curve>(peak.WriteJson().Dump()), peak);
+  for (const char* text : {"\"bouncy\"", "[[1]]", "[[1,0],[0,0]]"}) EXPECT_THROW(Read<Curve>(text), JsonError) << text;
+}
+
+TEST(Gradient, SpreadsPlainColoursEvenly) {
+  const Gradient gradient = Read<Gradient>(R"(["#000", "#f00", "#f000"])");
+  EXPECT_EQ(gradient.Evaluate(0.25f), (Color{0.5f, 0, 0, 1}));
+  EXPECT_EQ(gradient.Evaluate(2), (Color{1, 0, 0, 0}));
+  EXPECT_EQ(Read<Gradient>(gradient.WriteJson().Dump()), gradient);
+}
+
+}  // namespace
+}  // namespace engine
