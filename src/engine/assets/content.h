@@ -1,0 +1,69 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "engine/reflect/serialize.h"
+
+namespace engine {
+
+/// The files of content/ and, behind them, those of the bake, named like "templates/UI/Button.json".
+namespace Content {
+
+bool Exists(std::string_view file);
+/// Nothing when the file is missing.
+std::optional<std::string> Read(std::string_view file);
+/// Parsed once. Null when the file is missing, or malformed, which is logged.
+std::shared_ptr<const Json> ReadJson(std::string_view file);
+/// The files at any depth below `folder` that end in `ending`, as sorted resource paths: without folder or ending.
+std::vector<std::string> List(std::string_view folder, std::string_view ending = ".json");
+/// Lays a file over the shipped ones until the Engine ends.
+void Mount(std::string file, std::string contents);
+
+std::string SourceDirectory();
+std::string BakedDirectory();
+
+}  // namespace Content
+
+/// Reads content strictly. Each fault is logged with its file and field, and the reading goes on after it.
+class ContentReader : public JsonReader {
+ public:
+  explicit ContentReader(std::string file) : JsonReader({.typeNames = true}), file(std::move(file)) {}
+
+  /// Tells whether all of it was sound.
+  template <class T>
+  bool Read(T& value, const Json& json) {
+    Within("", [&] { ShapeOf<T>().Read(&value, json, *this); });
+    return !failed;
+  }
+  bool HasFailed() const { return failed; }
+
+  bool IsContent() const override { return true; }
+  /// "@Effects/Hit" is a template's root; a "/Child" path and a ":Class" may follow a second "@".
+  Instance ResolveLink(const std::string& path, const LinkShape& shape) override;
+  Instance ResolveAsset(const std::string& path, const TypeInfo& type) override;
+
+ protected:
+  void Report(const std::string& field, const std::string& message) override;
+
+ private:
+  std::string file;
+  bool failed = false;
+};
+
+namespace Content {
+
+/// Reads a whole file into a described value. False when the file is missing or has faults.
+template <class T>
+bool Load(const std::string& file, T& value) {
+  const std::shared_ptr<const Json> json = ReadJson(file);
+  return json && ContentReader(file).Read(value, *json);
+}
+
+}  // namespace Content
+
+}  // namespace engine

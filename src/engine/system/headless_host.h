@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+
+#include "engine/system/host.h"
+
+namespace engine {
+
+/// A machine without a window, whose time is stepped and whose clock and seed are given: the same inputs give the
+/// same run.
+class HeadlessHost : public Host {
+ public:
+  struct Settings {
+    std::string dataDirectory;
+    uint64_t seed = 1;
+    /// The wall clock at launch.
+    DateTime clock = DateTime::FromCalendar(2025, 6, 2, 12);
+    Vec2 screenSize{1280, 720};
+    double frameSeconds = 1.0 / 60;
+    std::string language = "en-US";
+  };
+
+  explicit HeadlessHost(Settings settings) : settings(std::move(settings)) {}
+
+  /// Lets real time pass in one go before the next frame, as it does while a phone sleeps.
+  void Sleep(double seconds) { sleptSeconds += seconds; }
+  void SetScreenSize(Vec2 size) { settings.screenSize = size; }
+
+  double BeginFrame() override;
+  void EndFrame() override {}
+  DateTime UtcNow() const override { return settings.clock.ToUtc() + TimeSpan::FromSeconds(elapsedSeconds); }
+  uint64_t RandomSeed() const override { return settings.seed; }
+  std::string DataDirectory() const override { return settings.dataDirectory; }
+  Vec2 ScreenSize() const override { return settings.screenSize; }
+  std::string DeviceId() const override { return "headless-device"; }
+  std::string SystemLanguage() const override { return settings.language; }
+  std::string Clipboard() const override { return clipboard; }
+  void SetClipboard(const std::string& text) override { clipboard = text; }
+  void SetFrameRateCap(int) override {}
+
+ private:
+  Settings settings;
+  double elapsedSeconds = 0;
+  double sleptSeconds = 0;
+  std::string clipboard;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/date_time.h"
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// The one seam between the engine and the machine: a window with real clocks, or a HeadlessHost.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  /// Takes in the devices' events, and answers the real seconds since the previous frame began.
+  virtual double BeginFrame() = 0;
+  /// Shows the frame, where there is somewhere to show it.
+  virtual void EndFrame() = 0;
+
+  virtual DateTime UtcNow() const = 0;
+  virtual uint64_t RandomSeed() const = 0;
+  /// Where saves and preferences are kept.
+  virtual std::string DataDirectory() const = 0;
+  /// In pixels.
+  virtual Vec2 ScreenSize() const = 0;
+  virtual std::string DeviceId() const = 0;
+  /// Such as "en-US".
+  virtual std::string SystemLanguage() const = 0;
+  virtual std::string Clipboard() const = 0;
+  virtual void SetClipboard(const std::string& text) = 0;
+  virtual void SetFrameRateCap(int framesPerSecond) = 0;
+};
+
+}  // namespace engine
