@@ -12,7 +12,7 @@ struct DrawStatistics {
 };
 
 /// Turns the scene into pictures: every enabled camera by its order, then the overlay. The device is not touched until
-/// the first picture is asked for; the host then has to supply an OpenGL ES 3 context.
+/// the first picture is asked for.
 namespace Drawing {
 
 /// Draws into the window's framebuffer, which the host then presents.
@@ -23,8 +23,10 @@ Texture Capture();
 void SaveScreenshot(const std::string& path);
 /// Of the last picture.
 DrawStatistics Statistics();
-/// Frees all that was made on the device. To be called before the context goes; harmless when nothing was drawn.
-void ReleaseDevice();
+
+/// 0 saves on a weak device: no cast shadows and no smoothed edges. 1, the default, draws everything.
+int QualityLevel();
+void SetQualityLevel(int level);
 
 }  // namespace Drawing
 

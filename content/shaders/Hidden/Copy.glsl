@@ -1,0 +1,5 @@
+#include "screen"
+
+#ifndef VERTEX
+void main() { oColor = Pixel(); }
+#endif

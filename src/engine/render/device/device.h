@@ -1,0 +1,79 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/render/device/program.h"
+#include "engine/render/device/target.h"
+#include "engine/render/device/uploads.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/drawing.h"
+
+namespace engine::gl {
+
+/// What all draw calls of one pass share, laid out as the block in content/shaders/include/pass.glsl.
+struct Pass {
+  Mat4 worldToClip{1};
+  Mat4 worldToShadow{1};
+  /// w: game time.
+  Vec4 viewForward{};
+  /// w: the strength of shadows.
+  Vec4 toKey{};
+  /// w: the creatures' boost.
+  Vec4 keyColor{};
+  Vec4 skyColor{};
+  /// w: the contact shade.
+  Vec4 groundColor{};
+  Vec4 rimColor{};
+  Vec4 fogColor{};
+  /// The middle (x, z), and where the fog begins and is full.
+  Vec4 fogCircle{};
+  /// The screen's width and height, the fog's depth, the shadow map's texel in metres.
+  Vec4 sizes{};
+};
+
+/// Issues draw calls into the target that is bound, and counts them.
+class Device {
+ public:
+  /// The most point lights that shine on one mesh.
+  static constexpr int kMaxLights = 8;
+
+  Device();
+
+  void BeginPicture();
+  void BeginPass(const Pass& pass);
+  /// Clears the depth, and the colour if one is given.
+  void Clear(std::optional<Color> color);
+  void Stream(const DrawList& list) { uploads.Stream(list.Vertices(), list.Indices()); }
+
+  void DrawMesh(const MeshDraw& draw, std::span<const LightPool> lights);
+  void DrawOutline(const MeshDraw& draw);
+  void DrawShadow(const MeshDraw& draw);
+  /// Draws a run of the list that was streamed last.
+  void DrawRun(const DrawList::Blended& run);
+  /// Fills `destination`; the material reads `picture` as uPicture.
+  void DrawScreen(const Material& material, const Target& picture, const Target& destination);
+
+  DrawStatistics Statistics() const { return statistics; }
+
+ private:
+  /// In the order in which they are asked for a value; any may be null.
+  using ValueSources = std::initializer_list<const ShaderValues*>;
+
+  const Program& Use(const Shader& shader, ValueSources sources, bool skinned);
+  const Program& Compiled(const Shader& shader, ValueSources sources, bool skinned);
+  void Supply(const Program::Input& input, ValueSources sources);
+  const Program& UseForMesh(const Shader& shader, const MeshDraw& draw);
+  void DrawTriangles(size_t firstIndex, size_t indexCount);
+
+  Uploads uploads;
+  /// By the shader's name and the keywords that are on.
+  std::map<std::pair<std::string, std::vector<std::string>>, Program> programs;
+  Buffer passBuffer;
+  VertexArray noVertices;
+  Texture white{1, 1, Pixel{255, 255, 255, 255}};
+  Texture noise;
+  DrawStatistics statistics;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/device/device.h"
+
+namespace engine::gl {
+
+/// How one camera's list becomes a layer of the picture.
+struct Layer {
+  /// Without one, the layer is drawn over those before it.
+  std::optional<Color> background;
+  float glow = 0;
+  float vignette = 0;
+  std::shared_ptr<Material> screenEffect;
+};
+
+/// Builds a picture layer by layer: shadows, solids, outlines, blended things, glow, the screen effect.
+class Painter {
+ public:
+  void BeginPicture(glm::ivec2 size, bool fullQuality);
+  void Paint(const DrawList& list, const Layer& layer);
+  /// The target that holds the picture so far.
+  const Target& Picture();
+  DrawStatistics Statistics() const { return device.Statistics(); }
+
+ private:
+  struct Targets {
+    explicit Targets(glm::ivec2 size);
+
+    /// A full-screen pass reads one and writes the other.
+    Target plain[2];
+    Target glow[2];
+    std::optional<Target> smooth;
+  };
+
+  void PaintShadows(const DrawList& list, Pass& pass);
+  void BindCanvas(bool wantsSmoothEdges, bool keepsPicture);
+  void PaintContents(const DrawList& list);
+  void PaintGlow(const Layer& layer);
+  void Filter(const Material& material);
+
+  Device device;
+  std::optional<Targets> targets;
+  Target shadowMap{Target::Kind::Shadow, glm::ivec2(1536)};
+  bool fullQuality = true;
+  /// Where the picture is: in the multisampled target, or else in this one of the plain pair.
+  bool inSmooth = false;
+  int current = 0;
+  bool blank = true;
+};
+
+}  // namespace engine::gl

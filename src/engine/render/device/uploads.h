@@ -1,0 +1,50 @@
+#pragma once
+
+#include <span>
+#include <unordered_map>
+
+#include "engine/render/batch.h"
+#include "engine/render/device/gl.h"
+
+namespace engine {
+class Mesh;
+}
+
+namespace engine::gl {
+
+/// The device's copies of meshes and textures: made on first use, renewed when the original changes, and dropped when
+/// they have not been drawn for a while.
+class Uploads {
+ public:
+  Uploads();
+
+  /// An outline needs one more direction for each vertex, which is only worked out for meshes that have one.
+  void Bind(const Mesh& mesh, bool forOutline);
+  void Bind(const Texture& texture, int unit);
+  /// Replaces the triangles of the batches.
+  void Stream(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices);
+  void BindStream() const { glBindVertexArray(stream.layout); }
+  /// To be called once a picture.
+  void Age();
+
+ private:
+  struct Geometry {
+    VertexArray layout;
+    Buffer vertices;
+    Buffer indices;
+    uint64_t revision = 0;
+    bool hasOutline = false;
+    int idlePictures = 0;
+  };
+  struct Picture {
+    Image image;
+    uint64_t revision = 0;
+    int idlePictures = 0;
+  };
+
+  std::unordered_map<uint64_t, Geometry> meshes;
+  std::unordered_map<uint64_t, Picture> textures;
+  Geometry stream;
+};
+
+}  // namespace engine::gl

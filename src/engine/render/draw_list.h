@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/render/atmosphere.h"
+#include "engine/render/batch.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+class Camera;
+class Mesh;
+class ShaderValues;
+
+/// A mesh as one picture shows it.
+struct MeshDraw {
+  std::shared_ptr<const Mesh> mesh;
+  std::shared_ptr<Material> material;
+  /// The renderer's own values, if it has any.
+  std::shared_ptr<const ShaderValues> values;
+  Mat4 toWorld{1};
+  /// For a skinned mesh, from the mesh to the world for each joint; `toWorld` is then the identity.
+  std::vector<Mat4> pose;
+  Bounds bounds;
+  bool castsShadow = true;
+};
+
+/// Collects what one camera, or the overlay, is to draw. Solid meshes are drawn first. All that is blended follows by
+/// sorting order, within one order from far to near, and what one drawable adds stays in the order it was added.
+class DrawList {
+ public:
+  /// A mesh, or a run of the list's own triangles.
+  struct Blended {
+    int order = 0;
+    float depth = 0;
+    std::optional<MeshDraw> mesh;
+    std::shared_ptr<const Texture> texture;
+    std::shared_ptr<Material> material;
+    std::shared_ptr<const ShaderValues> values;
+    std::optional<Rect> clip;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+
+  /// Null for the overlay.
+  const Ref<Camera>& GetCamera() const { return camera; }
+  const View& GetView() const { return view; }
+
+  /// Copies the batch.
+  void Add(const Batch& batch, const Mat4& toWorld, int sortingOrder,
+           std::shared_ptr<const ShaderValues> values = nullptr);
+  void Add(MeshDraw draw, int sortingOrder);
+  /// For a solid mesh that rarely moves, which is merged with its neighbours.
+  void AddStatic(MeshDraw draw) { statics.push_back(std::move(draw)); }
+  void Add(const LightPool& light);
+  void SetAtmosphere(const Atmosphere& value) { atmosphere = value; }
+
+  /// Empties the list for another picture; its memory is kept.
+  void Restart(const View& newView, Ref<Camera> newCamera);
+  /// What is added from now on is sorted as if it lay at this point.
+  void SortFrom(Vec3 position) { depth = view.Depth(position); }
+  /// Puts everything in drawing order and joins neighbouring runs that can share a draw call.
+  void Finish();
+
+  const Atmosphere& GetAtmosphere() const { return atmosphere; }
+  std::span<const MeshDraw> Statics() const { return statics; }
+  /// Includes those that are out of sight, whose shadows may not be.
+  std::span<const MeshDraw> Solids() const { return solids; }
+  std::span<const Blended> BlendedItems() const { return blended; }
+  std::span<const LightPool> Lights() const { return lights; }
+  std::span<const BatchVertex> Vertices() const { return vertices; }
+  std::span<const uint32_t> Indices() const { return indices; }
+
+ private:
+  View view;
+  Ref<Camera> camera;
+  float depth = 0;
+  Atmosphere atmosphere;
+  std::vector<MeshDraw> statics;
+  std::vector<MeshDraw> solids;
+  std::vector<Blended> blended;
+  std::vector<LightPool> lights;
+  std::vector<BatchVertex> vertices;
+  std::vector<uint32_t> indices;
+};
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/render/renderers/renderer.h"
+
+namespace engine {
+
+class Mesh;
+struct MeshDraw;
+
+/// Shows a mesh at its object.
+class MeshRenderer : public Renderer {
+ public:
+  static void Describe(Type<MeshRenderer>& type);
+
+  const std::shared_ptr<Mesh>& GetMesh() const { return mesh; }
+  void SetMesh(std::shared_ptr<Mesh> value) { mesh = std::move(value); }
+  /// A box that holds all of it; a point without a mesh.
+  Bounds WorldBounds();
+  void Draw(DrawList& list) override;
+
+ protected:
+  /// Says where the mesh is: its matrix, pose and bounds.
+  virtual void Place(MeshDraw& draw);
+
+  std::shared_ptr<Mesh> mesh;
+
+ private:
+  std::string_view DefaultShader() const override { return "Scenery"; }
+
+  /// For scenery, which is then merged with its neighbours. Moving it is allowed, but slow.
+  bool isStatic = false;
+  bool castsShadow = true;
+};
+
+/// Shows a mesh whose vertices follow joints: the objects of those names at or below `rootJoint`.
+class SkinnedMeshRenderer : public MeshRenderer {
+ public:
+  static void Describe(Type<SkinnedMeshRenderer>& type);
+
+  /// Follows the skeleton below `root` from now on. A joint that it lacks rests at this renderer's object.
+  void Rebind(const Ref<SceneObject>& root);
+  /// Fills `baked` with the mesh as it stands now, in the space of this renderer's object.
+  void BakePose(Mesh& baked);
+
+ private:
+  std::string_view DefaultShader() const override { return "Creature"; }
+  void Place(MeshDraw& draw) override;
+  void Bind();
+  /// From the mesh to the world, for each joint.
+  std::vector<Mat4> JointMatrices();
+
+  /// This renderer's own object when null.
+  Ref<SceneObject> rootJoint;
+  std::vector<Ref<SceneObject>> joints;
+  /// For each joint the box around its vertices, if it has any.
+  std::vector<std::optional<Bounds>> jointBounds;
+  uint64_t boundMesh = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,165 @@
+#pragma once
+
+#include "engine/core/curve.h"
+#include "engine/core/random.h"
+#include "engine/render/renderers/renderer.h"
+
+namespace engine {
+
+class Sprite;
+struct Picture;
+struct View;
+
+/// A number that each particle draws anew. In content: one number, or [least, most].
+struct Spread {
+  float Draw(RandomStream& random) const { return random.Range(min, max); }
+  void ReadJson(const Json& json);
+  Json WriteJson() const { return Json::Array{min, max}; }
+
+  float min = 0, max = min;
+};
+
+/// One layer of an effect; the systems below it are its other layers, and follow its Play, Stop, Clear and Step.
+///
+/// A particle's path is a formula of its age, so a frame only pays for births, and flight is worked out when drawn.
+class ParticleSystem : public Renderer {
+ public:
+  /// Where particles are born, within `radius`, and which way they fly.
+  enum class Emitter {
+    /// In a ball, outward.
+    Sphere,
+    /// On a disc around the object's forward, within `angle` of that direction.
+    Cone,
+    /// The same around the object's up.
+    Fountain,
+    /// On the rim of a level circle, outward.
+    Ring,
+    /// In a `box`, upward.
+    Box,
+  };
+  enum class Facing {
+    Camera,
+    /// Lies in the object's x-z plane with the picture's top forward: rings, slashes, marks.
+    Ground,
+    /// The picture's top leads, and speed draws it out by `stretch`.
+    Velocity,
+  };
+
+  static void Describe(Type<ParticleSystem>& type);
+
+  /// Starts the emission from its beginning, unless it is a loop that is running. Living particles stay.
+  void Play();
+  /// Ends the emission; living particles finish.
+  void Stop();
+  void Clear();
+  /// Advances by hand. From then until the next Play, frames no longer advance it.
+  void Step(float seconds);
+  /// Whether it or a system below it is emitting or has living particles.
+  bool IsPlaying() const;
+  bool IsEmitting() const { return emitting; }
+  int ParticleCount() const { return static_cast<int>(particles.size()); }
+  /// Seconds from Play until its last particle has died; for a loop, until the first one has.
+  float Length() const;
+
+  // These act on this layer alone. Size and colour hold for the particles that are yet to be born.
+  float StartSizeMultiplier() const { return sizeMultiplier; }
+  void SetStartSizeMultiplier(float value) { sizeMultiplier = value; }
+  Color StartColor() const { return color; }
+  void SetStartColor(Color value) { color = value; }
+  /// Empty when the colour does not change.
+  const Gradient& ColorOverLife() const { return colorOverLife; }
+  void SetColorOverLife(Gradient value) { colorOverLife = std::move(value); }
+  /// In the world's x and y.
+  void SetClipRect(std::optional<Rect> value) { clip = value; }
+
+  void Draw(DrawList& list) override;
+
+ private:
+  struct Particle {
+    Vec3 origin{};
+    Vec3 velocity{};
+    Quat frame = kNoRotation;
+    Color color;
+    double born = 0;
+    float life = 0;
+    float size = 0;
+    float scale = 1;
+    float rotation = 0;
+    float spin = 0;
+  };
+
+  std::string_view DefaultShader() const override { return "SpriteAdditive"; }
+  void OnEnable() override;
+  void OnLateFrame() override;
+  void OnDisable() override;
+
+  void ForEachLayer(FunctionRef<void(ParticleSystem&)> action) const;
+  void Restart();
+  void Advance(float seconds);
+  void EmitBetween(float from, float to);
+  void Emit(float age, Vec3 offset = {});
+  /// A birthplace and a direction in the object's space.
+  Ray DrawLaunch();
+  /// Adds the particle, unless it is out of sight.
+  void AddQuad(const Particle& particle, const View& view, const Picture& picture, Batch& batch) const;
+
+  /// Particles at the start of each run.
+  int burst = 0;
+  /// Particles a second, for `duration` seconds.
+  float rate = 0;
+  /// Particles for each metre that the object moves in that time.
+  float ratePerMetre = 0;
+  float duration = 1;
+  float delay = 0;
+  bool loop = false;
+  bool playOnEnable = true;
+  /// For effects on screens, which go on while the game is paused.
+  bool unscaledTime = false;
+
+  Emitter emitter = Emitter::Sphere;
+  float radius = 0;
+  float angle = 20;
+  Vec3 box{1};
+  /// Whether living particles move with the object, rather than staying in the world.
+  bool attached = false;
+
+  Spread life{0.5f};
+  Spread speed;
+  /// Downward, in metres a second squared.
+  float gravity = 0;
+  /// The rate at which speed dies away; a particle flies speed / drag metres.
+  float drag = 0;
+  Spread size{0.3f};
+  Curve sizeOverLife = Curve::Constant(1);
+  /// Height over width.
+  float aspect = 1;
+  /// Seconds of flight that are added to the height.
+  float stretch = 0.04f;
+  /// Degrees, clockwise, and degrees a second.
+  Spread rotation;
+  Spread spin;
+  Color color;
+  Gradient colorOverLife;
+  Facing facing = Facing::Camera;
+  /// Moves what is drawn this far toward the camera, so that a flash is not cut by the body it is in.
+  float nearer = 0;
+  /// A soft dot when null.
+  std::shared_ptr<Sprite> sprite;
+
+  std::vector<Particle> particles;
+  RandomStream random;
+  std::optional<Rect> clip;
+  Vec3 lastPosition{};
+  double clock = 0;
+  /// Seconds into the run; negative during the delay.
+  float runTime = 0;
+  /// The fraction of a particle that each rate is owed.
+  float owedByTime = 0;
+  float owedByDistance = 0;
+  float sizeMultiplier = 1;
+  bool emitting = false;
+  bool fresh = false;
+  bool steppedByHand = false;
+};
+
+}  // namespace engine

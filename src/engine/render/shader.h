@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/shader_values.h"
+
+namespace engine {
+
+/// The text of a file in content/shaders and what its `#pragma` lines ask for. The device compiles it on first use.
+class Shader {
+ public:
+  enum class Blend { Solid, Alpha, Additive };
+
+  /// By its resource path, such as "Hidden/Grayscale". Null when there is no such file; throws for a faulty one.
+  static std::shared_ptr<const Shader> Find(std::string_view name);
+
+  std::string name;
+  /// Both stages, with the includes expanded.
+  std::string source;
+  Blend blend = Blend::Solid;
+  bool testsDepth = true;
+  bool twoSided = false;
+  /// The keywords that the text tests; each combination in use becomes a program of its own.
+  std::vector<std::string> keywords;
+  ShaderValues defaults;
+};
+
+}  // namespace engine

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace engine {
+
+/// Where a picture is seen from.
+struct View {
+  /// World units are pixels from the lower left corner of the screen.
+  static View Overlay(Vec2 screenSize);
+
+  /// Errs on the side of yes.
+  bool Sees(const Bounds& bounds) const;
+  /// How far the point lies ahead of the eye.
+  float Depth(Vec3 point) const { return glm::dot(point - position, Forward()); }
+  Vec3 Right() const { return rotation * kRight; }
+  Vec3 Up() const { return rotation * kUp; }
+  Vec3 Forward() const { return rotation * kForward; }
+  /// The ray through a point of the picture, whose corners are (0, 0) and (1, 1). It starts on the near plane.
+  Ray RayThrough(Vec2 viewportPoint) const;
+
+  Vec3 position{};
+  Quat rotation = kNoRotation;
+  Mat4 worldToClip{1};
+};
+
+}  // namespace engine
