@@ -46,7 +46,7 @@ class Library {
   Library() {
     if (FT_Init_FreeType(&handle) || FT_Stroker_New(handle, &stroker)) throw FileError("Cannot start FreeType");
     for (size_t i = 0; i < faces.size(); i++) {
-      std::string path = Files::ProgramDirectory() + "/baked/fonts/" + kFaceFiles[i];
+      std::string path = Files::ProgramDirectory() + "/fonts/" + kFaceFiles[i];
       if (FT_New_Face(handle, path.c_str(), 0, &faces[i])) throw FileError("Cannot open the font " + path);
     }
   }

@@ -1,0 +1,120 @@
+#include "engine/ui/text/text_mesh.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "engine/render/batch.h"
+#include "engine/render/texture.h"
+#include "engine/ui/sprites/shelf_packer.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPageSide = 2048;
+/// Glyphs are drawn larger than they show, so that they stay sharp wherever they fall between pixels.
+constexpr float kOversampling = 1.4f;
+constexpr std::array kPixelSizes{12, 16, 20, 26, 34, 44, 56, 72, 96, 128};
+constexpr float kOutlineStepsPerPixel = 2;
+constexpr float kShadowOpacity = 0.6f;
+constexpr Pixel kBlank{255, 255, 255, 0};
+
+/// A texture of glyphs. A full page is replaced, and lives on for the meshes that were made from it.
+class GlyphPage {
+ public:
+  struct Key {
+    auto operator<=>(const Key&) const = default;
+
+    int face = 0;
+    uint32_t index = 0;
+    int pixelSize = 0;
+    int outlineSteps = 0;
+  };
+  struct Entry {
+    /// From the pen, in parts of the font size.
+    Rect bounds;
+    Rect uv;
+  };
+
+  /// Nothing when the page is full.
+  std::optional<Entry> Find(const Key& key) {
+    if (auto found = entries.find(key); found != entries.end()) return found->second;
+    GlyphImage image = Fonts::Rasterize({key.face, key.index}, key.pixelSize, key.outlineSteps / kOutlineStepsPerPixel);
+    // A blank pixel all round lets the edge fade out.
+    Vec2 size(image.width + 2, image.height + 2);
+    std::optional<glm::ivec2> corner = packer.Add(image.width + 2, image.height + 2);
+    if (!corner) return {};
+
+    std::vector<Pixel> pixels;
+    for (uint8_t coverage : image.coverage) pixels.push_back({255, 255, 255, coverage});
+    if (!pixels.empty()) texture->Write(corner->x + 1, corner->y + 1, image.width, pixels);
+    Vec2 low(image.left - 1, image.top - image.height - 1);
+    float em = static_cast<float>(key.pixelSize), side = kPageSide;
+    return entries[key] = {Rect::FromCorners(low / em, (low + size) / em),
+                           Rect::FromCorners(Vec2(*corner) / side, (Vec2(*corner) + size) / side)};
+  }
+
+  std::shared_ptr<Texture> texture = std::make_shared<Texture>(kPageSide, kPageSide, kBlank);
+
+ private:
+  ShelfPacker packer{kPageSide};
+  std::map<Key, Entry> entries;
+};
+
+int PixelSizeFor(float shownPixels) {
+  auto large = std::ranges::lower_bound(kPixelSizes, Ceil(shownPixels * kOversampling));
+  return large == kPixelSizes.end() ? kPixelSizes.back() : *large;
+}
+
+/// One pass over a text: its shadow, its outline or its letters.
+struct Layer {
+  Color color;
+  bool takesMarkupColor = false;
+  float outline = 0;
+  float drop = 0;
+};
+
+/// False when the page ran full.
+bool AddLayer(const TextLayout& layout, const Layer& layer, float pixelsPerUnit, GlyphPage& page, Batch& batch) {
+  for (const TextLayout::PlacedGlyph& placed : layout.glyphs) {
+    int pixelSize = PixelSizeFor(placed.size * pixelsPerUnit);
+    int outlineSteps = Ceil(std::min(layer.outline / placed.size, 1.0f) * pixelSize * kOutlineStepsPerPixel);
+    auto entry = page.Find({placed.glyph.face, placed.glyph.index, pixelSize, outlineSteps});
+    if (!entry) return false;
+
+    Color color = layer.takesMarkupColor ? placed.color.value_or(layer.color) : layer.color;
+    color.a = layer.color.a * placed.color.value_or(kWhite).a;
+    Vec2 pen = placed.pen - Vec2{0, layer.drop};
+    Vec2 low = pen + entry->bounds.Min() * placed.size, high = pen + entry->bounds.Max() * placed.size;
+    Vec2 topLeft = entry->uv.Min(), bottomRight = entry->uv.Max();
+    batch.AddQuad({{low, 0}, {topLeft.x, bottomRight.y}, color}, {{low.x, high.y, 0}, topLeft, color},
+                  {{high, 0}, {bottomRight.x, topLeft.y}, color}, {{high.x, low.y, 0}, bottomRight, color});
+  }
+  return true;
+}
+
+std::vector<Layer> LayersOf(Color color, const TextEffects& effects) {
+  std::vector<Layer> layers;
+  Color rim = effects.outlineColor * kWhite.WithAlpha(color.a);
+  if (effects.shadow != 0) layers.push_back({rim.WithAlpha(rim.a * kShadowOpacity), false, effects.outline, effects.shadow});
+  if (effects.outline > 0) layers.push_back({rim, false, effects.outline});
+  layers.push_back({color, true});
+  return layers;
+}
+
+}  // namespace
+
+void BuildTextMesh(const TextLayout& layout, Color color, const TextEffects& effects, float pixelsPerUnit, Batch& batch) {
+  static GlyphPage page;
+  auto build = [&] {
+    batch.ClearTriangles();
+    batch.texture = page.texture;
+    return std::ranges::all_of(LayersOf(color, effects),
+                               [&](const Layer& layer) { return AddLayer(layout, layer, pixelsPerUnit, page, batch); });
+  };
+  if (build()) return;
+  page = GlyphPage();
+  build();
+}
+
+}  // namespace engine
