@@ -1,8 +1,6 @@
 #include "engine/ui/text/rich_text.h"
 
-#include <charconv>
-
-#include "engine/ui/text/utf8.h"
+#include "engine/core/text.h"
 
 namespace engine {
 namespace {
@@ -15,14 +13,6 @@ std::string_view Unquote(std::string_view value) {
   return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
-/// 0 for what is no number.
-float ToNumber(std::string_view text) {
-  if (text.starts_with('+')) text.remove_prefix(1);
-  float number = 0;
-  std::from_chars(text.data(), text.data() + text.size(), number);
-  return std::isfinite(number) ? number : 0;
-}
-
 /// The value after `key`, which includes its equals sign. Empty when the tag has none.
 std::string_view Attribute(std::string_view tag, std::string_view key) {
   size_t start = tag.find(key);
@@ -31,7 +21,8 @@ std::string_view Attribute(std::string_view tag, std::string_view key) {
   return Unquote(tag.substr(0, tag.find_first_of(" \t/")));
 }
 
-float SizeAttribute(std::string_view tag) { return Clamp(ToNumber(Attribute(tag, "size=")), 0, kLargestSize); }
+float NumberAttribute(std::string_view tag, std::string_view key) { return Text::ParseFloat(Attribute(tag, key)).value_or(0); }
+float SizeAttribute(std::string_view tag) { return Clamp(NumberAttribute(tag, "size="), 0, kLargestSize); }
 
 template <class T>
 bool Close(std::vector<T>& open) {
@@ -79,7 +70,7 @@ class MarkupReader {
     character.quad = static_cast<int>(result.quads.size());
     if (float size = SizeAttribute(tag); size > 0) character.size = size;
     result.quads.push_back({std::string(Attribute(tag, "name=")),
-                            {ToNumber(Attribute(tag, "offsetx=")), ToNumber(Attribute(tag, "offsety="))}});
+                            {NumberAttribute(tag, "offsetx="), NumberAttribute(tag, "offsety=")}});
   }
 
   std::vector<Color> colors;
@@ -91,12 +82,12 @@ class MarkupReader {
 
 RichText RichText::Parse(std::string_view text) {
   MarkupReader reader;
-  for (size_t offset = 0; offset < text.size();) {
-    size_t end = text[offset] == '<' ? text.find('>', offset) : text.npos;
-    if (end != text.npos && reader.ReadTag(text.substr(offset + 1, end - offset - 1))) {
-      offset = end + 1;
+  while (!text.empty()) {
+    size_t end = text[0] == '<' ? text.find('>') : text.npos;
+    if (end != text.npos && reader.ReadTag(text.substr(1, end - 1))) {
+      text.remove_prefix(end + 1);
     } else {
-      reader.Add(ReadUtf8(text, offset));
+      reader.Add(Text::PopCharacter(text));
     }
   }
   return std::move(reader.result);
@@ -104,7 +95,7 @@ RichText RichText::Parse(std::string_view text) {
 
 RichText RichText::Plain(std::string_view text) {
   RichText result;
-  for (char32_t code : DecodeUtf8(text)) result.characters.push_back({code});
+  for (char32_t code : Text::DecodeUtf8(text)) result.characters.push_back({code});
   return result;
 }
 

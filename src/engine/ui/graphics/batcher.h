@@ -1,0 +1,35 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/batch.h"
+
+namespace engine {
+
+/// Gathers the meshes of a canvas into few batches. A mesh may join an earlier batch as long as it overlaps nothing
+/// that was added since, so a list of icons and captions costs two calls, not two a row.
+class Batcher {
+ public:
+  void Clear() { used = 0; }
+  /// Adds `mesh` in front of all before it. `clip` is in the space that `placement` leads to.
+  void Add(const Batch& mesh, const Mat4& placement, Color tint, const std::optional<Rect>& clip);
+
+  /// Back to front.
+  size_t Count() const { return used; }
+  const Batch& At(size_t index) const { return layers.at(index).batch; }
+
+ private:
+  struct Layer {
+    Batch batch;
+    std::vector<Rect> covered;
+  };
+
+  Layer& LayerFor(const Batch& mesh, Rect area, const std::optional<Rect>& clip);
+
+  /// Those past `used` are kept for their memory.
+  std::vector<Layer> layers;
+  size_t used = 0;
+  std::vector<BatchVertex> placed;
+};
+
+}  // namespace engine
