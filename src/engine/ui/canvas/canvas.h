@@ -1,0 +1,63 @@
+#pragma once
+
+#include <map>
+#include "engine/render/drawable.h"
+#include "engine/ui/canvas/ui_element.h"
+#include "engine/ui/graphics/batcher.h"
+
+namespace engine {
+
+class Graphic;
+
+enum class CanvasMode {
+  /// Over all cameras. Its world units are screen pixels.
+  Overlay,
+  /// Fills the view of its camera, so that models and particles can stand in front of it.
+  Camera,
+  /// Stays where its object is put.
+  World,
+};
+
+/// Draws the graphics below it in the order of the tree. A canvas inside another only gives its part a sorting order
+/// of its own, frees it from the masks above, and hides it while disabled.
+class Canvas final : public Drawable {
+ public:
+  /// A screen canvas is at least this large in its own units, and longer along one side on a screen of another shape.
+  static constexpr Vec2 kReferenceSize{1280, 720};
+  using GraphicVisitor = FunctionRef<void(Graphic&, const CanvasState&)>;
+
+  static void Describe(Type<Canvas>& type);
+  /// Screen pixels for each unit of a screen canvas.
+  static float ScaleFactor();
+
+  Canvas& Root();
+  CanvasMode Mode() { return Root().mode; }
+  /// Null for an overlay; the main camera when none is set.
+  Ref<Camera> GetCamera();
+  void SetCamera(const Ref<Camera>& value);
+  float PlaneDistance() { return Root().planeDistance; }
+  Vec2 WorldToScreen(Vec3 point);
+
+  /// Visits the enabled graphics on this canvas and those inside it, in the order of the tree.
+  void VisitGraphics(GraphicVisitor visit);
+
+  void Draw(DrawList& list) override;
+  bool IsOverlay() const override;
+
+ private:
+  void OnEnable() override;
+  void OnFrame() override;
+  void OnLateFrame() override;
+
+  bool IsRoot() { return &Root() == this; }
+  bool FillsCamera();
+  void FitToScreen();
+  static void Walk(SceneObject& object, CanvasState state, GraphicVisitor visit);
+
+  CanvasMode mode = CanvasMode::Overlay;
+  Ref<Camera> camera;
+  float planeDistance = 10;
+  std::map<int, Batcher> batchersByOrder;
+};
+
+}  // namespace engine

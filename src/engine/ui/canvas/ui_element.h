@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/canvas/rect_transform.h"
+
+namespace engine {
+
+class Canvas;
+
+/// What an object inherits from those above it, on the way down from the canvas.
+struct CanvasState {
+  Color tint;
+  /// Applied after the pose, for drawing alone: a button shrinks under the finger, the area that it answers to does not.
+  Mat4 flourish{1};
+  /// In the world's x and y.
+  std::optional<Rect> clip;
+  int sortingOrder = 0;
+  bool blocksPointer = true;
+};
+
+/// A component that lives on a rectangle, and adds one to its object when there is none.
+class UiElement : public Component {
+ public:
+  RectTransform& GetRectTransform();
+  /// The outermost canvas that it lies on, if any.
+  Ref<Canvas> RootCanvas() const;
+
+  /// Changes how this object and all below it are drawn and hit.
+  virtual void Affect(CanvasState&) {}
+
+ protected:
+  void OnWake() override { GetRectTransform(); }
+  /// Has everything from here down drawn larger or smaller about the middle of this rectangle.
+  void ScaleLook(CanvasState& state, float scale);
+
+ private:
+  Ref<RectTransform> rectTransform;
+};
+
+}  // namespace engine
