@@ -155,12 +155,13 @@ class Atlas {
 
   std::string topic;
   engine::ShelfPacker packer{kPageSide};
-  Picture page{kPageSide, kPageSide, std::vector<Pixel>(kPageSide * kPageSide)};
+  Picture page{kPageSide, kPageSide, std::vector<Pixel>(kPageSide* kPageSide)};
   Json::Array index;
   std::vector<BakedFile> files;
 };
 
-std::vector<BakedFile> BakeTopic(const Baker& baker, const std::string& topic, const std::vector<std::string>& sources) {
+std::vector<BakedFile> BakeTopic(const Baker& baker, const std::string& topic,
+                                 const std::vector<std::string>& sources) {
   std::vector<Drawing> drawings;
   for (const std::string& source : sources) drawings.push_back(Draw(baker, source));
   std::ranges::stable_sort(drawings, std::greater(), [](const Drawing& drawing) { return drawing.picture.height; });
@@ -177,9 +178,9 @@ void AddAtlases(Baker& baker) {
   // The image library sets itself up on first use, which two threads must not do at once.
   IMG_Init(IMG_INIT_PNG);
   for (const auto& entry : sourcesByTopic) {
-    baker.Add({.name = "sprites/" + entry.first,
-               .sources = entry.second,
-               .make = [&baker, entry] { return BakeTopic(baker, entry.first, entry.second); }});
+    baker.Add({.name = "sprites/" + entry.first, .sources = entry.second, .make = [&baker, entry] {
+                 return BakeTopic(baker, entry.first, entry.second);
+               }});
   }
 }
 

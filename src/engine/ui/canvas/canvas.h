@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+
 #include "engine/render/drawable.h"
 #include "engine/ui/canvas/ui_element.h"
 #include "engine/ui/graphics/batcher.h"

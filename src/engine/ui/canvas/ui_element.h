@@ -9,7 +9,8 @@ class Canvas;
 /// What an object inherits from those above it, on the way down from the canvas.
 struct CanvasState {
   Color tint;
-  /// Applied after the pose, for drawing alone: a button shrinks under the finger, the area that it answers to does not.
+  /// Applied after the pose, for drawing alone: a button shrinks under the finger, the area that it answers to does
+  /// not.
   Mat4 flourish{1};
   /// In the world's x and y.
   std::optional<Rect> clip;

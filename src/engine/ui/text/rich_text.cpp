@@ -21,7 +21,9 @@ std::string_view Attribute(std::string_view tag, std::string_view key) {
   return Unquote(tag.substr(0, tag.find_first_of(" \t/")));
 }
 
-float NumberAttribute(std::string_view tag, std::string_view key) { return Text::ParseFloat(Attribute(tag, key)).value_or(0); }
+float NumberAttribute(std::string_view tag, std::string_view key) {
+  return Text::ParseFloat(Attribute(tag, key)).value_or(0);
+}
 float SizeAttribute(std::string_view tag) { return Clamp(NumberAttribute(tag, "size="), 0, kLargestSize); }
 
 template <class T>
@@ -69,8 +71,8 @@ class MarkupReader {
     RichText::Character& character = Add(kObjectCharacter);
     character.quad = static_cast<int>(result.quads.size());
     if (float size = SizeAttribute(tag); size > 0) character.size = size;
-    result.quads.push_back({std::string(Attribute(tag, "name=")),
-                            {NumberAttribute(tag, "offsetx="), NumberAttribute(tag, "offsety=")}});
+    result.quads.push_back(
+        {std::string(Attribute(tag, "name=")), {NumberAttribute(tag, "offsetx="), NumberAttribute(tag, "offsety=")}});
   }
 
   std::vector<Color> colors;

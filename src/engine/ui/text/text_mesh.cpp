@@ -96,7 +96,8 @@ bool AddLayer(const TextLayout& layout, const Layer& layer, float pixelsPerUnit,
 std::vector<Layer> LayersOf(Color color, const TextEffects& effects) {
   std::vector<Layer> layers;
   Color rim = effects.outlineColor * kWhite.WithAlpha(color.a);
-  if (effects.shadow != 0) layers.push_back({rim.WithAlpha(rim.a * kShadowOpacity), false, effects.outline, effects.shadow});
+  if (effects.shadow != 0)
+    layers.push_back({rim.WithAlpha(rim.a * kShadowOpacity), false, effects.outline, effects.shadow});
   if (effects.outline > 0) layers.push_back({rim, false, effects.outline});
   layers.push_back({color, true});
   return layers;
@@ -104,7 +105,8 @@ std::vector<Layer> LayersOf(Color color, const TextEffects& effects) {
 
 }  // namespace
 
-void BuildTextMesh(const TextLayout& layout, Color color, const TextEffects& effects, float pixelsPerUnit, Batch& batch) {
+void BuildTextMesh(const TextLayout& layout, Color color, const TextEffects& effects, float pixelsPerUnit,
+                   Batch& batch) {
   static GlyphPage page;
   auto build = [&] {
     batch.ClearTriangles();

@@ -1,6 +1,5 @@
 #pragma once
 
-
 #include "engine/core/math.h"
 #include "engine/ui/text/text_layout.h"
 
@@ -17,6 +16,7 @@ struct TextEffects {
 };
 
 /// Fills `batch` with the glyphs of a text, from a shared texture that takes in each glyph when it is first needed.
-void BuildTextMesh(const TextLayout& layout, Color color, const TextEffects& effects, float pixelsPerUnit, Batch& batch);
+void BuildTextMesh(const TextLayout& layout, Color color, const TextEffects& effects, float pixelsPerUnit,
+                   Batch& batch);
 
 }  // namespace engine
