@@ -107,6 +107,10 @@ class Component : public Object {
   /// Before anything is destroyed.
   virtual void OnApplicationQuit() {}
 
+  // These follow OnStart and OnDestroy, for a base class whose duty must not depend on its subclasses calling it.
+  virtual void AfterStart() {}
+  virtual void AfterDestroy() {}
+
   /// The object or one above it has a new parent.
   virtual void OnParentChanged() {}
   /// A child has come, gone or changed its place among its siblings.

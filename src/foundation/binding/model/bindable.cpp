@@ -1,0 +1,31 @@
+#include "foundation/binding/model/bindable.h"
+
+#include "foundation/binding/registry/binding_manager.h"
+
+namespace foundation {
+
+REGISTER_TYPE(BindableObject);
+REGISTER_TYPE(BindableAsset, Asset);
+REGISTER_TYPE(BindableBehaviour, Component);
+
+void INotifyPropertyChanged::NotifyPropertyChanged(PropertyName name) {
+  if (!PropertyChanged.IsEmpty()) PropertyChanged.Invoke(dynamic_cast<Object&>(*this), name);
+}
+
+std::string DeclaredSourceName(const Object& source) {
+  const TypeInfo* type = TypeInfo::Find(typeid(source));
+  const auto* declared = type ? type->Annotation<BindingSourceName>() : nullptr;
+  return declared ? declared->name : "";
+}
+
+void BindableBehaviour::Describe(Type<BindableBehaviour>& type) { type.Fields<&BindableBehaviour::bindName>(); }
+
+std::string BindableBehaviour::SourceName() const { return bindName.empty() ? DeclaredSourceName(*this) : bindName; }
+
+void BindableBehaviour::AfterStart() {
+  if (const std::string name = SourceName(); !name.empty()) BindingManager::Instance().AddSource(this, name);
+}
+
+void BindableBehaviour::AfterDestroy() { BindUtility::RemoveSource(this); }
+
+}  // namespace foundation
