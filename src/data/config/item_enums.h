@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/flags.h"
+
 // Saves hold these by name and messages by number, so neither a name nor a number may change.
 namespace data {
 
@@ -41,14 +43,7 @@ enum class EquipmentType { Mask, Cloak, Stamp };
 
 /// Bit flags: the kinds of gear that an affix fits.
 enum class AttributeAffixType { None = 0, Weapon = 1, Firearm = 4, Equipment = 8 };
-
-constexpr AttributeAffixType operator|(AttributeAffixType a, AttributeAffixType b) {
-  return static_cast<AttributeAffixType>(static_cast<int>(a) | static_cast<int>(b));
-}
-
-constexpr AttributeAffixType operator&(AttributeAffixType a, AttributeAffixType b) {
-  return static_cast<AttributeAffixType>(static_cast<int>(a) & static_cast<int>(b));
-}
+FLAG_OPERATORS(AttributeAffixType);
 
 enum class CharacterSkinUnlockType { NoUnlock, Payment, AD };
 

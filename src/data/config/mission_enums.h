@@ -32,12 +32,6 @@ enum class KPIType {
   KillBookNormal = 28,
   KillBookRarity = 29,
   KillBookLegend = 30,
-  KillPrisonEliteNormal = 31,
-  KillGardenEliteNormal = 32,
-  KillCityEliteNormal = 33,
-  KillLastBossNormal = 34,
-  KillLastBossRarity = 35,
-  KillLastBossLegend = 36,
 
   KillAnyBoss = 98,
   CollectGear = 99,
