@@ -1,0 +1,184 @@
+#include "engine/assets/model/model_builder.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/assets/model/model.h"
+
+namespace engine {
+namespace {
+
+constexpr int kMaxDepth = 24;
+/// Faces of a round shape that meet at a sharper angle than this cosine keep their edge.
+constexpr float kCrease = 0.45f;
+constexpr float kUndersideTone = 0.84f;
+constexpr float kCornerReach = 0.09f;
+constexpr float kCornerTone = 0.72f;
+/// Trim and eyes would only blot the few vertices of the large shape that they sit on.
+constexpr float kSmallestShadingShare = 0.5f;
+
+enum Draw { kChance = -10, kChoice, kTone };
+
+uint32_t Reseeded(uint32_t seed, int index) { return static_cast<uint32_t>(Noise(seed, index, -1) * (1 << 24)); }
+
+Mat4 Scaling(Vec3 scale) { return Compose({}, kNoRotation, scale); }
+
+/// Finds the normal of each corner of a solid's faces.
+class CornerNormals {
+ public:
+  explicit CornerNormals(const Solid& solid) : facesAt(solid.points.size()) {
+    for (const Solid::Face& face : solid.faces) {
+      for (int point : face) facesAt[point].push_back(faceNormals.size());
+      faceNormals.push_back(glm::normalize(solid.AreaNormal(face)));
+    }
+  }
+
+  Vec3 Flat(size_t face) const { return faceNormals[face]; }
+  Vec3 Smooth(size_t face, int point) const {
+    Vec3 sum{};
+    for (size_t other : facesAt[point]) {
+      if (glm::dot(faceNormals[face], faceNormals[other]) > kCrease) sum += faceNormals[other];
+    }
+    return sum;
+  }
+
+ private:
+  std::vector<std::vector<size_t>> facesAt;
+  std::vector<Vec3> faceNormals;
+};
+
+}  // namespace
+
+void ModelBuilder::Add(const std::vector<Shape>& shapes, const Setting& setting) {
+  if (setting.depth > kMaxDepth) throw std::invalid_argument("a model includes itself");
+  Setting inner = setting;
+  ++inner.depth;
+  for (int index = 0; const Shape& shape : shapes) {
+    inner.seed = Reseeded(setting.seed, index++);
+    AddMirrored(shape, inner);
+  }
+}
+
+Mesh ModelBuilder::Finish() {
+  for (const Piece& piece : pieces) ShadeCorners(piece);
+  std::vector<Mesh::Joint> joints;
+  for (int index = 0; const Skeleton::Joint& joint : skeleton.Joints()) {
+    joints.push_back({joint.name, glm::inverse(skeleton.RestPose(index++))});
+  }
+  if (std::ssize(joints) > Mesh::kMaxJoints) throw std::invalid_argument("too many joints");
+  mesh.SetJoints(std::move(joints));
+  return std::move(mesh);
+}
+
+void ModelBuilder::AddMirrored(const Shape& shape, const Setting& setting) {
+  std::vector<Setting> images{setting};
+  for (char axis : shape.mirror) {
+    if (axis < 'x' || axis > 'z') throw std::invalid_argument("\"mirror\" takes the letters x, y and z");
+    Vec3 flip{1};
+    flip[axis - 'x'] = -1;
+    for (Setting image : std::vector(images)) {
+      image.transform *= Scaling(flip);
+      image.sidesSwapped ^= axis == 'x';
+      images.push_back(std::move(image));
+    }
+  }
+  for (Setting& image : images) AddRepeated(shape, std::move(image));
+}
+
+void ModelBuilder::AddRepeated(const Shape& shape, Setting setting) {
+  const Mat4 step = Compose(shape.repeat.step, Euler(shape.repeat.turn), Vec3(shape.repeat.scale));
+  for (int copy = 0; copy < shape.repeat.count; ++copy) {
+    if (Noise(setting.seed, kChance) < shape.chance) AddCopy(shape, setting);
+    setting.transform *= step;
+    setting.seed = Reseeded(setting.seed, -1);
+  }
+}
+
+void ModelBuilder::AddCopy(const Shape& shape, Setting setting) {
+  setting.transform *= shape.Placement(setting.seed);
+  setting.palette.Override(shape.palette);
+  setting.tone *= 1 + shape.vary * (Noise(setting.seed, kTone) * 2 - 1);
+  setting.glow = shape.glow.value_or(setting.glow);
+  if (!shape.joint.empty()) setting.joint = shape.joint;
+  if (!shape.color.empty()) setting.color = shape.color;
+
+  if (const auto solid = shape.MakeSolid(setting.seed)) AddSolid(*solid, shape, setting);
+  if (!shape.model.empty()) AddModel(shape.model, setting);
+  if (!shape.group.empty()) Add(shape.group, setting);
+  if (!shape.oneOf.empty()) {
+    Add({shape.oneOf.at(Floor(Noise(setting.seed, kChoice) * static_cast<float>(shape.oneOf.size())))}, setting);
+  }
+}
+
+void ModelBuilder::AddModel(const std::string& path, Setting setting) {
+  const auto model = Model::Require(path);
+  setting.palette.Complete(model->palette);
+  setting.transform *= Scaling(Vec3(model->scale));
+  Add(model->shapes, setting);
+}
+
+void ModelBuilder::AddSolid(const Solid& solid, const Shape& shape, const Setting& setting) {
+  const std::string jointName = setting.sidesSwapped ? OppositeJoint(setting.joint) : setting.joint;
+  const int joint = jointName.empty() ? 0 : skeleton.IndexOf(jointName);
+  const Mat4 transform = skeleton.Joints().empty() ? setting.transform : skeleton.RestPose(joint) * setting.transform;
+  const Color color = Brightened(setting.palette.Resolve(setting.color), setting.tone);
+  const Color upper = shape.top.empty() ? color : Brightened(setting.palette.Resolve(shape.top), setting.tone);
+  const Color lower = shape.top.empty() && setting.glow == 0 ? Brightened(color, kUndersideTone) : color;
+
+  Solid placed = solid;
+  for (Vec3& point : placed.points) point = transform * Vec4(point, 1);
+  if (glm::determinant(transform) < 0) std::ranges::for_each(placed.faces, std::ranges::reverse);
+  // A second colour runs along the shape's own height; the plain shade always lies toward the ground.
+  const Solid& graded = shape.top.empty() ? placed : solid;
+  const Bounds range = graded.Extent();
+
+  const size_t firstVertex = mesh.Vertices().size();
+  const CornerNormals normals(placed);
+  for (size_t face = 0; face < placed.faces.size(); ++face) {
+    const auto first = static_cast<uint32_t>(mesh.Vertices().size());
+    for (int point : placed.faces[face]) {
+      const uint32_t index = mesh.AddVertex({
+          .position = placed.points[point],
+          .normal = Normalized(shape.IsSmooth() ? normals.Smooth(face, point) : normals.Flat(face)),
+          .color = Lerp(lower, upper, InverseLerp(range.Min().y, range.Max().y, graded.points[point].y)),
+          .joint = joint,
+          .glow = setting.glow,
+      });
+      if (index >= first + 2) mesh.AddTriangle(first, index - 1, index);
+    }
+  }
+
+  const Bounds extent = solid.Extent();
+  const Vec3 scale{glm::length(transform[0]), glm::length(transform[1]), glm::length(transform[2])};
+  pieces.push_back({
+      .firstVertex = firstVertex,
+      .endVertex = mesh.Vertices().size(),
+      .toLocal = glm::inverse(transform * Compose(extent.center, kNoRotation, 1.0f / scale)),
+      .halfSize = glm::max(extent.extents * scale, 0.001f),
+      .round = !shape.box,
+      .castsShade = shape.tube.empty() && shape.outline.empty() && setting.glow == 0,
+  });
+}
+
+void ModelBuilder::ShadeCorners(const Piece& piece) {
+  const float smallest = glm::length(piece.halfSize) * kSmallestShadingShare;
+  for (size_t index = piece.firstVertex; index < piece.endVertex; ++index) {
+    Vertex& vertex = mesh.EditVertices()[index];
+    if (vertex.glow > 0) return;
+    const Vec3 probe = vertex.position + vertex.normal * kCornerReach;
+    float clearance = kCornerReach;
+    for (const Piece& other : pieces) {
+      if (&other == &piece || !other.castsShade || glm::length(other.halfSize) < smallest) continue;
+      clearance = std::min(clearance, other.DistanceTo(probe));
+    }
+    vertex.color = Brightened(vertex.color, Lerp(kCornerTone, 1, clearance / kCornerReach));
+  }
+}
+
+float ModelBuilder::Piece::DistanceTo(Vec3 point) const {
+  const Vec3 local = toLocal * Vec4(point, 1);
+  if (!round) return glm::length(glm::max(glm::abs(local) - halfSize, 0.0f));
+  return glm::length(local) * (1 - 1 / std::max(glm::length(local / halfSize), 1.0f));
+}
+
+}  // namespace engine

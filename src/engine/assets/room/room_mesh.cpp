@@ -1,0 +1,129 @@
+#include "engine/assets/room/room_mesh.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/assets/model/model_builder.h"
+
+namespace engine {
+namespace {
+
+using Spot = RoomPlan::Spot;
+
+constexpr float kFloorTop = 0.06f;
+constexpr int kShadeReach = 2;
+constexpr float kShadePerWallCell = 0.2f;
+constexpr float kDarkestFloor = 0.5f;
+constexpr std::array<Spot, 4> kSlabCells{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
+
+enum Layer { kGround, kScatter, kWall, kProp, kSlabChoice };
+
+bool FacesAway(Vec3 normal) { return normal.y < 0.01f && normal.z > -0.01f && std::abs(normal.x) < 0.99f; }
+
+/// Lays a room's cells into a mesh.
+class RoomMason {
+ public:
+  explicit RoomMason(const RoomPlan& plan) : plan(plan) { setting.palette.Override(plan.Source().palette); }
+
+  void LayCell(Spot spot) {
+    const Room::Cell& cell = *plan.CellAt(spot);
+    if (const Room::Floor* floor = plan.FloorAt(spot)) LayFloor(*floor, spot);
+    if (!cell.wall.empty()) LayWall(cell.wall, spot, plan.IsPost(spot));
+    Lay(cell.shapes, plan.Position(spot), plan.Facing(spot), Seed(spot, kProp));
+  }
+
+  void LayWall(const std::string& name, Spot spot, bool post) {
+    const Room::Wall& wall = plan.Source().walls.At(name);
+    const bool low = plan.HidesFloor(spot);
+    const auto& postShapes = low ? wall.lowPost : wall.tallPost;
+    const auto& runShapes = low ? wall.low : wall.tall;
+    Lay(post && !postShapes.empty() ? postShapes : runShapes, plan.Position(spot), plan.Facing(spot), Seed(spot, kWall));
+  }
+
+  void Lay(const std::vector<Shape>& shapes, Vec3 position, float yaw, uint32_t seed) {
+    if (shapes.empty()) return;
+    setting.transform = Compose(position, Yaw(yaw), Vec3{1});
+    setting.seed = seed;
+    ModelBuilder builder;
+    builder.Add(shapes, setting);
+    AppendVisible(builder.Finish());
+  }
+
+  Mesh Finish() { return std::move(mesh); }
+
+ private:
+  uint32_t Seed(Spot spot, Layer layer) const {
+    return static_cast<uint32_t>(Noise(plan.Source().seed * 8 + layer, spot.x, spot.y) * (1 << 24));
+  }
+
+  void LayFloor(const Room::Floor& floor, Spot spot) {
+    const float yaw = 90.0f * static_cast<float>(Seed(spot, kGround) % 4);
+    const Spot slab = spot / 2 * 2;
+    if (!HasSlab(floor, slab)) {
+      Lay(floor.tile, plan.Position(spot), yaw, Seed(spot, kGround));
+    } else if (spot == slab) {
+      Lay(floor.slab, plan.Center({slab, {2, 2}}), yaw, Seed(spot, kGround));
+    }
+    if (!plan.CellAt(spot)->shapes.empty() || plan.IsDoorway(spot)) return;
+    Lay(plan.TouchesWall(spot) ? floor.edge : floor.scatter, plan.Position(spot), plan.Facing(spot), Seed(spot, kScatter));
+  }
+
+  bool HasSlab(const Room::Floor& floor, Spot corner) const {
+    return Noise(Seed(corner, kSlabChoice), 0) < floor.slabShare &&
+           std::ranges::all_of(kSlabCells, [&](Spot offset) { return plan.FloorAt(corner + offset) == &floor; });
+  }
+
+  void AppendVisible(const Mesh& piece) {
+    std::vector<std::optional<uint32_t>> copies(piece.Vertices().size());
+    const auto copyOf = [&](uint32_t index) {
+      if (!copies[index]) copies[index] = mesh.AddVertex(Shaded(piece.Vertices()[index]));
+      return *copies[index];
+    };
+    const auto& indices = piece.Indices();
+    for (size_t i = 0; i < indices.size(); i += 3) {
+      const auto corner = [&](size_t offset) { return piece.Vertices()[indices[i + offset]].position; };
+      if (FacesAway(glm::normalize(glm::cross(corner(1) - corner(0), corner(2) - corner(0))))) continue;
+      const std::array triangle{copyOf(indices[i]), copyOf(indices[i + 1]), copyOf(indices[i + 2])};
+      mesh.AddTriangle(triangle[0], triangle[1], triangle[2]);
+    }
+  }
+
+  /// Each wall cell nearby takes some light from the floor, so corners are darker than edges.
+  Vertex Shaded(Vertex vertex) const {
+    if (vertex.position.y > kFloorTop || vertex.glow > 0) return vertex;
+    const Vec2 point = Vec2{vertex.position.x, vertex.position.z} + plan.Source().origin;
+    float tone = 1;
+    for (int row = -kShadeReach; row <= kShadeReach; ++row) {
+      for (int column = -kShadeReach; column <= kShadeReach; ++column) {
+        const Spot spot{Round(point.x) + column, Round(point.y) + row};
+        if (plan.IsWall(spot)) tone *= 1 - kShadePerWallCell * InverseLerp(kShadeReach + 0.5f, 0, glm::distance(point, Vec2(spot)));
+      }
+    }
+    vertex.color = Brightened(vertex.color, std::max(tone, kDarkestFloor));
+    return vertex;
+  }
+
+  const RoomPlan& plan;
+  ModelBuilder::Setting setting;
+  Mesh mesh;
+};
+
+}  // namespace
+
+Mesh BuildRoomMesh(const RoomPlan& plan) {
+  RoomMason mason(plan);
+  for (Spot spot : plan.Spots()) mason.LayCell(spot);
+  mason.Lay(plan.Source().shapes, {}, 0, plan.Source().seed);
+  return mason.Finish();
+}
+
+Mesh BuildDoorwayMesh(const RoomPlan& plan, const RoomPlan::Block& doorway) {
+  RoomMason mason(plan);
+  for (int index = 0; index < doorway.size.x * doorway.size.y; ++index) {
+    const Spot spot = doorway.first + Spot{index % doorway.size.x, index / doorway.size.x};
+    mason.LayWall(plan.CellAt(spot)->doorway, spot, false);
+  }
+  return mason.Finish();
+}
+
+}  // namespace engine
