@@ -5,21 +5,30 @@
 #include <stdexcept>
 
 namespace engine {
+namespace {
+
+constexpr std::string_view kComparisons[] = {"<", "<=", "==", "!=", ">=", ">"};
+
+}  // namespace
 
 Condition::Condition(std::string_view text, std::vector<AnimatorParameter>& parameters) {
   std::istringstream stream{std::string(text)};
   for (std::string term; std::getline(stream, term, '&');) terms.push_back(ParseTerm(term, parameters));
 }
 
-bool Condition::Consume(std::vector<float>& values, float stateTime) const {
-  for (const Term& term : terms) {
+bool Condition::Holds(const std::vector<float>& values, float stateTime) const {
+  return std::ranges::all_of(terms, [&](const Term& term) {
     const float value = term.parameter == Term::kStateTime ? stateTime : values[term.parameter];
-    if (!(value < term.number ? term.less : value > term.number ? term.greater : term.equal)) return false;
-  }
+    return value < term.number ? term.less : value > term.number ? term.greater : term.equal;
+  });
+}
+
+bool Condition::HasTrigger() const { return std::ranges::any_of(terms, &Term::consumes); }
+
+void Condition::ConsumeTriggers(std::vector<float>& values) const {
   for (const Term& term : terms) {
     if (term.consumes) values[term.parameter] = 0;
   }
-  return true;
 }
 
 Condition::Term Condition::ParseTerm(const std::string& text, std::vector<AnimatorParameter>& parameters) {
@@ -30,7 +39,7 @@ Condition::Term Condition::ParseTerm(const std::string& text, std::vector<Animat
   const bool negated = bare && name.starts_with('!');
   if (bare) comparison = negated ? "==" : "!=";
   if (negated) name.erase(0, 1);
-  const bool known = std::ranges::count(std::initializer_list{"<", "<=", "==", "!=", ">=", ">"}, comparison) > 0;
+  const bool known = std::ranges::count(kComparisons, comparison) > 0;
   if (name.empty() || name.find_first_of("<>=!") != name.npos || !known || (!bare && !(words >> term.number))) {
     throw std::invalid_argument("\"" + text + "\" is not of the form \"Speed > 0\"");
   }

@@ -19,8 +19,9 @@ class Condition {
   /// A bare name that `parameters` lacks is added to it as a trigger.
   Condition(std::string_view text, std::vector<AnimatorParameter>& parameters);
 
-  /// When all terms hold, clears the triggers among them and answers true.
-  bool Consume(std::vector<float>& values, float stateTime) const;
+  bool Holds(const std::vector<float>& values, float stateTime) const;
+  bool HasTrigger() const;
+  void ConsumeTriggers(std::vector<float>& values) const;
 
  private:
   /// Holds when the value compares to `number` in one of the accepted ways.

@@ -49,11 +49,11 @@ class CornerNormals {
 
 }  // namespace
 
-void ModelBuilder::Add(const std::vector<Shape>& shapes, const Setting& setting) {
+void ModelBuilder::Add(const std::vector<ModelPart>& shapes, const Setting& setting) {
   if (setting.depth > kMaxDepth) throw std::invalid_argument("a model includes itself");
   Setting inner = setting;
   ++inner.depth;
-  for (int index = 0; const Shape& shape : shapes) {
+  for (int index = 0; const ModelPart& shape : shapes) {
     inner.seed = Reseeded(setting.seed, index++);
     AddMirrored(shape, inner);
   }
@@ -70,7 +70,7 @@ Mesh ModelBuilder::Finish() {
   return std::move(mesh);
 }
 
-void ModelBuilder::AddMirrored(const Shape& shape, const Setting& setting) {
+void ModelBuilder::AddMirrored(const ModelPart& shape, const Setting& setting) {
   std::vector<Setting> images{setting};
   for (char axis : shape.mirror) {
     if (axis < 'x' || axis > 'z') throw std::invalid_argument("\"mirror\" takes the letters x, y and z");
@@ -85,7 +85,7 @@ void ModelBuilder::AddMirrored(const Shape& shape, const Setting& setting) {
   for (Setting& image : images) AddRepeated(shape, std::move(image));
 }
 
-void ModelBuilder::AddRepeated(const Shape& shape, Setting setting) {
+void ModelBuilder::AddRepeated(const ModelPart& shape, Setting setting) {
   const Mat4 step = Compose(shape.repeat.step, Euler(shape.repeat.turn), Vec3(shape.repeat.scale));
   for (int copy = 0; copy < shape.repeat.count; ++copy) {
     if (Noise(setting.seed, kChance) < shape.chance) AddCopy(shape, setting);
@@ -94,7 +94,7 @@ void ModelBuilder::AddRepeated(const Shape& shape, Setting setting) {
   }
 }
 
-void ModelBuilder::AddCopy(const Shape& shape, Setting setting) {
+void ModelBuilder::AddCopy(const ModelPart& shape, Setting setting) {
   setting.transform *= shape.Placement(setting.seed);
   setting.palette.Override(shape.palette);
   setting.tone *= 1 + shape.vary * (Noise(setting.seed, kTone) * 2 - 1);
@@ -112,12 +112,12 @@ void ModelBuilder::AddCopy(const Shape& shape, Setting setting) {
 
 void ModelBuilder::AddModel(const std::string& path, Setting setting) {
   const auto model = Model::Require(path);
-  setting.palette.Complete(model->palette);
-  setting.transform *= Scaling(Vec3(model->scale));
-  Add(model->shapes, setting);
+  setting.palette.Complete(model->Colors());
+  setting.transform *= Scaling(Vec3(model->Scale()));
+  Add(model->Shapes(), setting);
 }
 
-void ModelBuilder::AddSolid(const Solid& solid, const Shape& shape, const Setting& setting) {
+void ModelBuilder::AddSolid(const Solid& solid, const ModelPart& shape, const Setting& setting) {
   const std::string jointName = setting.sidesSwapped ? OppositeJoint(setting.joint) : setting.joint;
   const int joint = jointName.empty() ? 0 : skeleton.IndexOf(jointName);
   const Mat4 transform = skeleton.Joints().empty() ? setting.transform : skeleton.RestPose(joint) * setting.transform;

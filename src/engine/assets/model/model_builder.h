@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/model/shape.h"
+#include "engine/assets/model/model_part.h"
 #include "engine/assets/model/skeleton.h"
 #include "engine/render/mesh.h"
 
@@ -28,7 +28,7 @@ class ModelBuilder {
 
   explicit ModelBuilder(Skeleton skeleton = {}) : skeleton(std::move(skeleton)) {}
 
-  void Add(const std::vector<Shape>& shapes, const Setting& setting);
+  void Add(const std::vector<ModelPart>& shapes, const Setting& setting);
   Mesh Finish();
 
  private:
@@ -43,11 +43,11 @@ class ModelBuilder {
     bool castsShade = false;
   };
 
-  void AddMirrored(const Shape& shape, const Setting& setting);
-  void AddRepeated(const Shape& shape, Setting setting);
-  void AddCopy(const Shape& shape, Setting setting);
+  void AddMirrored(const ModelPart& shape, const Setting& setting);
+  void AddRepeated(const ModelPart& shape, Setting setting);
+  void AddCopy(const ModelPart& shape, Setting setting);
   void AddModel(const std::string& path, Setting setting);
-  void AddSolid(const Solid& solid, const Shape& shape, const Setting& setting);
+  void AddSolid(const Solid& solid, const ModelPart& shape, const Setting& setting);
   void ShadeCorners(const Piece& piece);
 
   Skeleton skeleton;

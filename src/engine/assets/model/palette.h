@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,7 +22,9 @@ class Palette {
   Color Resolve(std::string_view text) const;
 
  private:
-  OrderedMap<std::string, Color> colors;
+  std::optional<Color> Find(std::string_view name) const;
+
+  std::map<std::string, Color, std::less<>> colors;
 };
 
 constexpr Color Brightened(Color color, float factor) { return color * Color{factor, factor, factor, 1}; }

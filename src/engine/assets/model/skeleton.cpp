@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/reflect/type.h"
 
 namespace engine {
 
-REGISTER_TYPE(JointSource);
 
 void JointSource::Describe(Type<JointSource>& type) {
   type.Fields<&JointSource::parent, &JointSource::at, &JointSource::turn, &JointSource::scale>();

@@ -7,11 +7,9 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ordered_map.h"
+#include "engine/reflect/type.h"
 
 namespace engine {
-
-template <class T>
-class Type;
 
 /// A new joint, or a change to one that the rig has.
 struct JointSource {

@@ -40,7 +40,7 @@ class RoomMason {
     Lay(post && !postShapes.empty() ? postShapes : runShapes, plan.Position(spot), plan.Facing(spot), Seed(spot, kWall));
   }
 
-  void Lay(const std::vector<Shape>& shapes, Vec3 position, float yaw, uint32_t seed) {
+  void Lay(const std::vector<ModelPart>& shapes, Vec3 position, float yaw, uint32_t seed) {
     if (shapes.empty()) return;
     setting.transform = Compose(position, Yaw(yaw), Vec3{1});
     setting.seed = seed;

@@ -22,11 +22,12 @@ void RequireEntry(const auto& entries, const std::string& name, const std::strin
 
 }  // namespace
 
-RoomPlan::RoomPlan(Room source) : room(std::move(source)) {
-  for (int row = static_cast<int>(room.grid.size()) - 1; const std::string& line : room.grid) {
+RoomPlan::RoomPlan(const std::string& path) : room(Assets::Load<Room>(path)) {
+  if (!room) throw std::invalid_argument("unknown room \"" + path + "\"");
+  for (int row = static_cast<int>(room->grid.size()) - 1; const std::string& line : room->grid) {
     for (int column = 0; column < std::ssize(line); ++column) {
       if (line[column] == ' ') continue;
-      RequireEntry(room.legend, std::string(1, line[column]), "character");
+      RequireEntry(room->legend, std::string(1, line[column]), "character");
       spots.emplace_back(column, row);
       Check(*CellAt(spots.back()));
     }
@@ -35,24 +36,24 @@ RoomPlan::RoomPlan(Room source) : room(std::move(source)) {
 }
 
 void RoomPlan::Check(const Room::Cell& cell) const {
-  RequireEntry(room.floors, cell.floor.value_or(room.floor), "floor");
-  RequireEntry(room.walls, cell.wall, "wall");
-  RequireEntry(room.walls, cell.doorway, "wall");
+  RequireEntry(room->floors, cell.floor.value_or(room->floor), "floor");
+  RequireEntry(room->walls, cell.wall, "wall");
+  RequireEntry(room->walls, cell.doorway, "wall");
 }
 
 const Room::Cell* RoomPlan::CellAt(Spot spot) const {
-  if (spot.y < 0 || spot.y >= std::ssize(room.grid)) return nullptr;
-  const std::string& line = room.grid[room.grid.size() - 1 - spot.y];
+  if (spot.y < 0 || spot.y >= std::ssize(room->grid)) return nullptr;
+  const std::string& line = room->grid[room->grid.size() - 1 - spot.y];
   if (spot.x < 0 || spot.x >= std::ssize(line)) return nullptr;
-  return room.legend.Find(std::string(1, line[spot.x]));
+  return room->legend.Find(std::string(1, line[spot.x]));
 }
 
 const Room::Floor* RoomPlan::FloorAt(Spot spot) const {
   const Room::Cell* cell = CellAt(spot);
-  return cell && cell->wall.empty() ? room.floors.Find(cell->floor.value_or(room.floor)) : nullptr;
+  return cell && cell->wall.empty() ? room->floors.Find(cell->floor.value_or(room->floor)) : nullptr;
 }
 
-Vec3 RoomPlan::Position(Spot spot) const { return Vec3(spot.x, 0, spot.y) - Vec3(room.origin.x, 0, room.origin.y); }
+Vec3 RoomPlan::Position(Spot spot) const { return Vec3(spot.x, 0, spot.y) - Vec3(room->origin.x, 0, room->origin.y); }
 
 Vec3 RoomPlan::Center(const Block& block) const {
   return (Position(block.first) + Position(block.first + block.size - 1)) * 0.5f;

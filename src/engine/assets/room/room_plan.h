@@ -19,10 +19,10 @@ class RoomPlan {
     Spot first{}, size{};
   };
 
-  /// Throws for a character, floor or wall that the kit lacks.
-  explicit RoomPlan(Room room);
+  /// Throws for an unknown room, and for a character, floor or wall that its kit lacks.
+  explicit RoomPlan(const std::string& path);
 
-  const Room& Source() const { return room; }
+  const Room& Source() const { return *room; }
   /// Every cell that is not blank, in the order in which the grid is read.
   const std::vector<Spot>& Spots() const { return spots; }
   /// Null for a blank, and outside the grid.
@@ -48,7 +48,7 @@ class RoomPlan {
   bool IsOpen(Spot spot) const { return CellAt(spot) && !IsWall(spot) && !IsDoorway(spot); }
   void Check(const Room::Cell& cell) const;
 
-  Room room;
+  std::shared_ptr<const Room> room;
   std::vector<Spot> spots;
 };
 

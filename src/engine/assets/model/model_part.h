@@ -6,14 +6,12 @@
 
 #include "engine/assets/model/palette.h"
 #include "engine/assets/model/solid.h"
+#include "engine/reflect/type.h"
 
 namespace engine {
 
-template <class T>
-class Type;
-
 /// One entry of a model: a solid, another model or a group, with its place and paint. See docs/content.md.
-struct Shape {
+struct ModelPart {
   /// Each copy is the one before it, moved by this much.
   struct Repeat {
     static void Describe(Type<Repeat>& type);
@@ -24,7 +22,7 @@ struct Shape {
     float scale = 1;
   };
 
-  static void Describe(Type<Shape>& type);
+  static void Describe(Type<ModelPart>& type);
 
   /// Nothing when the entry only holds others.
   std::optional<Solid> MakeSolid(uint32_t seed) const;
@@ -42,8 +40,8 @@ struct Shape {
   std::vector<Vec2> outline;
   std::vector<Vec4> tube;
   std::string model;
-  std::vector<Shape> group;
-  std::vector<Shape> oneOf;
+  std::vector<ModelPart> group;
+  std::vector<ModelPart> oneOf;
 
   std::optional<float> bevel;
   float depth = 0.05f;

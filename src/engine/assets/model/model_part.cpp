@@ -1,9 +1,8 @@
-#include "engine/assets/model/shape.h"
+#include "engine/assets/model/model_part.h"
 
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/reflect/type.h"
 
 namespace engine {
 namespace {
@@ -13,7 +12,7 @@ constexpr int kTubeSides = 6;
 /// The bevel of a box that names none, as a share of its thinnest side.
 constexpr float kBevelShare = 0.18f;
 
-std::optional<Solid> PlainSolid(const Shape& shape) {
+std::optional<Solid> PlainSolid(const ModelPart& shape) {
   const int sides = shape.sides.value_or(shape.tube.empty() ? kRoundSides : kTubeSides);
   if (sides < 3 || shape.steps < 1) throw std::invalid_argument("a shape needs three sides and one step");
   if (const auto& size = shape.box) {
@@ -34,30 +33,28 @@ Vec3 Scattered(Vec3 range, uint32_t seed, int draw) {
 
 }  // namespace
 
-REGISTER_TYPE(Shape);
-REGISTER_TYPE(Shape::Repeat);
 
-void Shape::Repeat::Describe(Type<Repeat>& type) {
+void ModelPart::Repeat::Describe(Type<Repeat>& type) {
   type.Fields<&Repeat::count, &Repeat::step, &Repeat::turn, &Repeat::scale>();
 }
 
-void Shape::Describe(Type<Shape>& type) {
-  type.Fields<&Shape::name, &Shape::box, &Shape::sphere, &Shape::cone, &Shape::lathe, &Shape::outline, &Shape::tube,
-              &Shape::model, &Shape::group, &Shape::oneOf>();
-  type.Fields<&Shape::bevel, &Shape::depth, &Shape::sides, &Shape::steps, &Shape::taper, &Shape::rough, &Shape::flat>();
-  type.Fields<&Shape::joint, &Shape::at, &Shape::turn, &Shape::scale, &Shape::stretch, &Shape::mirror, &Shape::repeat>();
-  type.Fields<&Shape::chance, &Shape::jitter, &Shape::wobble, &Shape::vary>();
-  type.Fields<&Shape::color, &Shape::top, &Shape::glow, &Shape::palette>();
+void ModelPart::Describe(Type<ModelPart>& type) {
+  type.Fields<&ModelPart::name, &ModelPart::box, &ModelPart::sphere, &ModelPart::cone, &ModelPart::lathe, &ModelPart::outline, &ModelPart::tube,
+              &ModelPart::model, &ModelPart::group, &ModelPart::oneOf>();
+  type.Fields<&ModelPart::bevel, &ModelPart::depth, &ModelPart::sides, &ModelPart::steps, &ModelPart::taper, &ModelPart::rough, &ModelPart::flat>();
+  type.Fields<&ModelPart::joint, &ModelPart::at, &ModelPart::turn, &ModelPart::scale, &ModelPart::stretch, &ModelPart::mirror, &ModelPart::repeat>();
+  type.Fields<&ModelPart::chance, &ModelPart::jitter, &ModelPart::wobble, &ModelPart::vary>();
+  type.Fields<&ModelPart::color, &ModelPart::top, &ModelPart::glow, &ModelPart::palette>();
 }
 
-std::optional<Solid> Shape::MakeSolid(uint32_t seed) const {
+std::optional<Solid> ModelPart::MakeSolid(uint32_t seed) const {
   std::optional<Solid> solid = PlainSolid(*this);
   if (solid && taper) solid->Taper(*taper);
   if (solid && rough > 0) solid->Roughen(rough, seed);
   return solid;
 }
 
-Mat4 Shape::Placement(uint32_t seed) const {
+Mat4 ModelPart::Placement(uint32_t seed) const {
   return Compose(at + Scattered(jitter, seed, -1), Euler(turn + Scattered(wobble, seed, -2)), stretch * scale);
 }
 
