@@ -55,7 +55,9 @@ bool Animator::Preview(const std::string& name, float normalizedTime) {
 
 int Animator::LayerCount() const { return controller ? static_cast<int>(controller->Layers().size()) : 0; }
 
-Animator::StateInfo Animator::CurrentState(int layer) { return EnsureRunning() ? playback->CurrentState(layer) : StateInfo(); }
+Animator::StateInfo Animator::CurrentState(int layer) {
+  return EnsureRunning() ? playback->CurrentState(layer) : StateInfo();
+}
 
 bool Animator::IsInTransition(int layer) { return EnsureRunning() && playback->IsInTransition(layer); }
 

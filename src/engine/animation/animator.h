@@ -34,7 +34,8 @@ class Animator : public Component {
 
   /// Without a time, a state that is running goes on. The pose follows at the next step.
   void Play(std::string_view state, int layer = kAnyLayer, std::optional<float> normalizedTime = std::nullopt);
-  void CrossFade(std::string_view state, float seconds, int layer = kAnyLayer, std::optional<float> normalizedTime = std::nullopt);
+  void CrossFade(std::string_view state, float seconds, int layer = kAnyLayer,
+                 std::optional<float> normalizedTime = std::nullopt);
   /// Advances time, takes transitions, writes the pose and sends events. An enabled animator does so every frame.
   void Step(float deltaTime);
   /// Disables the animator and shows one moment of a clip; false when there is no such clip.

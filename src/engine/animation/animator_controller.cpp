@@ -28,13 +28,16 @@ void AnimatorController::StateSource::Describe(Type<StateSource>& type) {
 
 void AnimatorController::Describe(Type<AnimatorController>& type) {
   type.Annotate(AssetKind{.folder = "animators"});
-  type.Fields<&AnimatorController::clips, &AnimatorController::smoothing, &AnimatorController::parameters, &AnimatorController::layers>();
+  type.Fields<&AnimatorController::clips, &AnimatorController::smoothing, &AnimatorController::parameters,
+              &AnimatorController::layers>();
   type.AfterLoad<&AnimatorController::Compile>();
 }
 
 std::optional<int> AnimatorController::Layer::FindState(std::string_view name) const { return IndexOf(states, name); }
 
-std::optional<int> AnimatorController::FindParameter(std::string_view name) const { return IndexOf(compiledParameters, name); }
+std::optional<int> AnimatorController::FindParameter(std::string_view name) const {
+  return IndexOf(compiledParameters, name);
+}
 
 void AnimatorController::Compile() {
   compiledParameters.clear();
@@ -69,8 +72,10 @@ AnimatorController::Layer AnimatorController::CompileLayer(const LayerSource& so
 }
 
 AnimatorController::State AnimatorController::CompileState(const std::string& name, const StateSource& source) const {
-  State state{name, source.clip.value_or(name == kNullState ? "" : name), source.tag, source.speed, {}, source.fade, {}};
-  if (!source.speedBy.empty()) state.speedParameter = Require(FindParameter(source.speedBy), "parameter", source.speedBy);
+  State state{name, source.clip.value_or(name == kNullState ? "" : name), source.tag, source.speed, {}, source.fade,
+              {}};
+  if (!source.speedBy.empty())
+    state.speedParameter = Require(FindParameter(source.speedBy), "parameter", source.speedBy);
   return state;
 }
 

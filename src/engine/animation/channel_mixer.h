@@ -20,7 +20,8 @@ class ChannelMixer {
   using ParameterWriter = FunctionRef<void(const std::string& name, float value)>;
 
   /// A channel whose object or property is missing is left out, so that one clip serves rigs with fewer joints.
-  BoundClip Bind(std::shared_ptr<const Clip> clip, SceneObject& root, FunctionRef<float(const std::string&)> initialValue);
+  BoundClip Bind(std::shared_ptr<const Clip> clip, SceneObject& root,
+                 FunctionRef<float(const std::string&)> initialValue);
   /// Starts a blend on the clip's channels, but for those that a layer above `layer` covers.
   void Fade(const BoundClip& bound, int layer, float seconds, float poseSeconds);
   /// Call from the top layer down; a channel goes to the first that drives it.

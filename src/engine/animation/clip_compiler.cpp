@@ -125,7 +125,8 @@ class ClipCompiler {
   /// `pose` is a list of pose names, or an object of channels over those that its "pose" names.
   void Apply(Posture& posture, const Json& pose, bool mirror, int depth = 0) const {
     if (pose.IsText()) {
-      for (const std::string& name : Text::SplitSkippingEmpty(pose.AsText(), ' ')) ApplyNamed(posture, name, mirror, depth);
+      for (const std::string& name : Text::SplitSkippingEmpty(pose.AsText(), ' '))
+        ApplyNamed(posture, name, mirror, depth);
       return;
     }
     if (const Json* under = pose.Find("pose")) Apply(posture, *under, mirror, depth);
@@ -173,7 +174,9 @@ class ClipCompiler {
       Clip::Event event{ParseTime(label) / speed, items.at(0).AsText(), {}};
       if (event.time > clip.length) Refuse("an event lies past the end:", label);
       for (const Json& item : std::span(items).subspan(1)) {
-        event.arguments.push_back(item.IsText() ? Value(item.AsText()) : item.IsBool() ? Value(item.AsBool()) : Value(item.AsFloat()));
+        event.arguments.push_back(item.IsText()   ? Value(item.AsText())
+                                  : item.IsBool() ? Value(item.AsBool())
+                                                  : Value(item.AsFloat()));
       }
       clip.events.push_back(std::move(event));
     }

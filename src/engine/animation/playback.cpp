@@ -38,7 +38,8 @@ void Playback::Restart() {
 
 void Playback::UseClips(std::shared_ptr<const ClipSet> value) {
   overrides = std::move(value);
-  for (int layer = 0; HasLayer(layer); ++layer) layers[layer].clips.assign(controller->Layers()[layer].states.size(), {});
+  for (int layer = 0; HasLayer(layer); ++layer)
+    layers[layer].clips.assign(controller->Layers()[layer].states.size(), {});
 }
 
 std::shared_ptr<const Clip> Playback::FindClip(const std::string& name) const {
@@ -120,7 +121,8 @@ void Playback::AdvanceLayer(int index, float deltaTime, std::vector<Clip::Event>
   Layer& layer = layers[index];
   const float from = layer.now.time;
   Advance(index, layer.now, deltaTime);
-  CollectEvents(*ClipOf(index, layer.now.state).clip, from, layer.now.time, std::exchange(layer.justEntered, false), events);
+  CollectEvents(*ClipOf(index, layer.now.state).clip, from, layer.now.time, std::exchange(layer.justEntered, false),
+                events);
   if (layer.fadeLeft <= 0) return;
   layer.fadeLeft -= deltaTime;
   Advance(index, layer.before, deltaTime);

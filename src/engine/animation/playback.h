@@ -49,7 +49,9 @@ class Playback {
   };
 
   bool HasLayer(int layer) const { return layer >= 0 && layer < std::ssize(layers); }
-  const AnimatorController::State& StateOf(int layer, int state) const { return controller->Layers()[layer].states[state]; }
+  const AnimatorController::State& StateOf(int layer, int state) const {
+    return controller->Layers()[layer].states[state];
+  }
   const ChannelMixer::BoundClip& ClipOf(int layer, int state);
   ChannelMixer::BoundClip Bind(std::shared_ptr<const Clip> clip);
   void Switch(int layer, Position position, float fade);

@@ -61,9 +61,11 @@ Channel Channel::Parse(std::string_view text) {
     channel.kind = dot == text.npos ? Kind::Turn : ObjectKind(text.substr(dot + 1));
     channel.object = text.substr(0, dot);
   } else {
-    if (dot == text.npos || dot < colon) throw std::invalid_argument("\"" + std::string(text) + "\" names no property");
-    channel = {Kind::Property, std::string(text.substr(0, colon)), std::string(text.substr(colon + 1, dot - colon - 1)),
-               std::string(text.substr(dot + 1))};
+    const bool namesClass = dot != text.npos && dot > colon;
+    channel.kind = Kind::Property;
+    channel.object = text.substr(0, colon);
+    if (namesClass) channel.component = text.substr(colon + 1, dot - colon - 1);
+    channel.member = text.substr((namesClass ? dot : colon) + 1);
   }
   return channel;
 }

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-/// What a track drives, by its name in content: "Head", "Hips.move", "Frame:CanvasGroup.alpha" or "@SpeedCurve".
+/// What a track drives, by its name in content: "Head", "Hips.move", "Frame:Alpha" or "@SpeedCurve".
 struct Channel {
   enum class Kind { Turn, Move, Scale, Active, Property, Parameter };
 

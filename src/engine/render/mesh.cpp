@@ -2,7 +2,13 @@
 
 #include <glm/matrix.hpp>
 
+#include "engine/assets/mesh_loader.h"
+
 namespace engine {
+
+REGISTER_TYPE(Mesh, Asset);
+
+void Mesh::Describe(Type<Mesh>& type) { type.Annotate(AssetKind{.folder = "models", .load = LoadMesh}); }
 
 std::vector<Vertex>& Mesh::EditVertices() {
   ++revision;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/assets/asset.h"
 #include "engine/core/math.h"
 #include "engine/render/identity.h"
 
@@ -22,7 +23,7 @@ struct Vertex {
 };
 
 /// Triangles in main memory, editable at any time. The front of (a, b, c) is where cross(b - a, c - a) points.
-class Mesh {
+class Mesh : public Asset {
  public:
   /// The most joints that one mesh can have.
   static constexpr int kMaxJoints = 48;
@@ -33,6 +34,8 @@ class Mesh {
     /// From the mesh's space to the joint's, in the pose that the vertices are in.
     Mat4 inverseBindPose{1};
   };
+
+  static void Describe(Type<Mesh>& type);
 
   const std::vector<Vertex>& Vertices() const { return vertices; }
   const std::vector<uint32_t>& Indices() const { return indices; }

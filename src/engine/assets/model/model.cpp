@@ -17,7 +17,8 @@ void Rig::Describe(Type<Rig>& type) {
 
 void Model::Describe(Type<Model>& type) {
   type.Annotate(AssetKind{.folder = "models"});
-  type.Fields<&Model::base, &Model::without, &Model::rig, &Model::joints, &Model::scale, &Model::palette, &Model::shapes>();
+  type.Fields<&Model::base, &Model::without, &Model::rig, &Model::joints, &Model::scale, &Model::palette,
+              &Model::shapes>();
   type.AfterLoad<&Model::InheritFromBase>();
 }
 

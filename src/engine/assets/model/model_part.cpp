@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-
 namespace engine {
 namespace {
 
@@ -33,16 +32,17 @@ Vec3 Scattered(Vec3 range, uint32_t seed, int draw) {
 
 }  // namespace
 
-
 void ModelPart::Repeat::Describe(Type<Repeat>& type) {
   type.Fields<&Repeat::count, &Repeat::step, &Repeat::turn, &Repeat::scale>();
 }
 
 void ModelPart::Describe(Type<ModelPart>& type) {
-  type.Fields<&ModelPart::name, &ModelPart::box, &ModelPart::sphere, &ModelPart::cone, &ModelPart::lathe, &ModelPart::outline, &ModelPart::tube,
-              &ModelPart::model, &ModelPart::group, &ModelPart::oneOf>();
-  type.Fields<&ModelPart::bevel, &ModelPart::depth, &ModelPart::sides, &ModelPart::steps, &ModelPart::taper, &ModelPart::rough, &ModelPart::flat>();
-  type.Fields<&ModelPart::joint, &ModelPart::at, &ModelPart::turn, &ModelPart::scale, &ModelPart::stretch, &ModelPart::mirror, &ModelPart::repeat>();
+  type.Fields<&ModelPart::name, &ModelPart::box, &ModelPart::sphere, &ModelPart::cone, &ModelPart::lathe,
+              &ModelPart::outline, &ModelPart::tube, &ModelPart::model, &ModelPart::group, &ModelPart::oneOf>();
+  type.Fields<&ModelPart::bevel, &ModelPart::depth, &ModelPart::sides, &ModelPart::steps, &ModelPart::taper,
+              &ModelPart::rough, &ModelPart::flat>();
+  type.Fields<&ModelPart::joint, &ModelPart::at, &ModelPart::turn, &ModelPart::scale, &ModelPart::stretch,
+              &ModelPart::mirror, &ModelPart::repeat>();
   type.Fields<&ModelPart::chance, &ModelPart::jitter, &ModelPart::wobble, &ModelPart::vary>();
   type.Fields<&ModelPart::color, &ModelPart::top, &ModelPart::glow, &ModelPart::palette>();
 }

@@ -19,7 +19,8 @@ void AddJointObjects(Json& object, const Skeleton& skeleton, const std::string& 
   }
 }
 
-/// `"model": "Hero/Knight"`, or `"model": {"path": "Hero/Knight", "GripR": {...}}`, which also adds to a joint's object.
+/// `"model": "Hero/Knight"`, or `"model": {"path": "Hero/Knight", "GripR": {...}}`, which also adds to a joint's
+/// object.
 Json ExpandModel(const Json& value) {
   const std::string& path = (value.IsText() ? value : value.At("path")).AsText();
   const Skeleton skeleton = Model::Require(path)->MakeSkeleton();

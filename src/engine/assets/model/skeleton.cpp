@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-
 namespace engine {
-
 
 void JointSource::Describe(Type<JointSource>& type) {
   type.Fields<&JointSource::parent, &JointSource::at, &JointSource::turn, &JointSource::scale>();

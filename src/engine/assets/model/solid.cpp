@@ -136,9 +136,9 @@ Solid Solid::Box(Vec3 size, float bevel) {
   bevel = std::min({bevel, half.x * 0.95f, half.y * 0.95f, half.z * 0.95f});
   const float x = half.x - bevel, y = half.y - bevel, z = half.z - bevel;
   const auto section = [&](float height, float cut) {
-    return std::vector<Vec3>{{x, height, z + cut},   {x + cut, height, z},   {x + cut, height, -z},
-                             {x, height, -z - cut},  {-x, height, -z - cut}, {-x - cut, height, -z},
-                             {-x - cut, height, z},  {-x, height, z + cut}};
+    return std::vector<Vec3>{{x, height, z + cut},  {x + cut, height, z},   {x + cut, height, -z},
+                             {x, height, -z - cut}, {-x, height, -z - cut}, {-x - cut, height, -z},
+                             {-x - cut, height, z}, {-x, height, z + cut}};
   };
   if (bevel <= 0) return Loft({section(-y, 0), section(y, 0)});
   return Loft({section(-half.y, 0), section(-y, bevel), section(y, bevel), section(half.y, 0)});

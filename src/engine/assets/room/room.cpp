@@ -11,7 +11,8 @@ void Room::Floor::Describe(Type<Floor>& type) {
 void Room::Wall::Describe(Type<Wall>& type) { type.Fields<&Wall::tall, &Wall::low, &Wall::tallPost, &Wall::lowPost>(); }
 
 void Room::Cell::Describe(Type<Cell>& type) {
-  type.Fields<&Cell::floor, &Cell::wall, &Cell::doorway, &Cell::shapes, &Cell::solid, &Cell::turn, &Cell::name, &Cell::object>();
+  type.Fields<&Cell::floor, &Cell::wall, &Cell::doorway, &Cell::shapes, &Cell::solid, &Cell::turn, &Cell::name,
+              &Cell::object>();
 }
 
 void Room::Describe(Type<Room>& type) {

@@ -37,7 +37,8 @@ class RoomMason {
     const bool low = plan.HidesFloor(spot);
     const auto& postShapes = low ? wall.lowPost : wall.tallPost;
     const auto& runShapes = low ? wall.low : wall.tall;
-    Lay(post && !postShapes.empty() ? postShapes : runShapes, plan.Position(spot), plan.Facing(spot), Seed(spot, kWall));
+    Lay(post && !postShapes.empty() ? postShapes : runShapes, plan.Position(spot), plan.Facing(spot),
+        Seed(spot, kWall));
   }
 
   void Lay(const std::vector<ModelPart>& shapes, Vec3 position, float yaw, uint32_t seed) {
@@ -65,7 +66,8 @@ class RoomMason {
       Lay(floor.slab, plan.Center({slab, {2, 2}}), yaw, Seed(spot, kGround));
     }
     if (!plan.CellAt(spot)->shapes.empty() || plan.IsDoorway(spot)) return;
-    Lay(plan.TouchesWall(spot) ? floor.edge : floor.scatter, plan.Position(spot), plan.Facing(spot), Seed(spot, kScatter));
+    Lay(plan.TouchesWall(spot) ? floor.edge : floor.scatter, plan.Position(spot), plan.Facing(spot),
+        Seed(spot, kScatter));
   }
 
   bool HasSlab(const Room::Floor& floor, Spot corner) const {
@@ -96,7 +98,8 @@ class RoomMason {
     for (int row = -kShadeReach; row <= kShadeReach; ++row) {
       for (int column = -kShadeReach; column <= kShadeReach; ++column) {
         const Spot spot{Round(point.x) + column, Round(point.y) + row};
-        if (plan.IsWall(spot)) tone *= 1 - kShadePerWallCell * InverseLerp(kShadeReach + 0.5f, 0, glm::distance(point, Vec2(spot)));
+        if (plan.IsWall(spot))
+          tone *= 1 - kShadePerWallCell * InverseLerp(kShadeReach + 0.5f, 0, glm::distance(point, Vec2(spot)));
       }
     }
     vertex.color = Brightened(vertex.color, std::max(tone, kDarkestFloor));

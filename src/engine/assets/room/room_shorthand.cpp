@@ -35,11 +35,13 @@ class RoomObjects {
   }
 
   static Json WithBox(Json object, Vec3 size, float bottom) {
-    object.Set("BoxCollider", Json::Members{{"center", WriteJson(kUp * (bottom + size.y / 2))}, {"size", WriteJson(size)}});
+    object.Set("BoxCollider",
+               Json::Members{{"center", WriteJson(kUp * (bottom + size.y / 2))}, {"size", WriteJson(size)}});
     return object;
   }
 
-  void AddBlocks(const std::string& kind, const Json& object, float bottom, float top, const std::function<bool(Spot)>& chosen) {
+  void AddBlocks(const std::string& kind, const Json& object, float bottom, float top,
+                 const std::function<bool(Spot)>& chosen) {
     for (const RoomPlan::Block& block : plan.Merge(chosen)) {
       Add(kind, WithBox(object, Vec3(block.size.x, top - bottom, block.size.y), bottom), plan.Center(block));
     }
@@ -49,7 +51,8 @@ class RoomObjects {
     const Json filling = Json::Members{{"active", false},
                                        {"position", WriteJson(-plan.Center(doorway))},
                                        {"MeshRenderer", StaticRenderer(DoorwayMeshPath(path, index))}};
-    Add("Doorway", Json::Members{{"Doorway", Json::Members{{"filling", "Filling"}}}, {"/Filling", filling}}, plan.Center(doorway));
+    Add("Doorway", Json::Members{{"Doorway", Json::Members{{"filling", "Filling"}}}, {"/Filling", filling}},
+        plan.Center(doorway));
   }
 
   void AddFurnishings(const Room::Cell& cell, Spot spot) {
