@@ -11,11 +11,11 @@ constexpr int kRooms = 8;
 constexpr float kRoomSpacing = 42;
 
 /// Floor between walls of one box a metre, which open in the middle of each side.
-void AddHall(std::vector<Shape>& solids, Vec3 center, int halfWidth, int halfDepth) {
+void AddHall(std::vector<Volume>& solids, Vec3 center, int halfWidth, int halfDepth) {
   const auto addWall = [&](float x, float z) {
-    solids.push_back(Shape::Box(center + Vec3(x, 1.2f, z), {0.5f, 1.2f, 0.5f}));
+    solids.push_back(Volume::Box(center + Vec3(x, 1.2f, z), {0.5f, 1.2f, 0.5f}));
   };
-  solids.push_back(Shape::Box(center - kUp * 0.5f, {halfWidth + 0.5f, 0.5f, halfDepth + 0.5f}));
+  solids.push_back(Volume::Box(center - kUp * 0.5f, {halfWidth + 0.5f, 0.5f, halfDepth + 0.5f}));
   const bool isRoom = std::min(halfWidth, halfDepth) > 2;
   for (const int side : {-1, 1}) {
     for (int x = -halfWidth; x <= halfWidth; ++x) {
@@ -31,11 +31,11 @@ Vec3 RoomCenter(int room) { return Vec3((room + 1) / 2, 0, room / 2) * kRoomSpac
 
 /// Eight rooms of 25 m with pillars, in a staircase about 170 m across.
 void floor_bake(benchmark::State& state) {
-  std::vector<Shape> solids;
+  std::vector<Volume> solids;
   for (int room = 0; room < kRooms; ++room) {
     AddHall(solids, RoomCenter(room), 12, 12);
     for (int pillar = 0; pillar < 8; ++pillar) {
-      solids.push_back(Shape::Capsule(RoomCenter(room) + Yaw(45 * pillar + 20) * Vec3(7, 1, 0), 0.6f, 3));
+      solids.push_back(Volume::Capsule(RoomCenter(room) + Yaw(45 * pillar + 20) * Vec3(7, 1, 0), 0.6f, 3));
     }
     if (room > 0) AddHall(solids, (RoomCenter(room - 1) + RoomCenter(room)) / 2.0f, room % 2 ? 9 : 2, room % 2 ? 2 : 9);
   }

@@ -39,11 +39,11 @@ void Require(bool succeeded) {
   if (!succeeded) throw std::runtime_error("The navigation mesh could not be built");
 }
 
-Outline OutlineOf(const Shape& shape) {
+Outline OutlineOf(const Volume& volume) {
   Outline outline;
   for (int corner = 0; corner < kOutlineCorners; ++corner) {
     const float angle = 2 * kPi * (corner + 0.5f) / kOutlineCorners;
-    const Vec3 point = Flat(shape.Support({std::sin(angle), 0, std::cos(angle)}));
+    const Vec3 point = Flat(volume.Support({std::sin(angle), 0, std::cos(angle)}));
     if (outline.empty() || (point != outline.back() && point != outline.front())) outline.push_back(point);
   }
   return outline;
@@ -58,13 +58,13 @@ class Baker {
         radiusCells(Ceil(agentRadius / kCellSize)),
         borderCells(radiusCells + 3) {}
 
-  void AddGround(const Shape& solid) {
+  void AddGround(const Volume& solid) {
     if (std::abs(solid.WorldBounds().Max().y) > kStepHeight) return;
     const Outline outline = OutlineOf(solid);
     for (TileIndex index : TilesUnder(solid)) tiles[index].ground.push_back(outline);
   }
 
-  void AddObstacle(Shape solid) {
+  void AddObstacle(Volume solid) {
     const Bounds bounds = solid.WorldBounds();
     if (bounds.Max().y <= kStepHeight || bounds.Min().y >= agentHeight) return;
     solid.radius += agentRadius;
@@ -90,8 +90,8 @@ class Baker {
   }
 
  private:
-  std::vector<TileIndex> TilesUnder(const Shape& shape) const {
-    const Bounds bounds = shape.WorldBounds();
+  std::vector<TileIndex> TilesUnder(const Volume& volume) const {
+    const Bounds bounds = volume.WorldBounds();
     const Vec3 min = (bounds.Min() - borderCells * kCellSize) / kTileSize;
     const Vec3 max = (bounds.Max() + borderCells * kCellSize) / kTileSize;
     std::vector<TileIndex> indices;
@@ -181,11 +181,11 @@ class Baker {
 
 }  // namespace
 
-void DetourMesh::Bake(std::span<const Shape> solids, std::span<const OffMeshLink> links, float agentRadius,
+void DetourMesh::Bake(std::span<const Volume> solids, std::span<const OffMeshLink> links, float agentRadius,
                       float agentHeight) {
   Baker baker(agentRadius, agentHeight);
-  for (const Shape& solid : solids) baker.AddGround(solid);
-  for (const Shape& solid : solids) baker.AddObstacle(solid);
+  for (const Volume& solid : solids) baker.AddGround(solid);
+  for (const Volume& solid : solids) baker.AddObstacle(solid);
   baker.Fill(mesh, links);
 }
 

@@ -24,7 +24,7 @@ struct DetourMesh {
   };
 
   /// Fills `mesh`.
-  void Bake(std::span<const Shape> solids, std::span<const OffMeshLink> links, float agentRadius, float agentHeight);
+  void Bake(std::span<const Volume> solids, std::span<const OffMeshLink> links, float agentRadius, float agentHeight);
   std::optional<Place> Nearest(Vec3 point, float maxDistance) const;
   /// Ends as near to the goal as one can get.
   std::vector<dtPolyRef> FindPath(const Place& start, const Place& goal) const;

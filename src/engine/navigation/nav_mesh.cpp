@@ -25,7 +25,7 @@ std::vector<dtPolyRef> DetourMesh::FindPath(const Place& start, const Place& goa
   return {path, path + count};
 }
 
-NavMesh::NavMesh(std::span<const Shape> solids, std::span<const OffMeshLink> links, float agentRadius,
+NavMesh::NavMesh(std::span<const Volume> solids, std::span<const OffMeshLink> links, float agentRadius,
                  float agentHeight)
     : detour(std::make_unique<DetourMesh>()) {
   detour->Bake(solids, links, agentRadius, agentHeight);

@@ -4,7 +4,7 @@
 #include <optional>
 #include <span>
 
-#include "engine/physics/shape.h"
+#include "engine/physics/volume.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ struct OffMeshLink {
 class NavMesh {
  public:
   /// Solids whose top is about level with the floor are ground, and those that rise from it are walked around.
-  NavMesh(std::span<const Shape> solids, std::span<const OffMeshLink> links, float agentRadius, float agentHeight);
+  NavMesh(std::span<const Volume> solids, std::span<const OffMeshLink> links, float agentRadius, float agentHeight);
   ~NavMesh();
 
   std::optional<Vec3> NearestPoint(Vec3 point, float maxDistance) const;

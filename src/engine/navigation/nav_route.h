@@ -22,6 +22,7 @@ class NavRoute {
   static std::unique_ptr<NavRoute> Begin(std::shared_ptr<const NavMesh> mesh, Vec3 position);
   ~NavRoute();
 
+  const std::shared_ptr<const NavMesh>& Mesh() const { return mesh; }
   Vec3 Position() const;
   /// Slides along the mesh's edges.
   void WalkTo(Vec3 position);

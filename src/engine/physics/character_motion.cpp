@@ -15,12 +15,12 @@ constexpr float kPillarHalfHeight = 100;
 constexpr int kMaxSlides = 4;
 
 /// Whatever meets a pillar is turned aside, never up or down.
-Shape Pillar(Shape capsule) {
+Volume Pillar(Volume capsule) {
   capsule.core.y = kPillarHalfHeight;
   return capsule;
 }
 
-bool ShareHeight(const Shape& capsule, const Shape& other) {
+bool ShareHeight(const Volume& capsule, const Volume& other) {
   return std::abs(capsule.center.y - other.center.y) < capsule.core.y + capsule.radius + other.core.y + other.radius;
 }
 
@@ -29,7 +29,7 @@ Vec3 AlongSurface(Vec3 motion, Vec3 normal) { return motion - normal * glm::dot(
 /// One move of one character.
 class Slide {
  public:
-  Slide(const Shape& capsule, std::span<const Barrier> barriers) : capsule(capsule), barriers(barriers) {}
+  Slide(const Volume& capsule, std::span<const Barrier> barriers) : capsule(capsule), barriers(barriers) {}
 
   CharacterMotion Run(Vec3 displacement) {
     LeaveSolids();
@@ -43,7 +43,7 @@ class Slide {
  private:
   enum class Characters { Block, Pass };
 
-  Shape Placed() const { return capsule.MovedBy(motion.displacement); }
+  Volume Placed() const { return capsule.MovedBy(motion.displacement); }
 
   void LeaveSolids() {
     for (int round = 0; round < kMaxSlides; ++round) {
@@ -57,9 +57,9 @@ class Slide {
     Separation deepest;
     for (const Barrier& barrier : barriers) {
       if (barrier.isCharacter) continue;
-      Separation gap = Separate(Placed(), barrier.shape);
+      Separation gap = Separate(Placed(), barrier.volume);
       // The shortest way out of a thick wall may lead through the floor.
-      if (gap.distance < -capsule.radius && gap.normal.y < -kStandable) gap = Separate(Pillar(Placed()), barrier.shape);
+      if (gap.distance < -capsule.radius && gap.normal.y < -kStandable) gap = Separate(Pillar(Placed()), barrier.volume);
       if (gap.distance < deepest.distance) deepest = gap;
     }
     return deepest;
@@ -68,8 +68,8 @@ class Slide {
   Vec3 WayOutOfCharacters() const {
     Vec3 way{};
     for (const Barrier& barrier : barriers) {
-      if (!barrier.isCharacter || !ShareHeight(Placed(), barrier.shape)) continue;
-      const Separation gap = Separate(Placed(), Pillar(barrier.shape));
+      if (!barrier.isCharacter || !ShareHeight(Placed(), barrier.volume)) continue;
+      const Separation gap = Separate(Placed(), Pillar(barrier.volume));
       if (gap.distance < -2 * kGraze) way -= gap.normal * gap.distance;
     }
     return ClampLength(way, kEaseApart);
@@ -100,8 +100,8 @@ class Slide {
   std::optional<Vec3> Advance(Vec3& rest, Characters characters) {
     std::optional<Impact> first;
     for (const Barrier& barrier : barriers) {
-      if (barrier.isCharacter && (characters == Characters::Pass || !ShareHeight(Placed(), barrier.shape))) continue;
-      const auto impact = Strike(rest, barrier.isCharacter ? Pillar(barrier.shape) : barrier.shape);
+      if (barrier.isCharacter && (characters == Characters::Pass || !ShareHeight(Placed(), barrier.volume))) continue;
+      const auto impact = Strike(rest, barrier.isCharacter ? Pillar(barrier.volume) : barrier.volume);
       if (impact && (!first || IsSooner(*impact, *first))) first = impact;
     }
     const Vec3 free = rest * (first ? first->fraction : 1);
@@ -112,8 +112,8 @@ class Slide {
     return first->normal;
   }
 
-  std::optional<Impact> Strike(Vec3 way, const Shape& obstacle) const {
-    Shape slimmer = Placed();
+  std::optional<Impact> Strike(Vec3 way, const Volume& obstacle) const {
+    Volume slimmer = Placed();
     slimmer.radius -= kGraze;
     // Rounding can leave a slide pointing a hair into the surface that it follows.
     const auto cut = Sweep(slimmer, way, obstacle);
@@ -133,20 +133,20 @@ class Slide {
     (normal.y >= kStandable ? contacts.below : normal.y <= -kStandable ? contacts.above : contacts.sides) = true;
   }
 
-  Shape capsule;
+  Volume capsule;
   std::span<const Barrier> barriers;
   CharacterMotion motion;
 };
 
 }  // namespace
 
-Bounds ReachOfMove(const Shape& capsule, Vec3 displacement) {
+Bounds ReachOfMove(const Volume& capsule, Vec3 displacement) {
   Bounds reach = capsule.SweptBounds(kUp * displacement.y);
   reach.extents += glm::length(Flat(displacement)) + capsule.radius;
   return reach;
 }
 
-CharacterMotion SlideCharacter(const Shape& capsule, Vec3 displacement, std::span<const Barrier> barriers) {
+CharacterMotion SlideCharacter(const Volume& capsule, Vec3 displacement, std::span<const Barrier> barriers) {
   return Slide(capsule, barriers).Run(displacement);
 }
 

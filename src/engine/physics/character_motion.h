@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "engine/physics/shape.h"
+#include "engine/physics/volume.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ struct Contacts {
 
 /// Something in the way of a character.
 struct Barrier {
-  Shape shape;
+  Volume volume;
   bool isCharacter = false;
 };
 
@@ -28,8 +28,8 @@ struct CharacterMotion {
 };
 
 /// Holds everything that the move could touch, however it slides.
-Bounds ReachOfMove(const Shape& capsule, Vec3 displacement);
+Bounds ReachOfMove(const Volume& capsule, Vec3 displacement);
 /// Frees an upright capsule from whatever it is stuck in, and slides it as far as it gets.
-CharacterMotion SlideCharacter(const Shape& capsule, Vec3 displacement, std::span<const Barrier> barriers);
+CharacterMotion SlideCharacter(const Volume& capsule, Vec3 displacement, std::span<const Barrier> barriers);
 
 }  // namespace engine

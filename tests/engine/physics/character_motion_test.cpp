@@ -10,12 +10,12 @@ namespace {
 
 constexpr float kRadius = 0.4f;
 
-Shape CapsuleAt(Vec3 feet) { return Shape::Capsule(feet + kUp * 0.9f, kRadius, 1.8f); }
+Volume CapsuleAt(Vec3 feet) { return Volume::Capsule(feet + kUp * 0.9f, kRadius, 1.8f); }
 
 struct Yard {
   Yard() { AddBox({0, -0.05f, 0}, {300, 0.05f, 300}); }
   void AddBox(Vec3 center, Vec3 halfExtents, Quat rotation = kNoRotation) {
-    barriers.push_back({Shape::Box(center, halfExtents, rotation)});
+    barriers.push_back({Volume::Box(center, halfExtents, rotation)});
   }
   Contacts Move(Vec3 displacement) {
     const CharacterMotion motion = SlideCharacter(CapsuleAt(feet), displacement, barriers);
@@ -96,7 +96,7 @@ TEST(CharacterMotionTest, WalksOverASillButNotOverALowCrate) {
 
 TEST(CharacterMotionTest, NeitherClimbsNorStaysInsideAnotherCharacter) {
   Yard yard;
-  yard.barriers.push_back({Shape::Capsule({2, 0.3f, 0}, 0.3f, 0.6f), true});
+  yard.barriers.push_back({Volume::Capsule({2, 0.3f, 0}, 0.3f, 0.6f), true});
   for (int frame = 0; frame < 60; ++frame) yard.Move({0.1f, -0.16f, 0});
   EXPECT_NEAR(glm::distance(yard.feet, Vec3(1.3f, 0, 0)), 0, 0.003f);
 

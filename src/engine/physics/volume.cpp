@@ -1,4 +1,4 @@
-#include "engine/physics/shape.h"
+#include "engine/physics/volume.h"
 
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
@@ -15,21 +15,21 @@ constexpr int kMaxAdvances = 32;
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
-/// The shape's core as half extents along `frame`, if its edges run along that frame.
-std::optional<Vec3> CoreAlong(const Shape& shape, const glm::mat3& frame) {
+/// The volume's core as half extents along `frame`, if its edges run along that frame.
+std::optional<Vec3> CoreAlong(const Volume& volume, const glm::mat3& frame) {
   Vec3 core{};
   for (int axis = 0; axis < 3; ++axis) {
-    if (shape.core[axis] == 0) continue;
-    const Vec3 edge = glm::abs(shape.axes[axis] * frame);
+    if (volume.core[axis] == 0) continue;
+    const Vec3 edge = glm::abs(volume.axes[axis] * frame);
     if (std::max({edge.x, edge.y, edge.z}) < kParallel * glm::length(edge)) return std::nullopt;
-    core += edge * shape.core[axis];
+    core += edge * volume.core[axis];
   }
   return core;
 }
 
-/// Exact however large the shapes are, which keeps characters level on floors and smooth along walls.
-Separation SeparateAligned(const Shape& shape, Vec3 alignedCore, const Shape& other) {
-  const Vec3 offset = (shape.center - other.center) * other.axes;
+/// Exact however large the volumes are, which keeps characters level on floors and smooth along walls.
+Separation SeparateAligned(const Volume& volume, Vec3 alignedCore, const Volume& other) {
+  const Vec3 offset = (volume.center - other.center) * other.axes;
   const Vec3 side{offset.x < 0 ? -1 : 1, offset.y < 0 ? -1 : 1, offset.z < 0 ? -1 : 1};
   const Vec3 gaps = glm::abs(offset) - alignedCore - other.core;
   const Vec3 outside = glm::max(gaps, 0.0f);
@@ -44,17 +44,17 @@ Separation SeparateAligned(const Shape& shape, Vec3 alignedCore, const Shape& ot
     normal[shallowest] = side[shallowest];
   }
   const Vec3 point = glm::clamp(offset, -other.core, other.core) + normal * other.radius;
-  return {distance - shape.radius - other.radius, other.axes * normal, other.center + other.axes * point};
+  return {distance - volume.radius - other.radius, other.axes * normal, other.center + other.axes * point};
 }
 
-/// A shape's core for Bullet, placed relative to `frame`.
+/// A volume's core for Bullet, placed relative to `frame`.
 struct BulletCore {
-  BulletCore(const Shape& shape, const Shape& frame) {
+  BulletCore(const Volume& volume, const Volume& frame) {
     box.setMargin(0);
-    box.setImplicitShapeDimensions(ToBullet(shape.core));
-    const glm::mat3 rows = glm::transpose(shape.axes) * frame.axes;
+    box.setImplicitShapeDimensions(ToBullet(volume.core));
+    const glm::mat3 rows = glm::transpose(volume.axes) * frame.axes;
     pose.setBasis({ToBullet(rows[0]), ToBullet(rows[1]), ToBullet(rows[2])});
-    pose.setOrigin(ToBullet((shape.center - frame.center) * frame.axes));
+    pose.setOrigin(ToBullet((volume.center - frame.center) * frame.axes));
   }
 
   btBoxShape box{btVector3(1, 1, 1)};
@@ -63,66 +63,66 @@ struct BulletCore {
 
 enum class Depth { Skip, Measure };
 
-Separation SeparateSkewed(const Shape& shape, const Shape& other, Depth depth) {
-  const BulletCore fixed(other, other), moving(shape, other);
+Separation SeparateSkewed(const Volume& volume, const Volume& other, Depth depth) {
+  const BulletCore fixed(other, other), moving(volume, other);
   const btVector3 guess = moving.pose.getOrigin();
   btGjkEpaSolver2::sResults result;
   if (!btGjkEpaSolver2::Distance(&fixed.box, fixed.pose, &moving.box, moving.pose, guess, result) &&
       (depth == Depth::Skip ||
        !btGjkEpaSolver2::Penetration(&fixed.box, fixed.pose, &moving.box, moving.pose, guess, result, false))) {
-    return {-shape.radius - other.radius, Normalized(shape.center - other.center), shape.center};
+    return {-volume.radius - other.radius, Normalized(volume.center - other.center), volume.center};
   }
   const Vec3 normal = other.axes * -FromBullet(result.normal);
   const Vec3 point = other.center + other.axes * FromBullet(result.witnesses[0]) + normal * other.radius;
-  return {result.distance - shape.radius - other.radius, normal, point};
+  return {result.distance - volume.radius - other.radius, normal, point};
 }
 
-Separation Separate(const Shape& shape, const Shape& other, Depth depth) {
-  if (const auto core = CoreAlong(shape, other.axes)) return SeparateAligned(shape, *core, other);
-  if (const auto core = CoreAlong(other, shape.axes)) {
-    const Separation reverse = SeparateAligned(other, *core, shape);
+Separation Separate(const Volume& volume, const Volume& other, Depth depth) {
+  if (const auto core = CoreAlong(volume, other.axes)) return SeparateAligned(volume, *core, other);
+  if (const auto core = CoreAlong(other, volume.axes)) {
+    const Separation reverse = SeparateAligned(other, *core, volume);
     return {reverse.distance, -reverse.normal, reverse.point + reverse.normal * reverse.distance};
   }
-  return SeparateSkewed(shape, other, depth);
+  return SeparateSkewed(volume, other, depth);
 }
 
 }  // namespace
 
-Shape Shape::Box(Vec3 center, Vec3 halfExtents, Quat rotation) {
+Volume Volume::Box(Vec3 center, Vec3 halfExtents, Quat rotation) {
   return {center, glm::mat3_cast(rotation), glm::abs(halfExtents), 0};
 }
 
-Shape Shape::Sphere(Vec3 center, float radius) { return {.center = center, .radius = std::abs(radius)}; }
+Volume Volume::Sphere(Vec3 center, float radius) { return {.center = center, .radius = std::abs(radius)}; }
 
-Shape Shape::Capsule(Vec3 center, float radius, float height, Quat rotation) {
+Volume Volume::Capsule(Vec3 center, float radius, float height, Quat rotation) {
   return {center, glm::mat3_cast(rotation), {0, std::max(height / 2 - radius, 0.0f), 0}, radius};
 }
 
-Bounds Shape::WorldBounds() const {
+Bounds Volume::WorldBounds() const {
   return {center, glm::abs(axes[0]) * core.x + glm::abs(axes[1]) * core.y + glm::abs(axes[2]) * core.z + radius};
 }
 
-Bounds Shape::SweptBounds(Vec3 offset) const {
+Bounds Volume::SweptBounds(Vec3 offset) const {
   return {center + offset / 2.0f, WorldBounds().extents + glm::abs(offset) / 2.0f};
 }
 
-Vec3 Shape::Support(Vec3 direction) const {
+Vec3 Volume::Support(Vec3 direction) const {
   const Vec3 local = direction * axes;
   const Vec3 corner{std::copysign(core.x, local.x), std::copysign(core.y, local.y), std::copysign(core.z, local.z)};
   return center + axes * corner + direction * radius;
 }
 
-float Shape::InnerRadius() const { return std::min({core.x, core.y, core.z}) + radius; }
+float Volume::InnerRadius() const { return std::min({core.x, core.y, core.z}) + radius; }
 
-Separation Separate(const Shape& shape, const Shape& other) { return Separate(shape, other, Depth::Measure); }
+Separation Separate(const Volume& volume, const Volume& other) { return Separate(volume, other, Depth::Measure); }
 
-bool Overlap(const Shape& shape, const Shape& other) {
-  return Separate(shape, other, Depth::Skip).distance <= kTouchDistance;
+bool Overlap(const Volume& volume, const Volume& other) {
+  return Separate(volume, other, Depth::Skip).distance <= kTouchDistance;
 }
 
-// Each round advances to the plane that separates the two shapes, so the sweep can never pass through.
-std::optional<Impact> Sweep(const Shape& shape, Vec3 displacement, const Shape& other) {
-  Separation gap = Separate(shape, other);
+// Each round advances to the plane that separates the two volumes, so the sweep can never pass through.
+std::optional<Impact> Sweep(const Volume& volume, Vec3 displacement, const Volume& other) {
+  Separation gap = Separate(volume, other);
   float fraction = 0;
   for (int round = 0; round < kMaxAdvances; ++round) {
     const float approach = -glm::dot(displacement, gap.normal);
@@ -132,9 +132,9 @@ std::optional<Impact> Sweep(const Shape& shape, Vec3 displacement, const Shape& 
     if (fraction > 1) return std::nullopt;
 
     const Vec3 planeNormal = gap.normal;
-    gap = Separate(shape.MovedBy(displacement * fraction), other, Depth::Skip);
-    // Sharp shapes that touch have no direction between them.
-    if (gap.distance + shape.radius + other.radius <= kTouchDistance) gap.normal = planeNormal;
+    gap = Separate(volume.MovedBy(displacement * fraction), other, Depth::Skip);
+    // Sharp volumes that touch have no direction between them.
+    if (gap.distance + volume.radius + other.radius <= kTouchDistance) gap.normal = planeNormal;
   }
   return Impact{fraction, gap.normal, gap.point};
 }

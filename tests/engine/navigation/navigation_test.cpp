@@ -1,0 +1,169 @@
+#include "engine/navigation/navigation.h"
+
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/physics/character_controller.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+constexpr Vec3 kWestRoom{-6, 0, 6};
+constexpr Vec3 kEastRoom{36, 0, 6};
+constexpr Vec3 kIsland{0, 0, 18};
+
+/// Two rooms of 20 m with a corridor between them, a block in the western one, and an island to the north.
+class NavigationTest : public EngineTest {
+ protected:
+  NavigationTest() {
+    AddBox({15, -0.5f, 0}, {50, 1, 20});
+    AddBox(kIsland - kUp * 0.5f, {6, 1, 6});
+    for (const float side : {-1.0f, 1.0f}) AddBox({15, 0.3f, side * 6}, {10, 0.6f, 8});
+    AddBox({2, 3, 2}, {5, 6, 5})->SetRotation(Yaw(20));
+  }
+
+  Ref<SceneObject> AddBox(Vec3 center, Vec3 size) {
+    const Ref<SceneObject> box = Spawn(R"({"BoxCollider": {}})");
+    box->SetPosition(center);
+    box->SetLocalScale(size);
+    return box;
+  }
+  template <class T>
+  Ref<T> Place(Vec3 position) {
+    const Ref<SceneObject> object = SceneObject::Create("Walker");
+    object->SetPosition(position);
+    return object->AddComponent<T>();
+  }
+  static float Distance(const Ref<Component>& walker, Vec3 to) { return glm::distance(walker->Self().Position(), to); }
+
+  const Ref<NavSurface> surface = Place<NavSurface>({});
+};
+
+TEST_F(NavigationTest, FindsPointsOnTheFloorOnly) {
+  EXPECT_FALSE(Navigation::NearestPoint(kWestRoom, 1));
+  EXPECT_FALSE(Navigation::HasPath(kWestRoom, kEastRoom));
+  surface->Bake();
+
+  EXPECT_LT(glm::distance(Navigation::NearestPoint(kWestRoom + kUp * 0.8f, 1).value(), kWestRoom), 0.001f);
+  EXPECT_FALSE(Navigation::NearestPoint(kWestRoom + kUp * 1.2f, 1));
+  EXPECT_FALSE(Navigation::NearestPoint({2, 0, 2}, 2)) << "inside the block";
+  EXPECT_FALSE(Navigation::NearestPoint({15, 0.6f, 6}, 2)) << "on a low wall";
+  EXPECT_NEAR(Navigation::NearestPoint({15, 0, 2.2f}, 1).value().z, 1.5f, 0.15f);
+  EXPECT_TRUE(Navigation::HasPath(kWestRoom, kEastRoom));
+  EXPECT_FALSE(Navigation::HasPath(kWestRoom, kIsland));
+
+  Destroy(surface);
+  Step();
+  EXPECT_FALSE(Navigation::NearestPoint(kWestRoom, 1));
+}
+
+TEST_F(NavigationTest, OnlySolidSceneryClosesACorridor) {
+  const std::pair<const char*, bool> doors[] = {
+      {R"({"BoxCollider": {"size": [0.05, 2, 4]}})", false},
+      {R"({"BoxCollider": {"size": [1, 2, 4], "isTrigger": true}})", true},
+      {R"({"BoxCollider": {"size": [1, 1, 4], "center": [0, 3, 0]}})", true},
+      {R"({"NavExclusion": {}, "/Lock": {"BoxCollider": {"size": [1, 2, 4]}}})", true},
+      {R"({"NavObstacle": {}, "BoxCollider": {"size": [1, 2, 4]}})", true},
+      {R"({"CharacterController": {"radius": 2}})", true}};
+  for (const auto& [json, isOpen] : doors) {
+    const Ref<SceneObject> door = Spawn(json);
+    door->SetPosition({15, 0, 0});
+    surface->Bake();
+    EXPECT_EQ(Navigation::HasPath(kWestRoom, kEastRoom), isOpen) << json;
+    door->SetActive(false);
+  }
+}
+
+TEST_F(NavigationTest, AgentsMadeBeforeTheBakeCrossBothWaysAroundAnObstacle) {
+  const auto eastbound = Place<NavAgent>(kWestRoom), westbound = Place<NavAgent>(kEastRoom);
+  const auto obstacle = Place<NavObstacle>({28, 0, 3.7f});
+  eastbound->SetDestination(kEastRoom);
+  westbound->SetDestination(kWestRoom);
+  Step(5);
+  EXPECT_TRUE(eastbound->PathPending());
+  surface->Bake();
+
+  float closest = INFINITY;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        const Vec3 other = westbound->Self().Position(), post = obstacle->Self().Position();
+        closest = std::min({closest, Distance(eastbound, other), Distance(eastbound, post), Distance(westbound, post)});
+        return Distance(eastbound, kEastRoom) < 0.05f && Distance(westbound, kWestRoom) < 0.05f;
+      },
+      16));
+  EXPECT_GT(closest, 0.9f);
+  Step(30);
+  EXPECT_EQ(eastbound->Velocity(), Vec3{});
+  EXPECT_LT(eastbound->RemainingDistance(), 0.05f);
+}
+
+TEST_F(NavigationTest, SteersABodyPastARowOfObstaclesToAMovingTarget) {
+  surface->Bake();
+  for (const float z : {-1.0f, 0.0f, 1.0f}) Place<NavObstacle>({26, 0, z})->Self().AddComponent<CharacterController>();
+  const auto agent = Place<NavAgent>(kWestRoom);
+  SceneObject& self = agent->Self();
+  const auto body = self.AddComponent<CharacterController>();
+  agent->SetMovesObject(false);
+  agent->SetTurnsObject(false);
+  agent->SetStoppingDistance(1.5f);
+
+  Vec3 target{34, 0, -3};
+  for (int frame = 0; frame < 20 * 60; ++frame) {
+    target = MoveTowards(target, {34, 0, 0}, 0.01f);
+    if (frame % 120 == 0 && self.Position().x < 20) {
+      agent->SetEnabled(false);
+      agent->SetEnabled(true);
+    }
+    agent->SetSimulatedPosition(self.Position());
+    agent->SetDestination(target);
+    Step();
+    if (IsZero(agent->Velocity())) continue;
+    self.SetForward(Lerp(self.Forward(), agent->Velocity(), 5 * Time::Delta()));
+    body->Move((self.Forward() * agent->Speed() - kUp * 10.0f) * Time::Delta());
+  }
+  EXPECT_EQ(agent->Velocity(), Vec3{});
+  EXPECT_THAT(Distance(agent, target), testing::AllOf(testing::Gt(0.5f), testing::Le(1.5f)));
+}
+
+TEST_F(NavigationTest, WalksStraightOverOpenFloorAndFollowsATeleport) {
+  surface->Bake();
+  const auto agent = Place<NavAgent>({22, 0, -8});
+  EXPECT_EQ(agent->RemainingDistance(), INFINITY);
+  agent->SetDestination(kEastRoom);
+  EXPECT_NEAR(agent->RemainingDistance(), Distance(agent, kEastRoom), 0.01f);
+  agent->Self().SetPosition(kWestRoom);
+  Step();
+  EXPECT_LT(Distance(agent, kWestRoom), 0.1f);
+  EXPECT_NEAR(agent->RemainingDistance(), 44, 2);
+}
+
+TEST_F(NavigationTest, ApproachesWhatItCannotReach) {
+  surface->Bake();
+  const auto agent = Place<NavAgent>(kWestRoom);
+  agent->SetDestination(kIsland);
+  RunFor(6);
+  EXPECT_GT(agent->Self().Position().z, 9);
+  EXPECT_LT(agent->Self().Position().z, 10);
+  EXPECT_EQ(agent->Velocity(), Vec3{});
+}
+
+TEST_F(NavigationTest, CrossesALinkItselfOrWaitsForItsOwner) {
+  Spawn(R"({"NavLink": {"start": [0, 0, 17], "end": [-3, 0, 9]}})");
+  surface->Bake();
+  const auto jumper = Place<NavAgent>(kWestRoom);
+  jumper->SetDestination(kIsland);
+  EXPECT_TRUE(RunUntil([&] { return Distance(jumper, kIsland) < 0.05f; }));
+  jumper->SetEnabled(false);
+
+  const auto led = Spawn(R"({"position": [-6, 0, 6], "NavAgent": {"crossesLinks": false}})")->GetComponent<NavAgent>();
+  led->SetDestination(kIsland);
+  RunFor(6);
+  EXPECT_LT(Distance(led, led->CurrentLink().value().start), 0.6f);
+  EXPECT_LT(glm::distance(led->CurrentLink()->end, Vec3(0, 0, 17)), 0.01f);
+  led->Self().SetPosition(led->CurrentLink()->end);
+  led->CompleteLink();
+  EXPECT_TRUE(RunUntil([&] { return Distance(led, kIsland) < 0.05f; }, 3));
+}
+
+}  // namespace
+}  // namespace engine

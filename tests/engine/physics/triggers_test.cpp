@@ -1,0 +1,215 @@
+#include "engine/assets/content.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// Writes down entries as "+Name" and exits as "-Name".
+class Witness : public Component {
+ public:
+  std::vector<std::string> Take() { return std::exchange(notices, {}); }
+
+  int stays = 0;
+  bool vanishesOnEnter = false;
+
+ private:
+  void OnTriggerEnter(Collider& other) override {
+    notices.push_back("+" + other.Self().Name());
+    if (vanishesOnEnter) Self().SetActive(false);
+  }
+  void OnTriggerStay(Collider&) override { ++stays; }
+  void OnTriggerExit(Collider& other) override { notices.push_back("-" + other.Self().Name()); }
+
+  std::vector<std::string> notices;
+};
+
+struct Actor {
+  Ref<SceneObject> object;
+  Ref<Collider> collider;
+  Ref<Witness> witness;
+};
+
+struct Kind {
+  const char* json;
+  bool isTrigger;
+};
+
+constexpr Kind kCharacter{R"({"CharacterController": {}})", false};
+constexpr Kind kWall{R"({"BoxCollider": {"size": [0.5, 4, 4]}})", false};
+constexpr Kind kZone{R"({"rotation": [10, 30, 0], "BoxCollider": {"isTrigger": true}})", true};
+constexpr Kind kBullet{R"({"SphereCollider": {"isTrigger": true, "radius": 0.05}})", true};
+constexpr Kind kKinds[] = {kCharacter,
+                           kWall,
+                           kZone,
+                           kBullet,
+                           {R"({"SphereCollider": {}})", false},
+                           {R"({"rotation": [70, 0, 20], "CapsuleCollider": {}})", false},
+                           {R"({"rotation": [0, 0, 45], "CapsuleCollider": {"isTrigger": true}})", true}};
+
+class TriggersTest : public EngineTest {
+ protected:
+  Actor Place(std::string name, const Kind& kind, Vec3 position = {}) {
+    const Ref<SceneObject> object = Spawn(kind.json);
+    object->SetName(std::move(name));
+    object->SetPosition(position);
+    return {object, object->GetComponent<Collider>(), object->AddComponent<Witness>()};
+  }
+  void Settle() { Step(3); }
+};
+
+TEST_F(TriggersTest, EveryPairWithATriggerIsReportedToBothSides) {
+  for (const Kind& first : kKinds) {
+    for (const Kind& second : kKinds) {
+      SCOPED_TRACE(std::string(first.json) + second.json);
+      const Actor a = Place("A", first), b = Place("B", second, {20, 0, 0});
+      b.witness->SetEnabled(false);
+      for (const float x : {20.0f, 0.0f, 20.0f}) {
+        b.object->SetPosition({x, 0, 0});
+        Settle();
+      }
+      if (first.isTrigger || second.isTrigger) {
+        EXPECT_THAT(a.witness->Take(), ElementsAre("+B", "-B"));
+        EXPECT_THAT(b.witness->Take(), ElementsAre("+A", "-A"));
+        EXPECT_GE(a.witness->stays, 2);
+      } else {
+        EXPECT_THAT(a.witness->Take(), IsEmpty());
+      }
+      EXPECT_EQ(a.witness->stays, b.witness->stays);
+      Destroy(a.object);
+      Destroy(b.object);
+      Step();
+    }
+  }
+}
+
+TEST_F(TriggersTest, SwitchingOffRaisesNoExitAndSwitchingOnEntersAgain) {
+  const Actor swing = Place("Swing", kZone), enemy = Place("Enemy", kCharacter);
+  const std::function<void(bool)> switches[] = {
+      [&](bool on) { swing.object->SetActive(on); }, [&](bool on) { swing.collider->SetEnabled(on); },
+      [&](bool on) { enemy.object->SetActive(on); },
+      [&](bool on) { enemy.collider.As<CharacterController>()->SetDetectable(on); }};
+  Settle();
+  for (const auto& setOn : switches) {
+    for (const int framesOff : {0, 3}) {
+      swing.witness->Take();
+      setOn(false);
+      Step(framesOff);
+      setOn(true);
+      Settle();
+      EXPECT_THAT(swing.witness->Take(), ElementsAre("+Enemy"));
+    }
+  }
+  Destroy(enemy.object);
+  Settle();
+  EXPECT_THAT(swing.witness->Take(), IsEmpty());
+}
+
+TEST_F(TriggersTest, ATriggerThatIsOnForOneFrameHitsEvenInSlowMotion) {
+  const Actor swing = Place("Swing", kZone), enemy = Place("Enemy", kCharacter);
+  for (const float scale : {1.0f, 0.05f, 0.0f}) {
+    swing.object->SetActive(false);
+    Time::SetScale(scale);
+    Step();
+    for (int round = 0; round < 12; ++round) {
+      swing.object->SetActive(true);
+      Step();
+      swing.object->SetActive(false);
+    }
+    EXPECT_EQ(enemy.witness->Take().size(), scale > 0 ? 12u : 0u) << scale;
+  }
+}
+
+TEST_F(TriggersTest, TheBodyOfAColliderIsToldOnce) {
+  const Ref<SceneObject> owner = Spawn(R"({"Body": {}})");
+  const Ref<Witness> witness = owner->AddComponent<Witness>();
+  const Actor limb = Place("Limb", kZone), sensor = Place("Sensor", kZone, {20, 0, 0});
+  limb.object->SetParent(owner);
+  sensor.object->SetParent(owner);
+  sensor.object->AddComponent<Body>();
+  Place("Near", kCharacter);
+  Place("Far", kCharacter, {20, 0, 0});
+  Settle();
+  EXPECT_THAT(witness->Take(), ElementsAre("+Near"));
+  EXPECT_THAT(limb.witness->Take(), ElementsAre("+Near"));
+  EXPECT_THAT(sensor.witness->Take(), ElementsAre("+Far"));
+}
+
+TEST_F(TriggersTest, IgnoredLayersAndPairsPartAndMeetAgain) {
+  const Actor zone = Place("Zone", kZone), hero = Place("Hero", kCharacter);
+  hero.object->SetLayer(3);
+  const std::function<void(bool)> ways[] = {[&](bool ignore) { Physics::IgnoreLayerCollision(3, 0, ignore); },
+                                            [&](bool ignore) { hero.collider->IgnoreCollision(*zone.collider, ignore); }};
+  Settle();
+  zone.witness->Take();
+  for (const auto& setIgnored : ways) {
+    for (const bool ignore : {true, false}) {
+      setIgnored(ignore);
+      Settle();
+      EXPECT_THAT(zone.witness->Take(), ElementsAre(ignore ? "-Hero" : "+Hero"));
+    }
+  }
+}
+
+TEST_F(TriggersTest, IgnoredPairsOutlastDisablingButNotDeactivation) {
+  const Actor a = Place("A", kCharacter), b = Place("B", kCharacter);
+  a.collider->IgnoreCollision(*b.collider);
+  a.collider->SetEnabled(false);
+  EXPECT_TRUE(b.collider->Ignores(*a.collider));
+  a.object->SetActive(false);
+  a.object->SetActive(true);
+  EXPECT_FALSE(a.collider->Ignores(*b.collider));
+  EXPECT_FALSE(b.collider->Ignores(*a.collider));
+}
+
+TEST_F(TriggersTest, EachMainSceneBeginsWithTheAuthoredLayerMatrix) {
+  Content::Mount("settings/collision.json", R"({"ignoredLayers": [["Default", "Everything"]]})");
+  Content::Mount("scenes/Blank.json", "{}");
+  Physics::IgnoreLayerCollision(0, 1, false);
+  Physics::IgnoreLayerCollision(1, 2);
+  Scenes::Load("Blank");
+  Step();
+  EXPECT_FALSE(Physics::LayersCollide(1, 0));
+  EXPECT_TRUE(Physics::LayersCollide(1, 2));
+}
+
+TEST_F(TriggersTest, AFastBulletStopsAtTheFirstThingInItsWay) {
+  const Actor behind = Place("Behind", kCharacter, {10.7f, 0, 0});
+  const Actor wall = Place("Wall", kWall, {10, 0, 0});
+  const Actor bullet = Place("Bullet", kBullet);
+  bullet.witness->vanishesOnEnter = true;
+  for (const char* expected : {"+Wall", "+Behind"}) {
+    for (const int framesPerSecond : {60, 30, 15}) {
+      for (float start = 0; start < 3; start += 0.13f) {
+        bullet.object->SetPosition({start, 1, 0.3f});
+        bullet.object->SetActive(true);
+        while (bullet.object->Active() && bullet.object->Position().x < 20) {
+          Step();
+          if (bullet.object->Active()) bullet.object->Translate(kRight * 40.0f / float(framesPerSecond));
+          Step(60 / framesPerSecond - 1);
+        }
+        ASSERT_THAT(bullet.witness->Take(), ElementsAre(expected)) << framesPerSecond << " from " << start;
+      }
+    }
+    if (wall.object->Active()) {
+      EXPECT_THAT(behind.witness->Take(), IsEmpty());
+    }
+    wall.object->SetActive(false);
+  }
+}
+
+TEST_F(TriggersTest, ATeleportedTriggerMeetsNothingOnTheWay) {
+  const Actor sensor = Place("Sensor", kZone);
+  Place("Wall", kWall, {10, 0, 0});
+  Settle();
+  sensor.object->SetPosition({20, 0, 0});
+  Settle();
+  EXPECT_THAT(sensor.witness->Take(), IsEmpty());
+}
+
+}  // namespace
+}  // namespace engine
