@@ -59,7 +59,8 @@ class Slide {
       if (barrier.isCharacter) continue;
       Separation gap = Separate(Placed(), barrier.volume);
       // The shortest way out of a thick wall may lead through the floor.
-      if (gap.distance < -capsule.radius && gap.normal.y < -kStandable) gap = Separate(Pillar(Placed()), barrier.volume);
+      if (gap.distance < -capsule.radius && gap.normal.y < -kStandable)
+        gap = Separate(Pillar(Placed()), barrier.volume);
       if (gap.distance < deepest.distance) deepest = gap;
     }
     return deepest;

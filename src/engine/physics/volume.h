@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// A convex part of the world: every point within `radius` of a core box. A sphere's core is a point, a capsule's a line.
+/// A convex part of the world: every point within `radius` of a core box. A sphere's core is a point, a capsule's a
+/// line.
 struct Volume {
   static Volume Box(Vec3 center, Vec3 halfExtents, Quat rotation = kNoRotation);
   static Volume Sphere(Vec3 center, float radius);

@@ -142,8 +142,9 @@ TEST_F(TriggersTest, TheBodyOfAColliderIsToldOnce) {
 TEST_F(TriggersTest, IgnoredLayersAndPairsPartAndMeetAgain) {
   const Actor zone = Place("Zone", kZone), hero = Place("Hero", kCharacter);
   hero.object->SetLayer(3);
-  const std::function<void(bool)> ways[] = {[&](bool ignore) { Physics::IgnoreLayerCollision(3, 0, ignore); },
-                                            [&](bool ignore) { hero.collider->IgnoreCollision(*zone.collider, ignore); }};
+  const std::function<void(bool)> ways[] = {
+      [&](bool ignore) { Physics::IgnoreLayerCollision(3, 0, ignore); },
+      [&](bool ignore) { hero.collider->IgnoreCollision(*zone.collider, ignore); }};
   Settle();
   zone.witness->Take();
   for (const auto& setIgnored : ways) {

@@ -17,7 +17,7 @@ class RandomVolumes {
     const Quat rotations[] = {kNoRotation, Yaw(Number(0, 360)), Euler(Point(0, 360))};
     const Quat rotation = rotations[random() % 3];
     const Volume volumes[] = {Volume::Box(center, Point(0.1f, 2), rotation), Volume::Sphere(center, Number(0.1f, 1)),
-                            Volume::Capsule(center, Number(0.1f, 0.6f), Number(1, 3), rotation)};
+                              Volume::Capsule(center, Number(0.1f, 0.6f), Number(1, 3), rotation)};
     return volumes[random() % 3];
   }
 
