@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "foundation/namespaces.h"
+
+namespace foundation {
+
+/// The draws of the meta-game's rules, kept apart from the stream of the fights. Every launch draws differently,
+/// unless the host is given the same seed and the same clock.
+namespace RandomUtility {
+
+/// Excludes `max`; equal bounds give that bound.
+int Range(int min, int max);
+/// Excludes `max`.
+float RangeFloat(float min, float max);
+
+}  // namespace RandomUtility
+
+namespace Utility {
+
+/// From the stream of RandomUtility, so that instance ids repeat in a replayed run. Not for secrets.
+int32_t GenerateRandomInt32();
+/// A version 4 GUID from the strong random source, in lower case with hyphens.
+std::string GenerateGuidString();
+
+}  // namespace Utility
+
+}  // namespace foundation
