@@ -98,6 +98,8 @@ class Component : public Object {
   virtual void OnFrame() { unusedPasses |= 1 << kFramePass; }
   virtual void OnLateFrame() { unusedPasses |= 1 << kLatePass; }
   virtual void OnDisable() {}
+  /// The object has been switched off. Unlike OnDisable, this reaches a disabled component too.
+  virtual void OnDeactivate() {}
   /// Only for a component that has woken. Whatever is destroyed along with it is still there.
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider&) {}

@@ -1,0 +1,131 @@
+#include "engine/assets/asset.h"
+
+#include <map>
+
+#include "engine/assets/content.h"
+#include "engine/core/service.h"
+
+namespace engine {
+
+REGISTER_TYPE(Asset);
+
+std::string Asset::AssetName() const { return path.substr(path.rfind('/') + 1); }
+
+std::string Asset::ToString() const { return path.empty() ? ClassName() : path; }
+
+/// Holds one object for each path of each kind.
+class AssetCache : public Service<AssetCache> {
+ public:
+  engine::Instance Load(const std::string& path, const TypeInfo& declared) {
+    static const AssetKind kDataAsset{.isMutable = true};
+    const AssetKind* annotated = declared.Annotation<AssetKind>();
+    const AssetKind& kind = annotated ? *annotated : kDataAsset;
+    const Key key{kind.folder, path, kind.load ? declared.FullName() : ""};
+    if (const auto found = entries.find(key); found != entries.end()) return found->second.asset;
+    if (kind.load) return Keep(key, kind, engine::Instance(kind.load(path).get()));
+
+    const std::vector<Layer> layers = ReadLayers(kind.folder, path, declared);
+    const engine::Instance asset = Keep(key, kind, Create(layers, declared));
+    // It is in the cache already, so assets may refer to each other in a circle.
+    if (asset) Fill(asset, layers);
+    return asset;
+  }
+
+  engine::Instance Current(const engine::Instance& instance) {
+    const Asset* asset = instance.As<Asset>();
+    return asset && asset->dropped ? Load(asset->path, instance.Class()) : instance;
+  }
+
+  void DropMutable() {
+    std::erase_if(entries, [](const auto& entry) {
+      entry.second.asset.template As<Asset>()->dropped = entry.second.isMutable;
+      return entry.second.isMutable;
+    });
+  }
+
+ private:
+  struct Key {
+    auto operator<=>(const Key&) const = default;
+
+    std::string folder;
+    std::string path;
+    /// Two classes with loaders of their own may make different things of one file.
+    std::string loadedAs;
+  };
+  struct Entry {
+    engine::Instance asset;
+    bool isMutable;
+  };
+  struct Layer {
+    std::string file;
+    std::shared_ptr<const Json> json;
+  };
+
+  /// The asset's file behind those of its bases; empty when one of them cannot be had.
+  static std::vector<Layer> ReadLayers(const std::string& folder, std::string path, const TypeInfo& declared) {
+    std::vector<Layer> layers;
+    while (true) {
+      const std::string file = fmt::format("{}/{}.json", folder, path);
+      const bool isCircular = std::ranges::count(layers, file, &Layer::file) > 0;
+      const std::shared_ptr<const Json> json = isCircular ? nullptr : Content::ReadJson(file);
+      if (!json) {
+        const char* fault = isCircular ? "is its own base" : "cannot be loaded";
+        if (!layers.empty()) Log::Error("{}: base: \"{}\" {}", layers.front().file, path, fault);
+        return {};
+      }
+      layers.insert(layers.begin(), {file, json});
+      const Json* base = declared.FindMember("base") ? nullptr : json->Find("base");
+      if (!base || !base->IsText()) return layers;
+      path = base->AsText();
+    }
+  }
+
+  static engine::Instance Create(const std::vector<Layer>& layers, const TypeInfo& declared) {
+    if (layers.empty()) return {};
+    engine::Instance asset;
+    ContentReader reader(layers.back().file);
+    reader.Within("$type", [&] {
+      const TypeInfo* type = &declared;
+      for (const Layer& layer : layers) {
+        if (layer.json->Find("$type")) type = &reader.ClassOf(*layer.json, TypeOf<Asset>());
+      }
+      asset = type->Create();
+    });
+    return asset;
+  }
+
+  static void Fill(const engine::Instance& asset, const std::vector<Layer>& layers) {
+    const TypeInfo& type = asset.Class();
+    for (const Layer& layer : layers) {
+      ContentReader reader(layer.file);
+      reader.Within("", [&] {
+        const Json expanded = layer.json->IsObject() ? Json() : type.ExpandShorthand(*layer.json);
+        for (const auto& [name, value] : (expanded.IsNull() ? *layer.json : expanded).AsObject()) {
+          const bool isHeading = name == "$type" || (name == "base" && value.IsText() && !type.FindMember(name));
+          if (!isHeading) reader.ReadMember(type, asset.Address(), name, value);
+        }
+      });
+    }
+    ContentReader(layers.back().file).Within("", [&] { type.RunAfterLoad(asset.Address()); });
+  }
+
+  engine::Instance Keep(const Key& key, const AssetKind& kind, const engine::Instance& instance) {
+    Asset* asset = instance.As<Asset>();
+    if (!asset) return {};
+    asset->path = key.path;
+    entries[key] = {instance, kind.isMutable};
+    return instance;
+  }
+
+  std::map<Key, Entry> entries;
+};
+
+Instance Assets::Load(std::string_view path, const TypeInfo& type) {
+  return AssetCache::Instance().Load(std::string(path), type);
+}
+
+Instance Assets::Current(const Instance& asset) { return AssetCache::Instance().Current(asset); }
+
+void Assets::DropMutable() { AssetCache::Instance().DropMutable(); }
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "engine/scene/scene_object.h"
+
+namespace engine {
+
+/// Makes the objects that a template or a scene describes, and wakes none of them. It first lays out the whole tree
+/// and then fills in the fields, so that references can point anywhere, even at a template that refers back.
+class TreeBuilder {
+ public:
+  static std::unique_ptr<SceneObject> MakeRoot(std::string name);
+
+/// Follows a reference as content writes it: a path from the object `from` ("Model/Hand", "..", or nothing for the
+/// object itself), from the file's `root` ("/Panel/Title"), or from an object anywhere below that root ("#Title"). It
+/// leads to the first component there that `shape` can hold, unless ":Class" or ":Class#label" picks one.
+/// Throws when it leads nowhere.
+static Instance FollowLink(std::string_view link, SceneObject& from, SceneObject& root, const LinkShape& shape);
+
+  /// `description` must outlive the builder.
+  void LayOut(SceneObject& root, const Json& description, const std::string& file);
+  void FillIn(SceneObject& root);
+
+ private:
+  /// Where a piece of description stands, for resolving its references and for reporting its faults.
+  struct Place {
+    std::string file;
+    std::string field;
+    Ref<SceneObject> root;
+  };
+  struct Fields {
+    Ref<Component> component;
+    const Json* json;
+    Place place;
+  };
+  class Reader;
+
+  static SceneObject* FindChild(SceneObject& parent, std::string_view key);
+  static void DropRemoved(SceneObject& object);
+
+  void LayOut(SceneObject& object, const Json& description, const Place& place);
+  void ApplyBase(SceneObject& object, const std::string& path);
+  void ApplyOwnKey(SceneObject& object, const std::string& key, const Json& value, const Place& place);
+  void ApplyComponent(SceneObject& object, std::string_view key, const Json& value, const Place& place);
+  void ApplyChild(SceneObject& object, std::string_view path, const Json& value, const Place& place);
+  void Read(const Fields& fields);
+
+  std::vector<Fields> pending;
+  std::vector<std::string> openFiles;
+  std::deque<Json> expansions;
+  /// Objects whose "layers" key puts their whole tree on a layer.
+  std::vector<std::pair<Ref<SceneObject>, int>> treeLayers;
+};
+
+}  // namespace engine
