@@ -5,8 +5,8 @@
 
 #include "engine/assets/asset.h"
 #include "engine/core/service.h"
-#include "engine/scene/tree_builder.h"
 #include "engine/scene/templates.h"
+#include "engine/scene/tree_builder.h"
 #include "engine/system/files.h"
 
 namespace engine {

@@ -177,9 +177,8 @@ void MapShape::Read(void* address, const Json& json, JsonReader& reader) const {
   if (json.IsNull() || !reader.IsContent()) Clear(address);
   if (json.IsNull()) return;
   for (const auto& entry : json.AsObject()) {
-    reader.Within(entry.first, [&] {
-      Put(address, entry.first, [&](void* item) { Element()->Read(item, entry.second, reader); });
-    });
+    reader.Within(entry.first,
+                  [&] { Put(address, entry.first, [&](void* item) { Element()->Read(item, entry.second, reader); }); });
   }
 }
 

@@ -17,11 +17,11 @@ class TreeBuilder {
  public:
   static std::unique_ptr<SceneObject> MakeRoot(std::string name);
 
-/// Follows a reference as content writes it: a path from the object `from` ("Model/Hand", "..", or nothing for the
-/// object itself), from the file's `root` ("/Panel/Title"), or from an object anywhere below that root ("#Title"). It
-/// leads to the first component there that `shape` can hold, unless ":Class" or ":Class#label" picks one.
-/// Throws when it leads nowhere.
-static Instance FollowLink(std::string_view link, SceneObject& from, SceneObject& root, const LinkShape& shape);
+  /// Follows a reference as content writes it: a path from the object `from` ("Model/Hand", "..", or nothing for the
+  /// object itself), from the file's `root` ("/Panel/Title"), or from an object anywhere below that root ("#Title"). It
+  /// leads to the first component there that `shape` can hold, unless ":Class" or ":Class#label" picks one.
+  /// Throws when it leads nowhere.
+  static Instance FollowLink(std::string_view link, SceneObject& from, SceneObject& root, const LinkShape& shape);
 
   /// `description` must outlive the builder.
   void LayOut(SceneObject& root, const Json& description, const std::string& file);

@@ -23,9 +23,7 @@ bool World::RunsEarlier(const Ref<Component>& a, const Ref<Component>& b) {
   return std::pair(a->order, a->serial) < std::pair(b->order, b->serial);
 }
 
-void World::Schedule(Component& component) {
-  component.started ? Enlist(component) : starting.push_back(component);
-}
+void World::Schedule(Component& component) { component.started ? Enlist(component) : starting.push_back(component); }
 
 void World::Enlist(Component& component) {
   for (int pass = 0; pass < Component::kPassCount; ++pass) {
