@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "data/config/rows/gift_rows.h"
+
+namespace data {
+
+/// A box whose entries are drawn by weight.
+class Gachabox {
+ public:
+  Gachabox(std::vector<GachaboxEntry> entries, std::vector<GachaboxEntry> specialEntries, GachaboxConfig config);
+
+  const GachaboxConfig& Config() const { return config; }
+  const std::vector<GachaboxEntry>& EntryList() const { return entryList; }
+  int TotalWeight() const { return totalWeight; }
+  const std::vector<GachaboxEntry>& SpecialEntryList() const { return specialEntryList; }
+  int SpecialTotalWeight() const { return specialTotalWeight; }
+
+  /// `frequency` is a draw from 0 to below the list's total weight.
+  std::optional<GachaboxEntry> DrawItem(int frequency, bool isSpecial) const;
+
+ private:
+  std::vector<GachaboxEntry> entryList;
+  int totalWeight;
+  GachaboxConfig config;
+  std::vector<GachaboxEntry> specialEntryList;
+  int specialTotalWeight;
+};
+
+}  // namespace data

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/core/ordered_map.h"
+#include "engine/core/service.h"
+#include "foundation/namespaces.h"
+
+namespace data {
+
+/// Every text of content/texts/, as it is written there: by key, and then by the language's name, such as "ENU".
+class TextCatalog : public Service<TextCatalog> {
+ public:
+  using Translations = OrderedMap<std::string, std::string>;
+
+  static constexpr char kEnglish[] = "ENU";
+
+  /// Logs a key that two files have.
+  TextCatalog();
+
+  const OrderedMap<std::string, Translations>& Texts() const { return texts; }
+  /// English stands in for a missing translation. Empty for an unknown key.
+  std::string Get(std::string_view key, std::string_view language) const;
+
+ private:
+  OrderedMap<std::string, Translations> texts;
+};
+
+}  // namespace data
