@@ -20,12 +20,13 @@ namespace data {
 template <class Visit>
 void ForEachTable(Visit visit) {
   const auto visitAll = [&]<class... Container> { (visit.template operator()<Container>(), ...); };
-  visitAll.template operator()<AdvertisementContainer, CurrencyItemContainer, HeartItemContainer, FragmentItemContainer,
-                 WeaponItemContainer, PlayerLevelContainer, TalentDataContainer, SkillDataContainer, ShopDataContainer,
-                 AttributeDataContainer, RuneDataContainer, PowerUpDataContainer, EnemyDataContainer, DropDataContainer,
-                 HintDataContainer, HandbookDataContainer, LevelDataContainer, KPIContainer, RoomChallengeContainer,
-                 DungeonEventContainer, MissionDataContainer, InitialWeaponDataContainer, StelaDataContainer,
-                 DungeonNpcDataContainer, CharacterDataContainer, CharacterSkinDataContainer, GachaBoxDataContainer>();
+  visitAll.template
+  operator()<AdvertisementContainer, CurrencyItemContainer, HeartItemContainer, FragmentItemContainer,
+             WeaponItemContainer, PlayerLevelContainer, TalentDataContainer, SkillDataContainer, ShopDataContainer,
+             AttributeDataContainer, RuneDataContainer, PowerUpDataContainer, EnemyDataContainer, DropDataContainer,
+             HintDataContainer, HandbookDataContainer, LevelDataContainer, KPIContainer, RoomChallengeContainer,
+             DungeonEventContainer, MissionDataContainer, InitialWeaponDataContainer, StelaDataContainer,
+             DungeonNpcDataContainer, CharacterDataContainer, CharacterSkinDataContainer, GachaBoxDataContainer>();
 }
 
 /// The rows of every table, indexed. Read them through GameDataSet.

@@ -4,7 +4,8 @@ namespace data {
 
 void AttributeData::Describe(Type<AttributeData>& type) {
   using Row = AttributeData;
-  type.Fields<&Row::AttributeID, &Row::AttributeDesc, &Row::AttributeName, &Row::Formatter, &Row::ViewWeight, &Row::IgnoreInspector>();
+  type.Fields<&Row::AttributeID, &Row::AttributeDesc, &Row::AttributeName, &Row::Formatter, &Row::ViewWeight,
+              &Row::IgnoreInspector>();
 }
 
 REGISTER_TYPE(AttributeDataContainer);
@@ -15,7 +16,8 @@ void AttributeDataContainer::Describe(Type<AttributeDataContainer>& type) {
 
 void UpgradableAttributeData::Describe(Type<UpgradableAttributeData>& type) {
   using Row = UpgradableAttributeData;
-  type.Fields<&Row::ItemID, &Row::AttributeID, &Row::AttributeDesc, &Row::AttributeData, &Row::ViewVisible, &Row::SourceFormater, &Row::TargetFormater>();
+  type.Fields<&Row::ItemID, &Row::AttributeID, &Row::AttributeDesc, &Row::AttributeData, &Row::ViewVisible,
+              &Row::SourceFormater, &Row::TargetFormater>();
 }
 
 }  // namespace data

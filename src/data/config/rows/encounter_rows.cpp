@@ -27,7 +27,8 @@ void DungeonEventContainer::Describe(Type<DungeonEventContainer>& type) {
 void DungeonNpcItemData::Describe(Type<DungeonNpcItemData>& type) {
   using Row = DungeonNpcItemData;
   type.Base<IItemData>();
-  type.Fields<&Row::NpcType, &Row::Name, &Row::Description, &Row::IconName, &Row::PrefabName, &Row::CurrencyType, &Row::Cost>();
+  type.Fields<&Row::NpcType, &Row::Name, &Row::Description, &Row::IconName, &Row::PrefabName, &Row::CurrencyType,
+              &Row::Cost>();
 }
 
 REGISTER_TYPE(RewardNpcItemData, DungeonNpcItemData);

@@ -4,7 +4,8 @@ namespace data {
 
 void GachaboxConfig::Describe(engine::Type<GachaboxConfig>& type) {
   using Row = GachaboxConfig;
-  type.Fields<&Row::Type, &Row::OncePrice, &Row::FreeInterval, &Row::EntryCount, &Row::Description, &Row::FixedReward>();
+  type.Fields<&Row::Type, &Row::OncePrice, &Row::FreeInterval, &Row::EntryCount, &Row::Description,
+              &Row::FixedReward>();
 }
 
 void GachaboxEntry::Describe(Type<GachaboxEntry>& type) {
@@ -16,7 +17,8 @@ REGISTER_TYPE(GachaBoxDataContainer);
 
 void GachaBoxDataContainer::Describe(Type<GachaBoxDataContainer>& type) {
   using Row = GachaBoxDataContainer;
-  type.Fields<&Row::Configs, &Row::Advance, &Row::Middle, &Row::Normal, &Row::SpecialNormal, &Row::SpecialMiddle, &Row::SpecialAdvance>();
+  type.Fields<&Row::Configs, &Row::Advance, &Row::Middle, &Row::Normal, &Row::SpecialNormal, &Row::SpecialMiddle,
+              &Row::SpecialAdvance>();
 }
 
 void HeartConfigItemData::Describe(Type<HeartConfigItemData>& type) {
@@ -38,7 +40,9 @@ void HeartItemContainer::Describe(Type<HeartItemContainer>& type) {
 
 void AdvertisementItem::Describe(Type<AdvertisementItem>& type) {
   using Row = AdvertisementItem;
-  type.Fields<&Row::ItemID, &Row::Category, &Row::ItemAdsType, &Row::AdSceneID, &Row::ItemIcon, &Row::NeedViewCount, &Row::EnableCountdown, &Row::CountDown, &Row::EnableDailyCount, &Row::DailyCount, &Row::RewardItems, &Row::Description>();
+  type.Fields<&Row::ItemID, &Row::Category, &Row::ItemAdsType, &Row::AdSceneID, &Row::ItemIcon, &Row::NeedViewCount,
+              &Row::EnableCountdown, &Row::CountDown, &Row::EnableDailyCount, &Row::DailyCount, &Row::RewardItems,
+              &Row::Description>();
 }
 
 REGISTER_TYPE(AdvertisementContainer);

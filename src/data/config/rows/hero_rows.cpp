@@ -5,7 +5,9 @@ namespace data {
 void CharacterItemData::Describe(Type<CharacterItemData>& type) {
   using Row = CharacterItemData;
   type.Base<IItemData>();
-  type.Fields<&Row::CharacterIcon, &Row::CharacterName, &Row::ModelAssetName, &Row::CloakAssetName, &Row::Claw, &Row::SkillID, &Row::PassiveSkillIcon, &Row::PassiveSkillDescription, &Row::Description, &Row::InitTalentID, &Row::CharacterPrice, &Row::InitHP, &Row::InitMP, &Row::BGStory, &Row::NeedUnlock>();
+  type.Fields<&Row::CharacterIcon, &Row::CharacterName, &Row::ModelAssetName, &Row::CloakAssetName, &Row::Claw,
+              &Row::SkillID, &Row::PassiveSkillIcon, &Row::PassiveSkillDescription, &Row::Description,
+              &Row::InitTalentID, &Row::CharacterPrice, &Row::InitHP, &Row::InitMP, &Row::BGStory, &Row::NeedUnlock>();
 }
 
 REGISTER_TYPE(CharacterDataContainer);
@@ -17,7 +19,8 @@ void CharacterDataContainer::Describe(Type<CharacterDataContainer>& type) {
 void CharacterSkinData::Describe(Type<CharacterSkinData>& type) {
   using Row = CharacterSkinData;
   type.Base<IItemData>();
-  type.Fields<&Row::CharacterRef, &Row::CharacterSkinIcon, &Row::ModelAssetName, &Row::CloakAssetName, &Row::Description, &Row::CharacterPrice, &Row::AdUnlockCount, &Row::UnlockType>();
+  type.Fields<&Row::CharacterRef, &Row::CharacterSkinIcon, &Row::ModelAssetName, &Row::CloakAssetName,
+              &Row::Description, &Row::CharacterPrice, &Row::AdUnlockCount, &Row::UnlockType>();
 }
 
 REGISTER_TYPE(CharacterSkinDataContainer);
@@ -29,7 +32,10 @@ void CharacterSkinDataContainer::Describe(Type<CharacterSkinDataContainer>& type
 void SkillItemData::Describe(Type<SkillItemData>& type) {
   using Row = SkillItemData;
   type.Base<IItemData>();
-  type.Fields<&Row::SkillName, &Row::Description, &Row::AssetName, &Row::IconName, &Row::IsScriptable, &Row::AbilityID, &Row::SkillType, &Row::InitLevel, &Row::MaxLevel, &Row::CostCount, &Row::UpgradeCurrencyType, &Row::CurrencyCount, &Row::FragmentIconID, &Row::Order, &Row::ComposedAttributes, &Row::ComposedFormater, &Row::ComposedSimpleFormater, &Row::Ways, &Row::FxColorKey, &Row::TeleportCost>();
+  type.Fields<&Row::SkillName, &Row::Description, &Row::AssetName, &Row::IconName, &Row::IsScriptable, &Row::AbilityID,
+              &Row::SkillType, &Row::InitLevel, &Row::MaxLevel, &Row::CostCount, &Row::UpgradeCurrencyType,
+              &Row::CurrencyCount, &Row::FragmentIconID, &Row::Order, &Row::ComposedAttributes, &Row::ComposedFormater,
+              &Row::ComposedSimpleFormater, &Row::Ways, &Row::FxColorKey, &Row::TeleportCost>();
 }
 
 REGISTER_TYPE(SkillDataContainer);
@@ -40,7 +46,9 @@ void SkillDataContainer::Describe(Type<SkillDataContainer>& type) {
 
 void TalentData::Describe(Type<TalentData>& type) {
   using Row = TalentData;
-  type.Fields<&Row::ItemID, &Row::Level, &Row::Cost, &Row::RewardItemID, &Row::RewardItemType, &Row::RewardValue, &Row::RewardValueFormater, &Row::PreviousNodeID, &Row::NextNodeID, &Row::Description, &Row::IconName, &Row::ShadowIconName, &Row::CategotyID, &Row::TalentPointCost, &Row::ViewBindingID, &Row::CharacterID>();
+  type.Fields<&Row::ItemID, &Row::Level, &Row::Cost, &Row::RewardItemID, &Row::RewardItemType, &Row::RewardValue,
+              &Row::RewardValueFormater, &Row::PreviousNodeID, &Row::NextNodeID, &Row::Description, &Row::IconName,
+              &Row::ShadowIconName, &Row::CategotyID, &Row::TalentPointCost, &Row::ViewBindingID, &Row::CharacterID>();
 }
 
 void TalentCategoryData::Describe(Type<TalentCategoryData>& type) {

@@ -171,7 +171,7 @@ struct PlayerLevelContainer {
 
   std::vector<PlayerLevelData> LevelItems;
   /// By the number of cells reached.
-  OrderedMap<int,InventoryCellData> InventoryCellItems;
+  OrderedMap<int, InventoryCellData> InventoryCellItems;
 };
 
 }  // namespace data

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "data/config/item_values.h"
 #include "data/config/economy_enums.h"
+#include "data/config/item_values.h"
 
 namespace data {
 

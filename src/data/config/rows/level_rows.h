@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "foundation/values/data_column.h"
 #include "data/config/rows/mission_rows.h"
+#include "foundation/values/data_column.h"
 
 namespace data {
 

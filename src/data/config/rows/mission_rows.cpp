@@ -9,9 +9,7 @@ void KPIConfig::Describe(engine::Type<KPIConfig>& type) {
 
 REGISTER_TYPE(KPIContainer);
 
-void KPIContainer::Describe(Type<KPIContainer>& type) {
-  type.Fields<&KPIContainer::Configs>();
-}
+void KPIContainer::Describe(Type<KPIContainer>& type) { type.Fields<&KPIContainer::Configs>(); }
 
 void ConditionData::Describe(engine::Type<ConditionData>& type) {
   using Row = ConditionData;
@@ -31,7 +29,8 @@ void RoomChallengeContainer::Describe(Type<RoomChallengeContainer>& type) {
 
 void BaseMissionData::Describe(engine::Type<BaseMissionData>& type) {
   using Row = BaseMissionData;
-  type.Fields<&Row::MissionType, &Row::MissionID, &Row::MissionName, &Row::Description, &Row::RewardDescription, &Row::Type, &Row::EnemyID, &Row::LevelID, &Row::TargetValue>();
+  type.Fields<&Row::MissionType, &Row::MissionID, &Row::MissionName, &Row::Description, &Row::RewardDescription,
+              &Row::Type, &Row::EnemyID, &Row::LevelID, &Row::TargetValue>();
 }
 
 void AchievementMissionData::Describe(engine::Type<AchievementMissionData>& type) {
@@ -58,7 +57,8 @@ REGISTER_TYPE(MissionDataContainer);
 
 void MissionDataContainer::Describe(Type<MissionDataContainer>& type) {
   using Row = MissionDataContainer;
-  type.Fields<&Row::UnlockMissionItems, &Row::AchievementMissionItems, &Row::DailyMissionItems, &Row::DailyMissionCategory>();
+  type.Fields<&Row::UnlockMissionItems, &Row::AchievementMissionItems, &Row::DailyMissionItems,
+              &Row::DailyMissionCategory>();
 }
 
 }  // namespace data

@@ -15,13 +15,16 @@ int WholePart(double price) {
 
 void ShopItemData::Describe(engine::Type<ShopItemData>& type) {
   using Row = ShopItemData;
-  type.Fields<&Row::ItemID, &Row::Category, &Row::Type, &Row::Currency, &Row::DefaultPrice, &Row::ItemRef, &Row::ProductID>();
+  type.Fields<&Row::ItemID, &Row::Category, &Row::Type, &Row::Currency, &Row::DefaultPrice, &Row::ItemRef,
+              &Row::ProductID>();
   type.Getters<&Row::IntPrice, &Row::PriceDesc>();
 }
 
 void BusinessmanItemData::Describe(Type<BusinessmanItemData>& type) {
   using Row = BusinessmanItemData;
-  type.Fields<&Row::ItemID, &Row::Name, &Row::Category, &Row::RandomCategory, &Row::Currency, &Row::GeneralPrice, &Row::IosPrice, &Row::VirtualPrice, &Row::ItemRef, &Row::ProductID, &Row::BuyMaxCount, &Row::Weight, &Row::IsByViewAd>();
+  type.Fields<&Row::ItemID, &Row::Name, &Row::Category, &Row::RandomCategory, &Row::Currency, &Row::GeneralPrice,
+              &Row::IosPrice, &Row::VirtualPrice, &Row::ItemRef, &Row::ProductID, &Row::BuyMaxCount, &Row::Weight,
+              &Row::IsByViewAd>();
   type.Getters<&Row::Price, &Row::IntPrice>();
 }
 
@@ -60,7 +63,9 @@ void InitialWeaponDataContainer::Describe(Type<InitialWeaponDataContainer>& type
 
 int ShopItemData::IntPrice() const { return WholePart(DefaultPrice); }
 
-std::string ShopItemData::PriceDesc() const { return FormatValue(DefaultPrice, Currency == CurrencyType::CNY ? "0.00" : "#"); }
+std::string ShopItemData::PriceDesc() const {
+  return FormatValue(DefaultPrice, Currency == CurrencyType::CNY ? "0.00" : "#");
+}
 
 int BusinessmanItemData::IntPrice() const { return WholePart(GeneralPrice); }
 

@@ -11,7 +11,11 @@ void WeaponItemData::Describe(Type<WeaponItemData>& type) {
   using Row = WeaponItemData;
   type.Base<IItemData>();
   type.Base<IComposeEquipment>();
-  type.Fields<&Row::CategoryName, &Row::IsDoubleHand, &Row::CharacteristicID, &Row::AffixType, &Row::ShortDescription, &Row::BagDescription, &Row::Grade, &Row::WeaponTemplateID, &Row::WeaponAssetName, &Row::InitLevel, &Row::MaxLevel, &Row::FragmentID, &Row::FragmentCount, &Row::MaterialID, &Row::MaterialCount, &Row::AbilityID, &Row::AffixAttrbuteCount, &Row::MaxDurability, &Row::MaterialConfig, &Row::order, &Row::Ways, &Row::FxColorKey, &Row::IsDefaultWeapon, &Row::SellPrice>();
+  type.Fields<&Row::CategoryName, &Row::IsDoubleHand, &Row::CharacteristicID, &Row::AffixType, &Row::ShortDescription,
+              &Row::BagDescription, &Row::Grade, &Row::WeaponTemplateID, &Row::WeaponAssetName, &Row::InitLevel,
+              &Row::MaxLevel, &Row::FragmentID, &Row::FragmentCount, &Row::MaterialID, &Row::MaterialCount,
+              &Row::AbilityID, &Row::AffixAttrbuteCount, &Row::MaxDurability, &Row::MaterialConfig, &Row::order,
+              &Row::Ways, &Row::FxColorKey, &Row::IsDefaultWeapon, &Row::SellPrice>();
 }
 
 REGISTER_TYPE(EquipmentItemData, WeaponItemData);
@@ -23,7 +27,8 @@ void EquipmentItemData::Describe(Type<EquipmentItemData>& type) {
 
 void AttributeAffix::Describe(engine::Type<AttributeAffix>& type) {
   using Row = AttributeAffix;
-  type.Fields<&Row::ItemID, &Row::AttributeID, &Row::Type, &Row::ValueMin, &Row::ValueMax, &Row::AffixDesc, &Row::AffixName, &Row::SourceFormater>();
+  type.Fields<&Row::ItemID, &Row::AttributeID, &Row::Type, &Row::ValueMin, &Row::ValueMax, &Row::AffixDesc,
+              &Row::AffixName, &Row::SourceFormater>();
   type.AfterLoad<&Row::InitFinalType>();
 }
 
@@ -33,13 +38,15 @@ void CharacteristicValueData::Describe(Type<CharacteristicValueData>& type) {
 
 void CharacteristicAttribute::Describe(Type<CharacteristicAttribute>& type) {
   using Row = CharacteristicAttribute;
-  type.Fields<&Row::ItemID, &Row::ValueData, &Row::AttributeDesc, &Row::ConditionID, &Row::UpgradeAttributeID, &Row::AttributeData, &Row::SourceFormater, &Row::TargetFormater, &Row::IconName>();
+  type.Fields<&Row::ItemID, &Row::ValueData, &Row::AttributeDesc, &Row::ConditionID, &Row::UpgradeAttributeID,
+              &Row::AttributeData, &Row::SourceFormater, &Row::TargetFormater, &Row::IconName>();
 }
 
 void WeaponTemplateItemData::Describe(Type<WeaponTemplateItemData>& type) {
   using Row = WeaponTemplateItemData;
   type.Base<IItemData>();
-  type.Fields<&Row::IconName, &Row::Name, &Row::Description, &Row::InitLevel, &Row::MaxLevel, &Row::MaxExp, &Row::ExpColumn, &Row::RewardColumn>();
+  type.Fields<&Row::IconName, &Row::Name, &Row::Description, &Row::InitLevel, &Row::MaxLevel, &Row::MaxExp,
+              &Row::ExpColumn, &Row::RewardColumn>();
 }
 
 void MaterialConfigItem::Describe(engine::Type<MaterialConfigItem>& type) {
@@ -60,7 +67,9 @@ REGISTER_TYPE(WeaponItemContainer);
 
 void WeaponItemContainer::Describe(Type<WeaponItemContainer>& type) {
   using Row = WeaponItemContainer;
-  type.Fields<&Row::WeaponItems, &Row::FirearmItems, &Row::EquipmentItems, &Row::BaseAttributeItems, &Row::AttributeAffixItems, &Row::CharacteristicItems, &Row::TemplateItems, &Row::UpgradeMaterialItems, &Row::SuitItems>();
+  type.Fields<&Row::WeaponItems, &Row::FirearmItems, &Row::EquipmentItems, &Row::BaseAttributeItems,
+              &Row::AttributeAffixItems, &Row::CharacteristicItems, &Row::TemplateItems, &Row::UpgradeMaterialItems,
+              &Row::SuitItems>();
 }
 
 void AttributeAffix::InitFinalType() {
