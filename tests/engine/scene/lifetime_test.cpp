@@ -35,8 +35,7 @@ TEST_F(LifetimeTest, CallbacksComeByOrderNumberAndThenInDocumentOrder) {
   EXPECT_EQ(Journal::Take(), "Z.disable A.disable ");
   root->SetActive(true);
   Step();
-  EXPECT_EQ(Journal::Take(),
-            "Z.enable A.enable Hidden.wake Hidden.enable Hidden.start Z.frame A.frame Hidden.frame ");
+  EXPECT_EQ(Journal::Take(), "Z.enable A.enable Hidden.wake Hidden.enable Hidden.start Z.frame A.frame Hidden.frame ");
 }
 
 TEST_F(LifetimeTest, DestructionWaitsForTheFramesEndAndReachesWhatHasWoken) {
