@@ -7,7 +7,6 @@
 namespace engine {
 
 class Sprite;
-struct Picture;
 struct View;
 
 /// A number that each particle draws anew. In content: one number, or [least, most].
@@ -58,6 +57,7 @@ class ParticleSystem : public Renderer {
   bool IsPlaying() const;
   bool IsEmitting() const { return emitting; }
   int ParticleCount() const { return static_cast<int>(particles.size()); }
+  bool LiesOnGround() const { return facing == Facing::Ground; }
   /// Seconds from Play until its last particle has died; for a loop, until the first one has.
   float Length() const;
 
@@ -101,7 +101,7 @@ class ParticleSystem : public Renderer {
   /// A birthplace and a direction in the object's space.
   Ray DrawLaunch();
   /// Adds the particle, unless it is out of sight.
-  void AddQuad(const Particle& particle, const View& view, const Picture& picture, Batch& batch) const;
+  void AddQuad(const Particle& particle, const View& view, const Sprite& picture, Batch& batch) const;
 
   /// Particles at the start of each run.
   int burst = 0;

@@ -1,0 +1,186 @@
+#include "engine/render/device/device.h"
+
+#include <algorithm>
+#include <glm/gtc/type_ptr.hpp>
+#include <random>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shader.h"
+
+namespace engine::gl {
+namespace {
+
+Texture MakeNoise() {
+  constexpr int kSize = 64;
+  std::minstd_rand random;
+  const auto next = [&] { return static_cast<uint8_t>(random() >> 12); };
+  std::vector<Pixel> pixels(kSize * kSize);
+  for (Pixel& pixel : pixels) pixel = {next(), next(), next(), 255};
+  Texture noise(kSize, kSize, std::move(pixels));
+  noise.sampling.repeat = true;
+  return noise;
+}
+
+/// A target's alpha says how much each pixel glows: what is laid over it dims the glow, and added light adds to it.
+void ApplyState(const Shader& shader) {
+  Enable(GL_BLEND, shader.blend != Shader::Blend::Solid);
+  if (shader.blend == Shader::Blend::Additive) {
+    glBlendFunc(GL_ONE, GL_ONE);
+  } else {
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+  }
+  Enable(GL_DEPTH_TEST, shader.testsDepth);
+  glDepthMask(shader.blend == Shader::Blend::Solid);
+  Enable(GL_CULL_FACE, !shader.twoSided);
+  glCullFace(GL_BACK);
+}
+
+void SupplyLights(const Program& program, std::span<const LightPool> all, const Bounds& bounds) {
+  const auto remoteness = [&](const LightPool& light) {
+    return glm::distance(light.position, bounds.ClosestPoint(light.position)) / light.range;
+  };
+  std::vector<LightPool> lights;
+  std::ranges::copy_if(all, std::back_inserter(lights), [&](const LightPool& light) { return remoteness(light) < 1; });
+  std::ranges::stable_sort(lights, {}, remoteness);
+  const int count = std::min<int>(lights.size(), Device::kMaxLights);
+  Vec4 packed[2 * Device::kMaxLights] = {};
+  for (int i = 0; i < count; ++i) {
+    const Vec3 color = lights[i].color.ToVec4();
+    packed[2 * i] = {lights[i].position, 1 / lights[i].range};
+    packed[2 * i + 1] = {color * color * lights[i].intensity, 0};
+  }
+  glUniform4fv(program.lights, 2 * Device::kMaxLights, glm::value_ptr(packed[0]));
+  glUniform1i(program.lightCount, count);
+}
+
+bool IsMirrored(const MeshDraw& draw) {
+  return glm::determinant(glm::mat3(draw.pose.empty() ? draw.toWorld : draw.pose.front())) < 0;
+}
+
+}  // namespace
+
+Device::Device() : noise(MakeNoise()) {}
+
+void Device::BeginPicture() {
+  statistics = {};
+  uploads.Age();
+  uploads.Bind(noise, kNoiseUnit);
+  glDepthFunc(GL_LEQUAL);
+}
+
+void Device::BeginPass(const Pass& pass) {
+  glBindBufferBase(GL_UNIFORM_BUFFER, 0, passBuffer);
+  glBufferData(GL_UNIFORM_BUFFER, sizeof pass, &pass, GL_STREAM_DRAW);
+}
+
+void Device::Clear(std::optional<Color> color) {
+  if (color) glClearColor(color->r, color->g, color->b, 0);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void Device::DrawMesh(const MeshDraw& draw, std::span<const LightPool> lights) {
+  const Program& program = UseForMesh(draw.material->GetShader(), draw);
+  if (program.lights >= 0) SupplyLights(program, lights, draw.bounds);
+  uploads.Bind(white, kPictureUnit);
+  uploads.Bind(*draw.mesh, false);
+  DrawTriangles(0, draw.mesh->Indices().size());
+}
+
+void Device::DrawOutline(const MeshDraw& draw) {
+  UseForMesh(Material::Default("Hidden/Outline")->GetShader(), draw);
+  glCullFace(GL_FRONT);
+  uploads.Bind(*draw.mesh, true);
+  DrawTriangles(0, draw.mesh->Indices().size());
+}
+
+void Device::DrawShadow(const MeshDraw& draw) {
+  UseForMesh(Material::Default("Hidden/Shadow")->GetShader(), draw);
+  uploads.Bind(*draw.mesh, false);
+  DrawTriangles(0, draw.mesh->Indices().size());
+}
+
+void Device::DrawRun(const DrawList::Blended& run) {
+  ShaderValues clipping;
+  if (run.clip) clipping.SetVector("_ClipRect", {run.clip->Min(), run.clip->Max()});
+  const Shader& shader = run.material->GetShader();
+  const Program& program =
+      Use(shader, {&clipping, run.values.get(), run.material.get(), &ShaderValues::Global(), &shader.defaults}, false);
+  glUniformMatrix4fv(program.toWorld, 1, GL_FALSE, glm::value_ptr(Mat4{1}));
+  glDisable(GL_CULL_FACE);
+  uploads.Bind(run.texture ? *run.texture : white, kPictureUnit);
+  uploads.BindStream();
+  DrawTriangles(run.firstIndex, run.indexCount);
+}
+
+void Device::DrawScreen(const Material& material, const Target& picture, const Target& destination) {
+  destination.Bind();
+  const Shader& shader = material.GetShader();
+  Use(shader, {&material, &ShaderValues::Global(), &shader.defaults}, false);
+  BindImage(kPictureUnit, picture.Picture());
+  glBindVertexArray(noVertices);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++statistics.drawCalls;
+  ++statistics.triangles;
+}
+
+const Program& Device::UseForMesh(const Shader& shader, const MeshDraw& draw) {
+  const Program& program = Use(shader,
+                               {draw.values.get(), draw.material.get(), &ShaderValues::Global(),
+                                &draw.material->GetShader().defaults, &shader.defaults},
+                               !draw.pose.empty());
+  glUniformMatrix4fv(program.toWorld, 1, GL_FALSE, glm::value_ptr(draw.toWorld));
+  if (!draw.pose.empty()) {
+    const int count = std::min<int>(draw.pose.size(), Mesh::kMaxJoints);
+    glUniformMatrix4fv(program.pose, count, GL_FALSE, glm::value_ptr(draw.pose.front()));
+  }
+  glFrontFace(IsMirrored(draw) ? GL_CCW : GL_CW);
+  return program;
+}
+
+const Program& Device::Use(const Shader& shader, ValueSources sources, bool skinned) {
+  const Program& program = Compiled(shader, sources, skinned);
+  program.Use();
+  ApplyState(shader);
+  for (const Program::Input& input : program.inputs) Supply(input, sources);
+  return program;
+}
+
+const Program& Device::Compiled(const Shader& shader, ValueSources sources, bool skinned) {
+  std::vector<std::string> keywords;
+  if (skinned) keywords.emplace_back("SKINNED");
+  for (const std::string& keyword : shader.keywords) {
+    const auto turnsOn = [&](const ShaderValues* values) { return values && values->HasKeyword(keyword); };
+    if (std::ranges::any_of(sources, turnsOn)) keywords.push_back(keyword);
+  }
+  return programs.try_emplace({shader.name, keywords}, shader, keywords).first->second;
+}
+
+void Device::Supply(const Program::Input& input, ValueSources sources) {
+  if (input.type == GL_SAMPLER_2D) {
+    std::shared_ptr<const Texture> texture;
+    for (const ShaderValues* values : sources) {
+      if (values && !texture) texture = values->FindTexture(input.name);
+    }
+    return uploads.Bind(texture ? *texture : white, input.textureUnit);
+  }
+  std::optional<Vec4> found;
+  for (const ShaderValues* values : sources) {
+    if (values && !found) found = values->FindVector(input.name);
+  }
+  const Vec4 value = found.value_or(Vec4{});
+  if (input.type == GL_FLOAT) glUniform1f(input.location, value.x);
+  if (input.type == GL_FLOAT_VEC2) glUniform2fv(input.location, 1, glm::value_ptr(value));
+  if (input.type == GL_FLOAT_VEC3) glUniform3fv(input.location, 1, glm::value_ptr(value));
+  if (input.type == GL_FLOAT_VEC4) glUniform4fv(input.location, 1, glm::value_ptr(value));
+}
+
+void Device::DrawTriangles(size_t firstIndex, size_t indexCount) {
+  const auto offset = reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT, offset);
+  ++statistics.drawCalls;
+  statistics.triangles += static_cast<int>(indexCount / 3);
+}
+
+}  // namespace engine::gl

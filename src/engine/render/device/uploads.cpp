@@ -1,0 +1,152 @@
+#include "engine/render/device/uploads.h"
+
+#include <algorithm>
+#include <glm/packing.hpp>
+#include <map>
+#include <tuple>
+
+#include "engine/render/mesh.h"
+#include "engine/render/texture.h"
+
+namespace engine::gl {
+namespace {
+
+constexpr int kPicturesKept = 600;
+
+/// The locations in content/shaders/include/vertex.glsl.
+enum Attribute { kPosition, kUv, kColor, kNormal, kOutward, kJointAndGlow };
+
+struct PackedVertex {
+  Vec3 position;
+  Vec2 uv;
+  Pixel color;
+  uint32_t normal;
+  uint32_t outward;
+  uint32_t jointAndGlow;
+};
+
+void Describe(Attribute attribute, int count, GLenum type, size_t stride, size_t offset) {
+  const bool normalized = type == GL_BYTE || type == GL_UNSIGNED_BYTE;
+  glEnableVertexAttribArray(attribute);
+  glVertexAttribPointer(attribute, count, type, normalized, stride, reinterpret_cast<const void*>(offset));
+}
+
+template <class T>
+void Fill(GLenum kind, GLuint buffer, std::span<const T> data, GLenum usage) {
+  glBindBuffer(kind, buffer);
+  glBufferData(kind, data.size_bytes(), data.data(), usage);
+}
+
+/// For each vertex the direction shared by all vertices at its place, along which a shell swells without tearing.
+std::vector<Vec3> OutwardDirections(const Mesh& mesh) {
+  constexpr float kStepsPerMetre = 2000;
+  const auto placeOf = [](const Vertex& vertex) {
+    const Vec3 steps = vertex.position * kStepsPerMetre;
+    return std::tuple(Round(steps.x), Round(steps.y), Round(steps.z), vertex.joint);
+  };
+  const std::vector<Vertex>& vertices = mesh.Vertices();
+  const std::vector<uint32_t>& indices = mesh.Indices();
+  std::map<std::tuple<int, int, int, int>, Vec3> sums;
+  for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+    for (size_t corner = 0; corner < 3; ++corner) {
+      const auto at = [&](size_t step) -> const Vertex& { return vertices[indices[first + (corner + step) % 3]]; };
+      const float weight = Angle(at(1).position - at(0).position, at(2).position - at(0).position);
+      sums.try_emplace(placeOf(at(0)), 0.0f).first->second += at(0).normal * weight;
+    }
+  }
+  std::vector<Vec3> directions;
+  for (const Vertex& vertex : vertices) directions.push_back(Normalized(sums[placeOf(vertex)]));
+  return directions;
+}
+
+std::vector<PackedVertex> Pack(const Mesh& mesh, bool forOutline) {
+  if (std::ranges::any_of(mesh.Indices(), [&](uint32_t index) { return index >= mesh.Vertices().size(); })) {
+    throw std::out_of_range("A mesh lacks a vertex");
+  }
+  const std::vector<Vec3> outward = forOutline ? OutwardDirections(mesh) : std::vector<Vec3>();
+  std::vector<PackedVertex> packed;
+  packed.reserve(mesh.Vertices().size());
+  for (const Vertex& vertex : mesh.Vertices()) {
+    packed.push_back({vertex.position, vertex.uv, Pixel::From(vertex.color), glm::packSnorm4x8(Vec4(vertex.normal, 0)),
+                      forOutline ? glm::packSnorm4x8(Vec4(outward[packed.size()], 0)) : 0,
+                      glm::packHalf2x16({Clamp(vertex.joint, 0, Mesh::kMaxJoints - 1), vertex.glow})});
+  }
+  return packed;
+}
+
+/// The device gets colour multiplied by alpha, so that filtering does not bleed the colour of clear pixels.
+void UploadRows(const Texture& texture, int first, int count) {
+  const auto rows = std::span(texture.Pixels()).subspan(first * texture.Width(), count * texture.Width());
+  std::vector<Pixel> pixels(rows.begin(), rows.end());
+  for (Pixel& pixel : pixels) {
+    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+  }
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+}
+
+void UploadChanges(const Texture& texture, uint64_t since) {
+  if (since == 0) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    SetSampling(texture.sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR,
+                texture.sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+  }
+  for (int row = 0; row < texture.Height(); ++row) {
+    const int first = row;
+    while (row < texture.Height() && texture.RowRevision(row) > since) ++row;
+    if (row > first) UploadRows(texture, first, row - first);
+  }
+  if (texture.sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+void DropIdle(auto& copies) {
+  for (auto& [id, copy] : copies) ++copy.idlePictures;
+  std::erase_if(copies, [](const auto& entry) { return entry.second.idlePictures > kPicturesKept; });
+}
+
+}  // namespace
+
+Uploads::Uploads() {
+  Stream({}, {});
+  Describe(kPosition, 3, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, position));
+  Describe(kUv, 2, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, uv));
+  Describe(kColor, 4, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, color));
+}
+
+void Uploads::Bind(const Mesh& mesh, bool forOutline) {
+  Geometry& copy = meshes[mesh.Id()];
+  copy.idlePictures = 0;
+  glBindVertexArray(copy.layout);
+  if (copy.revision == mesh.Revision() && (copy.hasOutline || !forOutline)) return;
+
+  const GLenum usage = copy.revision == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+  Fill<PackedVertex>(GL_ARRAY_BUFFER, copy.vertices, Pack(mesh, forOutline), usage);
+  Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices(), usage);
+  Describe(kPosition, 3, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, position));
+  Describe(kUv, 2, GL_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, uv));
+  Describe(kColor, 4, GL_UNSIGNED_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, color));
+  Describe(kNormal, 4, GL_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, normal));
+  Describe(kOutward, 4, GL_BYTE, sizeof(PackedVertex), offsetof(PackedVertex, outward));
+  Describe(kJointAndGlow, 2, GL_HALF_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, jointAndGlow));
+  copy.revision = mesh.Revision();
+  copy.hasOutline = forOutline;
+}
+
+void Uploads::Bind(const Texture& texture, int unit) {
+  Picture& copy = textures[texture.Id()];
+  copy.idlePictures = 0;
+  BindImage(unit, copy.image);
+  if (copy.revision != texture.Revision()) UploadChanges(texture, std::exchange(copy.revision, texture.Revision()));
+}
+
+void Uploads::Stream(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices) {
+  BindStream();
+  Fill(GL_ARRAY_BUFFER, stream.vertices, vertices, GL_STREAM_DRAW);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, stream.indices, indices, GL_STREAM_DRAW);
+}
+
+void Uploads::Age() {
+  DropIdle(meshes);
+  DropIdle(textures);
+}
+
+}  // namespace engine::gl

@@ -1,0 +1,97 @@
+#include "engine/render/drawing.h"
+
+#include <SDL_image.h>
+
+#include "engine/core/service.h"
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/device/painter.h"
+#include "engine/render/drawable.h"
+#include "engine/render/static_geometry.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/files.h"
+#include "engine/system/graphics_context.h"
+
+namespace engine {
+namespace {
+
+/// Gathers what each camera sees and has it painted.
+class Studio : public Service<Studio> {
+ public:
+  const gl::Target& MakePicture();
+  DrawStatistics Statistics() const { return painter ? painter->Statistics() : DrawStatistics{}; }
+
+  int qualityLevel = 1;
+
+ private:
+  void Gather(FunctionRef<bool(const Drawable&)> isShown);
+  void PaintCamera(const Ref<Camera>& camera);
+  void PaintOverlay(Vec2 screenSize);
+
+  std::optional<gl::Painter> painter;
+  std::vector<Ref<Drawable>> drawables;
+  DrawList list;
+  StaticGeometry staticGeometry;
+};
+
+const gl::Target& Studio::MakePicture() {
+  RequireGraphicsContext();
+  if (!painter) painter.emplace();
+  const Vec2 screenSize = glm::max(Engine::Current().GetHost().ScreenSize(), Vec2(1));
+  drawables = Scenes::FindComponents<Drawable>();
+  staticGeometry.Age();
+  painter->BeginPicture(screenSize, qualityLevel > 0);
+  for (const Ref<Camera>& camera : Camera::All()) Guarded(camera.Get(), [&] { PaintCamera(camera); });
+  Guarded(nullptr, [&] { PaintOverlay(screenSize); });
+  return painter->Picture();
+}
+
+void Studio::Gather(FunctionRef<bool(const Drawable&)> isShown) {
+  for (const Ref<Drawable>& drawable : drawables) {
+    if (!drawable || !drawable->IsActiveAndEnabled() || !isShown(*drawable)) continue;
+    list.SortFrom(drawable->Self().Position());
+    Guarded(drawable.Get(), [&] { drawable->Draw(list); });
+  }
+  for (MeshDraw& merged : staticGeometry.Merge(list.Statics(), list.GetView())) list.Add(std::move(merged), 0);
+  list.Finish();
+}
+
+void Studio::PaintCamera(const Ref<Camera>& camera) {
+  list.Restart(camera->GetView(), camera);
+  Gather([mask = camera->CullingMask()](const Drawable& drawable) {
+    return mask.Contains(drawable.Self().Layer()) && !drawable.IsOverlay();
+  });
+  painter->Paint(list, {camera->Background(), camera->Glow(), camera->Vignette(), camera->ScreenEffect()});
+}
+
+void Studio::PaintOverlay(Vec2 screenSize) {
+  list.Restart(View::Overlay(screenSize), nullptr);
+  Gather([](const Drawable& drawable) { return drawable.IsOverlay(); });
+  painter->Paint(list, {});
+}
+
+}  // namespace
+
+void Drawing::DrawToWindow() { Studio::Instance().MakePicture().CopyTo(0); }
+
+Texture Drawing::Capture() { return Studio::Instance().MakePicture().Read(); }
+
+void Drawing::SaveScreenshot(const std::string& path) { SavePng(Capture(), path); }
+
+DrawStatistics Drawing::Statistics() { return Studio::Instance().Statistics(); }
+
+int Drawing::QualityLevel() { return Studio::Instance().qualityLevel; }
+
+void Drawing::SetQualityLevel(int level) { Studio::Instance().qualityLevel = level; }
+
+void SavePng(const Texture& picture, const std::string& path) {
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(picture.Pixels().data()), picture.Width(), picture.Height(),
+                                         32, picture.Width() * sizeof(Pixel), SDL_PIXELFORMAT_RGBA32),
+      &SDL_FreeSurface);
+  if (!surface || IMG_SavePNG(surface.get(), path.c_str()) != 0) {
+    throw FileError(fmt::format("Cannot write {}: {}", path, SDL_GetError()));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,106 @@
+#include "engine/render/renderers/mesh_renderer.h"
+
+#include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/shader.h"
+
+namespace engine {
+namespace {
+
+void Include(std::optional<Bounds>& whole, const Bounds& part) {
+  if (!whole) whole = part;
+  whole->Encapsulate(part.Min());
+  whole->Encapsulate(part.Max());
+}
+
+}  // namespace
+
+REGISTER_TYPE(MeshRenderer, Renderer);
+
+void MeshRenderer::Describe(Type<MeshRenderer>& type) {
+  type.Fields<&MeshRenderer::mesh, &MeshRenderer::isStatic, &MeshRenderer::castsShadow>();
+}
+
+Bounds MeshRenderer::WorldBounds() {
+  MeshDraw draw{.bounds = {Self().Position()}};
+  if (mesh) Place(draw);
+  return draw.bounds;
+}
+
+void MeshRenderer::Draw(DrawList& list) {
+  if (!mesh || mesh->TriangleCount() == 0) return;
+  MeshDraw draw{.mesh = mesh, .material = SharedMaterial(), .values = OwnValues(), .castsShadow = castsShadow};
+  Place(draw);
+  if (isStatic && !draw.values && draw.pose.empty() && draw.material->GetShader().blend == Shader::Blend::Solid) {
+    list.AddStatic(std::move(draw));
+  } else {
+    list.Add(std::move(draw), sortingOrder);
+  }
+}
+
+void MeshRenderer::Place(MeshDraw& draw) {
+  draw.toWorld = Self().LocalToWorld();
+  draw.bounds = Transformed(mesh->LocalBounds(), draw.toWorld);
+}
+
+REGISTER_TYPE(SkinnedMeshRenderer, MeshRenderer);
+
+void SkinnedMeshRenderer::Describe(Type<SkinnedMeshRenderer>& type) { type.Fields<&SkinnedMeshRenderer::rootJoint>(); }
+
+void SkinnedMeshRenderer::Rebind(const Ref<SceneObject>& root) {
+  rootJoint = root;
+  boundMesh = 0;
+}
+
+void SkinnedMeshRenderer::Bind() {
+  SceneObject& root = rootJoint ? *rootJoint : Self();
+  joints.clear();
+  for (const Mesh::Joint& joint : mesh->Joints()) {
+    const Ref<SceneObject> below = root.FindDescendant(joint.name);
+    joints.push_back(!below && root.Name() == joint.name ? Ref(&root) : below);
+  }
+  jointBounds.assign(joints.size(), std::nullopt);
+  if (!joints.empty()) {
+    for (const Vertex& vertex : mesh->Vertices()) Include(jointBounds.at(vertex.joint), {vertex.position});
+  }
+  boundMesh = mesh->Id();
+}
+
+std::vector<Mat4> SkinnedMeshRenderer::JointMatrices() {
+  if (boundMesh != mesh->Id()) Bind();
+  std::vector<Mat4> matrices;
+  matrices.reserve(joints.size());
+  for (const Ref<SceneObject>& joint : joints) {
+    const Mat4& inverseBindPose = mesh->Joints().at(matrices.size()).inverseBindPose;
+    matrices.push_back(joint ? joint->LocalToWorld() * inverseBindPose : Self().LocalToWorld());
+  }
+  return matrices;
+}
+
+void SkinnedMeshRenderer::Place(MeshDraw& draw) {
+  draw.pose = JointMatrices();
+  if (draw.pose.empty()) return MeshRenderer::Place(draw);
+  std::optional<Bounds> bounds;
+  for (size_t joint = 0; joint < joints.size(); ++joint) {
+    if (jointBounds[joint]) Include(bounds, Transformed(*jointBounds[joint], draw.pose[joint]));
+  }
+  draw.bounds = bounds.value_or(Bounds{Self().Position()});
+}
+
+void SkinnedMeshRenderer::BakePose(Mesh& baked) {
+  if (!mesh) return baked.Clear();
+  std::vector<Mat4> pose = JointMatrices();
+  const Mat4 worldToLocal = glm::inverse(Self().LocalToWorld());
+  for (Mat4& matrix : pose) matrix = worldToLocal * matrix;
+  baked.EditIndices() = mesh->Indices();
+  baked.EditVertices() = mesh->Vertices();
+  if (pose.empty()) return;
+  for (Vertex& vertex : baked.EditVertices()) {
+    const Mat4& matrix = pose.at(std::exchange(vertex.joint, 0));
+    vertex.position = matrix * Vec4(vertex.position, 1);
+    vertex.normal = Normalized(Vec3(matrix * Vec4(vertex.normal, 0)));
+  }
+}
+
+}  // namespace engine

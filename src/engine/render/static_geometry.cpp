@@ -1,0 +1,114 @@
+#include "engine/render/static_geometry.h"
+
+#include <algorithm>
+#include <compare>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+namespace {
+
+constexpr float kSquareSize = 8;
+/// How far outside the view something can stand and still cast its shadow into it.
+constexpr float kShadowReach = 3;
+constexpr int kPicturesKept = 600;
+
+struct Place {
+  auto operator<=>(const Place&) const = default;
+
+  uint64_t material = 0;
+  bool castsShadow = false;
+  int x = 0, z = 0;
+};
+
+struct Contents {
+  std::vector<size_t> pieces;
+  bool nearView = false;
+};
+
+int SquareOf(float coordinate) { return Floor(coordinate / kSquareSize); }
+
+template <class T>
+uint64_t Mix(uint64_t hash, const T& value) {
+  const std::string_view bytes(reinterpret_cast<const char*>(&value), sizeof value);
+  return (hash ^ std::hash<std::string_view>()(bytes)) * 0x9E3779B97F4A7C15 + 1;
+}
+
+uint64_t Fingerprint(const Place& place, const Contents& contents, std::span<const MeshDraw> pieces) {
+  uint64_t hash = Mix(Mix(Mix(Mix(0, place.material), place.castsShadow), place.x), place.z);
+  for (const size_t index : contents.pieces) {
+    const MeshDraw& piece = pieces[index];
+    hash = Mix(Mix(Mix(hash, piece.mesh->Id()), piece.mesh->Revision()), piece.toWorld);
+  }
+  return hash;
+}
+
+std::map<Place, Contents> SortIntoSquares(std::span<const MeshDraw> pieces, const View& view) {
+  std::map<Place, Contents> places;
+  for (size_t index = 0; index < pieces.size(); ++index) {
+    const MeshDraw& piece = pieces[index];
+    const bool nearView = view.Sees({piece.bounds.center, piece.bounds.extents + kShadowReach});
+    const Vec3 min = piece.bounds.Min(), max = piece.bounds.Max();
+    for (int x = SquareOf(min.x); x <= SquareOf(max.x); ++x) {
+      for (int z = SquareOf(min.z); z <= SquareOf(max.z); ++z) {
+        Contents& contents = places[{piece.material->Id(), piece.castsShadow, x, z}];
+        contents.pieces.push_back(index);
+        contents.nearView |= nearView;
+      }
+    }
+  }
+  return places;
+}
+
+/// The triangles of the piece whose centres lie in the square, still in the piece's own space.
+Mesh Cut(const MeshDraw& piece, const Place& place) {
+  constexpr uint32_t kNotCopied = ~0u;
+  const std::vector<Vertex>& vertices = piece.mesh->Vertices();
+  const std::vector<uint32_t>& indices = piece.mesh->Indices();
+  std::vector<uint32_t> copies(vertices.size(), kNotCopied);
+  Mesh cut;
+  for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+    const auto corners = std::span(indices).subspan(first, 3);
+    Vec3 sum{};
+    for (const uint32_t corner : corners) sum += vertices.at(corner).position;
+    // Rounding must not push a centre out of the bounds, into a square that does not list the piece.
+    const Vec3 center = piece.bounds.ClosestPoint(piece.toWorld * Vec4(sum / 3.0f, 1));
+    if (SquareOf(center.x) != place.x || SquareOf(center.z) != place.z) continue;
+    for (const uint32_t corner : corners) {
+      if (copies[corner] == kNotCopied) copies[corner] = cut.AddVertex(vertices[corner]);
+      cut.EditIndices().push_back(copies[corner]);
+    }
+  }
+  return cut;
+}
+
+MeshDraw Build(const Place& place, const Contents& contents, std::span<const MeshDraw> pieces) {
+  auto mesh = std::make_shared<Mesh>();
+  for (const size_t index : contents.pieces) mesh->Append(Cut(pieces[index], place), pieces[index].toWorld);
+  return {.mesh = mesh,
+          .material = pieces[contents.pieces.front()].material,
+          .bounds = mesh->LocalBounds(),
+          .castsShadow = place.castsShadow};
+}
+
+}  // namespace
+
+std::vector<MeshDraw> StaticGeometry::Merge(std::span<const MeshDraw> pieces, const View& view) {
+  std::vector<MeshDraw> merged;
+  for (const auto& [place, contents] : SortIntoSquares(pieces, view)) {
+    if (!contents.nearView) continue;
+    Square& square = squares[Fingerprint(place, contents, pieces)];
+    if (!square.merged.mesh) square.merged = Build(place, contents, pieces);
+    square.idlePictures = 0;
+    if (square.merged.mesh->TriangleCount() > 0) merged.push_back(square.merged);
+  }
+  return merged;
+}
+
+void StaticGeometry::Age() {
+  for (auto& [fingerprint, square] : squares) ++square.idlePictures;
+  std::erase_if(squares, [](const auto& entry) { return entry.second.idlePictures > kPicturesKept; });
+}
+
+}  // namespace engine

@@ -1,0 +1,284 @@
+#include "engine/render/drawing.h"
+
+#include "engine/assets/content.h"
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/particle_system.h"
+#include "engine/render/renderers/ribbon.h"
+#include "engine/render/renderers/sprite_renderer.h"
+#include "engine/render/shader.h"
+#include "engine/ui/sprites/sprite.h"
+#include "support/engine_test.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr Color kRed{1, 0, 0};
+constexpr Color kGreen{0, 1, 0};
+constexpr Color kBlue{0, 0, 1};
+
+MATCHER_P(Shows, color, color.ToHex()) {
+  *result_listener << arg.ToHex();
+  return glm::distance(arg.ToVec4(), color.ToVec4()) < 0.06f;
+}
+
+/// A screen of 100 pixels on which the camera shows x and y from -5 to 5.
+class DrawingTest : public EngineTest {
+ protected:
+  DrawingTest() { GetHost().SetScreenSize({100, 100}); }
+
+  Ref<Camera> AddCamera(std::string_view fields = R"("background": "black")") {
+    return Spawn(fmt::format(R"({{"position": [0, 0, -10], "Camera": {{{}}}}})", fields))->GetComponent<Camera>();
+  }
+
+  /// Two metres wide, facing the camera.
+  static std::shared_ptr<Mesh> Square(Color color, float glow = 1) {
+    const auto mesh = std::make_shared<Mesh>();
+    for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)}) {
+      mesh->AddVertex({.position = {corner, 0}, .normal = -kForward, .color = color, .glow = glow});
+    }
+    mesh->EditIndices() = {0, 1, 2, 0, 2, 3};
+    return mesh;
+  }
+
+  Ref<MeshRenderer> AddSolid(Color color, Vec3 position, std::string_view json = R"({"MeshRenderer": {}})") {
+    const Ref<MeshRenderer> renderer = Spawn(json)->GetComponent<MeshRenderer>();
+    renderer->SetMesh(Square(color));
+    renderer->Self().SetPosition(position);
+    return renderer;
+  }
+
+  Ref<SpriteRenderer> AddSprite(Color color, Vec3 position, int order = 0) {
+    const auto renderer = Spawn(R"({"SpriteRenderer": {"size": 2}})")->GetComponent<SpriteRenderer>();
+    renderer->SetSprite(white);
+    renderer->SetColor(color);
+    renderer->SetSortingOrder(order);
+    renderer->Self().SetPosition(position);
+    return renderer;
+  }
+
+  static Color At(float x, float y) { return Drawing::Capture().At(Floor(50 + x * 10), Floor(50 - y * 10)).ToColor(); }
+
+  std::shared_ptr<Sprite> white = Sprite::FromTexture(std::make_shared<Texture>(1, 1, Pixel::From(kWhite)));
+};
+
+TEST_F(DrawingTest, CamerasDrawByOrderAndSeeOnlyTheirLayers) {
+  const Ref<Camera> top = AddCamera(R"("order": 1)");
+  const Ref<Camera> world = AddCamera(R"("background": "#0000ff")");
+  top->SetCullingMask({0b10});
+  world->SetCullingMask({0b01});
+  AddSolid(kRed, {0, 3, 0});
+  AddSolid(kGreen, {1, 3, 5})->Self().SetLayer(1);
+  EXPECT_THAT(At(0.5f, 3), Shows(kGreen)) << "a later camera covers what is nearer";
+  EXPECT_THAT(At(-0.5f, 3), Shows(kRed));
+  EXPECT_THAT(At(0, -3), Shows(kBlue));
+
+  world->SetEnabled(false);
+  EXPECT_THAT(At(0.5f, 3), Shows(kGreen));
+  EXPECT_THAT(At(-0.5f, 3), Shows(kBlack)) << "nothing is left of the last picture";
+
+  world->SetEnabled(true);
+  world->SetOrder(2);
+  EXPECT_THAT(At(1.5f, 3), Shows(kBlue));
+}
+
+TEST_F(DrawingTest, BlendedThingsGoByOrderThenDistanceAndHideBehindSolids) {
+  AddCamera();
+  AddSprite(kRed, {0, 0, 0});
+  const Ref<SpriteRenderer> far = AddSprite(kGreen, {0, 0, 2});
+  EXPECT_THAT(At(0, 0), Shows(kRed));
+  EXPECT_EQ(Drawing::Statistics().drawCalls, 1);
+  far->SetSortingOrder(1);
+  EXPECT_THAT(At(0, 0), Shows(kGreen));
+  AddSolid(kBlue, {0, 0, -1});
+  EXPECT_THAT(At(0, 0), Shows(kBlue));
+}
+
+TEST_F(DrawingTest, OneSortingOrderSpansACanvasAndRenderersAndMasksCut) {
+  AddCamera()->Self().SetTag("MainCamera");
+  Spawn(R"({"RectTransform": {}, "Canvas": {"mode": "Camera", "sortingOrder": 5},
+            "/Mask": {"RectTransform": {"sizeDelta": [128, 1280]}, "RectMask": {},
+                      "/Fill": {"RectTransform": {"sizeDelta": 1280}, "Image": {"color": "#0000ff"}}}})");
+  AddSprite(kRed, {0, 3, -2}, 4);
+  AddSprite(kGreen, {0, -3, 2}, 6);
+  Step();
+  EXPECT_THAT(At(0, 3), Shows(kBlue));
+  EXPECT_THAT(At(0, -3), Shows(kGreen));
+  EXPECT_THAT(At(0.8f, 3), Shows(kRed)) << "beside the mask";
+}
+
+TEST_F(DrawingTest, ValuesComeFromTheRendererThenTheMaterialThenTheGlobals) {
+  Content::Mount("shaders/Probe.glsl", R"(#include "unlit"
+#pragma default _Probe 1 1 1 1
+#pragma keywords DARK
+#ifndef VERTEX
+uniform vec4 _Probe;
+#ifdef DARK
+void main() { oColor = vec4(0.5); }
+#else
+void main() { oColor = _Probe; }
+#endif
+#endif)");
+  AddCamera();
+  const auto shared = std::make_shared<Material>("Probe");
+  const Ref<MeshRenderer> left = AddSolid(kWhite, {-2, 0, 0}), right = AddSolid(kWhite, {2, 0, 0});
+  left->SetSharedMaterial(shared);
+  right->SetSharedMaterial(shared);
+  EXPECT_THAT(At(2, 0), Shows(kWhite));
+  ShaderValues::Global().SetColor("_Probe", kRed);
+  EXPECT_THAT(At(2, 0), Shows(kRed));
+  shared->SetColor("_Probe", kGreen);
+  left->OwnMaterial().SetColor("_Probe", kBlue);
+  EXPECT_THAT(At(2, 0), Shows(kGreen));
+  EXPECT_THAT(At(-2, 0), Shows(kBlue));
+  right->Values().SetColor("_Probe", kRed);
+  EXPECT_THAT(At(2, 0), Shows(kRed));
+  ShaderValues::Global().SetKeyword("DARK", true);
+  EXPECT_THAT(At(2, 0), Shows(Color{0.5f, 0.5f, 0.5f}));
+}
+
+TEST_F(DrawingTest, TheScreenEffectLeavesLaterCamerasAlone) {
+  const auto gray = std::make_shared<Material>("Hidden/Grayscale");
+  gray->SetFloat("_Blend", 1);
+  const Ref<Camera> world = AddCamera(R"("background": "#ff0000")");
+  world->SetScreenEffect(gray);
+  world->SetCullingMask({});
+  AddCamera(R"("order": 1)");
+  AddSolid(kGreen, {});
+  EXPECT_THAT(At(3, 3), Shows(Color{0.3f, 0.3f, 0.3f}));
+  EXPECT_THAT(At(0, 0), Shows(kGreen));
+}
+
+TEST_F(DrawingTest, StaticMeshesAreMergedCulledAndStillFollowChanges) {
+  AddCamera();
+  std::vector<Ref<MeshRenderer>> walls;
+  for (const float x : {1.f, 3.f, 5.f, 7.f, 90.f}) {
+    walls.push_back(AddSolid(kRed, {x, 0, 1}, R"({"MeshRenderer": {"isStatic": true}})"));
+  }
+  EXPECT_THAT(At(3, 0), Shows(kRed));
+  EXPECT_EQ(Drawing::Statistics().drawCalls, 1);
+  EXPECT_EQ(Drawing::Statistics().triangles, 8);
+
+  walls[0]->Self().SetActive(false);
+  walls[1]->Self().SetPosition({0, 3, 1});
+  EXPECT_THAT(At(1, 0), Shows(kBlack));
+  EXPECT_THAT(At(3, 0), Shows(kBlack));
+  EXPECT_THAT(At(-0.8f, 3.5f), Shows(kRed)) << "it now straddles two squares";
+  EXPECT_THAT(At(0.8f, 2.5f), Shows(kRed));
+}
+
+TEST_F(DrawingTest, EditedMeshesAndTexturesReachTheDeviceAndMirroredOnesStayVisible) {
+  AddCamera();
+  const Ref<MeshRenderer> solid = AddSolid(kRed, {3, 0, 0});
+  solid->Self().SetLocalScale({-1, 1, 1});
+  const auto texture = std::make_shared<Texture>(4, 4, Pixel::From(kRed));
+  AddSprite(kWhite, {})->SetSprite(Sprite::FromTexture(texture));
+  EXPECT_THAT(At(3, 0), Shows(kRed));
+
+  for (Vertex& vertex : solid->GetMesh()->EditVertices()) vertex.color = kBlue;
+  texture->Write(0, 0, 4, std::vector(8, Pixel::From(kGreen)));
+  EXPECT_THAT(At(3, 0), Shows(kBlue));
+  EXPECT_THAT(At(0, 0.7f), Shows(kGreen));
+  EXPECT_THAT(At(0, -0.7f), Shows(kRed));
+}
+
+TEST_F(DrawingTest, ASkinnedMeshFollowsJointsByNameAndBakesItsPose) {
+  AddCamera();
+  const auto skin = Spawn(R"({"position": [1, 0, 0], "SkinnedMeshRenderer": {}, "/Arm": {"position": [0, 3, 0]}})")
+                        ->GetComponent<SkinnedMeshRenderer>();
+  skin->SetMesh(Square(kRed));
+  skin->GetMesh()->SetJoints({{"Arm"}});
+  EXPECT_THAT(At(1, 3), Shows(kRed));
+
+  skin->Rebind(Spawn(R"({"/Hips": {"/Arm": {"position": [-3, -3, 0]}}})"));
+  EXPECT_THAT(At(1, 3), Shows(kBlack));
+  EXPECT_THAT(At(-3, -3), Shows(kRed));
+  Mesh baked;
+  skin->BakePose(baked);
+  EXPECT_TRUE(Approximately(baked.LocalBounds().center, {-4, -3, 0}));
+}
+
+TEST_F(DrawingTest, TorchesLightTheirPoolAndTheKeyLightCastsShadows) {
+  Spawn(R"({"position": [0, 10, 0], "rotation": [90, 0, 0], "Camera": {}})");
+  Spawn(R"({"Lighting": {"keyDirection": [1, -1, 0], "shadowStrength": 1}})");
+  const auto addLevelSquare = [&](Vec3 position, float scale) {
+    const Ref<MeshRenderer> renderer = AddSolid(kWhite, position, R"({"rotation": [90, 0, 0], "MeshRenderer": {}})");
+    renderer->SetMesh(Square({0.4f, 0.4f, 0.4f}, 0));
+    renderer->Self().SetLocalScale(Vec3(scale));
+  };
+  addLevelSquare({}, 5);
+  const float open = At(3, 0).r, farCorner = At(-4, 4).r;
+  addLevelSquare({0, 3, 0}, 1);
+  Spawn(R"({"position": [-3, 1, -3], "PointLight": {"color": "#ff8000", "range": 3, "intensity": 5}})");
+  EXPECT_LT(At(3, 0).r, open * 0.8f);
+  EXPECT_GT(At(-3, -3).r, At(-3, -3).b + 0.15f);
+  EXPECT_EQ(At(-4, 4).r, farCorner);
+}
+
+TEST_F(DrawingTest, ParticlesFlyAndAreCutAtTheirClipRectangle) {
+  AddCamera();
+  const auto system = Spawn(R"({"ParticleSystem": {"burst": 1, "life": 9, "size": 2, "color": "#00ff00",
+                                "emitter": "Fountain", "angle": 0, "speed": 6, "drag": 2}})")
+                          ->GetComponent<ParticleSystem>();
+  system->SetClipRect(Rect{0, -5, 5, 10});
+  Step();
+  system->Step(5);
+  EXPECT_GT(At(0.1f, 3).g, 0.8f);
+  EXPECT_THAT(At(-0.2f, 3), Shows(kBlack));
+  EXPECT_THAT(At(0.1f, 0), Shows(kBlack));
+}
+
+TEST_F(DrawingTest, ATrailMarksThePathUntilItHasFadedAndALineStays) {
+  AddCamera();
+  Spawn(R"({"LineRenderer": {"points": [[-4, 3, 0], [4, 3, 0]], "width": 2, "color": "#00ff00"}})");
+  const Ref<SceneObject> arrow = Spawn(R"({"TrailRenderer": {"lifetime": 0.5, "width": 2, "color": "#ff0000"}})");
+  for (float x = -4; x <= 4; ++x) {
+    arrow->SetPosition({x, 0, 0});
+    Step();
+  }
+  EXPECT_THAT(At(-2, 0), Shows(kRed));
+  RunFor(0.6f);
+  EXPECT_THAT(At(-2, 0), Shows(kBlack));
+  EXPECT_THAT(At(-2, 3), Shows(kGreen));
+}
+
+TEST_F(DrawingTest, EveryShippedShaderCompilesAndAFaultyOneIsNamed) {
+  AddCamera();
+  const Ref<MeshRenderer> solid = AddSolid(kWhite, {});
+  ShaderValues::Global().SetKeyword("CUSTOM_FOG_ON", true);
+  for (const std::string& name : Content::List("shaders", ".glsl")) {
+    if (name.starts_with("include/")) continue;
+    solid->SetSharedMaterial(Material::Default(name));
+    Drawing::Capture();
+  }
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+
+  Content::Mount("shaders/Broken.glsl", "void main() { nonsense }");
+  solid->SetSharedMaterial(Material::Default("Broken"));
+  Drawing::Capture();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Shader Broken")));
+}
+
+TEST_F(DrawingTest, ScreenConversionsAgreeWithThePicture) {
+  GetHost().SetScreenSize({160, 90});
+  const Vec3 point{3, 1, 2};
+  AddSolid(kRed, point)->Self().SetLocalScale(Vec3(0.4f));
+  for (const char* fields : {R"("orthographic": true)", R"("orthographic": false)"}) {
+    const Ref<Camera> camera = AddCamera(fields);
+    camera->Self().SetEulerAngles({10, -5, 0});
+    const Vec3 screen = camera->WorldToScreenPoint(point);
+    EXPECT_THAT(Drawing::Capture().At(Floor(screen.x), Floor(90 - screen.y)).ToColor(), Shows(kRed)) << fields;
+    EXPECT_LT(glm::distance(camera->ScreenToWorldPoint(screen), point), 0.001f);
+    const Ray ray = camera->ScreenPointToRay(screen);
+    EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 0.001f);
+    camera->SetEnabled(false);
+  }
+}
+
+}  // namespace
+}  // namespace engine
