@@ -46,6 +46,8 @@ class SceneObject final : public Object {
   void SetActive(bool value);
   /// In a scene, and switched on together with all its parents.
   bool IsActiveInHierarchy() const { return activeInHierarchy; }
+  /// True while its last callbacks, and those of whatever goes with it, are being made.
+  bool IsDying() const { return dying; }
 
   Ref<SceneObject> Parent() const;
   Ref<SceneObject> Root();

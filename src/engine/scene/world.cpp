@@ -42,6 +42,7 @@ void World::RunStarts() {
       if (!component->running || std::exchange(component->started, true)) continue;
       Enlist(*component);
       component->Call(&Component::OnStart);
+      component->Call(&Component::AfterStart);
     }
   }
 }
@@ -174,7 +175,10 @@ void World::Retire(const std::vector<Ref<SceneObject>>& trees) {
 void World::Retire(Component& component) {
   if (std::exchange(component.dying, true)) return;
   component.RefreshActivity();
-  if (component.woken) component.Call(&Component::OnDestroy);
+  if (component.woken) {
+    component.Call(&Component::OnDestroy);
+    component.Call(&Component::AfterDestroy);
+  }
   component.StopAllRoutines();
   component.CancelCalls();
 }
