@@ -2,6 +2,8 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/navigation/nav_world.h"
+#include "engine/physics/trigger_tracker.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -60,7 +62,7 @@ void Engine::RunFrame() {
   world.RunFrames();
   world.RunRoutines(false);
   world.RunStarts();
-  // UNWIRED(NavAgent): step the agents.
+  NavWorld::Instance().Step();
   // UNWIRED(Animator): step the enabled animators.
   world.RunLateFrames();
   world.RunRoutines(true);
@@ -80,7 +82,7 @@ void Engine::StepPhysics() {
   for (int step = 0; step < steps; ++step) {
     clock.delta = frameTime / steps;
     World::Instance().RunPhysicsSteps();
-    // UNWIRED(Physics): find and report trigger contacts.
+    TriggerTracker::Instance().Step();
   }
   clock.delta = frameTime;
 }

@@ -45,9 +45,7 @@ bool Collider::Ignores(const Collider& other) const {
   return std::ranges::any_of(ignored, [&](const Ref<Collider>& entry) { return entry.Get() == &other; });
 }
 
-void Collider::OnDisable() {
-  SetPresent(false);
-  if (Self().IsActiveInHierarchy()) return;
+void Collider::OnDeactivate() {
   for (const Ref<Collider>& other : std::exchange(ignored, {})) {
     if (other) IgnoreCollision(*other, false);
   }

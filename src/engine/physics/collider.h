@@ -46,7 +46,8 @@ class Collider : public Component {
   static constexpr int kAbsent = -1;
 
   void OnEnable() override { SetPresent(true); }
-  void OnDisable() override;
+  void OnDisable() override { SetPresent(false); }
+  void OnDeactivate() override;
   void OnPoseChanged() override { NoteChange(); }
   void OnLayerChanged() override { NoteChange(); }
 

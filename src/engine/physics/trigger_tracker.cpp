@@ -41,36 +41,22 @@ void Tell(Collider& collider, TriggerPhase phase, Collider& other) {
 }  // namespace
 
 void TriggerTracker::Step() {
-  const std::vector<Pair> before = std::exchange(pairs, FindPairs(Scope::All));
+  const std::vector<Pair> before = std::exchange(pairs, FindPairs());
   Report(TriggerPhase::Exit, Without(before, pairs));
   Report(TriggerPhase::Enter, Without(pairs, before));
   Report(TriggerPhase::Stay, pairs);
 }
 
-void TriggerTracker::StepNewTriggers() {
-  const std::vector<Pair> entered = Without(FindPairs(Scope::NewTriggers), pairs);
-  if (entered.empty()) return;
-  pairs.insert(pairs.end(), entered.begin(), entered.end());
-  std::ranges::sort(pairs, {}, &Pair::parties);
-  Report(TriggerPhase::Enter, entered);
-  Report(TriggerPhase::Stay, entered);
-}
-
-std::vector<TriggerTracker::Pair> TriggerTracker::FindPairs(Scope scope) {
+std::vector<TriggerTracker::Pair> TriggerTracker::FindPairs() {
   CollisionWorld& world = CollisionWorld::Instance();
   world.Refresh();
   trails.resize(world.SlotCount());
   std::vector<Pair> found;
   for (int slot = 0; slot < world.SlotCount(); ++slot) {
     const CollisionWorld::Entry& entry = world.At(slot);
-    Trail& trail = trails[slot];
-    const bool isNew = trail.serial != entry.serial;
-    if (!entry.isTrigger) {
-      trail = {};
-    } else if (isNew || scope == Scope::All) {
-      FindPairsOf(slot, isNew ? Vec3{} : FlightOf(entry.volume, trail.center), found);
-      trail = {entry.serial, entry.volume.center};
-    }
+    const Trail trail = std::exchange(trails[slot], {entry.serial, entry.volume.center});
+    if (!entry.isTrigger) continue;
+    FindPairsOf(slot, trail.serial == entry.serial ? FlightOf(entry.volume, trail.center) : Vec3{}, found);
   }
   // Two triggers find each other.
   std::ranges::sort(found, {}, [](const Pair& pair) { return std::tie(pair.parties, pair.time); });

@@ -11,8 +11,6 @@ namespace engine {
 class TriggerTracker : public Service<TriggerTracker> {
  public:
   void Step();
-  /// For a running frame that is too short to hold a step: a trigger that is on for one frame only must still hit.
-  void StepNewTriggers();
 
  private:
   /// One spell of a collider being switched on. Once it is over, nothing more is reported about it.
@@ -30,15 +28,13 @@ class TriggerTracker : public Service<TriggerTracker> {
     float time = 1;
   };
 
-  /// Where a trigger was when it was last looked at.
+  /// Where a collider was at the previous step.
   struct Trail {
     uint64_t serial = 0;
     Vec3 center{};
   };
 
-  enum class Scope { All, NewTriggers };
-
-  std::vector<Pair> FindPairs(Scope scope);
+  std::vector<Pair> FindPairs();
   static void FindPairsOf(int slot, Vec3 flight, std::vector<Pair>& found);
   static std::vector<Pair> Without(const std::vector<Pair>& pairs, const std::vector<Pair>& others);
   static void Report(TriggerPhase phase, std::vector<Pair> pairs);

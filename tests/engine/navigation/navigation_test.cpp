@@ -134,7 +134,7 @@ TEST_F(NavigationTest, WalksStraightOverOpenFloorAndFollowsATeleport) {
   agent->Self().SetPosition(kWestRoom);
   Step();
   EXPECT_LT(Distance(agent, kWestRoom), 0.1f);
-  EXPECT_NEAR(agent->RemainingDistance(), 44, 2);
+  EXPECT_NEAR(agent->RemainingDistance(), 45, 2) << "by either side of the block";
 }
 
 TEST_F(NavigationTest, ApproachesWhatItCannotReach) {
