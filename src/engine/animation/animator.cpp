@@ -1,7 +1,5 @@
 #include "engine/animation/animator.h"
 
-#include <limits>
-
 #include "engine/animation/playback.h"
 
 namespace engine {
@@ -9,8 +7,6 @@ namespace {
 
 /// Poses are written before any other late frame reads them.
 constexpr int kAnimationOrder = -9000;
-
-Routine WaitForDeactivation() { co_await Seconds(std::numeric_limits<float>::max()); }
 
 }  // namespace
 
@@ -96,10 +92,7 @@ bool Animator::EnsureRunning() {
     playback = std::make_unique<Playback>(controller, Self());
     playback->UseClips(clips);
   }
-  if (!activation.IsRunning()) {
-    activation = StartRoutine(WaitForDeactivation());
-    playback->Restart();
-  }
+  if (std::exchange(needsRestart, false)) playback->Restart();
   return true;
 }
 

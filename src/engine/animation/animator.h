@@ -67,6 +67,7 @@ class Animator : public Component {
  private:
   void OnEnable() override;
   void OnLateFrame() override;
+  void OnDeactivate() override { needsRestart = true; }
   void OnCheckContent() override;
 
   /// Starts afresh when the object has been activated since the last call. False unless initialized.
@@ -80,8 +81,7 @@ class Animator : public Component {
   bool unscaledTime = false;
 
   std::unique_ptr<Playback> playback;
-  /// Ends when the object is deactivated, which a disabled component is not told in any other way.
-  RoutineHandle activation;
+  bool needsRestart = true;
 };
 
 }  // namespace engine

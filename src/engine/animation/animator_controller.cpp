@@ -40,8 +40,6 @@ std::optional<int> AnimatorController::FindParameter(std::string_view name) cons
 }
 
 void AnimatorController::Compile() {
-  compiledParameters.clear();
-  compiledLayers.clear();
   for (const auto& [name, initial] : parameters) {
     compiledParameters.push_back({name, initial.IsBool() ? static_cast<float>(initial.AsBool()) : initial.AsFloat()});
   }

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/animation/clip_compiler.h"
+#include "engine/assets/circular_base.h"
 
 namespace engine {
 
@@ -44,7 +45,7 @@ std::vector<Json> ClipSet::PoseLayers(const std::string& name) const {
 }
 
 void ClipSet::CompileOwnClips() {
-  compiled.Clear();
+  RefuseCircularBase(*this, &ClipSet::base);
   for (const auto& [name, source] : clips) Find(name);
 }
 

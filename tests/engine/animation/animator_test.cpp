@@ -197,12 +197,14 @@ TEST_F(AnimatorTest, AMirroredPoseMovesTheOtherSide) {
 }
 
 TEST_F(AnimatorTest, MistakesInContentAreNamed) {
+  Content::Mount("clips/Ouroboros.json", R"({"base": "Ouroboros"})");
   const std::pair<const char*, const char*> cases[] = {
       {R"({"clips": {"clips": {"A": {"keys": {"0": "Nope"}}}}})", "unknown pose \"Nope\""},
       {R"({"clips": {"poses": {"P": "P"}, "clips": {"A": {"keys": {"0": "P"}}}}})", "made of itself"},
       {R"({"clips": {"clips": {"A": {"keys": {"1": "", "0.5": ""}}}}})", "out of order"},
       {R"({"layers": {"0": {"A": {"then": "B"}}}})", "unknown state \"B\""},
       {R"({"layers": {"0": {"A": {"on": "Sped > 1"}}}})", "unknown parameter \"Sped\""},
+      {R"({"clips": "Ouroboros"})", "its own base"},
       {R"({"layers": {"6": {}}})", "no layer 6"},
   };
   for (int index = 0; const auto& [controller, message] : cases) {

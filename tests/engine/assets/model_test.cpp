@@ -56,7 +56,7 @@ TEST_F(ModelTest, MirroredShapesFollowTheOtherJointInTheModelsProportions) {
   EXPECT_EQ(mesh->Joints().at(last.joint).name, "ArmL");
   EXPECT_LT(glm::distance(last.position, Vec3(-8, 2, 0)), 0.05f);
 
-  const auto figure = Spawn(R"({"model": {"path": "Trial1", "ArmL": {"/Torch": {"position": [0, 1, 0]}}}})");
+  const auto figure = Spawn(R"({"model": "Trial1", "/#ArmL": {"/Torch": {"position": [0, 1, 0]}}})");
   EXPECT_EQ(figure->Find("Root/ArmL/Torch")->Position(), Vec3(-6, 4, 0));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/assets/circular_base.h"
 #include "engine/assets/model/model_builder.h"
 
 namespace engine {
@@ -45,6 +46,7 @@ Mesh Model::MakeMesh() const {
 }
 
 void Model::InheritFromBase() {
+  RefuseCircularBase(*this, &Model::base);
   if (!base) return;
   if (!scale) scale = base->scale;
 
