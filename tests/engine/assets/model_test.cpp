@@ -74,7 +74,8 @@ TEST_F(ModelTest, WhoeverIncludesOrExtendsAModelDecidesItsColours) {
 
 TEST_F(ModelTest, ACornerIsDarkerThanTheSameSurfaceInTheOpen) {
   const Color open = Build(R"({"shapes": [{"box": 1}]})")->Vertices().front().color;
-  const Color cornered = Build(R"({"shapes": [{"box": 1}, {"box": [4, 1, 4], "at": [0, -1, 0]}]})")->Vertices().front().color;
+  const Color cornered =
+      Build(R"({"shapes": [{"box": 1}, {"box": [4, 1, 4], "at": [0, -1, 0]}]})")->Vertices().front().color;
   EXPECT_LT(cornered.r, open.r * 0.9f);
 }
 

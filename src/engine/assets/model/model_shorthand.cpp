@@ -9,7 +9,7 @@ void AddJointObjects(Json& object, const Skeleton& skeleton, const std::string& 
   for (const Skeleton::Joint& joint : skeleton.Joints()) {
     if (joint.parent != parent) continue;
     Json child = Json::Members{{"position", WriteJson(joint.position)},
-                               {"rotation", WriteJson(joint.angles)},
+                               {"rotation", WriteJson(Euler(joint.angles))},
                                {"scale", WriteJson(Vec3(joint.scale))}};
     AddJointObjects(child, skeleton, joint.name);
     object.Set("/" + joint.name, std::move(child));

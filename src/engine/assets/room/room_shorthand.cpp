@@ -59,12 +59,12 @@ class RoomObjects {
     const float yaw = plan.Facing(spot);
     if (cell.solid) {
       Json prop = WithBox(room.propObject, *cell.solid, 0);
-      prop.Set("rotation", WriteJson(kUp * yaw));
+      prop.Set("rotation", WriteJson(Yaw(yaw)));
       Add("Prop", std::move(prop), plan.Position(spot));
     }
     if (cell.name.empty()) return;
     Json object = cell.object;
-    object.Set("rotation", WriteJson(VectorOf(object, "rotation") + kUp * yaw));
+    object.Set("rotation", WriteJson(Yaw(yaw) * Euler(VectorOf(object, "rotation"))));
     Add(cell.name, std::move(object), plan.Position(spot) + Yaw(yaw) * VectorOf(cell.object, "position"));
   }
 
