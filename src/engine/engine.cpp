@@ -4,6 +4,7 @@
 #include "engine/core/random.h"
 #include "engine/navigation/nav_world.h"
 #include "engine/physics/trigger_tracker.h"
+#include "engine/input/input.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -53,7 +54,7 @@ Engine& Engine::Current() {
 void Engine::RunFrame() {
   World& world = World::Instance();
   Clock::Instance().Advance(host->BeginFrame());
-  // UNWIRED(Input): take over the events that the host has posted.
+  Input::BeginFrame();
   StepPhysics();
   world.RunStarts();
   world.RunInputFrames();
@@ -69,7 +70,6 @@ void Engine::RunFrame() {
   world.FinishFrame();
   world.RunStarts();
   // UNWIRED(Canvas): settle the layout.
-  // UNWIRED(AudioSource): advance the sounds.
   host->EndFrame();
 }
 

@@ -58,6 +58,9 @@ void PostText(std::string text);
 /// Releases every key and cancels every touch, as when the window loses the focus.
 void PostReleaseAll();
 
+/// For the Engine: takes in what has been posted.
+void BeginFrame();
+
 }  // namespace Input
 
 }  // namespace engine

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string_view>
-
 namespace engine {
 
 /// A key by its place on the keyboard, whatever the layout prints on it. A phone's back key is Escape.
@@ -15,8 +12,5 @@ enum class Key {
 };
 // clang-format on
 inline constexpr int kKeyCount = static_cast<int>(Key::Control) + 1;
-
-/// "W", "7", "F1", "Space" and so on.
-std::optional<Key> ParseKey(std::string_view name);
 
 }  // namespace engine

@@ -18,6 +18,7 @@ class HeadlessHost : public Host {
     Vec2 screenSize{1280, 720};
     double frameSeconds = 1.0 / 60;
     std::string language = "en-US";
+    bool internetReachable = false;
   };
 
   explicit HeadlessHost(Settings settings) : settings(std::move(settings)) {}
@@ -25,6 +26,7 @@ class HeadlessHost : public Host {
   /// Lets real time pass in one go before the next frame, as it does while a phone sleeps.
   void Sleep(double seconds) { sleptSeconds += seconds; }
   void SetScreenSize(Vec2 size) { settings.screenSize = size; }
+  void SetInternetReachable(bool value) { settings.internetReachable = value; }
 
   double BeginFrame() override;
   void EndFrame() override {}
@@ -32,6 +34,8 @@ class HeadlessHost : public Host {
   uint64_t RandomSeed() const override { return settings.seed; }
   std::string DataDirectory() const override { return settings.dataDirectory; }
   Vec2 ScreenSize() const override { return settings.screenSize; }
+  float ScreenDpi() const override { return 0; }
+  bool IsInternetReachable() const override { return settings.internetReachable; }
   std::string DeviceId() const override { return "headless-device"; }
   std::string SystemLanguage() const override { return settings.language; }
   std::string Clipboard() const override { return clipboard; }

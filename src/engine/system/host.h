@@ -24,6 +24,9 @@ class Host {
   virtual std::string DataDirectory() const = 0;
   /// In pixels.
   virtual Vec2 ScreenSize() const = 0;
+  /// Pixels to the inch; 0 when unknown.
+  virtual float ScreenDpi() const = 0;
+  virtual bool IsInternetReachable() const = 0;
   virtual std::string DeviceId() const = 0;
   /// Such as "en-US".
   virtual std::string SystemLanguage() const = 0;

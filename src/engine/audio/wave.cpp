@@ -1,0 +1,63 @@
+#include "engine/audio/wave.h"
+
+#include <bit>
+#include <cstring>
+#include <stdexcept>
+
+namespace engine {
+namespace {
+
+static_assert(std::endian::native == std::endian::little, "WAV files are copied to and from memory as they are");
+
+struct WaveHeader {
+  static WaveHeader Of(const Wave& wave) {
+    const auto dataSize = static_cast<uint32_t>(wave.samples.size() * sizeof(int16_t));
+    const auto frameSize = static_cast<uint16_t>(wave.channels * sizeof(int16_t));
+    return {.riffSize = static_cast<uint32_t>(dataSize + sizeof(WaveHeader) - 8),
+            .channels = static_cast<uint16_t>(wave.channels),
+            .rate = static_cast<uint32_t>(wave.rate),
+            .bytesPerSecond = static_cast<uint32_t>(wave.rate) * frameSize,
+            .frameSize = frameSize,
+            .dataSize = dataSize};
+  }
+  bool operator==(const WaveHeader&) const = default;
+
+  char riffTag[4] = {'R', 'I', 'F', 'F'};
+  uint32_t riffSize = 0;
+  char formatTag[8] = {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '};
+  uint32_t formatSize = 16;
+  uint16_t encoding = 1;
+  uint16_t channels = 0;
+  uint32_t rate = 0;
+  uint32_t bytesPerSecond = 0;
+  uint16_t frameSize = 0;
+  uint16_t bitsPerSample = 16;
+  char dataTag[4] = {'d', 'a', 't', 'a'};
+  uint32_t dataSize = 0;
+};
+static_assert(sizeof(WaveHeader) == 44);
+
+}  // namespace
+
+Wave Wave::Decode(std::string_view file) {
+  if (file.size() <= sizeof(WaveHeader) + 1) throw std::runtime_error("the sound is empty");
+  WaveHeader header;
+  std::memcpy(&header, file.data(), sizeof header);
+  file.remove_prefix(sizeof header);
+
+  Wave wave{static_cast<int>(header.rate), header.channels, std::vector<int16_t>(file.size() / sizeof(int16_t))};
+  if (header != WaveHeader::Of(wave) || wave.rate <= 0 || wave.channels < 1 || wave.channels > 2) {
+    throw std::runtime_error("the sound is no whole 16-bit WAV file");
+  }
+  std::memcpy(wave.samples.data(), file.data(), header.dataSize);
+  return wave;
+}
+
+std::string Wave::Encode() const {
+  const WaveHeader header = WaveHeader::Of(*this);
+  std::string file(reinterpret_cast<const char*>(&header), sizeof header);
+  file.append(reinterpret_cast<const char*>(samples.data()), header.dataSize);
+  return file;
+}
+
+}  // namespace engine

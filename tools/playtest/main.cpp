@@ -1,0 +1,92 @@
+// Plays the real game from a script, without a display.
+#include <fmt/format.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "command.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/system/command_line.h"
+#include "engine/system/files.h"
+
+namespace playtest {
+namespace {
+
+constexpr std::string_view kUsage = R"(Usage: wyrmvale-playtest [OPTION]... SCRIPT
+  --data-dir DIR    keep the saves in DIR (default: a new folder, removed afterwards)
+  --seed N          the seed of all randomness (default: 1)
+  --clock ISO-TIME  the wall clock at launch, such as 2025-06-02T12:00:00
+  --size WxH        the screen (default: 1280x720)
+  --scene NAME      the first scene (default: Start)
+SCRIPT, or standard input for "-", has one command a line:
+)";
+
+HeadlessHost::Settings ReadSettings(CommandLine& commandLine) {
+  HeadlessHost::Settings settings;
+  settings.dataDirectory = commandLine.TakeValue("--data-dir").value_or("");
+  settings.screenSize = commandLine.TakeSize("--size").value_or(settings.screenSize);
+  if (const std::optional<std::string> text = commandLine.TakeValue("--seed")) {
+    const std::optional<int64_t> seed = Text::ParseInt64(*text);
+    if (!seed) throw UsageError("--seed needs a whole number");
+    settings.seed = *seed;
+  }
+  if (const std::optional<std::string> text = commandLine.TakeValue("--clock")) {
+    const std::optional<DateTime> clock = DateTime::Parse(*text);
+    if (!clock) throw UsageError("--clock needs a time such as 2025-06-02T12:00:00");
+    settings.clock = *clock;
+  }
+  return settings;
+}
+
+/// Stops at the first command that fails.
+bool RunScript(Playtest& playtest, std::istream& script, const std::string& name) {
+  std::string line;
+  int number = 0;
+  try {
+    while (std::getline(script, line)) {
+      ++number;
+      Commands::Run(playtest, line);
+      std::fflush(stdout);
+    }
+    playtest.Launch();
+    return true;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "{}:{}: {}: {}\n", name, number, line, error.what());
+    return false;
+  }
+}
+
+bool Run(CommandLine& commandLine) {
+  HeadlessHost::Settings settings = ReadSettings(commandLine);
+  const std::string firstScene = commandLine.TakeValue("--scene").value_or("Start");
+  const std::string name = commandLine.TakeRest(1).front();
+  std::ifstream file(name);
+  if (name != "-" && (!file || Files::IsDirectory(name))) throw UsageError("cannot read " + name);
+
+  const bool keepsData = !settings.dataDirectory.empty();
+  if (!keepsData) settings.dataDirectory = Files::CreateTemporaryDirectory();
+  Files::CreateDirectories(settings.dataDirectory);
+
+  Playtest playtest(settings, firstScene);
+  const bool completed = RunScript(playtest, name == "-" ? std::cin : file, name);
+  playtest.Quit();
+  if (!keepsData) Files::Remove(settings.dataDirectory);
+  fmt::print("{}\n", playtest.Summary().Dump());
+  return completed && Log::ErrorCount() == 0;
+}
+
+}  // namespace
+}  // namespace playtest
+
+int main(int argc, char** argv) {
+  try {
+    engine::CommandLine commandLine(argc, argv);
+    if (!commandLine.TakeFlag("--help")) return playtest::Run(commandLine) ? 0 : 1;
+    fmt::print("{}{}", playtest::kUsage, playtest::Commands::Help());
+    return 0;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "wyrmvale-playtest: {} (see --help)\n", error.what());
+    return 2;
+  }
+}

@@ -1,0 +1,105 @@
+#include "playtest.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <ctime>
+#include <filesystem>
+
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/engine.h"
+#include "engine/scene/scenes.h"
+
+namespace playtest {
+namespace {
+
+/// Of this thread alone, so that a busy machine does not count.
+double CpuMilliseconds() {
+  timespec time{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+  return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+int PeakMemoryMegabytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<int>(usage.ru_maxrss / 1024);
+}
+
+double Percentile(std::vector<float> values, size_t percent) {
+  if (values.empty()) return 0;
+  std::ranges::sort(values);
+  return Round(values[(values.size() - 1) * percent / 100] * 1000) / 1000.0;
+}
+
+}  // namespace
+
+Playtest::Playtest(HeadlessHost::Settings settings, std::string firstScene)
+    : settings(std::move(settings)), firstScene(std::move(firstScene)) {}
+
+Playtest::~Playtest() = default;
+
+void Playtest::Launch() {
+  if (game) return;
+  game = std::make_unique<Engine>(std::make_unique<HeadlessHost>(settings));
+  if (!Scenes::Exists(firstScene)) throw Failure("there is no scene " + firstScene);
+  Scenes::Load(firstScene);
+  // The first frame loads the scene and the second starts it.
+  Step(2);
+}
+
+void Playtest::Quit(TimeSpan pause) {
+  if (game) settings.clock = Time::UtcNow();
+  settings.clock = settings.clock + pause;
+  game.reset();
+}
+
+void Playtest::Step(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    if (game->QuitRequested()) throw Failure("the game has quit");
+    const double start = CpuMilliseconds();
+    game->RunFrame();
+    frameMilliseconds.push_back(static_cast<float>(CpuMilliseconds() - start));
+    lastScene = Scenes::Main().Name();
+  }
+}
+
+void Playtest::Settle() {
+  Step();
+  if (!game->QuitRequested()) Step();
+}
+
+void Playtest::RunFor(float seconds) { Step(Round(seconds / settings.frameSeconds)); }
+
+bool Playtest::RunUntil(FunctionRef<bool()> condition) {
+  const double deadline = Time::Real() + timeout;
+  while (!condition()) {
+    if (Time::Real() >= deadline) return false;
+    Step();
+  }
+  return true;
+}
+
+void Playtest::SaveScreenshot(const std::string& path) {
+  std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
+  Drawing::SaveScreenshot(path);
+  lastShot = Drawing::Statistics();
+}
+
+Json Playtest::Summary() const {
+  Json summary = Json::Members{{"scene", lastScene},
+                               {"frames", frameMilliseconds.size()},
+                               {"errors", Log::ErrorCount()},
+                               {"frame_ms_p50", Percentile(frameMilliseconds, 50)},
+                               {"frame_ms_p99", Percentile(frameMilliseconds, 99)},
+                               {"frame_ms_max", Percentile(frameMilliseconds, 100)},
+                               {"peak_rss_mb", PeakMemoryMegabytes()}};
+  if (lastShot) {
+    summary.Set("draw_calls", lastShot->drawCalls);
+    summary.Set("triangles", lastShot->triangles);
+  }
+  return summary;
+}
+
+}  // namespace playtest

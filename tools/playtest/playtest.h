@@ -1,0 +1,63 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "engine/core/function_ref.h"
+#include "engine/core/json.h"
+#include "engine/render/drawing.h"
+#include "engine/system/headless_host.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace playtest {
+
+using namespace engine;
+
+/// A command could not do what its line says.
+class Failure : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
+/// The real game on a headless host, stepped as fast as it will go and measured on the way.
+class Playtest {
+ public:
+  Playtest(HeadlessHost::Settings settings, std::string firstScene);
+  ~Playtest();
+
+  /// Launches the game unless it is running, and lets its first scene start.
+  void Launch();
+  void SetFirstScene(std::string name) { firstScene = std::move(name); }
+  /// Ends the game in the normal way. The next launch, on the same data directory, is `pause` later by the wall clock.
+  void Quit(TimeSpan pause = {});
+
+  /// Fails once the game has asked to quit.
+  void Step(int frames = 1);
+  /// Runs the frame that takes in the input just posted, and one more for what it causes, unless that is to quit.
+  void Settle();
+  void RunFor(float seconds);
+  /// Tells whether the condition came true within the time-out.
+  bool RunUntil(FunctionRef<bool()> condition);
+  /// In seconds of the game's real time.
+  void SetTimeout(float seconds) { timeout = seconds; }
+
+  void SaveScreenshot(const std::string& path);
+  Json Summary() const;
+
+ private:
+  HeadlessHost::Settings settings;
+  std::string firstScene;
+  std::unique_ptr<Engine> game;
+  float timeout = 60;
+  std::string lastScene;
+  std::vector<float> frameMilliseconds;
+  std::optional<DrawStatistics> lastShot;
+};
+
+}  // namespace playtest
