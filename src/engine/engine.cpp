@@ -2,9 +2,9 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/input/input.h"
 #include "engine/navigation/nav_world.h"
 #include "engine/physics/trigger_tracker.h"
-#include "engine/input/input.h"
 #include "engine/scene/world.h"
 
 namespace engine {
