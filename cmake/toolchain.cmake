@@ -12,6 +12,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports these inside the standard library's own strings and variants when it optimises.
   add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow
                       -Wno-stringop-overread -Wno-use-after-free)
+else()
+  # The first is reported inside the standard library's stable sort, the second for any typeid(*smartPointer).
+  add_compile_options(-Wno-deprecated-declarations -Wno-potentially-evaluated-expression)
+  # Without a timestamp the same headers give the same precompiled header, which the cache relies on.
+  add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
 endif()
 
 if(WYRMVALE_SANITIZERS)
@@ -24,9 +29,8 @@ if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
 
-# These settings let checkouts in different folders share one cache, precompiled headers included.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
-      CCACHE_INODECACHE=1 CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1 CCACHE_INODECACHE=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
