@@ -103,13 +103,15 @@ void NavAgent::CrossLink(float seconds) {
 }
 
 Vec3 NavAgent::WantedVelocity(float seconds) const {
-  const float toGo = route->RemainingDistance() - stoppingDistance;
-  if (toGo <= (stoppingDistance > 0 ? 0 : kArrivalTolerance)) return {};
-  // The velocity lags the wanted one by a frame.
-  const float brakingSpeed = std::sqrt(2 * acceleration * toGo) - acceleration * seconds / 2;
-  const float creepingSpeed = std::min(acceleration * seconds, speed);
-  return Normalized(Flat(route->NextCorner() - position)) *
-         (autoBraking ? Clamp(brakingSpeed, creepingSpeed, speed) : speed);
+  const float remaining = route->RemainingDistance();
+  if (remaining <= std::max(stoppingDistance, kArrivalTolerance)) return {};
+  float pace = std::min(speed, remaining / seconds);
+  if (autoBraking) {
+    const float changePerFrame = acceleration * seconds;
+    const float brakingPace = std::sqrt(2 * acceleration * (remaining - stoppingDistance)) - changePerFrame / 2;
+    pace = std::min(pace, std::max(brakingPace, changePerFrame));
+  }
+  return Normalized(Flat(route->NextCorner() - position)) * pace;
 }
 
 void NavAgent::PlaceObject(float seconds) {

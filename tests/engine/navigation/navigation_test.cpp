@@ -137,6 +137,22 @@ TEST_F(NavigationTest, WalksStraightOverOpenFloorAndFollowsATeleport) {
   EXPECT_NEAR(agent->RemainingDistance(), 45, 2) << "by either side of the block";
 }
 
+TEST_F(NavigationTest, ComesToRestAtItsStoppingDistanceAtAnyAcceleration) {
+  surface->Bake();
+  for (const float acceleration : {4, 30, 1000}) {
+    for (const float stoppingDistance : {0, 2}) {
+      const auto agent = Place<NavAgent>({28, 0, -1});
+      agent->SetAcceleration(acceleration);
+      agent->SetStoppingDistance(stoppingDistance);
+      agent->SetDestination(kEastRoom);
+      RunFor(6);
+      EXPECT_EQ(agent->Velocity(), Vec3{}) << acceleration;
+      EXPECT_NEAR(Distance(agent, kEastRoom), stoppingDistance, 0.07f) << acceleration;
+      agent->SetEnabled(false);
+    }
+  }
+}
+
 TEST_F(NavigationTest, ApproachesWhatItCannotReach) {
   surface->Bake();
   const auto agent = Place<NavAgent>(kWestRoom);
