@@ -61,6 +61,10 @@ class GlyphPage {
   std::map<Key, Entry> entries;
 };
 
+struct CurrentPage : Service<CurrentPage> {
+  GlyphPage page;
+};
+
 int PixelSizeFor(float shownPixels) {
   auto large = std::ranges::lower_bound(kPixelSizes, Ceil(shownPixels * kOversampling));
   return large == kPixelSizes.end() ? kPixelSizes.back() : *large;
@@ -107,7 +111,7 @@ std::vector<Layer> LayersOf(Color color, const TextEffects& effects) {
 
 void BuildTextMesh(const TextLayout& layout, Color color, const TextEffects& effects, float pixelsPerUnit,
                    Batch& batch) {
-  static GlyphPage page;
+  GlyphPage& page = CurrentPage::Instance().page;
   auto build = [&] {
     batch.ClearTriangles();
     batch.texture = page.texture;

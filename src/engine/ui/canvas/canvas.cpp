@@ -1,0 +1,120 @@
+#include "engine/ui/canvas/canvas.h"
+
+#include "engine/engine.h"
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/layout/layout.h"
+
+namespace engine {
+
+REGISTER_TYPE(Canvas, Drawable);
+
+void Canvas::Describe(Type<Canvas>& type) {
+  type.Fields<&Canvas::mode, &Canvas::camera, &Canvas::planeDistance>();
+  type.Order(kInputOrder + 1);
+}
+
+float Canvas::ScaleFactor() {
+  Vec2 ratio = glm::max(Engine::Current().GetHost().ScreenSize(), 1.0f) / kReferenceSize;
+  return std::min(ratio.x, ratio.y);
+}
+
+Canvas& Canvas::Root() {
+  Ref<SceneObject> parent = Self().Parent();
+  Ref<Canvas> outer = parent ? parent->GetComponentInParent<Canvas>() : nullptr;
+  return outer ? outer->Root() : *this;
+}
+
+Ref<Camera> Canvas::GetCamera() {
+  Canvas& root = Root();
+  if (root.IsOverlay()) return nullptr;
+  return root.camera ? root.camera : Camera::Main();
+}
+
+void Canvas::SetCamera(const Ref<Camera>& value) {
+  camera = value;
+  FitToScreen();
+}
+
+Vec2 Canvas::WorldToScreen(Vec3 point) {
+  Ref<Camera> eye = GetCamera();
+  return eye ? eye->WorldToScreenPoint(point) : point;
+}
+
+bool Canvas::IsOverlay() const { return mode == CanvasMode::Overlay || (mode == CanvasMode::Camera && !camera); }
+
+void Canvas::VisitGraphics(GraphicVisitor visit) {
+  if (IsRoot()) return Walk(Self(), {}, visit);
+  Root().VisitGraphics([&](Graphic& graphic, const CanvasState& state) {
+    if (graphic.Self().IsWithin(Self())) visit(graphic, state);
+  });
+}
+
+void Canvas::Walk(SceneObject& object, CanvasState state, GraphicVisitor visit) {
+  if (!object.IsActiveInHierarchy()) return;
+  if (Ref<Canvas> canvas = object.GetComponent<Canvas>()) {
+    if (!canvas->Enabled()) return;
+    state.sortingOrder = canvas->SortingOrder();
+    state.clip.reset();
+  }
+  Graphic* graphic = nullptr;
+  for (int i = 0; i < object.ComponentCount(); i++) {
+    auto* element = dynamic_cast<UiElement*>(&object.ComponentAt(i));
+    if (!element || !element->IsActiveAndEnabled()) continue;
+    element->Affect(state);
+    if (!graphic) graphic = dynamic_cast<Graphic*>(element);
+  }
+  if (graphic) visit(*graphic, state);
+  for (int i = 0; i < object.ChildCount(); i++) Walk(object.Child(i), state, visit);
+}
+
+void Canvas::Draw(DrawList& list) {
+  if (!IsRoot() || (FillsCamera() && list.GetCamera() != camera)) return;
+  for (auto& [order, batcher] : batchersByOrder) batcher.Clear();
+  VisitGraphics([this](Graphic& graphic, const CanvasState& state) {
+    Color tint = state.tint * graphic.Tint();
+    if (tint.a <= 0) return;
+    if (state.clip && !state.clip->Overlaps(graphic.GetRectTransform().BoundsIn(nullptr))) return;
+    const Batch& mesh = graphic.GetMesh();
+    batchersByOrder[state.sortingOrder].Add(mesh, state.flourish * graphic.Self().LocalToWorld(), tint, state.clip);
+  });
+  for (const auto& [order, batcher] : batchersByOrder) {
+    for (size_t i = 0; i < batcher.Count(); i++) list.Add(batcher.At(i), Mat4(1), order);
+  }
+}
+
+void Canvas::OnEnable() { FitToScreen(); }
+
+void Canvas::OnFrame() { EventSystem::Instance().Step(); }
+
+void Canvas::OnLateFrame() {
+  FitToScreen();
+  Layout::Flush();
+}
+
+bool Canvas::FillsCamera() { return mode == CanvasMode::Camera && camera; }
+
+void Canvas::FitToScreen() {
+  Ref<RectTransform> rect = Self().GetOrAddComponent<RectTransform>();
+  if (mode == CanvasMode::World || !IsRoot()) return;
+  Vec2 screen = glm::max(Engine::Current().GetHost().ScreenSize(), 1.0f);
+  rect->SetPivot(Vec2(0.5f));
+  rect->SetSize(screen / ScaleFactor());
+
+  Vec3 position{screen / 2.0f, 0};
+  Quat rotation = kNoRotation;
+  float scale = ScaleFactor();
+  if (FillsCamera()) {
+    position = camera->Self().Position() + camera->Self().Forward() * planeDistance;
+    rotation = camera->Self().Rotation();
+    scale = 2 * camera->HalfSizeAt(planeDistance).y / rect->Size().y;
+  }
+  // Writing a pose makes every object below work out its own again.
+  if (Self().Position() != position) Self().SetPosition(position);
+  if (Self().Rotation() != rotation) Self().SetRotation(rotation);
+  if (Self().LocalScale() != Vec3(scale)) Self().SetLocalScale(Vec3(scale));
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/ui/canvas/ui_element.h"
+
+#include "engine/ui/canvas/canvas.h"
+
+namespace engine {
+
+REGISTER_TYPE(UiElement, Component);
+
+RectTransform& UiElement::GetRectTransform() {
+  if (!rectTransform) rectTransform = Self().GetOrAddComponent<RectTransform>();
+  return *rectTransform;
+}
+
+Ref<Canvas> UiElement::RootCanvas() const {
+  Ref<Canvas> nearest = GetComponentInParent<Canvas>();
+  return nearest ? &nearest->Root() : nullptr;
+}
+
+void UiElement::ScaleLook(CanvasState& state, float scale) {
+  if (scale == 1) return;
+  state.flourish *= Compose(GetRectTransform().WorldCenter() * (1 - scale), kNoRotation, Vec3(scale));
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#include "engine/ui/graphics/graphic.h"
+
+#include "engine/render/material.h"
+#include "engine/ui/canvas/canvas.h"
+
+namespace engine {
+
+REGISTER_TYPE(Graphic, UiElement);
+
+void Graphic::Describe(Type<Graphic>& type) {
+  type.Fields<&Graphic::color, &Graphic::material, &Graphic::raycastTarget>();
+  type.Getters<&Graphic::GetColor, &Graphic::Alpha, &Graphic::GetMaterial, &Graphic::RaycastTarget>();
+  type.Setters<&Graphic::SetColor, &Graphic::SetAlpha, &Graphic::SetMaterial, &Graphic::SetRaycastTarget>();
+}
+
+const MeshBuilder& Graphic::GetMesh() {
+  Rect rect = GetRectTransform().GetRect();
+  float scale = Canvas::ScaleFactor();
+  if (!meshIsDirty && rect == builtRect && scale == builtScale) return mesh;
+  meshIsDirty = false;
+  builtRect = rect;
+  builtScale = scale;
+
+  mesh.ClearTriangles();
+  mesh.texture = nullptr;
+  mesh.material = material;
+  Guarded(this, [this] {
+    BuildMesh(mesh);
+    for (const Ref<IMeshEffect>& effect : GetComponents<IMeshEffect>()) {
+      if (effect.As<Component>()->Enabled()) effect->ModifyMesh(mesh);
+    }
+  });
+  return mesh;
+}
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/ui/sprites/sprite.h"
+
+#include <SDL_image.h>
+#include "engine/assets/content.h"
+#include "engine/render/texture.h"
+
+namespace engine {
+namespace {
+
+/// The indexes and pages that the bake has made of content/sprites.
+class Atlases : public Service<Atlases> {
+ public:
+  struct Entry {
+    static void Describe(Type<Entry>& type) {
+      type.Fields<&Entry::name, &Entry::page, &Entry::area, &Entry::size, &Entry::border>();
+    }
+
+    std::string name;
+    std::string page;
+    Vec4 area{};
+    Vec2 size{};
+    Vec4 border{};
+  };
+
+  Atlases() {
+    for (const std::string& topic : Content::List("sprites")) {
+      std::vector<Entry> listed;
+      Content::Load(fmt::format("sprites/{}.json", topic), listed);
+      for (const Entry& entry : listed) {
+        if (!entries.emplace(entry.name, entry).second) Log::Error("Two sprites are named {}", entry.name);
+      }
+    }
+  }
+
+  std::optional<Entry> Find(const std::string& name) const {
+    auto found = entries.find(name);
+    return found == entries.end() ? std::nullopt : std::optional(found->second);
+  }
+
+  const std::shared_ptr<const Texture>& Page(const std::string& file) {
+    std::shared_ptr<const Texture>& page = pages[file];
+    if (!page) page = ReadPage(file);
+    return page;
+  }
+
+ private:
+  static std::shared_ptr<const Texture> ReadPage(const std::string& file) {
+    std::string png = Content::Read(file).value_or("");
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
+        IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), true), SDL_FreeSurface);
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+      Log::Error("Cannot read the atlas page {}", file);
+      return std::make_shared<Texture>(1, 1);
+    }
+    const auto* first = static_cast<const Pixel*>(surface->pixels);
+    auto page = std::make_shared<Texture>(surface->w, surface->h, std::vector(first, first + surface->w * surface->h));
+    page->sampling.mipmaps = true;
+    return page;
+  }
+
+  std::unordered_map<std::string, Entry> entries;
+  std::unordered_map<std::string, std::shared_ptr<const Texture>> pages;
+};
+
+}  // namespace
+
+REGISTER_TYPE(Sprite, Asset);
+
+void Sprite::Describe(Type<Sprite>& type) { type.Annotate(AssetKind{.folder = "sprites", .load = Load}); }
+
+std::shared_ptr<Asset> Sprite::Load(const std::string& name) {
+  std::optional<Atlases::Entry> entry = Atlases::Instance().Find(name);
+  if (!entry) return nullptr;
+  auto sprite = std::make_shared<Sprite>();
+  sprite->page = entry->page;
+  sprite->area = {entry->area.x, entry->area.y, entry->area.z, entry->area.w};
+  sprite->size = entry->size;
+  sprite->border = entry->border;
+  return sprite;
+}
+
+std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<const Texture> texture) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->size = {texture->Width(), texture->Height()};
+  sprite->area = Rect::FromCorners({}, sprite->size);
+  sprite->texture = std::move(texture);
+  return sprite;
+}
+
+const std::shared_ptr<const Texture>& Sprite::GetTexture() const {
+  if (!texture) texture = Atlases::Instance().Page(page);
+  return texture;
+}
+
+Rect Sprite::Uv() const {
+  Vec2 pageSize(GetTexture()->Width(), GetTexture()->Height());
+  return Rect::FromCorners(area.Min() / pageSize, area.Max() / pageSize);
+}
+
+Vec2 Sprite::UvAt(Vec2 point) const {
+  Rect uv = Uv();
+  return uv.Min() + uv.Size() * Vec2(point.x, 1 - point.y);
+}
+
+}  // namespace engine
