@@ -105,7 +105,8 @@ void TypeInfo::Description::DeclareFields(const char* signature,
 void TypeInfo::Description::DeclareGetters(const char* signature, std::initializer_list<Access> getters, bool stored) {
   auto getter = getters.begin();
   for (const std::string& name : NamesInSignature(signature)) {
-    Member& member = Declare(name);
+    bool isPrefixed = name.starts_with("Get") && name.size() > 3 && std::isupper(name[3]);
+    Member& member = Declare(isPrefixed ? name.substr(3) : name);
     member.getter = {getter->shape, getter->visit};
     member.inPlace = getter->inPlace;
     member.stored = stored;

@@ -1,0 +1,82 @@
+#include "engine/ui/text/text_layout.h"
+
+#include <gmock/gmock.h>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr TextStyle kFixed{.fontSize = 20, .alignment = Alignment::TopLeft, .bestFit = false};
+
+float WidthOf(std::string_view text) { return TextLayout::Of(text, kFixed).size.x; }
+
+std::vector<int> GlyphsPerLine(std::string_view text, float width) {
+  std::map<float, int, std::greater<>> counts;
+  for (const auto& glyph : TextLayout::Of(text, kFixed, {.width = width}).glyphs) counts[glyph.pen.y]++;
+  std::vector<int> lines;
+  for (auto [y, count] : counts) lines.push_back(count);
+  return lines;
+}
+
+TEST(TextLayoutTest, BreaksAtSpacesLineFeedsAndBetweenIdeographs) {
+  EXPECT_THAT(GlyphsPerLine("one two three", WidthOf("one two")), ElementsAre(6, 5));
+  EXPECT_THAT(GlyphsPerLine("a\nbc", 500), ElementsAre(1, 2));
+  EXPECT_THAT(GlyphsPerLine("mmmmm", WidthOf("mmm") + 2), ElementsAre(3, 2));
+  EXPECT_THAT(GlyphsPerLine("ab", 1), ElementsAre(1, 1));
+  EXPECT_THAT(GlyphsPerLine("击败所有守卫", 81), ElementsAre(4, 2));
+  EXPECT_THAT(GlyphsPerLine("击败所有。守卫", 81), ElementsAre(3, 4)) << "a full stop never begins a line";
+}
+
+TEST(TextLayoutTest, ChineseComesFromTheFallbackFace) {
+  Glyph latin = Fonts::Find('A', FontWeight::Bold), chinese = Fonts::Find(U'龙', FontWeight::Bold);
+  EXPECT_NE(chinese.face, latin.face);
+  EXPECT_NE(chinese.index, 0u);
+  EXPECT_GT(Fonts::Rasterize(chinese, 32, 2).width, Fonts::Rasterize(chinese, 32, 0).width + 2);
+}
+
+TEST(TextLayoutTest, BestFitShrinksOnlyWhatDoesNotFitAndKeepsWordsWhole) {
+  TextStyle style{.fontSize = 30};
+  EXPECT_EQ(TextLayout::Of("Go", style, {0, 0, 100, 32}).fontSize, 30);
+  TextLayout shrunk = TextLayout::Of("Einstellungen", style, {0, 0, 120, 200});
+  EXPECT_EQ(shrunk.lineCount, 1);
+  EXPECT_THAT(shrunk.size.x, testing::AllOf(testing::Gt(108), testing::Le(120)));
+  EXPECT_FLOAT_EQ(TextLayout::Of("Einstellungen", style, {0, 0, 5, 5}).fontSize, style.minSize);
+}
+
+TEST(TextLayoutTest, AlignsInItsBox) {
+  TextLayout layout = TextLayout::Of("ab", {.fontSize = 20, .alignment = Alignment::BottomRight}, {10, 10, 200, 100});
+  EXPECT_NEAR(layout.end.x, 210, 0.01);
+  EXPECT_NEAR(layout.end.y, 10 + 20 * (Fonts::kLineHeight - Fonts::kAscent), 0.01);
+}
+
+TEST(TextLayoutTest, ReadsNestedMarkupAndKeepsWhatIsNone) {
+  auto glyphs = TextLayout::Of(R"(<color=red>a<color="#00ff00"><size=40>b</size></color>c</color>d)", kFixed).glyphs;
+  ASSERT_EQ(glyphs.size(), 4u);
+  EXPECT_EQ(glyphs[0].color, (Color{1, 0, 0, 1}));
+  EXPECT_EQ(glyphs[1].color, (Color{0, 1, 0, 1}));
+  EXPECT_EQ(glyphs[1].size, 40);
+  EXPECT_EQ(glyphs[2].color, glyphs[0].color);
+  EXPECT_EQ(glyphs[2].size, 20);
+  EXPECT_EQ(glyphs[3].color, std::nullopt);
+
+  for (std::string_view text : {"1<2>0", "<color=nosuch>", "</color>", "<size=-3>", "<b", "\xff<"}) {
+    EXPECT_EQ(RichText::Parse(text).characters.size(), text.size()) << text;
+  }
+}
+
+TEST(TextLayoutTest, ReportsTheRoomOfAQuad) {
+  TextLayout layout =
+      TextLayout::Of(R"(a<color="#00000000"><quad name=Icon_key size=60 offsety=-4.5 /></color>b)", kFixed, {0, 0, 300, 100});
+  ASSERT_EQ(layout.quads.size(), 1u);
+  const TextQuad& quad = layout.quads[0];
+  EXPECT_EQ(quad.name, "Icon_key");
+  EXPECT_EQ(quad.offset, Vec2(0, -4.5f));
+  EXPECT_EQ(quad.rect.Size(), Vec2(60));
+  EXPECT_NEAR(quad.rect.x, WidthOf("a"), 0.01);
+  EXPECT_NEAR(quad.rect.Max().y, 100, 0.01);
+  EXPECT_NEAR(layout.glyphs.at(1).pen.x, quad.rect.Max().x, 0.01);
+}
+
+}  // namespace
+}  // namespace engine
