@@ -42,7 +42,8 @@ TEST_F(CanvasTest, DrawsByOrderWithinMasksAndThroughGroups) {
 }
 
 TEST_F(CanvasTest, DrawsOutlinedTextOnCanvasesAndInTheWorld) {
-  Show(R"("/A": {"rect": "left 300 300", "Label": {"text": "十", "fontSize": 80, "color": "#f00", "outline": 4, "outlineColor": "#00f"}})");
+  Show(
+      R"("/A": {"rect": "left 300 300", "Label": {"text": "十", "fontSize": 80, "color": "#f00", "outline": 4, "outlineColor": "#00f"}})");
   Spawn(R"({"Camera": {}, "/Text": {"position": [0, 0, 5], "WorldText": {"text": "十", "size": 2, "color": "#0f0"}}})");
   Capture();
   for (Pixel color : {kRed, kGreen, kBlue}) EXPECT_GT(std::ranges::count(picture.Pixels(), color), 200);
@@ -50,7 +51,8 @@ TEST_F(CanvasTest, DrawsOutlinedTextOnCanvasesAndInTheWorld) {
 
 TEST_F(CanvasTest, RowsOfPicturesAndTextsShareTheirCalls) {
   std::string rows;
-  for (int i = 0; i < 8; i++) rows += fmt::format(R"(, "/Row{}": {{"base": "UI/Button", "/Label": {{"Label": "Go"}}}})", i);
+  for (int i = 0; i < 8; i++)
+    rows += fmt::format(R"(, "/Row{}": {{"base": "UI/Button", "/Label": {{"Label": "Go"}}}})", i);
   Show(R"("ColumnLayout": 8)");
   Capture();
   int bare = Drawing::Statistics().drawCalls;

@@ -35,7 +35,8 @@ TEST_F(ControlsTest, TabsKeepExactlyOneOn) {
 }
 
 TEST_F(ControlsTest, ASliderFollowsTheFingerWithinItsRange) {
-  Show(R"("/S": {"base": "UI/Slider", "rect": "bottom-left 244 64", "Slider": {"maxValue": 10, "wholeNumbers": true}})");
+  Show(
+      R"("/S": {"base": "UI/Slider", "rect": "bottom-left 244 64", "Slider": {"maxValue": 10, "wholeNumbers": true}})");
   Slider& slider = Get<Slider>("S");
   Record(slider.ValueChanged);
   Drag({122, 30}, {900, 300}, 1);

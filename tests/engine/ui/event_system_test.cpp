@@ -82,7 +82,8 @@ TEST_F(EventSystemTest, HitsFollowDrawingOrderMasksAndGroups) {
 
 TEST_F(EventSystemTest, ACameraCanvasIsHitWhereItShowsAndLiesBehindOverlays) {
   Show(R"("/Over": {"rect": "bottom-left 50 50", "Image": {}})");
-  Spawn(R"({"base": "UI/Screen", "/Canvas": {"Canvas": {"sortingOrder": 9}, "/A": {"rect": "bottom-left 100 100", "Image": {}}}})");
+  Spawn(
+      R"({"base": "UI/Screen", "/Canvas": {"Canvas": {"sortingOrder": 9}, "/A": {"rect": "bottom-left 100 100", "Image": {}}}})");
   Step();
   EXPECT_EQ(HitAt({40, 40}), "Over");
   EXPECT_EQ(HitAt({98, 98}), "A");

@@ -66,8 +66,8 @@ TEST(TextLayoutTest, ReadsNestedMarkupAndKeepsWhatIsNone) {
 }
 
 TEST(TextLayoutTest, ReportsTheRoomOfAQuad) {
-  TextLayout layout =
-      TextLayout::Of(R"(a<color="#00000000"><quad name=Icon_key size=60 offsety=-4.5 /></color>b)", kFixed, {0, 0, 300, 100});
+  TextLayout layout = TextLayout::Of(R"(a<color="#00000000"><quad name=Icon_key size=60 offsety=-4.5 /></color>b)",
+                                     kFixed, {0, 0, 300, 100});
   ASSERT_EQ(layout.quads.size(), 1u);
   const TextQuad& quad = layout.quads[0];
   EXPECT_EQ(quad.name, "Icon_key");

@@ -1,6 +1,5 @@
 #include "engine/ui/canvas/canvas_group.h"
 
-
 namespace engine {
 
 REGISTER_TYPE(CanvasGroup, UiElement);

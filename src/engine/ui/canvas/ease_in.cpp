@@ -1,6 +1,5 @@
 #include "engine/ui/canvas/ease_in.h"
 
-
 namespace engine {
 
 REGISTER_TYPE(EaseIn, UiElement);

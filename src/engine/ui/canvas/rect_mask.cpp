@@ -1,6 +1,5 @@
 #include "engine/ui/canvas/rect_mask.h"
 
-
 namespace engine {
 
 REGISTER_TYPE(RectMask, UiElement);

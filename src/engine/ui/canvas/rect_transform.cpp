@@ -1,6 +1,7 @@
 #include "engine/ui/canvas/rect_transform.h"
 
 #include <limits>
+
 #include "engine/render/camera.h"
 #include "engine/ui/layout/layout.h"
 

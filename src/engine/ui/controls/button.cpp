@@ -1,6 +1,5 @@
 #include "engine/ui/controls/button.h"
 
-
 namespace engine {
 
 void MethodCall::Describe(Type<MethodCall>& type) {

@@ -1,6 +1,5 @@
 #include "engine/ui/controls/page_scroller.h"
 
-
 namespace engine {
 
 REGISTER_TYPE(PageScroller, ScrollView);
@@ -76,6 +75,8 @@ void PageScroller::LayOutPages() {
   }
 }
 
-float PageScroller::ScrolledDistance() { return -Content()->AnchoredPosition().x / std::max(Viewport().Size().x, 1.0f); }
+float PageScroller::ScrolledDistance() {
+  return -Content()->AnchoredPosition().x / std::max(Viewport().Size().x, 1.0f);
+}
 
 }  // namespace engine

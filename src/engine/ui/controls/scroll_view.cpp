@@ -95,7 +95,8 @@ void ScrollView::OnScroll(float notches) {
   Vec2 step = vertical ? Vec2(0, -notches) : Vec2(horizontal ? notches : 0, 0);
   Vec2 position = content->AnchoredPosition();
   StopMovement();
-  content->SetAnchoredPosition(glm::mix(position, Inside(position + step * scrollSensitivity, Travel()), ScrollingAxes()));
+  content->SetAnchoredPosition(
+      glm::mix(position, Inside(position + step * scrollSensitivity, Travel()), ScrollingAxes()));
 }
 
 void ScrollView::OnWake() {

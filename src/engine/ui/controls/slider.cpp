@@ -1,6 +1,5 @@
 #include "engine/ui/controls/slider.h"
 
-
 namespace engine {
 namespace {
 

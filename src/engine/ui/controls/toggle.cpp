@@ -1,6 +1,5 @@
 #include "engine/ui/controls/toggle.h"
 
-
 namespace engine {
 
 REGISTER_TYPE(Toggle, Selectable);

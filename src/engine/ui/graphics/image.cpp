@@ -1,6 +1,5 @@
 #include "engine/ui/graphics/image.h"
 
-
 namespace engine {
 
 REGISTER_TYPE(Image, Graphic);

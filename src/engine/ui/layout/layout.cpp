@@ -26,7 +26,8 @@ void Arrange(SceneObject& object, Axis axis) {
 void Layout::MarkDirty(SceneObject& object) {
   Ref<SceneObject> parent = object.Parent();
   if (parent && parent->GetComponent<LayoutGroup>()) return MarkDirty(*parent);
-  if (!object.IsActiveInHierarchy() || !(object.GetComponent<LayoutGroup>() || object.GetComponent<SizeFitter>())) return;
+  if (!object.IsActiveInHierarchy() || !(object.GetComponent<LayoutGroup>() || object.GetComponent<SizeFitter>()))
+    return;
   PendingLayouts& pending = PendingLayouts::Instance();
   if (pending.arranging && object.IsWithin(*pending.arranging)) return;
   if (std::ranges::find(pending.roots, Ref(&object)) == pending.roots.end()) pending.roots.push_back(&object);

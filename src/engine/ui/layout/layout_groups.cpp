@@ -1,6 +1,5 @@
 #include "engine/ui/layout/layout_groups.h"
 
-
 namespace engine {
 namespace {
 

@@ -1,6 +1,7 @@
 #include "engine/ui/sprites/sprite.h"
 
 #include <SDL_image.h>
+
 #include "engine/assets/content.h"
 #include "engine/render/texture.h"
 
