@@ -10,6 +10,8 @@ namespace {
 
 using Spot = RoomPlan::Spot;
 
+/// How far north a tall wall blocks the view.
+constexpr int kHiddenCells = 3;
 constexpr Spot kNorth{0, 1}, kEast{1, 0};
 /// In the order in which things prefer to face: toward the camera first.
 constexpr std::array<Spot, 4> kFacings{{{0, -1}, {1, 0}, {-1, 0}, {0, 1}}};
@@ -74,9 +76,11 @@ bool RoomPlan::TouchesWall(Spot spot) const {
 }
 
 bool RoomPlan::HidesFloor(Spot spot) const {
-  if (IsOpen(spot + kNorth)) return true;
-  if (IsDoorway(spot)) return false;
-  return IsDoorway(spot + kNorth) || IsDoorway(spot + kNorth * 2) || IsOpen(spot + kNorth * 2);
+  if (IsDoorway(spot)) return IsOpen(spot + kNorth);
+  for (int distance = 1; distance <= kHiddenCells; ++distance) {
+    if (IsDoorway(spot + kNorth * distance) || IsOpen(spot + kNorth * distance)) return true;
+  }
+  return false;
 }
 
 bool RoomPlan::IsPost(Spot spot) const {
