@@ -29,6 +29,8 @@ struct Room : Asset {
     static void Describe(Type<Wall>& type);
 
     std::vector<ModelPart> tall, low, tallPost, lowPost;
+    /// A cheaper `tall` for walls that run north, whose faces are seen edge-on.
+    std::vector<ModelPart> tallSide;
   };
 
   struct Cell {
@@ -37,6 +39,8 @@ struct Room : Asset {
     /// The room's `floor` when not given; empty for none.
     std::optional<std::string> floor;
     std::string wall;
+    /// For a wall that would hide the floor of the next room.
+    bool low = false;
     /// The wall that closes this doorway when it leads nowhere.
     std::string doorway;
     std::vector<ModelPart> shapes;

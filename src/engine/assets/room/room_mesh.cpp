@@ -33,12 +33,8 @@ class RoomMason {
   }
 
   void LayWall(const std::string& name, Spot spot, bool post) {
-    const Room::Wall& wall = plan.Source().walls.At(name);
-    const bool low = plan.HidesFloor(spot);
-    const auto& postShapes = low ? wall.lowPost : wall.tallPost;
-    const auto& runShapes = low ? wall.low : wall.tall;
-    Lay(post && !postShapes.empty() ? postShapes : runShapes, plan.Position(spot), plan.Facing(spot),
-        Seed(spot, kWall));
+    const auto& shapes = WallForm(plan.Source().walls.At(name), spot, post);
+    Lay(shapes, plan.Position(spot), plan.Facing(spot), Seed(spot, kWall));
   }
 
   void Lay(const std::vector<ModelPart>& shapes, Vec3 position, float yaw, uint32_t seed) {
@@ -55,6 +51,13 @@ class RoomMason {
  private:
   uint32_t Seed(Spot spot, Layer layer) const {
     return static_cast<uint32_t>(Noise(plan.Source().seed * 8 + layer, spot.x, spot.y) * (1 << 24));
+  }
+
+  const std::vector<ModelPart>& WallForm(const Room::Wall& wall, Spot spot, bool post) const {
+    if (plan.HidesFloor(spot)) return post && !wall.lowPost.empty() ? wall.lowPost : wall.low;
+    if (post && !wall.tallPost.empty()) return wall.tallPost;
+    const bool runsNorth = Round(std::abs(plan.Facing(spot))) == 90;
+    return runsNorth && !wall.tallSide.empty() ? wall.tallSide : wall.tall;
   }
 
   void LayFloor(const Room::Floor& floor, Spot spot) {

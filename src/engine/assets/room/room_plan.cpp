@@ -76,6 +76,7 @@ bool RoomPlan::TouchesWall(Spot spot) const {
 }
 
 bool RoomPlan::HidesFloor(Spot spot) const {
+  if (CellAt(spot)->low) return true;
   if (IsDoorway(spot)) return IsOpen(spot + kNorth);
   for (int distance = 1; distance <= kHiddenCells; ++distance) {
     if (IsDoorway(spot + kNorth * distance) || IsOpen(spot + kNorth * distance)) return true;
