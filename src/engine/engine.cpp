@@ -64,7 +64,6 @@ void Engine::RunFrame() {
   world.RunRoutines(false);
   world.RunStarts();
   NavWorld::Instance().Step();
-  // UNWIRED(Animator): step the enabled animators.
   world.RunLateFrames();
   world.RunRoutines(true);
   world.FinishFrame();

@@ -8,11 +8,13 @@ void Room::Floor::Describe(Type<Floor>& type) {
   type.Fields<&Floor::tile, &Floor::slab, &Floor::slabShare, &Floor::scatter, &Floor::edge>();
 }
 
-void Room::Wall::Describe(Type<Wall>& type) { type.Fields<&Wall::tall, &Wall::low, &Wall::tallPost, &Wall::lowPost, &Wall::tallSide>(); }
+void Room::Wall::Describe(Type<Wall>& type) {
+  type.Fields<&Wall::tall, &Wall::low, &Wall::tallPost, &Wall::lowPost, &Wall::tallSide>();
+}
 
 void Room::Cell::Describe(Type<Cell>& type) {
-  type.Fields<&Cell::floor, &Cell::wall, &Cell::low, &Cell::doorway, &Cell::shapes, &Cell::solid, &Cell::turn, &Cell::name,
-              &Cell::object>();
+  type.Fields<&Cell::floor, &Cell::wall, &Cell::low, &Cell::doorway, &Cell::shapes, &Cell::solid, &Cell::turn,
+              &Cell::name, &Cell::object>();
 }
 
 void Room::Describe(Type<Room>& type) {
