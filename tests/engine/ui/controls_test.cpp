@@ -22,6 +22,16 @@ class ControlsTest : public UiTest {
   std::vector<std::string> notices;
 };
 
+TEST_F(ControlsTest, AButtonCallsWhatContentNamesAndAMisspeltMethodIsReported) {
+  Show(R"("/A": {"base": "UI/Button", "Button": {"onClick": [{"target": "../B", "method": "Click"}]}},
+    "/B": {"Button": {"onClick": [{"target": "../A", "method": "Clik"}]}, "rect": "top 9 9"})");
+  Get<Button>("A").CheckContent();
+  Get<Button>("B").CheckContent();
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Clik")));
+  Tap("A");
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Clik")));
+}
+
 TEST_F(ControlsTest, TabsKeepExactlyOneOn) {
   Show(R"("/Tabs": {"base": "UI/Tabs", "/A": {"base": "UI/Tab", "Toggle": true}, "/B": {"base": "UI/Tab"}})");
   Record(Get<Toggle>("A").ValueChanged);

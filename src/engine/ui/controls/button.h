@@ -8,6 +8,7 @@ namespace engine {
 struct MethodCall {
   static void Describe(Type<MethodCall>& type);
   void Run() const;
+  bool HasReceiver() const;
 
   Ref<SceneObject> target;
   std::string method;
@@ -26,6 +27,8 @@ class Button : public Selectable {
   Event<> Clicked;
 
  private:
+  void OnCheckContent() override;
+
   std::vector<MethodCall> onClick;
 };
 

@@ -59,13 +59,16 @@ void Image::AddSlices(MeshBuilder& mesh, Rect rect) const {
   // Borders that do not fit shrink together.
   Vec2 scale = glm::min(Vec2(borderScale), rect.Size() / glm::max(low + high, 0.001f));
   std::array points{rect.Min(), rect.Min() + low * scale, rect.Max() - high * scale, rect.Max()};
-  std::array uvs{UvAt({0, 0}), UvAt(low / size), UvAt(1.0f - high / size), UvAt({1, 1})};
+  // A middle that is too large is cropped: squeezed, it would be drawn from a blurred mipmap.
+  Vec2 crop = glm::max(size - low - high - (points[2] - points[1]) / borderScale, 0.0f) / 2.0f;
+  std::array from{UvAt({0, 0}), UvAt((low + crop) / size), UvAt(1.0f - high / size)};
+  std::array to{UvAt(low / size), UvAt(1.0f - (high + crop) / size), UvAt({1, 1})};
   for (int x = 0; x < 3; x++) {
     for (int y = 0; y < 3; y++) {
       bool isEmpty = points[x].x >= points[x + 1].x || points[y].y >= points[y + 1].y;
       if (isEmpty || (x == 1 && y == 1 && !fillCenter)) continue;
-      mesh.AddRect({points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}, GetColor(), {uvs[x].x, uvs[y].y},
-                   {uvs[x + 1].x, uvs[y + 1].y});
+      mesh.AddRect({points[x].x, points[y].y}, {points[x + 1].x, points[y + 1].y}, GetColor(), {from[x].x, from[y].y},
+                   {to[x].x, to[y].y});
     }
   }
 }
