@@ -6,6 +6,8 @@
 #include "engine/navigation/nav_world.h"
 #include "engine/physics/trigger_tracker.h"
 #include "engine/scene/world.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/layout/layout.h"
 
 namespace engine {
 namespace {
@@ -58,7 +60,7 @@ void Engine::RunFrame() {
   StepPhysics();
   world.RunStarts();
   world.RunInputFrames();
-  // UNWIRED(EventSystem): deliver pointer events.
+  EventSystem::Instance().Step();
   world.RunStarts();
   world.RunFrames();
   world.RunRoutines(false);
@@ -68,7 +70,7 @@ void Engine::RunFrame() {
   world.RunRoutines(true);
   world.FinishFrame();
   world.RunStarts();
-  // UNWIRED(Canvas): settle the layout.
+  Layout::Flush();
   host->EndFrame();
 }
 

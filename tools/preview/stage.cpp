@@ -10,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/rect_transform.h"
 #include "sheet.h"
 
 namespace preview {
@@ -92,7 +93,8 @@ void Stage::Place(const Subject& subject) {
     return Engine::Current().RunFrame();
   }
   if (subject.kind == Subject::Kind::Panel) {
-    const bool needsCanvas = !subject.original->GetComponent<Canvas>();
+    const bool needsCanvas =
+        subject.original->GetComponent<RectTransform>() && !subject.original->GetComponent<Canvas>();
     actor = Instantiate(subject.original, needsCanvas ? InstantiateByPath("UI/Canvas") : nullptr);
     return actor->SetActive(true);
   }

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/assets/content.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/renderers/particle_system.h"
@@ -20,7 +21,8 @@ using namespace engine;
 constexpr float kWidestFigure = 9;
 
 Subject::Kind KindOf(SceneObject& root) {
-  if (root.GetComponent<RectTransform>()) return Subject::Kind::Panel;
+  const bool isScreen = root.GetComponentInChildren<Camera>() && root.GetComponentInChildren<RectTransform>();
+  if (isScreen || root.GetComponent<RectTransform>()) return Subject::Kind::Panel;
   const auto meshes = root.GetComponentsInChildren<MeshRenderer>();
   for (const Ref<MeshRenderer>& renderer : meshes) {
     if (renderer->GetMesh() && renderer->GetMesh()->LocalBounds().Size().x > kWidestFigure) return Subject::Kind::Room;

@@ -3,9 +3,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
-#include "engine/ui/events/event_system.h"
 #include "engine/ui/graphics/graphic.h"
-#include "engine/ui/layout/layout.h"
 
 namespace engine {
 
@@ -13,7 +11,8 @@ REGISTER_TYPE(Canvas, Drawable);
 
 void Canvas::Describe(Type<Canvas>& type) {
   type.Fields<&Canvas::mode, &Canvas::camera, &Canvas::planeDistance>();
-  type.Order(kInputOrder + 1);
+  // Whatever wakes on a canvas finds it sized already.
+  type.Order(kInputOrder);
 }
 
 float Canvas::ScaleFactor() {
@@ -87,12 +86,7 @@ void Canvas::Draw(DrawList& list) {
 
 void Canvas::OnEnable() { FitToScreen(); }
 
-void Canvas::OnFrame() { EventSystem::Instance().Step(); }
-
-void Canvas::OnLateFrame() {
-  FitToScreen();
-  Layout::Flush();
-}
+void Canvas::OnLateFrame() { FitToScreen(); }
 
 bool Canvas::FillsCamera() { return mode == CanvasMode::Camera && camera; }
 

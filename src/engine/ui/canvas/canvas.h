@@ -47,7 +47,6 @@ class Canvas final : public Drawable {
 
  private:
   void OnEnable() override;
-  void OnFrame() override;
   void OnLateFrame() override;
 
   bool IsRoot() { return &Root() == this; }

@@ -12,8 +12,8 @@ void MethodCall::Run() const {
 
 bool MethodCall::HasReceiver() const {
   return target && std::ranges::any_of(target->GetComponents<Component>(), [this](const Ref<Component>& component) {
-    return Instance(component.Get()).Class().FindMember(method) != nullptr;
-  });
+           return Instance(component.Get()).Class().FindMember(method) != nullptr;
+         });
 }
 
 REGISTER_TYPE(Button, Selectable);

@@ -62,7 +62,6 @@ Ref<SceneObject> EventSystem::PressTargetAt(Vec2 screenPoint) const {
 }
 
 void EventSystem::Step() {
-  if (std::exchange(steppedFrame, Time::Frame()) == Time::Frame()) return;
   ReleaseLostPointers();
   for (const Touch& touch : Input::Touches()) {
     if (enabled) Follow(touch);

@@ -22,7 +22,7 @@ class EventSystem final : public Object, public Service<EventSystem> {
   /// The object that a press at that point would go to.
   Ref<SceneObject> PressTargetAt(Vec2 screenPoint) const;
 
-  /// Handles this frame's input. Every canvas calls it; the first call of a frame counts.
+  /// Handles this frame's input.
   void Step();
 
  private:
@@ -47,7 +47,6 @@ class EventSystem final : public Object, public Service<EventSystem> {
   std::vector<Ref<Raycaster>> raycasters;
   std::vector<Pointer> pointers;
   bool enabled = true;
-  int steppedFrame = -1;
 };
 
 }  // namespace engine
