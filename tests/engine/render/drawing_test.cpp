@@ -9,6 +9,7 @@
 #include "engine/render/renderers/ribbon.h"
 #include "engine/render/renderers/sprite_renderer.h"
 #include "engine/render/shader.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/sprites/sprite.h"
 #include "support/engine_test.h"
 
@@ -100,10 +101,12 @@ TEST_F(DrawingTest, BlendedThingsGoByOrderThenDistanceAndHideBehindSolids) {
 }
 
 TEST_F(DrawingTest, OneSortingOrderSpansACanvasAndRenderersAndMasksCut) {
-  AddCamera()->Self().SetTag("MainCamera");
+  const Ref<Camera> camera = AddCamera();
   Spawn(R"({"RectTransform": {}, "Canvas": {"mode": "Camera", "sortingOrder": 5},
             "/Mask": {"RectTransform": {"sizeDelta": [128, 1280]}, "RectMask": {},
-                      "/Fill": {"RectTransform": {"sizeDelta": 1280}, "Image": {"color": "#0000ff"}}}})");
+                      "/Fill": {"RectTransform": {"sizeDelta": 1280}, "Image": {"color": "#0000ff"}}}})")
+      ->GetComponent<Canvas>()
+      ->SetCamera(camera);
   AddSprite(kRed, {0, 3, -2}, 4);
   AddSprite(kGreen, {0, -3, 2}, 6);
   Step();

@@ -33,7 +33,7 @@ class Canvas final : public Drawable {
 
   Canvas& Root();
   CanvasMode Mode() { return Root().mode; }
-  /// Null for an overlay; the main camera when none is set.
+  /// Null for an overlay, which a camera canvas without its camera also is. A world canvas falls back on the main one.
   Ref<Camera> GetCamera();
   void SetCamera(const Ref<Camera>& value);
   float PlaneDistance() { return Root().planeDistance; }
