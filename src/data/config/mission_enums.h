@@ -61,6 +61,8 @@ enum class MissionType { Storyline, Level, Daily, Star, Activity };
 
 enum class MissionState { Uncompleted, Completed, Claimed };
 
+enum class MissionResult { Success, InvalidMissionID, UncompletedMission, AlreadyClaimed, NeedOnline, GetMission };
+
 enum class RewardType { None, Soul, UnlockNpc };
 
 /// How the conditions of an ending combine.

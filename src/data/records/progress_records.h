@@ -8,8 +8,6 @@
 // What a player has achieved.
 namespace data {
 
-enum class MissionResult { Success, InvalidMissionID, UncompletedMission, AlreadyClaimed, NeedOnline, GetMission };
-
 enum class AdsItemSate { CountDownComplete, CountDown, Finish };
 
 /// The progress of a mission, wherever it is kept.
