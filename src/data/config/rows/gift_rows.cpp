@@ -10,7 +10,7 @@ void GachaboxConfig::Describe(engine::Type<GachaboxConfig>& type) {
 
 void GachaboxEntry::Describe(Type<GachaboxEntry>& type) {
   using Row = GachaboxEntry;
-  type.Fields<&Row::Weight, &Row::ItemType, &Row::ItemID, &Row::Amount, &Row::FxColor>();
+  type.Fields<&Row::Weight, &Row::ItemType, &Row::ItemID, &Row::Amount, &Row::FxColor, &Row::TotalWeight>();
 }
 
 REGISTER_TYPE(GachaBoxDataContainer);
