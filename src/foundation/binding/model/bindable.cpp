@@ -12,6 +12,11 @@ void INotifyPropertyChanged::NotifyPropertyChanged(PropertyName name) {
   if (!PropertyChanged.IsEmpty()) PropertyChanged.Invoke(dynamic_cast<Object&>(*this), name);
 }
 
+BindingEvent* PropertyChangedOf(const Value& value) {
+  auto* announcer = dynamic_cast<INotifyPropertyChanged*>(value.GetInstance().GetObject());
+  return announcer ? &announcer->PropertyChanged : nullptr;
+}
+
 std::string DeclaredSourceName(const Object& source) {
   const TypeInfo* type = TypeInfo::Find(typeid(source));
   const auto* declared = type ? type->Annotation<BindingSourceName>() : nullptr;

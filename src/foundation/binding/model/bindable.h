@@ -54,6 +54,9 @@ class INotifyPropertyChanged {
   }
 };
 
+/// Null when the value is no object that announces its changes.
+BindingEvent* PropertyChangedOf(const Value& value);
+
 /// The annotation of a class whose object is a named binding source.
 struct BindingSourceName {
   std::string name;

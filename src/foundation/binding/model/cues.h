@@ -12,6 +12,16 @@ class AnimatorTrigger : public Object {
   void SetTrigger() const { SetEvent.Raise(); }
   void ResetTrigger() const { ResetEvent.Raise(); }
 
+  template <class Owner>
+  void AddListener(Owner* owner, void (Owner::*onSet)(), void (Owner::*onReset)()) {
+    SetEvent.Add(owner, onSet);
+    ResetEvent.Add(owner, onReset);
+  }
+  void RemoveListener(const Object* owner) {
+    SetEvent.RemoveAll(owner);
+    ResetEvent.RemoveAll(owner);
+  }
+
   Event<> SetEvent;
   Event<> ResetEvent;
 };

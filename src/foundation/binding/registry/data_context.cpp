@@ -1,6 +1,7 @@
 #include "foundation/binding/registry/data_context.h"
 
 #include "engine/scene/templates.h"
+#include "foundation/binding/bindings/binding_check.h"
 #include "foundation/binding/registry/binding_manager.h"
 
 namespace foundation {
@@ -40,6 +41,10 @@ void DataContext::SetSource(const Value& value) {
   }
 }
 
+void DataContext::OnCheckContent() {
+  if (!sourceType.empty() && !TypeInfo::Find(sourceType)) Log::Error(&Self(), "Unknown source type {0}", sourceType);
+}
+
 void DataContext::UnbindAll() {
   if (!std::exchange(source, std::nullopt)) return;
   for (const auto& binding : Bindings(bindingList)) Guarded(&Self(), [&] { binding->Unbind(); });
@@ -72,5 +77,10 @@ void DataContextRegister::OnWake() {
 }
 
 void DataContextRegister::OnDestroy() { BindingManager::Instance().RemoveDataContext(dataContext); }
+
+void DataContextRegister::OnCheckContent() {
+  if (!GetComponent<IDataContext>()) return Log::Error(this, "No data context");
+  if (!BindingCheck::SourceTypeAt(Self())) Log::Error(this, "No class declares the source {0}", requiredSource);
+}
 
 }  // namespace foundation

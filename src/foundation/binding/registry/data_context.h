@@ -55,6 +55,7 @@ class DataContext final : public Component, public IDataContext {
   const std::string& SourceType() const { return sourceType; }
 
  private:
+  void OnCheckContent() override;
   void UnbindAll();
 
   std::string sourceType;
@@ -73,6 +74,7 @@ class DataContextRegister final : public Component {
  private:
   void OnWake() override;
   void OnDestroy() override;
+  void OnCheckContent() override;
 
   std::string requiredSource;
   Ref<IDataContext> dataContext;

@@ -1,0 +1,48 @@
+#include "foundation/binding/binders/text_binders.h"
+
+#include "engine/reflect/format.h"
+#include "engine/ui/graphics/label.h"
+
+namespace foundation {
+
+REGISTER_TYPE(TextBinder, PathBinder);
+REGISTER_TYPE(CultureTextBinder, Binder);
+
+void TextBinder::Describe(Type<TextBinder>& type) {
+  type.Fields<&TextBinder::formatString>();
+  type.Setters<&TextBinder::SetText>();
+}
+
+void TextBinder::CreateBindings() {
+  target = Require<Label>("Text");
+  Bind(path, this, "Text");
+}
+
+void TextBinder::SetText(const Value& value) {
+  target->SetText(formatString.empty() ? value.ToString() : Format(formatString, value));
+}
+
+void CultureTextBinder::Describe(Type<CultureTextBinder>& type) {
+  type.Fields<&CultureTextBinder::textSourcePath, &CultureTextBinder::textFormatString>();
+  type.MainField<&CultureTextBinder::textSourcePath>();
+  type.Setters<&CultureTextBinder::SetText>();
+}
+
+void CultureTextBinder::CreateBindings() {
+  target = Require<Label>("Text");
+  textBinding = Bind(textSourcePath, this, "Text");
+}
+
+void CultureTextBinder::Listen() {
+  // UNWIRED(Localization): add OnLanguageChanged to LanguageChanged, which is raised after engine::SetCulture.
+}
+
+void CultureTextBinder::SetText(const Value& value) {
+  target->SetText(Format(textFormatString.empty() ? "{0}" : textFormatString, value));
+}
+
+void CultureTextBinder::OnLanguageChanged() {
+  if (textBinding && textBinding->IsBound()) textBinding->UpdateTarget();
+}
+
+}  // namespace foundation

@@ -1,0 +1,23 @@
+#include "foundation/binding/converters/sprite_table.h"
+
+#include "engine/ui/sprites/sprite.h"
+
+namespace foundation {
+
+REGISTER_TYPE(SpriteTable, Asset);
+
+void SpriteTable::Describe(Type<SpriteTable>& type) {
+  type.Fields<&SpriteTable::spriteList>();
+  type.AfterLoad<&SpriteTable::IndexSprites>();
+}
+
+void SpriteTable::IndexSprites() {
+  spriteDictionary.Clear();
+  for (const auto& sprite : spriteList) {
+    if (sprite && !spriteDictionary.TryAdd(sprite->AssetName(), sprite)) {
+      Log::Error(this, "Same sourceName {0} already exist.", sprite->AssetName());
+    }
+  }
+}
+
+}  // namespace foundation

@@ -1,0 +1,71 @@
+#include "foundation/binding/motion/page_binders.h"
+
+#include "engine/ui/controls/page_scroller.h"
+#include "foundation/binding/model/cues.h"
+
+namespace foundation {
+
+REGISTER_TYPE(PageViewerBinder, Binder);
+REGISTER_TYPE(HorizontalScrollSnapBinder, Binder);
+
+void PageViewerBinder::Describe(Type<PageViewerBinder>& type) {
+  using T = PageViewerBinder;
+  type.Fields<&T::sourcePath, &T::defaultSourcePath, &T::SwitchBoolSourcePath>();
+  type.MainField<&T::sourcePath>();
+  type.Getters<&T::CurrentIndex>();
+  type.Setters<&T::SetCurrentIndex, &T::SetTriggerEvent>();
+}
+
+void PageViewerBinder::CreateBindings() {
+  indexBinding = Bind(sourcePath, this, "CurrentIndex", {.writesBack = true});
+  BindIfSet(SwitchBoolSourcePath, this, "TriggerEvent");
+  // UNWIRED(PageViewer): Require the pager, and BindIfSet(defaultSourcePath, pager, "DefaultIndex").
+}
+
+void PageViewerBinder::Prepare() {
+  // UNWIRED(PageViewer): on its onValueChange, call OnPageChanged with its CurrentIndex.
+}
+
+void PageViewerBinder::SetCurrentIndex(int value) {
+  if (std::exchange(currentIndex, value) == value) return;
+  // UNWIRED(PageViewer): SwitchPageTo(value, forceNextChange).
+  forceNextChange = false;
+}
+
+void PageViewerBinder::SetTriggerEvent(const Ref<BooleanEvent>& value) {
+  if (cue) cue->RemoveAll(this);
+  cue = value;
+  if (cue) cue->Add(this, &PageViewerBinder::TurnPage);
+}
+
+void PageViewerBinder::TurnPage([[maybe_unused]] bool forward) {
+  // UNWIRED(PageViewer): SwitchNextPageHandler when forward, else SwitchPrePageHandler.
+}
+
+void PageViewerBinder::OnPageChanged(int page) {
+  currentIndex = page;
+  indexBinding->UpdateSource();
+}
+
+void HorizontalScrollSnapBinder::Describe(Type<HorizontalScrollSnapBinder>& type) {
+  using T = HorizontalScrollSnapBinder;
+  type.Fields<&T::sourcePath, &T::changeSourcePath>();
+  type.MainField<&T::sourcePath>();
+  type.Getters<&T::CurrentPage>();
+  type.Setters<&T::SetCurrentPage>();
+}
+
+int HorizontalScrollSnapBinder::CurrentPage() const { return scroller->CurrentPage(); }
+
+void HorizontalScrollSnapBinder::CreateBindings() {
+  scroller = Require<PageScroller>("PageScroller");
+  restBinding = BindIfSet(sourcePath, this, "CurrentPage", {.writesBack = true});
+  changeBinding = BindIfSet(changeSourcePath, this, "CurrentPage", {.writesBack = true});
+}
+
+void HorizontalScrollSnapBinder::Listen() {
+  WriteBackOn(scroller->SelectionChangeEnded, restBinding);
+  WriteBackOn(scroller->PageChanged, changeBinding);
+}
+
+}  // namespace foundation
