@@ -86,6 +86,12 @@ Separation Separate(const Volume& volume, const Volume& other, Depth depth) {
   return SeparateSkewed(volume, other, depth);
 }
 
+/// GJK can stop early and overstate the distance; the room between the volumes along its normal never does.
+float SafeAdvance(const Volume& volume, const Volume& other, const Separation& gap) {
+  const float room = glm::dot(volume.Support(-gap.normal) - other.Support(gap.normal), gap.normal);
+  return room > gap.distance - kTouchDistance ? gap.distance : std::max(room, gap.distance / 8);
+}
+
 }  // namespace
 
 Volume Volume::Box(Vec3 center, Vec3 halfExtents, Quat rotation) {
@@ -128,7 +134,7 @@ std::optional<Impact> Sweep(const Volume& volume, Vec3 displacement, const Volum
     const float approach = -glm::dot(displacement, gap.normal);
     if (!(approach > 0)) return std::nullopt;
     if (gap.distance <= kTouchDistance) break;
-    fraction += gap.distance / approach;
+    fraction += SafeAdvance(volume.MovedBy(displacement * fraction), other, gap) / approach;
     if (fraction > 1) return std::nullopt;
 
     const Vec3 planeNormal = gap.normal;

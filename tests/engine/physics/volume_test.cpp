@@ -50,10 +50,7 @@ TEST(VolumeTest, SweepAgreesWithCreepingForward) {
     const std::optional<Impact> impact = Sweep(a, way, b);
     ASSERT_EQ(impact.has_value(), firstOverlap.has_value()) << round;
     if (!impact) continue;
-    // At a grazing angle a hair of depth is a long way, so lateness is measured as depth.
-    EXPECT_GT(impact->fraction, *firstOverlap - 0.003f) << round;
-    EXPECT_NEAR(Separate(a.MovedBy(way * impact->fraction), b).distance, 0, 0.005f) << round;
-    EXPECT_LT(impact->fraction, *firstOverlap + 0.02f) << round;
+    EXPECT_NEAR(impact->fraction, *firstOverlap, 0.003f) << round;
     ++hits;
   }
   EXPECT_GT(hits, 100);
