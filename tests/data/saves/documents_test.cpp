@@ -45,7 +45,7 @@ constexpr char kInventoryFile[] = R"({
   "CharacterSkinItems": {"Skin": "Skin"}})";
 
 constexpr char kStateFile[] = R"({"TalentItems": {},
-  "HandbookItems": {"z": {"ItemID": "z", "Count": 2, "IsNew": true}, "a": {"ItemID": "a", "Count": 1, "IsNew": false}},
+  "HandbookItems": {"Z": {"ItemID": "Z", "Count": 2, "IsNew": true}, "a": {"ItemID": "a", "Count": 1, "IsNew": false}},
   "UnlockMissionItems": {"3": {"MissionID": 3, "CurrentValue": 4, "State": "Claimed"}},
   "LevelItems": {"Normal": {"ItemID": "Normal", "ClearCount": 2}},
   "StelaChapterItems": {"c": {"ItemID": "c", "State": "Uncompleted"}}, "AchivementMissionItems": {}, "DailyMissionItems": {},
@@ -70,7 +70,7 @@ void ExpectSavedAsLoaded(std::string_view file) {
     if constexpr (std::same_as<T, Player>) received.SetStorageData(document->StorageData());
     NetBuffer buffer = document->GetMessageBuffer();
     received.Deserialize(buffer);
-    EXPECT_EQ(ToJson(received).size(), ToJson(document).size()) << "the wire has lost something";
+    EXPECT_EQ(ToJson(received), ToJson(document)) << "the wire has lost something";
   }
 }
 

@@ -1,10 +1,8 @@
 #include "foundation/binding/bindings/bit_array_slim.h"
 
-namespace foundation {
+#include "engine/reflect/serialize.h"
 
-void BitArraySlim::Describe(Type<BitArraySlim>& type) {
-  type.Fields<&BitArraySlim::dataArray, &BitArraySlim::data, &BitArraySlim::length>();
-}
+namespace foundation {
 
 BitArraySlim::BitArraySlim(int length) : length(length) {
   if (length < 0) throw std::invalid_argument("length");
@@ -26,6 +24,23 @@ void BitArraySlim::SetAll(bool value) {
   const int32_t word = value ? ~0 : 0;
   std::ranges::fill(dataArray, word);
   if (!UseDataArray()) data = word;
+}
+
+void BitArraySlim::ReadJson(const Json& json) {
+  BitArraySlim read;
+  if (!json.IsNull()) {
+    engine::ReadJson(read.data, json.At("Data"));
+    engine::ReadJson(read.dataArray, json.At("DataArray"));
+    engine::ReadJson(read.length, json.At("Length"));
+  }
+  const int64_t capacity = std::max<int64_t>(1, std::ssize(read.dataArray)) * kWordBits;
+  if (read.length < 0 || read.length > capacity) throw JsonError("the length does not fit the bits");
+  *this = std::move(read);
+}
+
+Json BitArraySlim::WriteJson() const {
+  return Json::Members{
+      {"Data", data}, {"DataArray", UseDataArray() ? engine::WriteJson(dataArray) : Json()}, {"Length", length}};
 }
 
 int32_t BitArraySlim::MaskOf(int index) const {

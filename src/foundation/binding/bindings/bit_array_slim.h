@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/reflect/type.h"
+#include "engine/core/json.h"
 #include "foundation/namespaces.h"
 
 namespace foundation {
@@ -11,7 +11,6 @@ namespace foundation {
 /// A fixed number of bits, all clear at first. Up to 32 need no allocation.
 class BitArraySlim {
  public:
-  static void Describe(Type<BitArraySlim>& type);
   BitArraySlim() = default;
   explicit BitArraySlim(int length);
 
@@ -20,6 +19,10 @@ class BitArraySlim {
   bool Get(int index) const;
   void Set(int index, bool value);
   void SetAll(bool value);
+
+  /// Stored runs rely on this form: "Data", "DataArray" (null when unused) and "Length".
+  void ReadJson(const Json& json);
+  Json WriteJson() const;
 
  private:
   static constexpr int kWordBits = 32;
