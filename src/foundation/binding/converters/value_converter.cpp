@@ -6,7 +6,7 @@ namespace {
 template <class... Primitive>
 Value ConvertToOneOf(const Value& value, const Shape& targetType) {
   Value result = value;
-  ((&targetType == &ShapeOf<Primitive>() && (result = value.As<Primitive>(), true)) || ...);
+  (void)((&targetType == &ShapeOf<Primitive>() && (result = value.As<Primitive>(), true)) || ...);
   return result;
 }
 
