@@ -3,11 +3,11 @@
 namespace foundation {
 namespace {
 
-template <class... Primitive>
+template <class Primitive, class... Others>
 Value ConvertToOneOf(const Value& value, const Shape& targetType) {
-  Value result = value;
-  (void)((&targetType == &ShapeOf<Primitive>() && (result = value.As<Primitive>(), true)) || ...);
-  return result;
+  if (&targetType == &ShapeOf<Primitive>()) return value.As<Primitive>();
+  if constexpr (sizeof...(Others) > 0) return ConvertToOneOf<Others...>(value, targetType);
+  return value;
 }
 
 bool RegistersItself(const TypeInfo* type) {
