@@ -48,6 +48,7 @@ void GameAudioManager::OnWake() {
     const Ref<AudioSource> source = child->GetComponent<AudioSource>();
     if (!source) continue;
     source->SetPlayOnWake(false);
+    source->Stop();
     mutipleAudioDictionary.TryAdd(child->Name(), {{source}});
   }
   AudioListener::Instance().SetPaused(false);

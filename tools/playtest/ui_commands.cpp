@@ -1,0 +1,105 @@
+// Looking at the screen and touching it.
+#include <fmt/format.h>
+
+#include "command.h"
+#include "engine/input/input.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/events/event_system.h"
+#include "engine/ui/events/ui_queries.h"
+
+namespace playtest {
+namespace {
+
+constexpr int kFinger = 0;
+constexpr float kTapSeconds = 0.05f;
+constexpr int kDragFrames = 6;
+
+/// The visible objects whose path ends in `pathEnd`, in document order.
+std::vector<Ref<SceneObject>> FindVisible(const std::string& pathEnd) {
+  std::vector<Ref<SceneObject>> found;
+  Scenes::Search(Inactive::Skip, [&](SceneObject& object) {
+    const bool matches = pathEnd.ends_with(object.Name()) && ("/" + object.Path()).ends_with("/" + pathEnd);
+    if (matches && UiQueries::IsVisible(object)) found.emplace_back(object);
+    return false;
+  });
+  return found;
+}
+
+/// Where a press reaches the first such object that one can reach. Else `obstacle` says why not.
+std::optional<Vec2> FindPressPoint(const std::string& pathEnd, std::string& obstacle) {
+  obstacle = "nothing of that name is visible";
+  for (const Ref<SceneObject>& object : FindVisible(pathEnd)) {
+    const std::optional<Vec2> center = UiQueries::ScreenCenter(*object);
+    const Ref<SceneObject> target = center ? EventSystem::Instance().PressTargetAt(*center) : nullptr;
+    if (!EventSystem::Instance().Enabled()) {
+      obstacle = "the pointer events are switched off";
+    } else if (target && target->IsWithin(*object)) {
+      return center;
+    } else {
+      const Ref<SceneObject> hit = center ? EventSystem::Instance().HitAt(*center).object : nullptr;
+      obstacle = fmt::format("a press on {} would go to {}", object->Path(), hit ? hit->Path() : "nothing");
+    }
+  }
+  return std::nullopt;
+}
+
+Vec2 PressPoint(const std::string& pathEnd) {
+  std::string obstacle;
+  const std::optional<Vec2> point = FindPressPoint(pathEnd, obstacle);
+  if (!point) throw Failure(obstacle);
+  return *point;
+}
+
+void Press(Playtest& playtest, Vec2 point, Vec2 offset, float seconds) {
+  Input::PostTouch(kFinger, TouchPhase::Began, point);
+  playtest.Step();
+  for (int frame = 1; frame <= kDragFrames && !IsZero(offset); ++frame) {
+    Input::PostTouch(kFinger, TouchPhase::Moved, Lerp(point, point + offset, static_cast<float>(frame) / kDragFrames));
+    playtest.Step();
+  }
+  playtest.RunFor(seconds);
+  Input::PostTouch(kFinger, TouchPhase::Ended, point + offset);
+  playtest.Settle();
+}
+
+void Tap(Playtest& playtest, const Arguments& arguments) {
+  Press(playtest, PressPoint(arguments[0]), {}, arguments.Seconds(1, kTapSeconds));
+}
+
+void Drag(Playtest& playtest, const Arguments& arguments) {
+  const std::vector<Ref<SceneObject>> found = FindVisible(arguments[0]);
+  const std::optional<Vec2> center = found.empty() ? std::nullopt : UiQueries::ScreenCenter(*found.front());
+  if (!center) throw Failure("nothing of that name is on the screen");
+  Press(playtest, *center, {arguments.Number(1), arguments.Number(2)}, arguments.Seconds(3));
+}
+
+void ListButtons(Playtest&, const Arguments&) {
+  for (const Ref<SceneObject>& object : UiQueries::Pressable()) fmt::print("{}\n", object->Path());
+}
+
+void UntilVisible(Playtest& playtest, const Arguments& arguments) {
+  if (!playtest.RunUntil([&] { return !FindVisible(arguments[0]).empty(); })) throw Failure("timed out");
+}
+
+void UntilHidden(Playtest& playtest, const Arguments& arguments) {
+  if (!playtest.RunUntil([&] { return FindVisible(arguments[0]).empty(); })) throw Failure("timed out");
+}
+
+void UntilPressable(Playtest& playtest, const Arguments& arguments) {
+  std::string obstacle;
+  if (!playtest.RunUntil([&] { return FindPressPoint(arguments[0], obstacle).has_value(); })) {
+    throw Failure("timed out: " + obstacle);
+  }
+}
+
+const Commands kCommands{
+    {"buttons", "list what can be pressed now", ListButtons},
+    {"tap OBJECT [SECONDS]", "press its middle; OBJECT is a name or the end of a path", Tap},
+    {"drag OBJECT DX DY [SECONDS]", "drag from its middle by pixels, y up, and hold there", Drag},
+    {"until visible OBJECT", "run until it is drawn", UntilVisible},
+    {"until hidden OBJECT", "run until it is not", UntilHidden},
+    {"until pressable OBJECT", "run until a tap would reach it", UntilPressable},
+};
+
+}  // namespace
+}  // namespace playtest
