@@ -1,0 +1,72 @@
+#include "data/config/data_preload_task.h"
+
+#include "data/config/data_manager.h"
+#include "engine/assets/content_bundles.h"
+#include "engine/core/text.h"
+
+namespace data {
+namespace {
+
+/// The table "Common/RuneData" is the asset "RuneData" of the bundle "data/common".
+std::shared_ptr<BundleRequest> RequestTable(const std::string& path) {
+  const std::string fullPath = fmt::format("{0}/{1}", DataManager::BaseDirectory, path);
+  const size_t slash = fullPath.rfind('/');
+  return ContentBundles::Instance().LoadText(Text::ToLower(fullPath.substr(0, slash)), fullPath.substr(slash + 1));
+}
+
+bool TryPreLoad(const DataPreloadTask::DataItem& item, const std::string& asset) {
+  const TypeInfo* type = TypeInfo::Find(item.typeName);
+  if (!type) return false;
+  try {
+    DataManager::Instance().PreLoad(item.path, *type, asset);
+    return true;
+  } catch (const std::exception& error) {
+    Log::Exception(error);
+    return false;
+  }
+}
+
+}  // namespace
+
+REGISTER_TYPE(DataPreloadTask, Component, shell::ITask);
+
+void DataPreloadTask::DataItem::Describe(Type<DataItem>& type) { type.Fields<&DataItem::path, &DataItem::typeName>(); }
+
+void DataPreloadTask::Describe(Type<DataPreloadTask>& type) {
+  type.Fields<&DataPreloadTask::messageBoxName, &DataPreloadTask::dataList>();
+}
+
+void DataPreloadTask::OnCheckContent() {
+  for (const DataItem& item : dataList) {
+    if (!TypeInfo::Find(item.typeName)) Log::Error(this, "dataList: there is no class {0}", item.typeName);
+  }
+}
+
+void DataPreloadTask::StartTask() { StartRoutine(PreloadAll()); }
+
+Routine DataPreloadTask::PreloadAll() {
+  // UNWIRED(GameStartViewModel): set ActionDesc to "数据加载中...".
+  for (size_t index = 0; index < dataList.size(); ++index) {
+    co_await Preload(dataList[index]);
+    progress = static_cast<float>(index) / dataList.size();
+    co_await NextFrame();
+  }
+  progress = 1;
+  done = true;
+}
+
+Routine DataPreloadTask::Preload(DataItem item) {
+  const std::shared_ptr<BundleRequest> request = RequestTable(item.path);
+  if (request) co_await request->Done();
+  const std::optional<std::string> asset = request ? request->Text() : std::nullopt;
+  // UNWIRED(NetworkHoldManager): CloseNetworkMessageBox, whatever the outcome.
+  if (!asset || !TryPreLoad(item, *asset)) OnAssetBundleFailed(item);
+}
+
+void DataPreloadTask::OnAssetBundleFailed(const DataItem& item) {
+  Log::Error("Failed to load data {0}", item.path);
+  // UNWIRED(MessageBoxManager): open messageBoxName with the title "数据错误", the message "游戏资源读取错误！" and the
+  // confirm text "确定". Its callback OnMessageBox quits on Yes, and always calls Close(messageBoxName, true).
+}
+
+}  // namespace data

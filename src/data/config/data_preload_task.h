@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "shell/startup/task.h"
+
+namespace data {
+
+/// The start-up step that lets tables from the content bundles stand in for the shipped ones.
+class DataPreloadTask : public Component, public shell::ITask {
+ public:
+  struct DataItem {
+    static void Describe(Type<DataItem>& type);
+
+    std::string path;
+    /// The container to read it as.
+    std::string typeName;
+  };
+
+  static void Describe(Type<DataPreloadTask>& type);
+
+  float Progress() const override { return progress; }
+  bool IsDone() const override { return done; }
+  void StartTask() override;
+
+ private:
+  void OnCheckContent() override;
+
+  Routine PreloadAll();
+  Routine Preload(DataItem item);
+  void OnAssetBundleFailed(const DataItem& item);
+
+  std::string messageBoxName;
+  std::vector<DataItem> dataList;
+  float progress = 0;
+  bool done = false;
+};
+
+}  // namespace data

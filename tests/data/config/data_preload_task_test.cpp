@@ -1,0 +1,48 @@
+#include "data/config/data_preload_task.h"
+
+#include "data/config/game_data_set.h"
+#include "engine/assets/content_bundles.h"
+#include "engine/system/files.h"
+#include "support/engine_test.h"
+
+namespace data {
+namespace {
+
+using testing::HasSubstr;
+
+class DataPreloadTaskTest : public EngineTest {
+ protected:
+  ~DataPreloadTaskTest() override { Files::Remove(folder); }
+
+  const std::string folder = Files::CreateTemporaryDirectory();
+};
+
+TEST_F(DataPreloadTaskTest, BundleTablesWinAndAMissingOrBrokenOneDoesNotHoldUpTheStart) {
+  Files::CreateDirectories(folder + "/data/common");
+  Files::WriteAtomically(folder + "/Version.json", R"({"bundles": {"data/common": ["RuneData", "DropData"]}})");
+  Files::WriteAtomically(folder + "/data/common/RuneData.json", R"({"RuneItems": [{"ItemID": "Patched"}]})");
+  Files::WriteAtomically(folder + "/data/common/DropData.json", R"({"PoolItems": [)");
+  const auto task = Spawn(R"({"DataPreloadTask": {"dataList": [
+      {"path": "Client/HintData", "typeName": "HintDataContainer"},
+      {"path": "Common/DropData", "typeName": "DropDataContainer"},
+      {"path": "Common/RuneData", "typeName": "data::RuneDataContainer"}]}})")->GetComponent<DataPreloadTask>();
+  ContentBundles::Instance().SetBaseAddress(folder);
+  task->StartRoutine(ContentBundles::Instance().Start());
+  ASSERT_TRUE(RunUntil([] { return ContentBundles::Instance().IsIndexLoaded(); }));
+
+  task->StartTask();
+  std::set<float> seen;
+  ASSERT_TRUE(RunUntil([&] {
+    seen.insert(task->Progress());
+    return task->IsDone();
+  }));
+  EXPECT_THAT(seen, testing::ElementsAre(0, 1 / 3.0f, 2 / 3.0f, 1));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("Failed to load data Client/HintData", HasSubstr("Common/DropData"), "Failed to load data Common/DropData"));
+
+  GameDataSet::Instance().Init();
+  EXPECT_THAT(GameDataSet::Instance().runeDataDictionary.Keys(), testing::ElementsAre("Patched"));
+  EXPECT_NE(GameDataSet::Instance().GetDropConfigData("Bonus"), nullptr);
+}
+
+}  // namespace
+}  // namespace data

@@ -1,0 +1,440 @@
+#include "table_check.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "check.h"
+#include "data/config/attribute_type.h"
+#include "data/config/config.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
+#include "engine/ui/sprites/sprite.h"
+#include "data/config/data_manager.h"
+#include "data/saves/documents.h"
+#include "data/texts/text_catalog.h"
+#include "engine/assets/content.h"
+#include "engine/reflect/format.h"
+
+namespace check {
+
+using namespace data;
+
+namespace {
+
+constexpr char kRootTalent[] = "S1";
+constexpr int kCellsPerPurchase = 5;
+
+bool Lists(const std::vector<std::string>& ids, std::string_view id) { return std::ranges::count(ids, id) > 0; }
+
+template <class Entry>
+int TotalWeight(const std::vector<Entry>& entries) {
+  int total = 0;
+  for (const Entry& entry : entries) total += entry.Weight;
+  return total;
+}
+
+std::string ModelFolder(const WeaponItemData& piece) {
+  if (const auto* equipment = dynamic_cast<const EquipmentItemData*>(&piece)) return EnumName(equipment->SubType);
+  return piece.ItemType == ItemType::Firearm ? "Gun" : "Weapon";
+}
+
+bool HasItem(const GameTables& tables, ItemType type, const std::string& id) {
+  switch (type) {
+    case ItemType::Weapon:
+    case ItemType::Firearm:
+    case ItemType::Equipment: {
+      const auto piece = tables.weaponItemDataDictionary.GetOr(id);
+      return piece && piece->ItemType == type;
+    }
+    case ItemType::Enemy:
+    case ItemType::Boss: return tables.enemyDataDictionary.Contains(id);
+    case ItemType::None: return true;
+    case ItemType::Currency: return tables.currencyItemDataDictionary.Contains(id);
+    case ItemType::Fragment: return tables.fragmentItemDataDictionary.Contains(id);
+    case ItemType::WeaponTemplate: return tables.weaponTemplateDataDictionary.Contains(id);
+    case ItemType::Attribute: return tables.attributeDataDictionary.Contains(id);
+    case ItemType::Skill: return tables.skillItemDataDictionary.Contains(id);
+    case ItemType::PowerUp: return tables.powerUpDataDictionary.Contains(id);
+    case ItemType::Rune: return tables.runeDataDictionary.Contains(id);
+    case ItemType::Stela: return tables.stelaDataDictionary.Contains(id);
+    case ItemType::StelaChapter: return tables.stelaChapterDataDictionary.Contains(id);
+    case ItemType::DungeonNpc: return tables.dungeonNpcDataDictionary.Contains(id);
+    case ItemType::Character: return tables.characterDataDictionary.Contains(id);
+    case ItemType::Advertisement: return tables.advertisementItemDictionary.Contains(id);
+    case ItemType::Heart: return tables.heartItemDataDictionary.Contains(id);
+    default: return false;
+  }
+}
+
+const Check kTables([] { TableCheck().Run(); });
+
+}  // namespace
+
+void TableCheck::Run() {
+  GameDataSet::Instance().Init();
+  CheckItems();
+  CheckGear();
+  CheckHeroes();
+  CheckLevels();
+  CheckDrops();
+  CheckEncounters();
+  CheckMissions();
+  CheckShops();
+  CheckNewPlayer();
+  ReportMissingArt();
+}
+
+void TableCheck::CheckItems() {
+  Each("Attribute", tables.attributeDataDictionary, [&](const AttributeData& row) {
+    Expect(std::ranges::count(AttributeType::kAll, row.AttributeID) > 0, "AttributeID", "it is no AttributeType");
+    ExpectFormat("AttributeDesc", row.AttributeDesc);
+    ExpectFormat("Formatter", row.Formatter);
+  });
+  Each("Currency", tables.currencyItemDataDictionary, [&](const CurrencyItemData& row) {
+    LinkIfSet("Extra", row.Extra, tables.currencyItemDataDictionary);
+    NeedSprite(row.IconName);
+  });
+  Each("Heart", tables.heartItemDataDictionary, [&](const HeartItemData& row) {
+    LinkIfSet("Extra", row.Extra, tables.heartItemDataDictionary);
+    NeedSprite(row.IconName);
+  });
+  Each("Fragment", tables.fragmentItemDataDictionary, [&](const FragmentItemData& row) {
+    if (row.IsBlueprint) LinkItem("ComposeItemID", {row.ComposeItemType, row.ComposeItemID});
+    LinkWays(row.Ways);
+    NeedSprite(row.IconName);
+  });
+  Each("Way", tables.collectWayItemDictionary, [&](const CollectWayItemData& row) { Link("LevelID", row.LevelID, tables.levelDataDictionary); });
+  Each("Rune", tables.runeDataDictionary, [&](const RuneItemData& row) {
+    if (row.RuneEffect == RuneEffect::Attribute || !row.AttributeID.empty()) LinkAttribute("AttributeID", row.AttributeID);
+    LinkAttribute("ExtraAttributeID", row.ExtraAttributeID);
+    ExpectFormat("Description", row.Description);
+    LinkWays(row.Ways);
+    NeedSprite(row.IconName);
+  });
+  Each("Power-up", tables.powerUpDataDictionary, [&](const PowerUpItemData& row) {
+    if (row.Type == PowerUpType::Attribute) LinkAttribute("AttributeName", row.AttributeName);
+    if (row.NeedUnlock) Link("UnlockMission", row.UnlockMission, tables.unlockMissionDataDictionary);
+    NeedSprite(row.IconName);
+    NeedSprite(row.FlagIconName);
+  });
+}
+
+void TableCheck::CheckGear() {
+  Each("Gear", tables.weaponItemDataDictionary, [&](const WeaponItemData& row) { CheckPiece(row); });
+  Each("Base attribute", tables.weaponAttributeDataDictionary, [&](const auto& row) { CheckAbility(row); });
+  Each("Affix", tables.attributeAffixDataDictionary, [&](const AttributeAffix& row) {
+    LinkAttribute("AttributeID", row.AttributeID);
+    ExpectFormat("AffixDesc", row.AffixDesc);
+  });
+  Each("Characteristic", tables.characteristicDataDictionary, [&](const CharacteristicAttribute& row) {
+    for (const CharacteristicValueData& value : row.ValueData) LinkAttribute("ValueData", value.AttributeID);
+    LinkIfSet("UpgradeAttributeID", row.UpgradeAttributeID, tables.attributeDataDictionary);
+    Expect(row.AttributeData.defaultValue.has_value(), "AttributeData", "it has no defaultValue");
+    ExpectFormat("AttributeDesc", row.AttributeDesc);
+    NeedSprite(row.IconName);
+  });
+  Each("Upgrade", tables.weaponUpgradeMaterialDictionary, [&](const WeaponUpgradeMaterial& row) {
+    for (const MaterialConfigItem& material : row.Materials) LinkItem("Materials", {material.Type, material.ItemID});
+  });
+  Each("Suit", tables.suitConfigDataDictionary, [&](const EquipmentSuitConfigData& row) {
+    Link("AttributeID", row.AttributeID, tables.characteristicDataDictionary);
+    for (const std::string& piece : row.SuitTemplate) LinkItem("SuitTemplate", {ItemType::Equipment, piece});
+  });
+}
+
+void TableCheck::CheckPiece(const WeaponItemData& piece) {
+  if (piece.ItemType == ItemType::Weapon) Link("WeaponTemplateID", piece.WeaponTemplateID, tables.weaponTemplateDataDictionary);
+  if (const auto* equipment = dynamic_cast<const EquipmentItemData*>(&piece)) {
+    LinkIfSet("RelateSuitID", equipment->RelateSuitID, tables.suitConfigDataDictionary);
+  }
+  LinkEach("AbilityID", piece.AbilityID, tables.weaponAttributeDataDictionary);
+  LinkIfSet("CharacteristicID", piece.CharacteristicID, tables.characteristicDataDictionary);
+  LinkIfSet("FragmentID", piece.FragmentID, tables.fragmentItemDataDictionary);
+  LinkIfSet("MaterialID", piece.MaterialID, tables.fragmentItemDataDictionary);
+  for (int level = piece.InitLevel; level <= piece.MaxLevel; ++level) {
+    Link("MaterialConfig", piece.MaterialConfig.GetValue(level), tables.weaponUpgradeMaterialDictionary);
+  }
+  LinkWays(piece.Ways);
+  NeedSprite(piece.IconName);
+  NeedFile("templates/" + ModelFolder(piece), piece.WeaponAssetName);
+}
+
+void TableCheck::CheckAbility(const UpgradableAttributeData& ability) {
+  LinkAttribute("AttributeID", ability.AttributeID);
+  Expect(ability.AttributeData.defaultValue.has_value(), "AttributeData", "it has no defaultValue");
+  Expect(ability.AttributeDesc.find(ability.SourceFormater) != std::string::npos, "SourceFormater", "it is not part of the description");
+  ExpectFormat("AttributeDesc", ability.AttributeDesc);
+  ExpectFormat("TargetFormater", ability.TargetFormater);
+}
+
+void TableCheck::CheckHeroes() {
+  Each("Hero", tables.characterDataDictionary, [&](const CharacterItemData& row) {
+    Link("SkillID", row.SkillID, tables.skillItemDataDictionary);
+    const auto root = tables.talentDataDictionary.GetOr(row.InitTalentID);
+    Expect(root && root->CharacterID == row.ItemID && root->ViewBindingID == kRootTalent, "InitTalentID", "it is not the root of this hero's tree");
+    const auto isFreeSkin = [&](const auto& skin) {
+      return skin->CharacterRef == row.ItemID && skin->UnlockType == CharacterSkinUnlockType::NoUnlock;
+    };
+    Expect(std::ranges::any_of(tables.characterSkinDataDictionary.Values(), isFreeSkin), "ItemID", "it has no free skin");
+    NeedSprite(row.CharacterIcon);
+    NeedSprite(row.PassiveSkillIcon);
+    NeedFile("templates/Character", row.ModelAssetName);
+    NeedFile("templates/Cloak", row.CloakAssetName);
+  });
+  Each("Skin", tables.characterSkinDataDictionary, [&](const CharacterSkinData& row) {
+    Link("CharacterRef", row.CharacterRef, tables.characterDataDictionary);
+    NeedSprite(row.CharacterSkinIcon);
+    NeedFile("templates/Character", row.ModelAssetName);
+    NeedFile("templates/Cloak", row.CloakAssetName);
+  });
+  Each("Skill", tables.skillItemDataDictionary, [&](const SkillItemData& row) { CheckSkill(row); });
+  Each("Skill attribute", tables.skillAttributeDictionary, [&](const auto& row) { CheckAbility(row); });
+  Each("Talent", tables.talentDataDictionary, [&](const TalentData& row) { CheckTalent(row); });
+
+  place = "PlayerLevelData";
+  for (int level = 1; level <= tables.maxLevel; ++level) Link("LevelItems", level, tables.playerLevelDataDictionary);
+  for (int cells = kCellsPerPurchase; cells <= Config::MaxInventoryCellCount; cells += kCellsPerPurchase) {
+    // The bag shows the price of the next cell, and the purchase is charged that of the last one.
+    const auto shown = tables.inventoryCellDictionary.GetOr(cells - kCellsPerPurchase + 1);
+    const auto charged = tables.inventoryCellDictionary.GetOr(cells);
+    Expect(shown && charged && shown->CurrencyCount == charged->CurrencyCount, "InventoryCellItems", fmt::format("the cells up to {0} lack one price", cells));
+  }
+}
+
+void TableCheck::CheckSkill(const SkillItemData& skill) {
+  LinkEach("AbilityID", skill.AbilityID, tables.skillAttributeDictionary);
+  LinkEach("ComposedAttributes", skill.ComposedAttributes, tables.skillAttributeDictionary);
+  const int levels = skill.MaxLevel - skill.InitLevel + 1;
+  Expect(std::ssize(skill.CostCount) == levels, "CostCount", "it needs one entry for each level");
+  Expect(std::ssize(skill.CurrencyCount) == levels, "CurrencyCount", "it needs one entry for each level");
+
+  std::string rest = skill.Description;
+  for (const std::string& id : skill.AbilityID) {
+    if (const auto ability = tables.skillAttributeDictionary.GetOr(id)) rest = Text::Replace(rest, "<" + ability->AttributeID + ">", "");
+  }
+  Expect(rest.find('<') == std::string::npos, "Description", "it names an attribute that the skill lacks");
+  LinkWays(skill.Ways);
+  NeedSprite(skill.IconName);
+  NeedFile(skill.IsScriptable ? "assets/Skill" : "templates/Skill", skill.AssetName);
+}
+
+void TableCheck::CheckTalent(const TalentData& talent) {
+  Link("CharacterID", talent.CharacterID, tables.characterDataDictionary);
+  LinkItem("RewardItemID", {talent.RewardItemType, talent.RewardItemID});
+  Expect(talent.RewardValue.defaultValue.has_value(), "RewardValue", "it has no defaultValue");
+  ExpectFormat("Description", talent.Description + talent.RewardValueFormater);
+  NeedSprite(talent.IconName);
+
+  const auto sumsReward = [&](const auto& category) {
+    return category->ItemID == talent.CategotyID && Lists(category->AttributeIDs, talent.RewardItemID);
+  };
+  Expect(std::ranges::any_of(tables.talentCategoryList, sumsReward), "CategotyID", "no such category lists the reward");
+  const auto isInSamePlace = [&](const auto& other) {
+    return other->CharacterID == talent.CharacterID && other->ViewBindingID == talent.ViewBindingID;
+  };
+  Expect(std::ranges::count_if(tables.characterTalentDataList, isInSamePlace) <= 1, "ViewBindingID", "another node has it");
+
+  // Points are charged and refunded by walking the links, which would count a node with two parents twice.
+  const int parents = talent.ViewBindingID == kRootTalent ? 0 : 1;
+  Expect(std::ssize(talent.PreviousNodeID) == parents, "PreviousNodeID", "every node but the root has one parent");
+  const auto expectLinksBack = [&](std::string_view field, const std::vector<std::string>& ids, auto backLinks) {
+    for (const std::string& id : ids) {
+      const auto other = tables.talentDataDictionary.GetOr(id);
+      Expect(other && other->CharacterID == talent.CharacterID && Lists((*other).*backLinks, talent.ItemID), field, id + " does not link back");
+    }
+  };
+  expectLinksBack("PreviousNodeID", talent.PreviousNodeID, &TalentData::NextNodeID);
+  expectLinksBack("NextNodeID", talent.NextNodeID, &TalentData::PreviousNodeID);
+}
+
+void TableCheck::CheckLevels() {
+  Each("Level", tables.levelDataDictionary, [&](const LevelData& row) {
+    for (const std::string& sprite : {row.NodeIconName, row.BgIconName, row.TitleIconName}) NeedSprite(sprite);
+    NeedFile("scenes", row.SceneName);
+  });
+  Each("Difficulty", tables.levelDifficultyDictionary, [&](const LevelDifficultyData& row) {
+    Expect(!row.ClearReward.empty() || row.WeaponQuality > WeaponQuality::Legend, "ClearReward", "it is empty");
+    LinkEach("ClearReward", row.ClearReward, tables.levelClearRewardDictionary);
+    if (row.NeedUnlock) Link("MissionID", row.MissionID, tables.unlockMissionDataDictionary);
+  });
+  Each("Clear reward", tables.levelClearRewardDictionary, [&](const auto& row) { LinkRewards("Rewards", row.Rewards); });
+  Each("Ending", tables.levelEndingDataDictionary, [&](const LevelEndingData& row) {
+    LinkEach("Mission", row.Mission, tables.ConditionDataDictionary);
+    NeedSprite(row.Image);
+  });
+  Each("Enemy", tables.enemyDataDictionary, [&](const EnemyData& row) {
+    LinkEach("DropConfigID", row.DropConfigID.valueList, tables.dropConfigDictionary);
+    Link("DropConfigID", row.DropConfigID.defaultValue, tables.dropConfigDictionary);
+    Expect(row.HP.defaultValue && row.Tenacity.defaultValue && row.AttackPoint.defaultValue, "HP, Tenacity, AttackPoint", "each needs a defaultValue");
+    LinkEach("Locations", row.Locations, tables.collectWayItemDictionary);
+    NeedSprite(row.IntroIconName);
+    NeedFile("templates/Enemy", row.PrefabName);
+  });
+  for (const auto& [tag, keys] : tables.hintDataDictionary) {
+    place = "Hints " + tag;
+    LinkEach("Description", keys, TextCatalog::Instance().Texts());
+  }
+}
+
+void TableCheck::CheckDrops() {
+  Each("Drop", tables.dropConfigDictionary, [&](const DropConfigData& row) {
+    Expect(row.MinRandomCount <= std::ssize(row.RandomDrop), "MinRandomCount", "it exceeds RandomDrop");
+    for (const DropRandomItemData& drop : row.RandomDrop) Link("SelectorID", drop.SelectorID, tables.selectorDictionary);
+  });
+  Each("Drop selector", tables.selectorDictionary, [&](const DropSelectorData& row) {
+    if (row.ConstantDrop) return LinkItem("ConstantDrop", {row.ConstantDrop->ItemType, row.ConstantDrop->ItemID});
+    Link("DropPoolID", row.DropPoolID, tables.dropPoolDataDictionary);
+  });
+  Each("Drop pool", tables.dropPoolDataDictionary, [&](const DropPoolData& row) {
+    std::unordered_set<ItemReferenceData> seen;
+    for (const RandomDropItemData& entry : row.RandomItems) {
+      LinkItem("RandomItems", {entry.ItemType, entry.ItemID});
+      Expect(seen.emplace(entry.ItemType, entry.ItemID).second, "RandomItems", entry.ItemID + " is listed twice");
+    }
+    Expect(TotalWeight(row.RandomItems) > 0, "RandomItems", "nothing has a weight");
+  });
+}
+
+void TableCheck::CheckEncounters() {
+  Each("Event", tables.eventDataDictionary, [&](const auto& row) { LinkEach("Selections", row.Selections, tables.eventSelectionDataDictionary); });
+  Each("Event selection", tables.eventSelectionDataDictionary, [&](const auto& row) { LinkEach("Rewards", row.Rewards, tables.eventRewardDataDictionary); });
+  Each("Event reward", tables.eventRewardDataDictionary, [&](const auto& row) { LinkItem("RewardItemID", {row.ItemType, row.RewardItemID}); });
+  Each("NPC", tables.dungeonNpcDataDictionary, [&](const DungeonNpcItemData& row) {
+    const auto* patron = dynamic_cast<const RewardNpcItemData*>(&row);
+    if (!patron) return;
+    LinkEach("Mission", patron->Mission, tables.dungeonNpcMissionDataDictionary);
+    LinkRewards("Rewards", patron->Rewards);
+  });
+  Each("Stela", tables.stelaDataDictionary, [&](const StelaItemData& row) {
+    const auto chapter = tables.stelaChapterDataDictionary.GetOr(row.ChapterID);
+    Expect(chapter && Lists(chapter->StelaItems, row.ItemID), "ChapterID", "no such chapter lists it");
+    LinkWays(row.Ways);
+    NeedSprite(row.IconName);
+  });
+  Each("Chapter", tables.stelaChapterDataDictionary, [&](const StelaChapterItemData& row) {
+    LinkEach("StelaItems", row.StelaItems, tables.stelaDataDictionary);
+    LinkRewards("RewardIDList", row.RewardIDList);
+  });
+  Each("Handbook entry", tables.handbookDataDictionary, [&](const auto& row) { LinkItem("ItemRef", row.ItemRef); });
+}
+
+void TableCheck::CheckMissions() {
+  const auto checkMission = [&](const BaseMissionData& row) {
+    LinkCounter(row.Type);
+    LinkIfSet("EnemyID", row.EnemyID, tables.enemyDataDictionary);
+    LinkIfSet("LevelID", row.LevelID, tables.levelDifficultyDictionary);
+  };
+  Each("Achievement", tables.achievementMissionDataDictionary, [&](const AchievementMissionData& row) {
+    checkMission(row);
+    LinkIfSet("UnlockNpcID", row.UnlockNpcID, tables.dungeonNpcDataDictionary);
+  });
+  Each("Daily mission", tables.dailyMissionDataDictionary, [&](const DailyMissionData& row) {
+    checkMission(row);
+    Link("CategoryID", row.CategoryID, tables.missionRandomCategoryDictionary);
+  });
+  Each("Unlock mission", tables.unlockMissionDataDictionary, [&](const UnlockItemMissionData& row) {
+    LinkCounter(row.Type);
+    if (row.RelateItem) LinkItem("RelateItem", *row.RelateItem);
+  });
+  Each("Challenge", tables.challengeDataDictionary, [&](const RoomChallengeItemData& row) {
+    LinkCounter(row.Type);
+    LinkRewards("Rewards", row.Rewards);
+    ExpectFormat("Description", row.Description);
+    NeedSprite(row.IconName);
+  });
+  Each("Condition", tables.ConditionDataDictionary, [&](const auto& row) { LinkCounter(row.Type); });
+  Each("NPC mission", tables.dungeonNpcMissionDataDictionary, [&](const auto& row) { LinkCounter(row.Type); });
+}
+
+void TableCheck::CheckShops() {
+  const auto checkGoods = [&](const auto& row) {
+    LinkItem("ItemRef", row.ItemRef);
+    Expect(row.Currency != CurrencyType::CNY, "Currency", "nothing is sold for money");
+  };
+  Each("Shop entry", tables.shopDataDic, checkGoods);
+  Each("Merchant's goods", tables.businessmanItemDataDictionary, checkGoods);
+  Each("Starting goods", tables.powerUpShopDictionary, checkGoods);
+  Each("Video", tables.advertisementItemDictionary, [&](const auto& row) { LinkRewards("RewardItems", row.RewardItems); });
+  Each("Starting weapons", tables.initialWeaponConfigDictionary, [&](const InitialWeaponItemData& row) {
+    for (const SelectorConfig& selector : row.Selectors) Link("SelectorID", selector.SelectorID, tables.initialWeaponSelectorDictionary);
+  });
+  Each("Weapon selector", tables.initialWeaponSelectorDictionary, [&](const SelectorItemData& row) {
+    for (const WeaponRandomItemData& entry : row.RandomItems) {
+      LinkItem("RandomItems", {entry.ItemType, entry.ItemID});
+      Link("Quality", entry.Quality, tables.weaponQualityConfig);
+    }
+    Expect(TotalWeight(row.RandomItems) > 0, "RandomItems", "nothing has a weight");
+  });
+  Each("Box", tables.gachaboxDictionary, [&](const Gachabox& box) {
+    for (const auto& entries : {box.EntryList(), box.SpecialEntryList()}) {
+      for (const GachaboxEntry& entry : entries) LinkItem("entries", {entry.ItemType, entry.ItemID});
+    }
+    Expect(box.TotalWeight() > 0, "entries", "nothing has a weight");
+  });
+}
+
+void TableCheck::CheckNewPlayer() {
+  place = NewUserData::kPath;
+  const auto documents = DataManager::Instance().LoadData<NewUserData>(NewUserData::kPath);
+  if (!documents || !documents->player || !documents->inventory) return Expect(false, "player, inventory", "missing");
+  const Player& player = *documents->player;
+  const Inventory& inventory = *documents->inventory;
+
+  for (const auto& [id, weapon] : inventory.WeaponItems()) Link("WeaponItems", weapon->ItemID(), tables.weaponItemDataDictionary);
+  for (const int worn : {player.MainWeaponID(), player.SecondWeaponID(), player.FirearmWeaponID()}) {
+    Link("worn weapons", worn, inventory.WeaponItems());
+  }
+  LinkEach("SkillItems", inventory.SkillItems().Keys(), tables.skillItemDataDictionary);
+  for (const auto& [index, loadout] : inventory.SkillConfigItems()) {
+    LinkIfSet("SecondSkill", loadout->SecondSkill(), inventory.SkillItems());
+    LinkIfSet("ThirdSkill", loadout->ThirdSkill(), inventory.SkillItems());
+  }
+  for (const auto& [id, hero] : inventory.CharacterItems()) {
+    Link("CharacterItems", id, tables.characterDataDictionary);
+    LinkEach("Talents", hero->Talents().Keys(), tables.talentDataDictionary);
+  }
+  Link("CurrentCharacter", player.CurrentCharacter(), inventory.CharacterItems());
+  Link("CurrentCharacterSkin", player.CurrentCharacterSkin(), tables.characterSkinDataDictionary);
+}
+
+void TableCheck::ReportMissingArt() const {
+  // UNWIRED(Art): make this a Log::Error once the last of these has been authored.
+  if (!missing.empty()) fmt::print("The tables name {0} missing resources: {1}\n", missing.size(), fmt::join(missing, " "));
+}
+
+void TableCheck::Expect(bool holds, std::string_view field, std::string_view fault) const {
+  if (!holds) Log::Error("tables: {0}, {1}: {2}", place, field, fault);
+}
+
+void TableCheck::LinkItem(std::string_view field, const ItemReferenceData& item) const {
+  Expect(HasItem(tables, item.ItemType(), item.ItemID()), field, fmt::format("there is no {0} \"{1}\"", item.ItemType(), item.ItemID()));
+}
+
+void TableCheck::LinkRewards(std::string_view field, const std::vector<Reward>& rewards) const {
+  for (const Reward& reward : rewards) LinkItem(field, reward.GetItemRef());
+}
+
+void TableCheck::LinkAttribute(std::string_view field, const std::string& id) const { Link(field, id, tables.attributeDataDictionary); }
+
+void TableCheck::LinkWays(const std::vector<std::string>& ways) const { LinkEach("Ways", ways, tables.collectWayItemDictionary); }
+
+void TableCheck::LinkCounter(KPIType type) const { Link("Type", type, tables.kpiConfigDictionary); }
+
+void TableCheck::ExpectFormat(std::string_view field, const std::string& format) const {
+  try {
+    Format(format, 1.0f, 2.0f);
+  } catch (const ValueError& error) {
+    Expect(false, field, error.what());
+  }
+}
+
+void TableCheck::NeedSprite(const std::string& name) {
+  if (!name.empty() && !Sprite::Find(name)) missing.insert(name);
+}
+
+void TableCheck::NeedFile(std::string_view folder, const std::string& name) {
+  const std::string file = fmt::format("{0}/{1}.json", folder, name);
+  if (!name.empty() && !Content::Exists(file)) missing.insert(file);
+}
+
+}  // namespace check
