@@ -6,14 +6,14 @@
 #include "check.h"
 #include "data/config/attribute_type.h"
 #include "data/config/config.h"
-#include "engine/core/log.h"
-#include "engine/core/text.h"
-#include "engine/ui/sprites/sprite.h"
 #include "data/config/data_manager.h"
 #include "data/saves/documents.h"
 #include "data/texts/text_catalog.h"
 #include "engine/assets/content.h"
+#include "engine/core/log.h"
+#include "engine/core/text.h"
 #include "engine/reflect/format.h"
+#include "engine/ui/sprites/sprite.h"
 
 namespace check {
 
@@ -47,22 +47,38 @@ bool HasItem(const GameTables& tables, ItemType type, const std::string& id) {
       return piece && piece->ItemType == type;
     }
     case ItemType::Enemy:
-    case ItemType::Boss: return tables.enemyDataDictionary.Contains(id);
-    case ItemType::None: return true;
-    case ItemType::Currency: return tables.currencyItemDataDictionary.Contains(id);
-    case ItemType::Fragment: return tables.fragmentItemDataDictionary.Contains(id);
-    case ItemType::WeaponTemplate: return tables.weaponTemplateDataDictionary.Contains(id);
-    case ItemType::Attribute: return tables.attributeDataDictionary.Contains(id);
-    case ItemType::Skill: return tables.skillItemDataDictionary.Contains(id);
-    case ItemType::PowerUp: return tables.powerUpDataDictionary.Contains(id);
-    case ItemType::Rune: return tables.runeDataDictionary.Contains(id);
-    case ItemType::Stela: return tables.stelaDataDictionary.Contains(id);
-    case ItemType::StelaChapter: return tables.stelaChapterDataDictionary.Contains(id);
-    case ItemType::DungeonNpc: return tables.dungeonNpcDataDictionary.Contains(id);
-    case ItemType::Character: return tables.characterDataDictionary.Contains(id);
-    case ItemType::Advertisement: return tables.advertisementItemDictionary.Contains(id);
-    case ItemType::Heart: return tables.heartItemDataDictionary.Contains(id);
-    default: return false;
+    case ItemType::Boss:
+      return tables.enemyDataDictionary.Contains(id);
+    case ItemType::None:
+      return true;
+    case ItemType::Currency:
+      return tables.currencyItemDataDictionary.Contains(id);
+    case ItemType::Fragment:
+      return tables.fragmentItemDataDictionary.Contains(id);
+    case ItemType::WeaponTemplate:
+      return tables.weaponTemplateDataDictionary.Contains(id);
+    case ItemType::Attribute:
+      return tables.attributeDataDictionary.Contains(id);
+    case ItemType::Skill:
+      return tables.skillItemDataDictionary.Contains(id);
+    case ItemType::PowerUp:
+      return tables.powerUpDataDictionary.Contains(id);
+    case ItemType::Rune:
+      return tables.runeDataDictionary.Contains(id);
+    case ItemType::Stela:
+      return tables.stelaDataDictionary.Contains(id);
+    case ItemType::StelaChapter:
+      return tables.stelaChapterDataDictionary.Contains(id);
+    case ItemType::DungeonNpc:
+      return tables.dungeonNpcDataDictionary.Contains(id);
+    case ItemType::Character:
+      return tables.characterDataDictionary.Contains(id);
+    case ItemType::Advertisement:
+      return tables.advertisementItemDictionary.Contains(id);
+    case ItemType::Heart:
+      return tables.heartItemDataDictionary.Contains(id);
+    default:
+      return false;
   }
 }
 
@@ -103,9 +119,11 @@ void TableCheck::CheckItems() {
     LinkWays(row.Ways);
     NeedSprite(row.IconName);
   });
-  Each("Way", tables.collectWayItemDictionary, [&](const CollectWayItemData& row) { Link("LevelID", row.LevelID, tables.levelDataDictionary); });
+  Each("Way", tables.collectWayItemDictionary,
+       [&](const CollectWayItemData& row) { Link("LevelID", row.LevelID, tables.levelDataDictionary); });
   Each("Rune", tables.runeDataDictionary, [&](const RuneItemData& row) {
-    if (row.RuneEffect == RuneEffect::Attribute || !row.AttributeID.empty()) LinkAttribute("AttributeID", row.AttributeID);
+    if (row.RuneEffect == RuneEffect::Attribute || !row.AttributeID.empty())
+      LinkAttribute("AttributeID", row.AttributeID);
     LinkAttribute("ExtraAttributeID", row.ExtraAttributeID);
     ExpectFormat("Description", row.Description);
     LinkWays(row.Ways);
@@ -143,7 +161,8 @@ void TableCheck::CheckGear() {
 }
 
 void TableCheck::CheckPiece(const WeaponItemData& piece) {
-  if (piece.ItemType == ItemType::Weapon) Link("WeaponTemplateID", piece.WeaponTemplateID, tables.weaponTemplateDataDictionary);
+  if (piece.ItemType == ItemType::Weapon)
+    Link("WeaponTemplateID", piece.WeaponTemplateID, tables.weaponTemplateDataDictionary);
   if (const auto* equipment = dynamic_cast<const EquipmentItemData*>(&piece)) {
     LinkIfSet("RelateSuitID", equipment->RelateSuitID, tables.suitConfigDataDictionary);
   }
@@ -162,7 +181,8 @@ void TableCheck::CheckPiece(const WeaponItemData& piece) {
 void TableCheck::CheckAbility(const UpgradableAttributeData& ability) {
   LinkAttribute("AttributeID", ability.AttributeID);
   Expect(ability.AttributeData.defaultValue.has_value(), "AttributeData", "it has no defaultValue");
-  Expect(ability.AttributeDesc.find(ability.SourceFormater) != std::string::npos, "SourceFormater", "it is not part of the description");
+  Expect(ability.AttributeDesc.find(ability.SourceFormater) != std::string::npos, "SourceFormater",
+         "it is not part of the description");
   ExpectFormat("AttributeDesc", ability.AttributeDesc);
   ExpectFormat("TargetFormater", ability.TargetFormater);
 }
@@ -171,11 +191,13 @@ void TableCheck::CheckHeroes() {
   Each("Hero", tables.characterDataDictionary, [&](const CharacterItemData& row) {
     Link("SkillID", row.SkillID, tables.skillItemDataDictionary);
     const auto root = tables.talentDataDictionary.GetOr(row.InitTalentID);
-    Expect(root && root->CharacterID == row.ItemID && root->ViewBindingID == kRootTalent, "InitTalentID", "it is not the root of this hero's tree");
+    Expect(root && root->CharacterID == row.ItemID && root->ViewBindingID == kRootTalent, "InitTalentID",
+           "it is not the root of this hero's tree");
     const auto isFreeSkin = [&](const auto& skin) {
       return skin->CharacterRef == row.ItemID && skin->UnlockType == CharacterSkinUnlockType::NoUnlock;
     };
-    Expect(std::ranges::any_of(tables.characterSkinDataDictionary.Values(), isFreeSkin), "ItemID", "it has no free skin");
+    Expect(std::ranges::any_of(tables.characterSkinDataDictionary.Values(), isFreeSkin), "ItemID",
+           "it has no free skin");
     NeedSprite(row.CharacterIcon);
     NeedSprite(row.PassiveSkillIcon);
     NeedFile("templates/Character", row.ModelAssetName);
@@ -197,7 +219,8 @@ void TableCheck::CheckHeroes() {
     // The bag shows the price of the next cell, and the purchase is charged that of the last one.
     const auto shown = tables.inventoryCellDictionary.GetOr(cells - kCellsPerPurchase + 1);
     const auto charged = tables.inventoryCellDictionary.GetOr(cells);
-    Expect(shown && charged && shown->CurrencyCount == charged->CurrencyCount, "InventoryCellItems", fmt::format("the cells up to {0} lack one price", cells));
+    Expect(shown && charged && shown->CurrencyCount == charged->CurrencyCount, "InventoryCellItems",
+           fmt::format("the cells up to {0} lack one price", cells));
   }
 }
 
@@ -210,7 +233,8 @@ void TableCheck::CheckSkill(const SkillItemData& skill) {
 
   std::string rest = skill.Description;
   for (const std::string& id : skill.AbilityID) {
-    if (const auto ability = tables.skillAttributeDictionary.GetOr(id)) rest = Text::Replace(rest, "<" + ability->AttributeID + ">", "");
+    if (const auto ability = tables.skillAttributeDictionary.GetOr(id))
+      rest = Text::Replace(rest, "<" + ability->AttributeID + ">", "");
   }
   Expect(rest.find('<') == std::string::npos, "Description", "it names an attribute that the skill lacks");
   LinkWays(skill.Ways);
@@ -232,7 +256,8 @@ void TableCheck::CheckTalent(const TalentData& talent) {
   const auto isInSamePlace = [&](const auto& other) {
     return other->CharacterID == talent.CharacterID && other->ViewBindingID == talent.ViewBindingID;
   };
-  Expect(std::ranges::count_if(tables.characterTalentDataList, isInSamePlace) <= 1, "ViewBindingID", "another node has it");
+  Expect(std::ranges::count_if(tables.characterTalentDataList, isInSamePlace) <= 1, "ViewBindingID",
+         "another node has it");
 
   // Points are charged and refunded by walking the links, which would count a node with two parents twice.
   const int parents = talent.ViewBindingID == kRootTalent ? 0 : 1;
@@ -240,7 +265,8 @@ void TableCheck::CheckTalent(const TalentData& talent) {
   const auto expectLinksBack = [&](std::string_view field, const std::vector<std::string>& ids, auto backLinks) {
     for (const std::string& id : ids) {
       const auto other = tables.talentDataDictionary.GetOr(id);
-      Expect(other && other->CharacterID == talent.CharacterID && Lists((*other).*backLinks, talent.ItemID), field, id + " does not link back");
+      Expect(other && other->CharacterID == talent.CharacterID && Lists((*other).*backLinks, talent.ItemID), field,
+             id + " does not link back");
     }
   };
   expectLinksBack("PreviousNodeID", talent.PreviousNodeID, &TalentData::NextNodeID);
@@ -257,7 +283,8 @@ void TableCheck::CheckLevels() {
     LinkEach("ClearReward", row.ClearReward, tables.levelClearRewardDictionary);
     if (row.NeedUnlock) Link("MissionID", row.MissionID, tables.unlockMissionDataDictionary);
   });
-  Each("Clear reward", tables.levelClearRewardDictionary, [&](const auto& row) { LinkRewards("Rewards", row.Rewards); });
+  Each("Clear reward", tables.levelClearRewardDictionary,
+       [&](const auto& row) { LinkRewards("Rewards", row.Rewards); });
   Each("Ending", tables.levelEndingDataDictionary, [&](const LevelEndingData& row) {
     LinkEach("Mission", row.Mission, tables.ConditionDataDictionary);
     NeedSprite(row.Image);
@@ -265,7 +292,8 @@ void TableCheck::CheckLevels() {
   Each("Enemy", tables.enemyDataDictionary, [&](const EnemyData& row) {
     LinkEach("DropConfigID", row.DropConfigID.valueList, tables.dropConfigDictionary);
     Link("DropConfigID", row.DropConfigID.defaultValue, tables.dropConfigDictionary);
-    Expect(row.HP.defaultValue && row.Tenacity.defaultValue && row.AttackPoint.defaultValue, "HP, Tenacity, AttackPoint", "each needs a defaultValue");
+    Expect(row.HP.defaultValue && row.Tenacity.defaultValue && row.AttackPoint.defaultValue,
+           "HP, Tenacity, AttackPoint", "each needs a defaultValue");
     LinkEach("Locations", row.Locations, tables.collectWayItemDictionary);
     NeedSprite(row.IntroIconName);
     NeedFile("templates/Enemy", row.PrefabName);
@@ -279,7 +307,8 @@ void TableCheck::CheckLevels() {
 void TableCheck::CheckDrops() {
   Each("Drop", tables.dropConfigDictionary, [&](const DropConfigData& row) {
     Expect(row.MinRandomCount <= std::ssize(row.RandomDrop), "MinRandomCount", "it exceeds RandomDrop");
-    for (const DropRandomItemData& drop : row.RandomDrop) Link("SelectorID", drop.SelectorID, tables.selectorDictionary);
+    for (const DropRandomItemData& drop : row.RandomDrop)
+      Link("SelectorID", drop.SelectorID, tables.selectorDictionary);
   });
   Each("Drop selector", tables.selectorDictionary, [&](const DropSelectorData& row) {
     if (row.ConstantDrop) return LinkItem("ConstantDrop", {row.ConstantDrop->ItemType, row.ConstantDrop->ItemID});
@@ -296,9 +325,13 @@ void TableCheck::CheckDrops() {
 }
 
 void TableCheck::CheckEncounters() {
-  Each("Event", tables.eventDataDictionary, [&](const auto& row) { LinkEach("Selections", row.Selections, tables.eventSelectionDataDictionary); });
-  Each("Event selection", tables.eventSelectionDataDictionary, [&](const auto& row) { LinkEach("Rewards", row.Rewards, tables.eventRewardDataDictionary); });
-  Each("Event reward", tables.eventRewardDataDictionary, [&](const auto& row) { LinkItem("RewardItemID", {row.ItemType, row.RewardItemID}); });
+  Each("Event", tables.eventDataDictionary,
+       [&](const auto& row) { LinkEach("Selections", row.Selections, tables.eventSelectionDataDictionary); });
+  Each("Event selection", tables.eventSelectionDataDictionary,
+       [&](const auto& row) { LinkEach("Rewards", row.Rewards, tables.eventRewardDataDictionary); });
+  Each("Event reward", tables.eventRewardDataDictionary, [&](const auto& row) {
+    LinkItem("RewardItemID", {row.ItemType, row.RewardItemID});
+  });
   Each("NPC", tables.dungeonNpcDataDictionary, [&](const DungeonNpcItemData& row) {
     const auto* patron = dynamic_cast<const RewardNpcItemData*>(&row);
     if (!patron) return;
@@ -354,9 +387,11 @@ void TableCheck::CheckShops() {
   Each("Shop entry", tables.shopDataDic, checkGoods);
   Each("Merchant's goods", tables.businessmanItemDataDictionary, checkGoods);
   Each("Starting goods", tables.powerUpShopDictionary, checkGoods);
-  Each("Video", tables.advertisementItemDictionary, [&](const auto& row) { LinkRewards("RewardItems", row.RewardItems); });
+  Each("Video", tables.advertisementItemDictionary,
+       [&](const auto& row) { LinkRewards("RewardItems", row.RewardItems); });
   Each("Starting weapons", tables.initialWeaponConfigDictionary, [&](const InitialWeaponItemData& row) {
-    for (const SelectorConfig& selector : row.Selectors) Link("SelectorID", selector.SelectorID, tables.initialWeaponSelectorDictionary);
+    for (const SelectorConfig& selector : row.Selectors)
+      Link("SelectorID", selector.SelectorID, tables.initialWeaponSelectorDictionary);
   });
   Each("Weapon selector", tables.initialWeaponSelectorDictionary, [&](const SelectorItemData& row) {
     for (const WeaponRandomItemData& entry : row.RandomItems) {
@@ -380,7 +415,8 @@ void TableCheck::CheckNewPlayer() {
   const Player& player = *documents->player;
   const Inventory& inventory = *documents->inventory;
 
-  for (const auto& [id, weapon] : inventory.WeaponItems()) Link("WeaponItems", weapon->ItemID(), tables.weaponItemDataDictionary);
+  for (const auto& [id, weapon] : inventory.WeaponItems())
+    Link("WeaponItems", weapon->ItemID(), tables.weaponItemDataDictionary);
   for (const int worn : {player.MainWeaponID(), player.SecondWeaponID(), player.FirearmWeaponID()}) {
     Link("worn weapons", worn, inventory.WeaponItems());
   }
@@ -399,7 +435,8 @@ void TableCheck::CheckNewPlayer() {
 
 void TableCheck::ReportMissingArt() const {
   // UNWIRED(Art): make this a Log::Error once the last of these has been authored.
-  if (!missing.empty()) fmt::print("The tables name {0} missing resources: {1}\n", missing.size(), fmt::join(missing, " "));
+  if (!missing.empty())
+    fmt::print("The tables name {0} missing resources: {1}\n", missing.size(), fmt::join(missing, " "));
 }
 
 void TableCheck::Expect(bool holds, std::string_view field, std::string_view fault) const {
@@ -407,16 +444,21 @@ void TableCheck::Expect(bool holds, std::string_view field, std::string_view fau
 }
 
 void TableCheck::LinkItem(std::string_view field, const ItemReferenceData& item) const {
-  Expect(HasItem(tables, item.ItemType(), item.ItemID()), field, fmt::format("there is no {0} \"{1}\"", item.ItemType(), item.ItemID()));
+  Expect(HasItem(tables, item.ItemType(), item.ItemID()), field,
+         fmt::format("there is no {0} \"{1}\"", item.ItemType(), item.ItemID()));
 }
 
 void TableCheck::LinkRewards(std::string_view field, const std::vector<Reward>& rewards) const {
   for (const Reward& reward : rewards) LinkItem(field, reward.GetItemRef());
 }
 
-void TableCheck::LinkAttribute(std::string_view field, const std::string& id) const { Link(field, id, tables.attributeDataDictionary); }
+void TableCheck::LinkAttribute(std::string_view field, const std::string& id) const {
+  Link(field, id, tables.attributeDataDictionary);
+}
 
-void TableCheck::LinkWays(const std::vector<std::string>& ways) const { LinkEach("Ways", ways, tables.collectWayItemDictionary); }
+void TableCheck::LinkWays(const std::vector<std::string>& ways) const {
+  LinkEach("Ways", ways, tables.collectWayItemDictionary);
+}
 
 void TableCheck::LinkCounter(KPIType type) const { Link("Type", type, tables.kpiConfigDictionary); }
 

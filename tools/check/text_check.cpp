@@ -28,7 +28,8 @@ void CheckTexts() {
     }
     const std::string english = translations.GetOr(TextCatalog::kEnglish);
     for (const auto& [language, text] : translations) {
-      if (Placeholders(text) != Placeholders(english)) Log::Error("texts: {0} has other placeholders in {1}", key, language);
+      if (Placeholders(text) != Placeholders(english))
+        Log::Error("texts: {0} has other placeholders in {1}", key, language);
     }
   }
 }

@@ -25,7 +25,8 @@ TEST_F(DataPreloadTaskTest, BundleTablesWinAndAMissingOrBrokenOneDoesNotHoldUpTh
   const auto task = Spawn(R"({"DataPreloadTask": {"dataList": [
       {"path": "Client/HintData", "typeName": "HintDataContainer"},
       {"path": "Common/DropData", "typeName": "DropDataContainer"},
-      {"path": "Common/RuneData", "typeName": "data::RuneDataContainer"}]}})")->GetComponent<DataPreloadTask>();
+      {"path": "Common/RuneData", "typeName": "data::RuneDataContainer"}]}})")
+                        ->GetComponent<DataPreloadTask>();
   ContentBundles::Instance().SetBaseAddress(folder);
   task->StartRoutine(ContentBundles::Instance().Start());
   ASSERT_TRUE(RunUntil([] { return ContentBundles::Instance().IsIndexLoaded(); }));
@@ -37,7 +38,8 @@ TEST_F(DataPreloadTaskTest, BundleTablesWinAndAMissingOrBrokenOneDoesNotHoldUpTh
     return task->IsDone();
   }));
   EXPECT_THAT(seen, testing::ElementsAre(0, 1 / 3.0f, 2 / 3.0f, 1));
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre("Failed to load data Client/HintData", HasSubstr("Common/DropData"), "Failed to load data Common/DropData"));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("Failed to load data Client/HintData", HasSubstr("Common/DropData"),
+                                                 "Failed to load data Common/DropData"));
 
   GameDataSet::Instance().Init();
   EXPECT_THAT(GameDataSet::Instance().runeDataDictionary.Keys(), testing::ElementsAre("Patched"));

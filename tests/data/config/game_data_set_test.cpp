@@ -58,13 +58,16 @@ TEST_F(GameDataSetTest, WarnsOfAMissInTheTablesOwnWords) {
   EXPECT_EQ(tables.GetLevelData(9), nullptr);
   EXPECT_EQ(tables.GetWeaponQualityConfigData(WeaponQuality::Initial), nullptr);
   EngineLogger::Configure();
-  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Invalid itemID sword_a"), HasSubstr("Invalid levelID 9"), HasSubstr("Invalid WeaponQuality Initial")));
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("Invalid itemID sword_a"), HasSubstr("Invalid levelID 9"),
+                                          HasSubstr("Invalid WeaponQuality Initial")));
 }
 
 TEST_F(GameDataSetTest, DerivesValuesAtLoad) {
   Replace<WeaponItemContainer>(R"({"AttributeAffixItems": [{"ItemID": "Both", "Type": ["Weapon", "Equipment"]}]})");
-  Replace<PlayerLevelContainer>(R"({"LevelItems": [{"Level": 2}, {"Level": 30}, {"Level": 7}], "InventoryCellItems": {"8": {"CurrencyCount": 3}}})");
-  Replace<InitialWeaponDataContainer>(R"({"SelectorItems": [{"ItemID": "S", "RandomItems": [{"Weight": 1}, {"Weight": 1}, {"Weight": 2}]}]})");
+  Replace<PlayerLevelContainer>(
+      R"({"LevelItems": [{"Level": 2}, {"Level": 30}, {"Level": 7}], "InventoryCellItems": {"8": {"CurrencyCount": 3}}})");
+  Replace<InitialWeaponDataContainer>(
+      R"({"SelectorItems": [{"ItemID": "S", "RandomItems": [{"Weight": 1}, {"Weight": 1}, {"Weight": 2}]}]})");
   const GameDataSet& tables = Loaded();
 
   const auto affix = tables.GetAttributeAffixData("Both");
@@ -78,10 +81,13 @@ TEST_F(GameDataSetTest, DerivesValuesAtLoad) {
 
 TEST_F(GameDataSetTest, AFaultFailsTheLoadAndTheNextOneStartsOver) {
   const std::tuple<const char*, const TypeInfo&, const char*, const char*> faults[] = {
-      {WeaponItemContainer::kPath, TypeOf<WeaponItemContainer>(), R"({"WeaponItems": [{"ItemID": "X"}], "EquipmentItems": [{"ItemID": "X"}]})", "has the key X twice"},
-      {LevelDataContainer::kPath, TypeOf<LevelDataContainer>(), R"({"LevelDifficultyItems": [{"ItemID": "A"}, {"ItemID": "B"}]})", "has the key Normal twice"},
+      {WeaponItemContainer::kPath, TypeOf<WeaponItemContainer>(),
+       R"({"WeaponItems": [{"ItemID": "X"}], "EquipmentItems": [{"ItemID": "X"}]})", "has the key X twice"},
+      {LevelDataContainer::kPath, TypeOf<LevelDataContainer>(),
+       R"({"LevelDifficultyItems": [{"ItemID": "A"}, {"ItemID": "B"}]})", "has the key Normal twice"},
       {HeartItemContainer::kPath, TypeOf<HeartItemContainer>(), "{}", "has no configuration"},
-      {GachaBoxDataContainer::kPath, TypeOf<GachaBoxDataContainer>(), R"({"Configs": [{"Type": "Normal"}]})", "has no box Middle"},
+      {GachaBoxDataContainer::kPath, TypeOf<GachaBoxDataContainer>(), R"({"Configs": [{"Type": "Normal"}]})",
+       "has no box Middle"},
   };
   for (const auto& [path, type, json, message] : faults) {
     DataManager::Instance().PreLoad(path, type, json);
@@ -93,7 +99,8 @@ TEST_F(GameDataSetTest, AFaultFailsTheLoadAndTheNextOneStartsOver) {
 }
 
 TEST_F(GameDataSetTest, DrawsAHintOfTheTagOrElseShowsTheTagsOwnText) {
-  Replace<HintDataContainer>(R"({"HintItems": [{"Tag": "Loading", "Description": "Gold.Name"}, {"Tag": "Adventure", "Description": "Heart.Name"},
+  Replace<HintDataContainer>(
+      R"({"HintItems": [{"Tag": "Loading", "Description": "Gold.Name"}, {"Tag": "Adventure", "Description": "Heart.Name"},
                                                {"Tag": "Loading", "Description": "Soul.Name"}]})");
   std::set<std::string> drawn;
   for (int draw = 0; draw < 40; ++draw) drawn.insert(Loaded().GetHintText(HintItemData::LoadingTag));
