@@ -89,12 +89,12 @@ class ObservableList final : public INotifyCollectionChanged {
  private:
   using Action = NotifyCollectionChangedAction;
 
+  static Value::List Box(const std::vector<T>& items) { return Value::List(items.begin(), items.end()); }
+
   Value BoxedItem(int index) const override { return list.at(index); }
   void Follow(Object* owner, Callback<void(const BoxedChange&)> listener) override {
     CollectionChanged.Add(owner, [listener](const Change& change) {
-      listener({change.Action,
-                {change.NewItems.begin(), change.NewItems.end()},
-                {change.OldItems.begin(), change.OldItems.end()}});
+      listener({change.Action, Box(change.NewItems), Box(change.OldItems)});
     });
   }
   void Unfollow(const Object* owner) override { CollectionChanged.RemoveAll(owner); }

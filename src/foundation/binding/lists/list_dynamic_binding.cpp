@@ -6,14 +6,17 @@
 namespace foundation {
 
 ListDynamicBinding::ListDynamicBinding(std::string sourcePath, const Ref<IDynamicViewFactory>& factory)
-    : sourcePath(std::move(sourcePath)), factory(factory) {}
+    : sourcePath(std::move(sourcePath)), factory(factory) {
+  if (BindToProperty()) sourcePropertyName = BindingUtility::GetPropertyName(this->sourcePath);
+}
 
 void ListDynamicBinding::Bind(const Value& root) {
   Unbind();
-  const ItemsSource list(BindToProperty() ? BindingUtility::GetPropertyValue(root, sourcePath) : root);
+  const Value holder = BindToProperty() ? BindingUtility::GetBindingObject(root, sourcePath) : root;
+  const ItemsSource list(BindToProperty() ? BindingUtility::GetPropertyValue(holder, sourcePropertyName) : root);
   if (!list.IsList()) return Log::Error(factory.Life().Get(), "Source {0} is not IList object.", root.ToString());
 
-  source = root;
+  source = holder;
   if (BindingEvent* event = PropertyChangedOf(source); event && BindToProperty()) {
     event->Add(this, &ListDynamicBinding::OnSourceChanged);
   }
@@ -59,8 +62,8 @@ void ListDynamicBinding::Rebuild() {
 }
 
 void ListDynamicBinding::OnSourceChanged(Object& sender, PropertyName name) {
-  if (&sender != source.GetInstance().GetObject() || name != sourcePath) return;
-  const ItemsSource list(BindingUtility::GetPropertyValue(source, sourcePath));
+  if (&sender != source.GetInstance().GetObject() || name != sourcePropertyName) return;
+  const ItemsSource list(BindingUtility::GetPropertyValue(source, sourcePropertyName));
   if (list != itemsSource) TakeList(list);
 }
 

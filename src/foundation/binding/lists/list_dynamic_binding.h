@@ -33,6 +33,7 @@ class ListDynamicBinding final : public IBinding {
   void OnSourceChanged(Object& sender, PropertyName name);
 
   std::string sourcePath;
+  std::string sourcePropertyName;
   Ref<IDynamicViewFactory> factory;
   Value source;
   ItemsSource itemsSource;
