@@ -2,7 +2,7 @@
 #define SHADOW_LIFT 5.0
 #include "lit"
 #include "dissolve"
-#pragma default _Outline 0.03
+#pragma default _Outline 0.026
 #pragma default _Rim 1
 #pragma default _DissolveColor 1 0.6 0.2 1
 

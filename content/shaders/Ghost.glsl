@@ -1,6 +1,7 @@
 // A mesh as a shell of light that is brightest at its edges: afterimages, shields, spirits.
 #include "vertex"
 #pragma blend additive
+#pragma skinOnly
 #pragma default _TintColor 0.4 0.8 1 1
 
 VARYING vec3 vNormal;
@@ -16,6 +17,6 @@ uniform vec4 _TintColor;
 
 void main() {
   float grazing = 1.0 - abs(dot(normalize(vNormal), uViewForward));
-  oColor = vec4(_TintColor.rgb, 0.5) * _TintColor.a * (0.15 + 0.75 * grazing * grazing);
+  oColor = vec4(_TintColor.rgb, 0.5) * _TintColor.a * (0.25 + 0.75 * grazing * grazing);
 }
 #endif

@@ -50,7 +50,7 @@ four sides, and an effect as a strip over its lifetime.
   --yaw D        turns the subject; 180 faces the camera
   --pitch D      of the camera; 0 looks from the side
   --light PATH   the lighting template (Light/Prison)
-  --ground COLOR of the floor under figures and effects; "#0000" for none
+  --ground COLOR of the floor under figures and effects, and behind panels; "#0000" for none
 )";
 
 Options Options::Parse(std::span<const std::string> arguments) {

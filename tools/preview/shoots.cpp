@@ -40,6 +40,7 @@ Cell ShootScreen(const Subject& subject, const Options& options, bool isAlone) {
 Cell ShootPortrait(const Subject& subject, const Options& options, std::string label) {
   Stage stage(subject, Turned(options, kPortraitYaw), options.size.value_or(kPortrait));
   stage.Run(options.time.value_or(kSettlingTime));
+  stage.RaiseClearOfGround();
   stage.Measure();
   Texture picture = stage.Shoot();
   if (!options.zoom) {

@@ -21,6 +21,8 @@ using namespace engine;
 constexpr float kFramesPerSecond = 60;
 constexpr float kGameScreenHeight = 720;
 constexpr float kCameraDistance = 30;
+constexpr std::string_view kMangledEngineNamespace = "N6engine";
+constexpr float kDeepestFoot = 0.12f;
 constexpr float kMargin = 1.15f;
 constexpr float kSmallestView = 0.4f;
 
@@ -51,7 +53,8 @@ Ref<SceneObject> CreateGround(Color color) {
 /// An enemy or a trap would look for a dungeon that is not there, so only what is seen is left on it.
 void RemoveBehaviour(SceneObject& root) {
   for (const Ref<Component>& component : root.GetComponentsInChildren<Component>(Inactive::Include)) {
-    const bool belongsToEngine = std::string_view(typeid(*component).name()).starts_with("N6engine");
+    const Component& typed = *component;
+    const bool belongsToEngine = std::string_view(typeid(typed).name()).starts_with(kMangledEngineNamespace);
     if (!belongsToEngine || component->ClassName().starts_with("Nav")) Destroy(component);
   }
   Engine::Current().RunFrame();
@@ -80,6 +83,7 @@ Stage::Stage(const Subject& subject, const Options& options, Vec2 size)
   ResizeScreen(size);
   Place(subject);
   AddCameraAndLight();
+  if (subject.kind == Subject::Kind::Panel) camera->SetBackground(options.ground);
 }
 
 Stage::~Stage() {
@@ -121,7 +125,7 @@ void Stage::Run(float seconds) {
   for (int frame = 0; frame < Round(seconds * kFramesPerSecond); ++frame) Engine::Current().RunFrame();
 }
 
-void Stage::Measure() {
+std::vector<Vec3> Stage::ActorPoints() const {
   View everything = camera->GetView();
   everything.worldToClip = Compose({}, kNoRotation, Vec3(1e-4f));
   DrawList list;
@@ -129,10 +133,20 @@ void Stage::Measure() {
   for (const Ref<Drawable>& drawable : actor->GetComponentsInChildren<Drawable>()) {
     if (drawable->IsActiveAndEnabled()) drawable->Draw(list);
   }
-  for (const Vec3 point : DrawnPoints(list)) {
-    const Vec3 alongAxes = glm::inverse(everything.rotation) * point;
-    if (!seen) seen = Bounds{alongAxes};
-    seen->Encapsulate(alongAxes);
+  return DrawnPoints(list);
+}
+
+void Stage::RaiseClearOfGround() {
+  float lowest = 0;
+  for (const Vec3 point : ActorPoints()) lowest = std::min(lowest, point.y);
+  if (lowest < -kDeepestFoot) actor->Parent()->Translate(kUp * -lowest);
+}
+
+void Stage::Measure() {
+  const Quat toCameraAxes = glm::inverse(camera->Self().Rotation());
+  for (const Vec3 point : ActorPoints()) {
+    if (!seen) seen = Bounds{toCameraAxes * point};
+    seen->Encapsulate(toCameraAxes * point);
   }
 }
 

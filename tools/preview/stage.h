@@ -21,6 +21,8 @@ class Stage {
   engine::SceneObject& Actor() const { return *actor; }
   void Run(float seconds);
 
+  /// Lifts what hangs below its origin, such as a chain or a sword, out of the ground.
+  void RaiseClearOfGround();
   /// Widens the framing to hold all that is drawn now.
   void Measure();
   /// With the framing and zoom of the options, or else that measured.
@@ -31,6 +33,7 @@ class Stage {
  private:
   void Place(const Subject& subject);
   void AddCameraAndLight();
+  std::vector<engine::Vec3> ActorPoints() const;
   engine::Texture Shoot(engine::Vec2 pictureSize, float pixelsPerMetre);
 
   Options options;

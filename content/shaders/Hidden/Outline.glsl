@@ -25,7 +25,7 @@ void main() {
   vec3 outward = WorldNormal(toWorld, aOutward);
   outward -= uViewForward * dot(outward, uViewForward);
   outward /= max(length(outward), 0.5);
-  gl_Position = uWorldToClip * vec4(vWorld + (outward + uViewForward) * width, 1.0);
+  gl_Position = uWorldToClip * vec4(vWorld + (outward + uViewForward * 2.5) * width, 1.0);
 }
 #else
 uniform sampler2D uNoise;

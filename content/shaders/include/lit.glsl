@@ -60,7 +60,7 @@ vec3 PointLights(vec3 normal, float wrap) {
     float squared = dot(toLight, toLight);
     float reach = max(1.0 - squared, 0.0);
     float facing = clamp(dot(normal, toLight) * inversesqrt(squared + 1e-5) * 1.6 + 0.35, 0.0, 1.0);
-    sum += uLights[2 * i + 1].rgb * (reach * reach / (1.0 + 5.0 * squared) * mix(facing, 1.0, wrap));
+    sum += uLights[2 * i + 1].rgb * (reach * reach / (1.0 + 3.0 * squared) * mix(facing, 1.0, wrap));
   }
   return sum;
 }

@@ -48,6 +48,8 @@ class ShaderReader {
       shader.blend = Shader::Blend::Additive;
     } else if (said == Words{"twoSided"}) {
       shader.twoSided = true;
+    } else if (said == Words{"skinOnly"}) {
+      shader.skinOnly = true;
     } else if (said == Words{"ignoreDepth"}) {
       shader.testsDepth = false;
     } else if (said.size() > 1 && said[0] == "keywords") {

@@ -22,6 +22,8 @@ class Shader {
   Blend blend = Blend::Solid;
   bool testsDepth = true;
   bool twoSided = false;
+  /// A blended mesh shows only its nearest surface, not those inside or behind it.
+  bool skinOnly = false;
   /// The keywords that the text tests; each combination in use becomes a program of its own.
   std::vector<std::string> keywords;
   ShaderValues defaults;

@@ -267,6 +267,15 @@ TEST_F(DrawingTest, EveryShippedShaderCompilesAndAFaultyOneIsNamed) {
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Shader Broken")));
 }
 
+TEST_F(DrawingTest, AFurnishedRoomWithAFightAndAPanelKeepsToTheBudget) {
+  GetHost().SetScreenSize({320, 180});
+  Scenes::Load("Look");
+  RunFor(0.2f);
+  Drawing::Capture();
+  EXPECT_THAT(Drawing::Statistics().drawCalls, testing::AllOf(testing::Gt(10), testing::Le(200)));
+  EXPECT_LE(Drawing::Statistics().triangles, 150'000);
+}
+
 TEST_F(DrawingTest, ScreenConversionsAgreeWithThePicture) {
   GetHost().SetScreenSize({160, 90});
   const Vec3 point{3, 1, 2};

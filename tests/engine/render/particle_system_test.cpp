@@ -43,6 +43,7 @@ TEST_F(ParticleSystemTest, EmissionKeepsToItsSchedule) {
       {R"("burst": 3, "loop": true, "duration": 0.7)", 9},
       {R"("rate": 10, "duration": 0.55)", 6},
       {R"("rate": 10, "duration": 0.55, "loop": true, "delay": 1.05)", 10},
+      {R"("rate": 10, "loop": true, "prewarm": true, "delay": 0.05)", 90},
       {R"("ratePerMetre": 0.51, "loop": true)", 6},
   };
   for (const auto& [fields, count] : bornIn2Seconds) {

@@ -85,7 +85,15 @@ void Device::DrawMesh(const MeshDraw& draw, std::span<const LightPool> lights) {
   if (program.lights >= 0) SupplyLights(program, lights, draw.bounds);
   uploads.Bind(white, kPictureUnit);
   uploads.Bind(*draw.mesh, false);
+  if (draw.material->GetShader().skinOnly) DrawDepthAlone(*draw.mesh);
   DrawTriangles(0, draw.mesh->Indices().size());
+}
+
+void Device::DrawDepthAlone(const Mesh& mesh) {
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  glDepthMask(GL_TRUE);
+  DrawTriangles(0, mesh.Indices().size());
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void Device::DrawOutline(const MeshDraw& draw) {

@@ -64,6 +64,7 @@ class Device {
   const Program& Compiled(const Shader& shader, ValueSources sources, bool skinned);
   void Supply(const Program::Input& input, ValueSources sources);
   const Program& UseForMesh(const Shader& shader, const MeshDraw& draw);
+  void DrawDepthAlone(const Mesh& mesh);
   void DrawTriangles(size_t firstIndex, size_t indexCount);
 
   Uploads uploads;

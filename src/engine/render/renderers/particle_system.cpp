@@ -39,7 +39,7 @@ REGISTER_TYPE(ParticleSystem, Renderer);
 
 void ParticleSystem::Describe(Type<ParticleSystem>& type) {
   using P = ParticleSystem;
-  type.Fields<&P::burst, &P::rate, &P::ratePerMetre, &P::duration, &P::delay, &P::loop, &P::playOnEnable,
+  type.Fields<&P::burst, &P::rate, &P::ratePerMetre, &P::duration, &P::delay, &P::loop, &P::prewarm, &P::playOnEnable,
               &P::unscaledTime, &P::emitter, &P::radius, &P::angle, &P::box, &P::attached, &P::life, &P::speed,
               &P::gravity, &P::drag, &P::size, &P::sizeOverLife, &P::aspect, &P::stretch, &P::rotation, &P::spin,
               &P::color, &P::colorOverLife, &P::facing, &P::nearer, &P::sprite>();
@@ -108,6 +108,7 @@ void ParticleSystem::Restart() {
 
 void ParticleSystem::Advance(float seconds) {
   if (seconds <= 0 || (!emitting && particles.empty())) return;
+  if (fresh && prewarm) seconds += life.max;
   clock += seconds;
   if (emitting) {
     // The object is often placed only after it has been played.

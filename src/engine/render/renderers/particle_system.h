@@ -112,6 +112,8 @@ class ParticleSystem : public Renderer {
   float duration = 1;
   float delay = 0;
   bool loop = false;
+  /// Starts as if it had been running for one lifetime, so that a fire is not seen to catch.
+  bool prewarm = false;
   bool playOnEnable = true;
   /// For effects on screens, which go on while the game is paused.
   bool unscaledTime = false;

@@ -1,0 +1,28 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "engine/engine.h"
+#include "engine/render/drawing.h"
+#include "engine/scene/scenes.h"
+#include "engine/system/headless_host.h"
+
+namespace engine {
+namespace {
+
+/// A furnished room with a fight and a panel at 1280x720, read back; the argument is the quality level.
+void DrawRoom(benchmark::State& state) {
+  Engine engine(std::make_unique<HeadlessHost>(HeadlessHost::Settings{std::filesystem::temp_directory_path()}));
+  Scenes::Load("Look");
+  engine.RunFrame();
+  engine.RunFrame();
+  Drawing::SetQualityLevel(static_cast<int>(state.range(0)));
+  Drawing::Capture();
+  for (auto _ : state) Drawing::Capture();
+  state.counters["draw_calls"] = Drawing::Statistics().drawCalls;
+  state.counters["triangles"] = Drawing::Statistics().triangles;
+}
+BENCHMARK(DrawRoom)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+
+}  // namespace
+}  // namespace engine
