@@ -20,5 +20,6 @@ install_missing_packages() {
 # build PRESET FOLDER TARGET
 build() {
   [ -f "$root/$2/build.ninja" ] || cmake -S "$root" --preset "$1" --log-level=WARNING
-  cmake --build "$root/$2" --target "$3"
+  # Huge pages make the compiler about a third faster.
+  GLIBC_TUNABLES=glibc.malloc.hugetlb=1 cmake --build "$root/$2" --target "$3"
 }
