@@ -1,0 +1,149 @@
+#include "client/session/network_hold_manager.h"
+
+#include "client/network/client_network_service.h"
+#include "client/remote_config/master_server.h"
+#include "client/session/connection_controller.h"
+#include "client/session/session_controller.h"
+#include "engine/engine.h"
+
+namespace client {
+namespace {
+
+bool IsOnline() {
+  // UNWIRED(LocalServerService): Mode is Online.
+  return false;
+}
+
+bool PlaysWithoutServer() {
+  return !MasterServer::Instance()->currentConfig.enableGameServer ||
+         ConnectionController::Instance()->DisableNetwork();
+}
+
+void OpenWaitingBox() {
+  // UNWIRED(MessageBoxManager): client
+}
+
+void CloseWaitingBox() {
+  // UNWIRED(MessageBoxManager): client
+}
+
+void ShowToast(std::string_view) {
+  // UNWIRED(ToastViewModel): client
+}
+
+}  // namespace
+
+REGISTER_TYPE(NetworkHoldManager, Component);
+
+void NetworkHoldManager::Describe(Type<NetworkHoldManager>& type) {
+  type.Fields<&NetworkHoldManager::networkTimeout>();
+}
+
+void NetworkHoldManager::OnWake() {
+  const Ref<ConnectionController> connectionController = ConnectionController::Instance();
+  connectionController->Reconnected.Add(this, &NetworkHoldManager::OnReconnected);
+  connectionController->ReconnectionFailed.Add(this, &NetworkHoldManager::OnReconnectionFailed);
+  ClientNetworkService::Instance().ReplyReconnectEvent.Add(this, &NetworkHoldManager::OnReplyReconnect);
+}
+
+void NetworkHoldManager::OpenNetworkMessageBox(Callback<> timeoutAction) {
+  if (IsOnline()) StartHold(std::move(timeoutAction), true);
+}
+
+void NetworkHoldManager::PendingNetworkHandle(Callback<> timeoutAction) { StartHold(std::move(timeoutAction), false); }
+
+void NetworkHoldManager::CloseNetworkMessageBox() {
+  CloseWaitingBox();
+  timeoutTask.Stop();
+}
+
+void NetworkHoldManager::StartHold(Callback<> timeoutAction, bool showsBox) {
+  if (CheckNetworkIsBusy()) return;
+  if (showsBox) OpenWaitingBox();
+  noMessageBox = !showsBox;
+  callback = std::move(timeoutAction);
+  timeoutTask.Start(networkTimeout, {this, &NetworkHoldManager::OnHoldTimeout});
+}
+
+void NetworkHoldManager::OnHoldTimeout() {
+  std::exchange(callback, nullptr)();
+  // There is no session to win back, and failing at that would end an offline game.
+  if (PlaysWithoutServer()) return CloseOwnBox();
+
+  const Ref<ConnectionController> connectionController = ConnectionController::Instance();
+  switch (connectionController->CurrentState()) {
+    case NetworkState::Connecting:
+    case NetworkState::Reconnecting:
+      ShowToast("NetworkReconnecting");
+      return CloseOwnBox();
+    case NetworkState::Connected:
+      PauseLevel();
+      AwaitRecovery(Status::Relogin);
+      return connectionController->SessionController()->DoReconnect();
+    case NetworkState::Disconnected:
+      PauseLevel();
+      AwaitRecovery(Status::Reconnect);
+      return connectionController->Reconnect();
+  }
+}
+
+void NetworkHoldManager::AwaitRecovery(Status status) {
+  currentStatus = status;
+  recoveryTask.Start(networkTimeout, {this, &NetworkHoldManager::OnRecoveryFailed});
+}
+
+void NetworkHoldManager::OnReconnected() {
+  // The session asks for the log-in by itself.
+  if (currentStatus == Status::Reconnect) AwaitRecovery(Status::Relogin);
+}
+
+void NetworkHoldManager::OnReconnectionFailed() {
+  if (currentStatus == Status::Reconnect) OnRecoveryFailed();
+}
+
+void NetworkHoldManager::OnReplyReconnect(LoginResult result) {
+  if (currentStatus == Status::Relogin) return IsSessionRestored(result) ? OnRecovered() : OnRecoveryFailed();
+  // UNWIRED(ToastViewModel): client, only with a toast box
+  if (result == LoginResult::Success) {
+    ShowToast("NetworkReconnected");
+  } else {
+    OnRecoveryFailed();
+  }
+}
+
+void NetworkHoldManager::OnRecovered() {
+  EndRecovery();
+  ShowToast("NetworkReconnected");
+  ResumeLevel();
+}
+
+void NetworkHoldManager::OnRecoveryFailed() {
+  EndRecovery();
+  // UNWIRED(MessageBoxManager): client, failure box
+}
+
+void NetworkHoldManager::EndRecovery() {
+  timeoutTask.Stop();
+  recoveryTask.Stop();
+  currentStatus = Status::Normal;
+  CloseOwnBox();
+}
+
+void NetworkHoldManager::QuitGame() {
+  ResumeLevel();
+  Engine::Current().Quit();
+}
+
+void NetworkHoldManager::CloseOwnBox() const {
+  if (!noMessageBox) CloseWaitingBox();
+}
+
+void NetworkHoldManager::PauseLevel() const {
+  // UNWIRED(LevelStateMachine): if there is a levelStateMachine and it is not paused, change it to "PauseState".
+}
+
+void NetworkHoldManager::ResumeLevel() const {
+  // UNWIRED(LevelStateMachine): if there is a levelStateMachine, change it to "NormalState".
+}
+
+}  // namespace client
