@@ -1,0 +1,124 @@
+#include "dungeon/layout/room_container.h"
+
+#include <algorithm>
+#include <set>
+
+#include "data/saves/game_storage_message.h"
+#include "dungeon/layout/dungeon_builder.h"
+#include "dungeon/layout/room_template.h"
+#include "engine/navigation/nav_surface.h"
+
+namespace dungeon {
+namespace {
+
+RoomTemplate& Draw(const RoomContainer::Templates& templates) {
+  return *templates.at(DungeonBuilder::Instance()->RandomIndex(templates.size()));
+}
+
+}  // namespace
+
+REGISTER_TYPE(RoomContainer, Component);
+REGISTER_TYPE(DummyRoomContainer, Component);
+
+void RoomContainer::ConfigData::Describe(Type<ConfigData>& type) {
+  using T = ConfigData;
+  type.Fields<&T::sourceTemplate, &T::treasureTemplate, &T::bossTemplate, &T::businessMan, &T::itemTeleporter>();
+  type.Fields<&T::checkPoint, &T::npcTemplate, &T::safeRoomTemplate, &T::bossCheckPoint>();
+  type.Fields<&T::leftDoorTemplate, &T::rightDoorTemplate, &T::frontDoorTemplate>();
+}
+
+void RoomContainer::Describe(Type<RoomContainer>& type) {
+  using T = RoomContainer;
+  type.Fields<&T::startTemplate, &T::configs, &T::horizontalCorridor, &T::verticalCorridor>();
+  type.Fields<&T::levelTeleporterTemplate, &T::bossLevelTeleporter, &T::npcConfig>();
+  type.Fields<&T::dynamicGroup, &T::navmesh, &T::tester>();
+}
+
+void RoomContainer::OnStart() {
+  // UNWIRED(DungeonRoomManager): build the first floor
+}
+
+void RoomContainer::RandomConfig() { currentConfigIndex = DungeonBuilder::Instance()->RandomIndex(configs.size()); }
+
+RoomTemplate& RoomContainer::GetRandomRoom(RoomTemplateType type) {
+  const ConfigData& config = CurrentConfig();
+  switch (type) {
+    case RoomTemplateType::Treasure:
+      return Draw(config.treasureTemplate);
+    case RoomTemplateType::Boss:
+      return Draw(config.bossTemplate);
+    case RoomTemplateType::BusinessMan:
+      return Draw(config.businessMan);
+    case RoomTemplateType::ItemTeleporter:
+      return Draw(config.itemTeleporter);
+    case RoomTemplateType::NPC:
+      return Draw(config.npcTemplate);
+    case RoomTemplateType::CheckPointRoom:
+      return rules.isLastFloor ? *config.bossCheckPoint : Draw(config.checkPoint);
+    case RoomTemplateType::Normal:
+      break;
+  }
+  return GetNormalRandomRoom();
+}
+
+RoomTemplate& RoomContainer::GetNormalRandomRoom() {
+  ConfigData& config = configs.at(currentConfigIndex);
+  const std::set<int> drawn(config.removedIndex.begin(), config.removedIndex.end());
+  if (drawn.size() >= config.sourceTemplate.size()) config.removedIndex.clear();
+
+  std::vector<int> candidates;
+  for (int index = 0; index < std::ssize(config.sourceTemplate); ++index) {
+    const int level = config.sourceTemplate[index]->spwanLevel;
+    if (level == 0 || !rules.spawnLevels || std::ranges::count(*rules.spawnLevels, level) > 0)
+      candidates.push_back(index);
+  }
+  const int index = candidates.at(DungeonBuilder::Instance()->RandomIndex(candidates.size()));
+  config.removedIndex.push_back(index);
+  return *config.sourceTemplate[index];
+}
+
+void RoomContainer::SaveCurrentRemoveIndex() {
+  for (ConfigData& config : configs) {
+    config.cachedRemoveIndex = config.removedIndex;
+    for (const Ref<RoomTemplate>& room : config.sourceTemplate) room->SaveCacheData();
+  }
+}
+
+void RoomContainer::SerializeConfigTemplate(data::GameStorageMessage& message) const {
+  message.configsData.clear();
+  message.roomPrefabData.clear();
+  for (int configIndex = 0; const ConfigData& config : configs) {
+    message.configsData.push_back(data::GameRoomConfigData{config.cachedRemoveIndex});
+    for (int templateIndex = 0; const Ref<RoomTemplate>& room : config.sourceTemplate) {
+      room->SerailizeTemplateIndex(message, templateIndex++, configIndex);
+    }
+    ++configIndex;
+  }
+}
+
+void RoomContainer::DeserializeConfigTemplate(const data::GameStorageMessage& message) {
+  SetConfigWithIndex(message.configIndex);
+  for (const data::GameRoomTemplateData& stored : message.roomPrefabData) {
+    configs.at(stored.configIndex).sourceTemplate.at(stored.templateIndex)->DeserializeTemplateIndex(stored);
+  }
+  for (size_t index = 0; index < std::min(configs.size(), message.configsData.size()); ++index) {
+    const auto& stored = message.configsData[index];
+    if (stored) configs[index].cachedRemoveIndex = configs[index].removedIndex = stored->removedRoomIndex;
+  }
+}
+
+void RoomContainer::ClearData() {
+  for (ConfigData& config : configs) {
+    config.removedIndex.clear();
+    config.cachedRemoveIndex.clear();
+    for (const Ref<RoomTemplate>& room : config.sourceTemplate) room->ClearData();
+  }
+}
+
+void DummyRoomContainer::Describe(Type<DummyRoomContainer>& type) { type.Fields<&DummyRoomContainer::navmesh>(); }
+
+void DummyRoomContainer::OnStart() {
+  // UNWIRED(DungeonRoomManager): build the next floor
+}
+
+}  // namespace dungeon

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace dungeon {
+
+enum class RoomTemplateType { Normal, Treasure, Boss, BusinessMan, ItemTeleporter, CheckPointRoom, NPC };
+
+}  // namespace dungeon
