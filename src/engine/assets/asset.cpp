@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/assets/content.h"
+#include "engine/assets/unload.h"
 #include "engine/core/service.h"
 
 namespace engine {
@@ -34,6 +35,10 @@ class AssetCache : public Service<AssetCache> {
   engine::Instance Current(const engine::Instance& instance) {
     const Asset* asset = instance.As<Asset>();
     return asset && asset->dropped ? Load(asset->path, instance.Class()) : instance;
+  }
+
+  void Unload(const Asset& asset) {
+    std::erase_if(entries, [&](const auto& entry) { return entry.second.asset.template As<Asset>() == &asset; });
   }
 
   void DropMutable() {
@@ -127,5 +132,7 @@ Instance Assets::Load(std::string_view path, const TypeInfo& type) {
 Instance Assets::Current(const Instance& asset) { return AssetCache::Instance().Current(asset); }
 
 void Assets::DropMutable() { AssetCache::Instance().DropMutable(); }
+
+void Assets::Unload(const Asset& asset) { AssetCache::Instance().Unload(asset); }
 
 }  // namespace engine

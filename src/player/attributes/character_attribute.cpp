@@ -1,0 +1,120 @@
+#include "player/attributes/character_attribute.h"
+
+#include "data/config/attribute_type.h"
+#include "data/config/game_data_set.h"
+#include "data/mirrors/bag_manager.h"
+#include "data/mirrors/player_character.h"
+#include "engine/render/renderers/particle_system.h"
+
+namespace player {
+
+using data::GameDataSet;
+
+REGISTER_TYPE(CharacterAttribute, BaseAttribute);
+
+void CharacterAttribute::Describe(Type<CharacterAttribute>& type) {
+  type.Fields<&CharacterAttribute::collectFx, &CharacterAttribute::uploadDelay, &CharacterAttribute::testLevelUp>();
+  type.Getters<&CharacterAttribute::Level, &CharacterAttribute::Exp, &CharacterAttribute::ExpFillAmount>();
+}
+
+void CharacterAttribute::OnStart() {
+  constexpr int kTestExpPerSecond = 10;
+  SetLevel(1);
+  if (testLevelUp) CallRepeatedly(1, 1, [this] { SetExp(exp + kTestExpPerSecond); });
+}
+
+void CharacterAttribute::SetLevel(int value) {
+  if (!SetProperty(level, value)) return;
+  const auto row = GameDataSet::Instance().GetPlayerLevelData(level);
+  currentLevelMaxExp = row ? row->Experience : 0;
+}
+
+void CharacterAttribute::SetExp(int value) {
+  if (!SetProperty(exp, value)) return;
+  while (currentLevelMaxExp > 0 && exp >= currentLevelMaxExp) {
+    exp -= currentLevelMaxExp;
+    SetLevel(level + 1);
+  }
+  NotifyPropertyChanged("ExpFillAmount");
+}
+
+float CharacterAttribute::ExpFillAmount() const { return InverseLerp(0, currentLevelMaxExp, exp); }
+
+bool CharacterAttribute::UsesRecords() const {
+  // UNWIRED(CustomizationController): its useExternalData.
+  return !data::PlayerCharacter::Instance().CurrentCharacter().empty();
+}
+
+void CharacterAttribute::LoadExtraAttributeData() {
+  if (UsesRecords()) return LoadHeroAndTalents();
+  // UNWIRED(PlayerController): add its AttributeConfig's initHp to "Hp" and initEnergy to "MagicPoint".
+}
+
+void CharacterAttribute::LoadHeroAndTalents() {
+  const GameDataSet& tables = GameDataSet::Instance();
+  if (const auto hero = tables.GetCharacterItemData(data::PlayerCharacter::Instance().CurrentCharacter())) {
+    AddAttributeValue(data::AttributeType::Hp, hero->InitHP);
+    AddAttributeValue(data::AttributeType::MagicPoint, hero->InitMP);
+  }
+  // UNWIRED(BagManager): add the attribute talents.
+}
+
+void CharacterAttribute::CollectSoul(int number) {
+  // UNWIRED(ParticlePlayer): PlayFx(collectFx);
+  cacheSoulCount += number;
+  lastUploadTime = Time::Real();
+}
+
+void CharacterAttribute::CollectCoin(int) {
+  // UNWIRED(ParticlePlayer): PlayFx(collectFx);
+}
+
+void CharacterAttribute::OnFrame() {
+  if (cacheSoulCount > 0 && sentSoulCount == 0 && Time::Real() - lastUploadTime >= uploadDelay) UploadSouls();
+}
+
+void CharacterAttribute::UploadSouls() {
+  sentSoulCount = cacheSoulCount;
+  const PickItemCallback answer{this, &CharacterAttribute::CollectResult};
+  if (PickUpItem(data::ItemType::Currency, "Soul_One", sentSoulCount, answer)) {
+    lastUploadTime = Time::Real();
+  } else {
+    sentSoulCount = 0;
+  }
+}
+
+void CharacterAttribute::CollectResult(PickItemResult result, int) {
+  if (result == PickItemResult::Success) cacheSoulCount -= sentSoulCount;
+  sentSoulCount = 0;
+}
+
+bool CharacterAttribute::PickUpWeaponItem([[maybe_unused]] int instanceID,
+                                          [[maybe_unused]] const PickItemCallback& callback) {
+  // UNWIRED(InGameInventoryViewModel): return its CollectWeaponItem(instanceID, callback).
+  return false;
+}
+
+bool CharacterAttribute::PickUpItem(data::ItemType type, const std::string& itemID, [[maybe_unused]] int number,
+                                    const PickItemCallback& callback, [[maybe_unused]] bool ignoreWait) {
+  if (UsesRecords()) {
+    // UNWIRED(InGameInventoryViewModel): return its CollectItem(itemID, type, number, callback, ignoreWait, false).
+    return false;
+  }
+  if (EquipDirectly(type, itemID)) callback(PickItemResult::Success, 0);
+  return false;
+}
+
+bool CharacterAttribute::EquipDirectly(data::ItemType type, const std::string& itemID) {
+  if (type != data::ItemType::Weapon && type != data::ItemType::Firearm) return true;
+  const auto row = GameDataSet::Instance().GetWeaponItemData(itemID);
+  if (!row) return false;
+  // UNWIRED(CustomizationController): ChangeGun(row->WeaponAssetName) for a firearm, else
+  // ChangeWeapon(row->WeaponTemplateID, row->WeaponAssetName), asset change not suppressed.
+  return true;
+}
+
+void CharacterAttribute::PickUpSpecialItem() {
+  // UNWIRED(PlayerController): when it CanChangeWeapon, its animator plays "PickUp_Start" on layer 1 from time 0.
+}
+
+}  // namespace player

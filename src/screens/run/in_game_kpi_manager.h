@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "data/config/mission_enums.h"
+#include "engine/core/service.h"
+#include "foundation/namespaces.h"
+
+namespace screens {
+
+/// Follows what happens in a run. Whatever implements it is also an Object.
+class IKPIDataContainer {
+ public:
+  virtual ~IKPIDataContainer() = default;
+
+  /// The value replaces the progress.
+  virtual void UpdateKPIData(int value, data::KPIType type) = 0;
+  /// The same, unless that would lower it.
+  virtual void UpdateKPIDataWithMax(int value, data::KPIType type) = 0;
+  virtual void AddKPIData(int value, data::KPIType type) = 0;
+};
+
+/// Hands each report of gameplay to all who listen. It keeps none.
+class InGameKPIManager : public Service<InGameKPIManager> {
+ public:
+  void RegisterContainer(const Ref<IKPIDataContainer>& container);
+  void UnRegisterContainer(const Ref<IKPIDataContainer>& container) { std::erase(containerList, container); }
+
+  void UpdateKPIData(int value, data::KPIType type) { Broadcast(&IKPIDataContainer::UpdateKPIData, value, type); }
+  void UpdateKPIDataWithMax(int value, data::KPIType type) {
+    Broadcast(&IKPIDataContainer::UpdateKPIDataWithMax, value, type);
+  }
+  void AddKPIData(int value, data::KPIType type) { Broadcast(&IKPIDataContainer::AddKPIData, value, type); }
+
+ private:
+  void Broadcast(void (IKPIDataContainer::*report)(int, data::KPIType), int value, data::KPIType type);
+
+  std::vector<Ref<IKPIDataContainer>> containerList;
+};
+
+/// Counts something that has happened in the run.
+inline void ReportKPI(data::KPIType type, int amount = 1) { InGameKPIManager::Instance().AddKPIData(amount, type); }
+
+}  // namespace screens
