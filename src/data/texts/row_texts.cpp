@@ -1,13 +1,11 @@
 #include "data/texts/row_texts.h"
 
-#include "data/texts/text_catalog.h"
+#include "engine/core/log.h"
+#include "shell/localization/localization.h"
 
 namespace data {
 
-std::string LocalizedText(std::string_view key) {
-  // UNWIRED(Localization): answer Localization's Get(key), so that rows are in the player's language.
-  return TextCatalog::Instance().Get(key, TextCatalog::kEnglish);
-}
+std::string LocalizedText(std::string_view key) { return shell::Localize(key); }
 
 void InsertTexts(Json& json, std::string_view file) {
   if (json.IsArray()) {

@@ -24,6 +24,17 @@ void Label::SetFontSize(float value) {
   if (Change(fontSize, value)) ForgetLayout();
 }
 
+void Label::SetBold(bool value) {
+  bold = value;
+  ForgetLayout();
+}
+
+void Label::SetBestFit(float smallestSize) {
+  bestFit = true;
+  minSize = smallestSize;
+  ForgetLayout();
+}
+
 void Label::SetAlignment(Alignment value) {
   if (Change(alignment, value)) ForgetLayout();
 }

@@ -17,6 +17,9 @@ class Label : public Graphic, public IContentSize {
   void SetText(std::string value);
   float FontSize() const { return fontSize; }
   void SetFontSize(float value);
+  void SetBold(bool value);
+  /// Lets it shrink to fit, down to that size.
+  void SetBestFit(float smallestSize);
   void SetAlignment(Alignment value);
   void SetOutlineColor(Color value) { Change(outlineColor, value); }
 

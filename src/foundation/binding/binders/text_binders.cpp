@@ -2,6 +2,7 @@
 
 #include "engine/reflect/format.h"
 #include "engine/ui/graphics/label.h"
+#include "shell/localization/localization.h"
 
 namespace foundation {
 
@@ -34,7 +35,7 @@ void CultureTextBinder::CreateBindings() {
 }
 
 void CultureTextBinder::Listen() {
-  // UNWIRED(Localization): add OnLanguageChanged to LanguageChanged, which is raised after engine::SetCulture.
+  shell::Localization::Instance().LanguageChanged.Add(this, &CultureTextBinder::OnLanguageChanged);
 }
 
 void CultureTextBinder::SetText(const Value& value) {

@@ -1,0 +1,150 @@
+#include "shell/boxes/message_box_manager.h"
+
+#include "foundation/binding/registry/data_context.h"
+#include "shell/boxes/message_box_view_model.h"
+#include "shell/menus/screen_manager_ex.h"
+
+namespace shell {
+
+REGISTER_TYPE(MessageBoxManager, Component);
+
+void MessageBoxManager::Describe(Type<MessageBoxManager>& type) {
+  type.Fields<&MessageBoxManager::pasue>();
+  type.Methods<&MessageBoxManager::CloseCurrentMessagebox>();
+  type.Order(ScreenManagerEx::kOrder);
+}
+
+void MessageBoxManager::OnWake() {
+  for (const Ref<SceneObject>& panel : Self().Children()) {
+    if (panel->HasTag(ScreenManagerEx::kMessageBoxTag)) AddBox(*panel);
+  }
+  ScreenManagerEx::Instance()->PushMenuCallBack.Add(this, &MessageBoxManager::ForgetOpenBoxes);
+}
+
+void MessageBoxManager::AddBox(SceneObject& panel) {
+  const auto dataContext = panel.GetComponent<IDataContext>();
+  if (!dataContext) return Log::Error(&panel, "MessageBox need data context");
+
+  const auto box = std::make_shared<MessageBoxItem>();
+  box->viewModel = std::make_shared<MessageBoxViewModel>();
+  box->viewModel->ClosingCallback = {this,
+                                     [this, name = panel.Name()](MessageBoxResult result) { Answer(name, result); }};
+  dataContext->SetSource(box->viewModel);
+  nameDictionary.Add(panel.Name(), box);
+}
+
+void MessageBoxManager::OnFrame() {
+  if (pasue || curPendingMsgBoxItem || messageBoxPendingList.empty()) return;
+  const auto first = std::ranges::min_element(messageBoxPendingList, {}, &MessageBoxPendingItem::priority);
+  const MessageBoxPendingItem next = *first;
+  messageBoxPendingList.erase(first);
+  curPendingMsgBoxItem = next;
+  Open(next.messageBoxName, next.args);
+}
+
+std::shared_ptr<MessageBoxManager::MessageBoxItem> MessageBoxManager::FindBox(const std::string& name,
+                                                                              std::string_view complaint) const {
+  const std::shared_ptr<MessageBoxItem> box = nameDictionary.GetOr(name);
+  if (!box) Log::Error("{0} {1}", complaint, name);
+  return box;
+}
+
+void MessageBoxManager::Open(const std::string& messageBoxName, const MessageBoxArgs& args) {
+  const auto box = FindBox(messageBoxName);
+  if (!box || messageBoxName == currentOpenMSG || std::ranges::count(msgboxNameStack, messageBoxName)) return;
+
+  box->resultCallback = args.resultCallback;
+  box->viewModel->Show(args);
+  currentOpenMSG = messageBoxName;
+  box->OpenState.Raise();
+  ScreenManagerEx::Instance()->OpenPanel(messageBoxName);
+  msgboxNameStack.push_back(messageBoxName);
+}
+
+void MessageBoxManager::PendingOpen(const std::string& messageBoxName, const MessageBoxArgs& args, int priority) {
+  if (!messageBoxName.empty()) messageBoxPendingList.push_back({messageBoxName, args, priority});
+}
+
+void MessageBoxManager::Close(std::string messageBoxName, bool isCallback) {
+  const auto box = FindBox(messageBoxName);
+  if (!box) return;
+
+  // Taken out first, since many an opener answers by closing the box.
+  if (isCallback) std::exchange(box->resultCallback, nullptr)(MessageBoxResult::Cancel);
+  box->CloseState.Raise();
+  currentOpenMSG.clear();
+  ScreenManagerEx::Instance()->ClosePanel(messageBoxName);
+  RemoveFromStack(messageBoxName);
+}
+
+void MessageBoxManager::RemoveFromStack(const std::string& name) {
+  if (!msgboxNameStack.empty() && msgboxNameStack.back() != name) {
+    Log::Warning("The message box is not on the top of the stack :{0}", name);
+  }
+  std::erase(msgboxNameStack, name);
+}
+
+void MessageBoxManager::ClosePending(std::string messageBoxName, bool isCallback) {
+  Close(messageBoxName, isCallback);
+  if (curPendingMsgBoxItem && curPendingMsgBoxItem->messageBoxName == messageBoxName) {
+    curPendingMsgBoxItem.reset();
+    return;
+  }
+  const auto waiting = std::ranges::find(messageBoxPendingList, messageBoxName, &MessageBoxPendingItem::messageBoxName);
+  if (waiting != messageBoxPendingList.end()) messageBoxPendingList.erase(waiting);
+}
+
+const std::string& MessageBoxManager::CurrentBoxName() const {
+  return curPendingMsgBoxItem ? curPendingMsgBoxItem->messageBoxName : msgboxNameStack.back();
+}
+
+void MessageBoxManager::CloseCurrentMessagebox(bool isCallback) {
+  if (msgboxNameStack.empty()) return;
+  if (curPendingMsgBoxItem) return ClosePending(CurrentBoxName(), isCallback);
+  Close(CurrentBoxName(), isCallback);
+}
+
+void MessageBoxManager::Answer(const std::string& name, MessageBoxResult result) {
+  const auto callback = std::exchange(FindBox(name)->resultCallback, nullptr);
+  if (!callback) return;
+  Close(name, true);
+  callback(result);
+}
+
+MessageBoxExitResult MessageBoxManager::PhysicExitCurrentMessageBox() {
+  if (msgboxNameStack.empty()) return MessageBoxExitResult::NoMessageBox;
+  const std::string name = CurrentBoxName();
+  if (!CheckMessageBoxSupportPhysicExit(name)) return MessageBoxExitResult::IgnoreExit;
+  if (!TryDoPhysicExit(name)) CloseCurrentMessagebox(true);
+  return MessageBoxExitResult::Success;
+}
+
+bool MessageBoxManager::CheckMessageBoxSupportPhysicExit(const std::string& messageBoxName) {
+  return FindBox(messageBoxName) && ScreenManagerEx::Instance()->CheckPanelSupportPhysicExit(messageBoxName);
+}
+
+bool MessageBoxManager::TryDoPhysicExit(const std::string& messageBoxName) {
+  return FindBox(messageBoxName) && ScreenManagerEx::Instance()->TryDoPhysicExit(messageBoxName);
+}
+
+void MessageBoxManager::RegisterStateEvent(const std::string& name, Callback<> open, Callback<> close) {
+  if (const auto box = FindBox(name, "Unknown panel state")) {
+    box->OpenState.Add(std::move(open));
+    box->CloseState.Add(std::move(close));
+  }
+}
+
+void MessageBoxManager::UnregisterStateEvent(const std::string& name, const Object* owner) {
+  if (const auto box = FindBox(name, "Unknown panel state")) {
+    box->OpenState.RemoveAll(owner);
+    box->CloseState.RemoveAll(owner);
+  }
+}
+
+// The change of menu has closed their panels.
+void MessageBoxManager::ForgetOpenBoxes() {
+  msgboxNameStack.clear();
+  currentOpenMSG.clear();
+}
+
+}  // namespace shell

@@ -1,0 +1,131 @@
+#include "shell/localization/localization.h"
+
+#include "data/config/data_manager.h"
+#include "engine/engine.h"
+#include "engine/reflect/format.h"
+#include "engine/system/preferences.h"
+#include "shell/localization/localized_sprite_container.h"
+
+namespace shell {
+namespace {
+
+constexpr std::array<std::string_view, LanguageNumber> kCultures = {"zh-CN", "zh-TW", "ja-JP", "en-US",
+                                                                    "fr-FR", "de-DE", "es-ES", "pt-PT"};
+
+struct TranslationKey {
+  static void Describe(Type<TranslationKey>& type) { type.Fields<&TranslationKey::id, &TranslationKey::key>(); }
+
+  int id = 0;
+  std::string key;
+};
+
+struct TranslationKeyContainer {
+  static void Describe(Type<TranslationKeyContainer>& type) { type.Fields<&TranslationKeyContainer::Keys>(); }
+
+  std::vector<TranslationKey> Keys;
+};
+
+struct TranslationValue {
+  static void Describe(Type<TranslationValue>& type) { type.Fields<&TranslationValue::id, &TranslationValue::value>(); }
+
+  int id = 0;
+  std::string value;
+};
+
+struct TranslationValueContainer {
+  static void Describe(Type<TranslationValueContainer>& type) { type.Fields<&TranslationValueContainer::Values>(); }
+
+  std::vector<TranslationValue> Values;
+};
+
+/// Empty when the table is missing, which has been logged.
+template <class Container>
+Container LoadTable(std::string_view suffix) {
+  const auto table = data::DataManager::Instance().LoadData<Container>(fmt::format("Client/Languages_{0}", suffix));
+  return table ? std::move(*table) : Container();
+}
+
+Language DeviceLanguage() {
+  // The first match holds. Japanese is only ever chosen by hand.
+  static constexpr std::pair<std::string_view, Language> kPrefixes[] = {
+      {"zh-TW", Language::CHT},   {"zh-HK", Language::CHT}, {"zh-MO", Language::CHT},
+      {"zh-Hant", Language::CHT}, {"zh", Language::CHS},    {"fr", Language::FRA},
+      {"de", Language::DEU},      {"es", Language::SPA},    {"pt", Language::POR}};
+  const std::string name = Engine::Current().GetHost().SystemLanguage();
+  for (const auto& [prefix, language] : kPrefixes) {
+    if (name.starts_with(prefix)) return language;
+  }
+  return Language::ENU;
+}
+
+Language PreferredLanguage() {
+  if (!Preferences::Has(Localization::LanguagePrefsKey)) return DeviceLanguage();
+  const int stored = Preferences::GetInt(Localization::LanguagePrefsKey);
+  if (stored >= 0 && stored < LanguageNumber) return static_cast<Language>(stored);
+  Log::Warning("Unhandled language {0}", stored);
+  return DeviceLanguage();
+}
+
+}  // namespace
+
+Localization::Localization() {
+  for (TranslationKey& row : LoadTable<TranslationKeyContainer>("Key").Keys) {
+    keyDictionary.Add(std::move(row.key), row.id);
+  }
+  Adopt(PreferredLanguage());
+}
+
+std::vector<Language> Localization::ConvertLanguageFlag(LanguageFlag flag) {
+  std::vector<shell::Language> languages = EnumValues<shell::Language>();
+  std::erase_if(languages, [flag](shell::Language each) { return !HasFlag(flag, LanguageFlag(1 << ToNumber(each))); });
+  return languages;
+}
+
+void Localization::SetLanguage(shell::Language value) {
+  Adopt(value);
+  spriteContainerLoaded = false;
+  LanguageChanged.Raise();
+}
+
+void Localization::Adopt(shell::Language value) {
+  language = value;
+  Preferences::SetInt(LanguagePrefsKey, ToNumber(language));
+  SetCulture(CurrentCulture());
+  valueDictionary.clear();
+  for (TranslationValue& row : LoadTable<TranslationValueContainer>(EnumName(language)).Values) {
+    valueDictionary.emplace(row.id, std::move(row.value));
+  }
+}
+
+std::string_view Localization::CurrentCulture() const { return kCultures.at(ToNumber(language)); }
+
+std::string Localization::Get(std::string_view key) const {
+  const int* id = keyDictionary.Find(key);
+  return id ? Get(*id) : "";
+}
+
+std::string Localization::Get(int id) const {
+  const auto found = valueDictionary.find(id);
+  return found != valueDictionary.end() ? found->second : "";
+}
+
+std::string Localization::GetLocalizedImageName(std::string_view spriteName) const {
+  return fmt::format("{0}-{1}", spriteName, language);
+}
+
+std::shared_ptr<Sprite> Localization::GetSprite(std::string_view spriteName) {
+  const bool needsLoad = !std::exchange(spriteContainerLoaded, true);
+  if (!spriteContainer) {
+    if (needsLoad) Log::Error("Sprite container is null");
+    return nullptr;
+  }
+  if (needsLoad) spriteContainer->Load(language);
+  return spriteContainer->GetSprite(GetLocalizedImageName(spriteName));
+}
+
+void Localization::SetSpriteContainer(const Ref<LocalizedSpriteContainer>& value) {
+  spriteContainer = value;
+  spriteContainerLoaded = false;
+}
+
+}  // namespace shell

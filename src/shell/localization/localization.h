@@ -1,0 +1,66 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/ordered_map.h"
+#include "engine/core/service.h"
+#include "shell/localization/language.h"
+#include "shell/localization/translation_id.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace shell {
+
+class LocalizedSpriteContainer;
+
+/// The player's language and its texts. The device's language decides at the first launch, the preferences after that.
+class Localization : public Service<Localization> {
+ public:
+  static constexpr char LanguagePrefsKey[] = "Corvane.Tessaroon.Language";
+
+  Localization();
+
+  static std::vector<shell::Language> ConvertLanguageFlag(LanguageFlag flag);
+
+  shell::Language Language() const { return language; }
+  void SetLanguage(shell::Language value);
+  /// Such as "de-DE".
+  std::string_view CurrentCulture() const;
+
+  /// Empty when there is no such text.
+  std::string Get(std::string_view key) const;
+  std::string Get(int id) const;
+  std::string Get(TranslationID id) const { return Get(ToNumber(id)); }
+
+  std::string GetLocalizedImageName(std::string_view spriteName) const;
+  /// Null when the scene's container has none for this language.
+  std::shared_ptr<Sprite> GetSprite(std::string_view spriteName);
+  const Ref<LocalizedSpriteContainer>& SpriteContainer() const { return spriteContainer; }
+  void SetSpriteContainer(const Ref<LocalizedSpriteContainer>& value);
+
+  Event<> LanguageChanged;
+
+ private:
+  void Adopt(shell::Language value);
+
+  OrderedMap<std::string, int> keyDictionary;
+  std::unordered_map<int, std::string> valueDictionary;
+  shell::Language language = shell::Language::ENU;
+  Ref<LocalizedSpriteContainer> spriteContainer;
+  bool spriteContainerLoaded = false;
+};
+
+/// The text of a key or a TranslationID in the player's language.
+template <class Key>
+std::string Localize(const Key& key) {
+  return Localization::Instance().Get(key);
+}
+
+}  // namespace shell
