@@ -1,0 +1,34 @@
+#include "client/host/server_manager.h"
+
+#include "client/host/servers.h"
+
+namespace client {
+
+REGISTER_TYPE(ServerManager, Component);
+
+void ServerManager::Describe(Type<ServerManager>& type) { type.Fields<&ServerManager::serverMode>(); }
+
+void ServerManager::Init() {
+  switch (serverMode) {
+    case ServerMode::LocalServer: serverInstance = std::make_shared<LocalServer>(); break;
+    case ServerMode::RemoteServer: serverInstance = std::make_shared<RemoteServer>(); break;
+    default: Log::Error("Unknown server mode");
+  }
+  if (serverInstance) serverInstance->Init();
+}
+
+void ServerManager::OnWake() {
+  // UNWIRED(NetworkCore): add Init to its Initialized.
+  Scenes::KeepAcrossLoads(Self());
+}
+
+void ServerManager::OnFrame() {
+  // A share of its own, since an answer's listener may initialise the network again.
+  if (const auto server = serverInstance) server->Update();
+}
+
+void ServerManager::OnApplicationQuit() {
+  if (serverInstance) serverInstance->Shutdown();
+}
+
+}  // namespace client

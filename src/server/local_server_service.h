@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/event.h"
+#include "engine/core/service.h"
+#include "server/protocol/server_service.h"
+
+namespace server {
+
+class OfflineGame;
+
+/// The game server inside this process. It runs each operation's rule on the player's documents, or passes the request
+/// on when the remote configuration names a game server. Screens reach it through client::Server().
+class LocalServerService : public Service<LocalServerService>, public Object, public IServerService {
+ public:
+  /// Whether a game server's session is logged in.
+  enum class NetworkMode { Offline, Online };
+
+  LocalServerService();
+  ~LocalServerService() override;
+
+  /// Loads the tables, and starts passing a game server's answers on to the screens.
+  void Init();
+  /// Loads the save and starts play, unless a game server is configured. The mirrors must be listening.
+  void BeginGame();
+  /// Hands the frame's changes to the save thread.
+  void FlushSaves();
+  void EndGame();
+  /// Returns when everything has been written.
+  void Shutdown();
+
+  NetworkMode Mode() const { return networkMode; }
+  bool HasGame() const { return game != nullptr; }
+  /// Throws before BeginGame.
+  OfflineGame& Game() const;
+
+  // For a reward that is paid outside the request queue. Without local documents these do nothing.
+  void AddSoul(int amount);
+  void SavePlayer();
+  void SyncPlayer();
+
+  SERVER_OPERATIONS(OVERRIDE_OPERATION)
+
+  Event<> NetworkModeChanged;
+
+ private:
+  void InitRemote();
+  void ClearRemote();
+  void OnLoggedIn();
+  void OnLoggedOut();
+  void SetMode(NetworkMode mode);
+  /// Logs an error when there are none.
+  bool HasDocumentsFor(std::string_view operation) const;
+
+  std::unique_ptr<OfflineGame> game;
+  NetworkMode networkMode = NetworkMode::Offline;
+};
+
+}  // namespace server

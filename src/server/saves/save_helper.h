@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/core/function_ref.h"
+#include "foundation/serialization/json_extension.h"
+#include "server/saves/encryption_service.h"
+
+/// The layout of a save file: the enciphered JSON text, then the digest of those bytes. Whatever happens, a write
+/// leaves the old file or the new one. The functions that take a text are safe on any thread.
+namespace server::SaveHelper {
+
+inline constexpr size_t HMAC_LENGTH = 20;
+
+/// ".../_Player.json" for ".../Player.json".
+std::string GetBackupPath(const std::string& path);
+
+void WriteText(const std::string& path, std::string_view text, const SaveCipher& cipher);
+/// Keeps the file that it replaces as the backup, unless that one is damaged.
+void WriteTextWithBackup(const std::string& path, std::string_view text, const SaveCipher& cipher);
+/// Hands the text to `parse`. A file that is damaged, or that `parse` throws on, is logged; a missing one is not.
+void ReadText(const std::string& path, const SaveCipher& cipher, FunctionRef<void(const std::string&)> parse);
+
+template <class T>
+std::string ToText(const T& document) {
+  return JsonExtension::ToJson(document, JsonExtension::Formatting::None, JsonExtension::kEnumNames);
+}
+
+/// Throws when the file cannot be written.
+template <class T>
+void Save(const T& document, const std::string& path) {
+  const auto cipher = EncryptionService::Cipher();
+  if (!cipher) throw std::runtime_error("There is no cipher for " + path);
+  WriteText(path, ToText(document), *cipher);
+}
+
+/// Null when the file is missing or unreadable.
+template <class T>
+std::shared_ptr<T> Load(const std::string& path) {
+  std::shared_ptr<T> document;
+  if (const auto cipher = EncryptionService::Cipher()) {
+    ReadText(path, *cipher, [&](const std::string& text) { document = JsonExtension::FromJson<std::shared_ptr<T>>(text); });
+  }
+  return document;
+}
+
+/// Falls back on the file's backup.
+template <class T>
+std::shared_ptr<T> LoadFromJson(const std::string& path) {
+  const auto document = Load<T>(path);
+  return document ? document : Load<T>(GetBackupPath(path));
+}
+
+}  // namespace server::SaveHelper
