@@ -1,6 +1,11 @@
 #include "server/local_server_service.h"
 
+#include "client/network/client_network_service.h"
+#include "client/remote_config/master_server.h"
+#include "client/session/session_controller.h"
+#include "data/saves/game_storage_message.h"
 #include "foundation/logging/logger.h"
+#include "foundation/serialization/json_extension.h"
 #include "server/rules/rules.h"
 #include "server/saves/database_service.h"
 
@@ -10,8 +15,36 @@ namespace {
 const EngineLogger logger(typeid(LocalServerService));
 
 bool IsGameServerEnabled() {
-  // UNWIRED(MasterServer): answer the current configuration's enableGameServer.
-  return false;
+  const auto masterServer = client::MasterServer::Existing();
+  return masterServer && masterServer->currentConfig.enableGameServer;
+}
+
+IServerNetworkService& GameServer() { return client::ClientNetworkService::Instance().ServerService(); }
+
+/// The requests that a game server takes in another form.
+namespace adapted {
+
+void SelectableComposeWeapon(TextArg itemID, bool /*free*/) { GameServer().SelectableComposeWeapon(itemID); }
+void SaveDungeonData(BodyArg<GameStorageMessage> run) { GameServer().SaveDungeonData(JsonExtension::ToJson(run)); }
+void AutoSaveDungeonData(BodyArg<GameStorageMessage> run, bool save) {
+  GameServer().AutoSaveDungeonData(JsonExtension::ToJson(run), save);
+}
+
+}  // namespace adapted
+
+/// A note about no item has no answer to wait for, and is not worth sending anywhere.
+template <class... Rest>
+bool IsAboutNothing(ServerServiceMsgType operation, TextArg itemID, const Rest&...) {
+  using enum ServerServiceMsgType;
+  return itemID.empty() && (operation == StatisticsHandbookItems || operation == RemoveHandbookItemRedPointFlag ||
+                            operation == RemoveSkillNewFlag);
+}
+
+bool IsAboutNothing(ServerServiceMsgType, const auto&...) { return false; }
+
+template <class... Args>
+void Link(Object& owner, Event<Args...>& from, Event<Args...>& to) {
+  from.Add(&owner, [&to](Args... args) { to.Raise(args...); });
 }
 
 }  // namespace
@@ -64,16 +97,30 @@ void LocalServerService::SyncPlayer() {
 }
 
 void LocalServerService::InitRemote() {
-  // UNWIRED(SessionController): add OnLoggedIn and OnLoggedOut to its LoggedIn and LoggedOut.
-  // UNWIRED(ClientNetworkService): have each LINKED answer's event raise the facade's, owned by this.
+  if (const auto session = client::SessionController::Instance()) {
+    session->LoggedIn.Add(this, &LocalServerService::OnLoggedIn);
+    session->LoggedOut.Add(this, &LocalServerService::OnLoggedOut);
+  }
+#define LINK(Name, ...) Link(*this, client::ClientNetworkService::Instance().Name##Event, Facade().Name##Event);
+  SERVER_ANSWERS_BY_ROUTE(LINK, SKIP_ROW)
 }
 
 void LocalServerService::ClearRemote() {
-  // UNWIRED(ClientNetworkService): remove what InitRemote added.
+  if (const auto session = client::SessionController::Existing()) {
+    session->LoggedIn.RemoveAll(this);
+    session->LoggedOut.RemoveAll(this);
+  }
+#define UNLINK(Name, ...) client::ClientNetworkService::Instance().Name##Event.RemoveAll(this);
+  SERVER_ANSWERS_BY_ROUTE(UNLINK, SKIP_ROW)
 }
 
 void LocalServerService::OnLoggedIn() {
-  // UNWIRED(ClientNetworkService): ask for the state, account, mailbox, social, player and inventory data, in this order.
+  GameServer().GetStateData();
+  GameServer().GetAccountData();
+  GameServer().GetMailboxData();
+  GameServer().GetSocialData();
+  GameServer().GetPlayerData();
+  GameServer().GetInventoryData();
   SetMode(NetworkMode::Online);
 }
 
@@ -89,21 +136,22 @@ bool LocalServerService::HasDocumentsFor(std::string_view operation) const {
   return game != nullptr;
 }
 
-#define ON_GAME(...) (*game __VA_OPT__(, ) __VA_ARGS__)
+#define AND(...) __VA_OPT__(, ) __VA_ARGS__
 
-// UNWIRED(ClientNetworkService): with a game server, call the operation of its proxy; the ADAPTED ones in their own form.
-#define FORWARD_OR_RUN(Name, id, parameters, arguments) \
-  void LocalServerService::Name parameters { \
-    if (IsGameServerEnabled()) return; \
-    if (HasDocumentsFor(#Name)) rules::Name ON_GAME arguments; \
+#define FORWARD_OR_RUN(Name, parameters, arguments, forward)              \
+  void LocalServerService::Name parameters {                              \
+    if (IsAboutNothing(ServerServiceMsgType::Name AND arguments)) return; \
+    if (IsGameServerEnabled()) return forward arguments;                  \
+    if (HasDocumentsFor(#Name)) rules::Name(*game AND arguments);         \
   }
-
-#define RUN_OR_REFUSE(Name, id, parameters, arguments) \
-  void LocalServerService::Name parameters { \
+#define FORWARDED(Name, id, parameters, arguments) FORWARD_OR_RUN(Name, parameters, arguments, GameServer().Name)
+#define ADAPTED(Name, id, parameters, arguments) FORWARD_OR_RUN(Name, parameters, arguments, adapted::Name)
+#define LOCAL(Name, id, parameters, arguments)                    \
+  void LocalServerService::Name parameters {                      \
     if (!HasDocumentsFor(#Name)) return refusals::Name arguments; \
-    rules::Name ON_GAME arguments; \
+    rules::Name(*game AND arguments);                             \
   }
 
-SERVER_OPERATIONS_BY_ROUTE(FORWARD_OR_RUN, FORWARD_OR_RUN, RUN_OR_REFUSE)
+SERVER_OPERATIONS_BY_ROUTE(FORWARDED, ADAPTED, LOCAL)
 
 }  // namespace server

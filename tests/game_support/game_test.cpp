@@ -1,6 +1,6 @@
 #include "game_support/game_test.h"
 
-#include "client/host/server_manager.h"
+#include "client/network/network_core.h"
 #include "server/game/offline_game.h"
 #include "server/local_server_service.h"
 
@@ -20,8 +20,7 @@ void GameTest::Relaunch(TimeSpan pause) {
 
 void GameTest::StartServices() {
   Instantiate(Templates::Load("System/Services"));
-  // UNWIRED(NetworkCore): initialise the core instead, which initialises the host.
-  client::ServerManager::Instance()->Init();
+  client::NetworkCore::Instance().Init();
   // UNWIRED(BagManager): create the three mirrors.
 }
 

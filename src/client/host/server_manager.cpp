@@ -1,6 +1,7 @@
 #include "client/host/server_manager.h"
 
 #include "client/host/servers.h"
+#include "client/network/network_core.h"
 
 namespace client {
 
@@ -10,15 +11,20 @@ void ServerManager::Describe(Type<ServerManager>& type) { type.Fields<&ServerMan
 
 void ServerManager::Init() {
   switch (serverMode) {
-    case ServerMode::LocalServer: serverInstance = std::make_shared<LocalServer>(); break;
-    case ServerMode::RemoteServer: serverInstance = std::make_shared<RemoteServer>(); break;
-    default: Log::Error("Unknown server mode");
+    case ServerMode::LocalServer:
+      serverInstance = std::make_shared<LocalServer>();
+      break;
+    case ServerMode::RemoteServer:
+      serverInstance = std::make_shared<RemoteServer>();
+      break;
+    default:
+      Log::Error("Unknown server mode");
   }
   if (serverInstance) serverInstance->Init();
 }
 
 void ServerManager::OnWake() {
-  // UNWIRED(NetworkCore): add Init to its Initialized.
+  NetworkCore::Instance().Initialized.Add(this, &ServerManager::Init);
   Scenes::KeepAcrossLoads(Self());
 }
 

@@ -14,13 +14,14 @@ class ServerManager : public Component, public SceneSingleton<ServerManager> {
   static void Describe(Type<ServerManager>& type);
 
   ServerMode Mode() const { return serverMode; }
-  /// Runs whenever the network core has been initialised. Requests that were still queued are dropped.
-  void Init();
 
  private:
   void OnWake() override;
   void OnFrame() override;
   void OnApplicationQuit() override;
+
+  /// Runs whenever the network core has been initialised. Requests that were still queued are dropped.
+  void Init();
 
   ServerMode serverMode = ServerMode::RemoteServer;
   std::shared_ptr<IServer> serverInstance;

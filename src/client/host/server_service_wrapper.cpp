@@ -7,8 +7,10 @@ void ServerServiceWrapper::Drain() {
   for (; !readQueue.empty(); readQueue.pop_front()) Guarded(nullptr, readQueue.front());
 }
 
-#define ENQUEUE(Name, id, parameters, arguments) \
-  void ServerServiceWrapper::Name parameters { writeQueue.push_back([=, this] { serverService->Name arguments; }); }
+#define ENQUEUE(Name, id, parameters, arguments)                        \
+  void ServerServiceWrapper::Name parameters {                          \
+    writeQueue.push_back([=, this] { serverService->Name arguments; }); \
+  }
 SERVER_OPERATIONS(ENQUEUE)
 
 }  // namespace client

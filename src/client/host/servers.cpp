@@ -2,40 +2,59 @@
 
 #include "client/client_service.h"
 #include "client/host/server_service_wrapper.h"
+#include "client/network/client_network_service.h"
+#include "client/network/network_core.h"
+#include "client/network/server_proxies.h"
 #include "server/local_server_service.h"
 
 namespace client {
+namespace {
+
+void DispatchTo(const NetworkMessageHandlers& readers) {
+  NetworkMessageHandlers& table = NetworkCore::Instance().Handlers();
+  table.ClearHandler();
+  table.AddHandlers(readers);
+}
+
+/// A malformed message must not hold up the requests of this frame.
+void ReadMessages() {
+  Guarded(nullptr, [] { NetworkCore::Instance().GetMessage(); });
+}
+
+void CloseNetwork() { NetworkCore::Instance().Shutdown("Client Shutdown"); }
+
+}  // namespace
 
 void LocalServer::Init() {
   LocalServerService& rules = LocalServerService::Instance();
   rules.Init();
   serverServiceWrapper = std::make_shared<ServerServiceWrapper>(rules);
   ClientService::Instance().SetServerService(serverServiceWrapper);
-  // UNWIRED(ClientNetworkService): give it a ServerNetworkServiceProxy, and load its readers into the network core.
+
+  ClientNetworkService& gameServer = ClientNetworkService::Instance();
+  gameServer.SetServerService(std::make_shared<ServerNetworkServiceProxy>(NetworkCore::Instance().Client()));
+  DispatchTo(gameServer.Handlers());
 }
 
 void LocalServer::Update() {
-  // UNWIRED(NetworkCore): GetMessage.
+  ReadMessages();
   if (serverServiceWrapper) serverServiceWrapper->Drain();
   LocalServerService::Instance().FlushSaves();
 }
 
 void LocalServer::Shutdown() {
-  // UNWIRED(NetworkCore): Shutdown("Client Shutdown").
+  CloseNetwork();
   LocalServerService::Instance().EndGame();
   LocalServerService::Instance().Shutdown();
 }
 
 void RemoteServer::Init() {
-  // UNWIRED(ServerServiceProxy): install one as the facade's service, and load the facade's readers into the core.
+  ClientService::Instance().SetServerService(std::make_shared<ServerServiceProxy>(NetworkCore::Instance().Client()));
+  DispatchTo(FacadeHandlers());
 }
 
-void RemoteServer::Update() {
-  // UNWIRED(NetworkCore): GetMessage.
-}
+void RemoteServer::Update() { ReadMessages(); }
 
-void RemoteServer::Shutdown() {
-  // UNWIRED(NetworkCore): Shutdown("Client Shutdown").
-}
+void RemoteServer::Shutdown() { CloseNetwork(); }
 
 }  // namespace client

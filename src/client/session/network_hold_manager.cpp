@@ -5,14 +5,12 @@
 #include "client/session/connection_controller.h"
 #include "client/session/session_controller.h"
 #include "engine/engine.h"
+#include "server/local_server_service.h"
 
 namespace client {
 namespace {
 
-bool IsOnline() {
-  // UNWIRED(LocalServerService): Mode is Online.
-  return false;
-}
+bool IsOnline() { return LocalServerService::Instance().Mode() == LocalServerService::NetworkMode::Online; }
 
 bool PlaysWithoutServer() {
   return !MasterServer::Instance()->currentConfig.enableGameServer ||

@@ -51,10 +51,14 @@ void OfflineGame::Sync(Doc record) {
     event.Raise(changes);
   };
   switch (record) {
-    case Doc::Player: return push(*player, Facade().PushPlayerDataEvent);
-    case Doc::Inventory: return push(*inventory, Facade().PushInventoryDataEvent);
-    case Doc::State: return push(*state, Facade().PushStateDataEvent);
-    case Doc::RunBag: return push(*runBag, Facade().PushInventoryCacheDataEvent);
+    case Doc::Player:
+      return push(*player, Facade().PushPlayerDataEvent);
+    case Doc::Inventory:
+      return push(*inventory, Facade().PushInventoryDataEvent);
+    case Doc::State:
+      return push(*state, Facade().PushStateDataEvent);
+    case Doc::RunBag:
+      return push(*runBag, Facade().PushInventoryCacheDataEvent);
   }
 }
 

@@ -1,7 +1,7 @@
 #include "server/game/repair.h"
 
 #include "data/config/config.h"
-#include "data/saves/stored_run.h"
+#include "data/saves/game_storage_data.h"
 #include "server/rules/items/weapon_rolls.h"
 
 namespace server::Repair {
@@ -30,7 +30,8 @@ void AddSkillConfigs(Inventory& inventory) {
 }
 
 void CountUsedTalentPoints(OfflineGame& game) {
-  const auto learned = std::ranges::count(game.state->TalentItems().Values(), MissionState::Completed, &TalentItem::State);
+  const auto learned =
+      std::ranges::count(game.state->TalentItems().Values(), MissionState::Completed, &TalentItem::State);
   game.player->PlayerLevel()->SetUsedTalentPoint(static_cast<int>(learned));
 }
 
@@ -77,9 +78,12 @@ void All(OfflineGame& game) {
 void VerifyWeaponInstanceID(OfflineGame& game) {
   Player& player = *game.player;
   const SelectEquipmentConfig backup = *player.BackUpEquipments();
-  player.SetMainWeaponID(WeaponFor(game, player.MainWeaponID(), backup.mainWeaponID, kDefaultMainWeapon, player.SecondWeaponID()));
-  player.SetSecondWeaponID(WeaponFor(game, player.SecondWeaponID(), backup.secondWeaponID, kDefaultSecondWeapon, player.MainWeaponID()));
-  player.SetFirearmWeaponID(WeaponFor(game, player.FirearmWeaponID(), backup.firearmWeaponID, kDefaultFirearm, Config::InvalidInstanceID));
+  player.SetMainWeaponID(
+      WeaponFor(game, player.MainWeaponID(), backup.mainWeaponID, kDefaultMainWeapon, player.SecondWeaponID()));
+  player.SetSecondWeaponID(
+      WeaponFor(game, player.SecondWeaponID(), backup.secondWeaponID, kDefaultSecondWeapon, player.MainWeaponID()));
+  player.SetFirearmWeaponID(
+      WeaponFor(game, player.FirearmWeaponID(), backup.firearmWeaponID, kDefaultFirearm, Config::InvalidInstanceID));
   player.SetHeadEquipmentID(EquipmentFor(game, player.HeadEquipmentID(), backup.headEquipmentID));
   player.SetBackEquipmentID(EquipmentFor(game, player.BackEquipmentID(), backup.backEquipmentID));
   player.SetStampEquipmentID(EquipmentFor(game, player.StampEquipmentID(), backup.stampEquipmentID));

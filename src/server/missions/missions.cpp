@@ -55,7 +55,8 @@ void DrawFromCategory(const MissionRandomCategory& category, MissionSet& drawn) 
 
 MissionSet GenerateDailyMissions() {
   MissionSet drawn;
-  for (const auto& [categoryID, category] : Tables().missionRandomCategoryDictionary) DrawFromCategory(*category, drawn);
+  for (const auto& [categoryID, category] : Tables().missionRandomCategoryDictionary)
+    DrawFromCategory(*category, drawn);
   return drawn;
 }
 

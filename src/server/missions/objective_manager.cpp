@@ -27,9 +27,12 @@ void Mission::ReceiveEvent(data::KPIType eventType, int value) {
   const int current = message->CurrentValue();
   switch (valueOperation) {
     using enum data::KPIValueOperation;
-    case Add: return message->SetCurrentValue(AddToCounter(current, value));
-    case Overwrite: return message->SetCurrentValue(value);
-    case OverTop: return message->SetCurrentValue(std::max(current, value));
+    case Add:
+      return message->SetCurrentValue(AddToCounter(current, value));
+    case Overwrite:
+      return message->SetCurrentValue(value);
+    case OverTop:
+      return message->SetCurrentValue(std::max(current, value));
   }
 }
 
@@ -37,14 +40,22 @@ bool Mission::Completed() const {
   const int current = message->CurrentValue();
   switch (completeFunction) {
     using enum data::KPICompleteFunction;
-    case Never: return false;
-    case Less: return current < targetValue;
-    case LessEqual: return current <= targetValue;
-    case Greater: return current > targetValue;
-    case GreaterEqual: return current >= targetValue;
-    case Equal: return current == targetValue;
-    case NotEqual: return current != targetValue;
-    case Always: return true;
+    case Never:
+      return false;
+    case Less:
+      return current < targetValue;
+    case LessEqual:
+      return current <= targetValue;
+    case Greater:
+      return current > targetValue;
+    case GreaterEqual:
+      return current >= targetValue;
+    case Equal:
+      return current == targetValue;
+    case NotEqual:
+      return current != targetValue;
+    case Always:
+      return true;
   }
   logger.Error("Unsupported function {0}", completeFunction);
   return false;

@@ -11,7 +11,9 @@ constexpr int kVersionCode = 1;
 void GetVersion(OfflineGame&) { Facade().ReplyGetVersionEvent.Raise(kVersionCode); }
 void GetServerTime(OfflineGame&) { Facade().ReplyGetServerTimeEvent.Raise(TimeUtility::Now()); }
 
-void CreateAccount(OfflineGame&, TextArg, TextArg) { Facade().ReplyCreateAccountEvent.Raise(AccountResult::Success, ""); }
+void CreateAccount(OfflineGame&, TextArg, TextArg) {
+  Facade().ReplyCreateAccountEvent.Raise(AccountResult::Success, "");
+}
 
 void Login(OfflineGame&, TextArg, TextArg) {
   Facade().ReplyLoginEvent.Raise(LoginResult::Success, std::make_shared<LoginReplyMessage>());

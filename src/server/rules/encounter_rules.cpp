@@ -9,22 +9,29 @@ namespace {
 
 using enum InventoryResult;
 
-InventoryResult HandOver(OfflineGame& game, const ItemReferenceData& item, int number, std::shared_ptr<WeaponItem>& weapon) {
+InventoryResult HandOver(OfflineGame& game, const ItemReferenceData& item, int number,
+                         std::shared_ptr<WeaponItem>& weapon) {
   if (IsGear(item.ItemType())) return DoGenerateWeaponItem(game, item.ItemID(), weapon);
   switch (item.ItemType()) {
-    case ItemType::Fragment: return DoGenerateFragmentItem(game, item.ItemID(), number, true);
-    case ItemType::Skill: return DoGenerateSkillCard(game, item.ItemID(), number, true);
-    case ItemType::PowerUp: return DoGeneraterPowerUpItem(game, item.ItemID(), number, true);
+    case ItemType::Fragment:
+      return DoGenerateFragmentItem(game, item.ItemID(), number, true);
+    case ItemType::Skill:
+      return DoGenerateSkillCard(game, item.ItemID(), number, true);
+    case ItemType::PowerUp:
+      return DoGeneraterPowerUpItem(game, item.ItemID(), number, true);
     case ItemType::Rune:
       // The client applies it.
       StatisticsHandbookItems(game, item.ItemID(), ItemType::Rune, 1);
       return Success;
-    case ItemType::Currency: return Success;
-    default: return InvalidItemID;
+    case ItemType::Currency:
+      return Success;
+    default:
+      return InvalidItemID;
   }
 }
 
-InventoryResult BuyGoods(OfflineGame& game, TextArg itemID, int number, bool free, std::shared_ptr<WeaponItem>& weapon) {
+InventoryResult BuyGoods(OfflineGame& game, TextArg itemID, int number, bool free,
+                         std::shared_ptr<WeaponItem>& weapon) {
   const auto row = Tables().GetBusinessmanItemData(itemID);
   if (!row) return InvalidItemID;
   if (number <= 0) return InvalidAmount;
@@ -76,7 +83,8 @@ InventoryResult Choose(OfflineGame& game, TextArg selectionID) {
     if (!game.wallet.CanAffordInGame(currency, price)) return NotEnoughGold;
   }
   for (const auto& [currency, price] : prices) game.wallet.SpendInGame(currency, price);
-  for (const auto& [currency, gain] : SumOf(*selection, RewardValueOperation::Add)) game.wallet.AddInGame(currency, gain);
+  for (const auto& [currency, gain] : SumOf(*selection, RewardValueOperation::Add))
+    game.wallet.AddInGame(currency, gain);
   game.Commit({Doc::Player, Doc::Inventory, Doc::RunBag});
   return Success;
 }

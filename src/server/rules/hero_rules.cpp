@@ -56,7 +56,8 @@ int MissingPoints(const CharacterItem& character, const TalentData& node) {
 }
 
 /// The points that the nodes on the way to `node` still lack. A learned predecessor ends the search of its list.
-void CollectUnlearnedBefore(const CharacterItem& character, const TalentData& node, OrderedMap<std::string, int>& missing) {
+void CollectUnlearnedBefore(const CharacterItem& character, const TalentData& node,
+                            OrderedMap<std::string, int>& missing) {
   for (const std::string& previousID : node.PreviousNodeID) {
     if (HasLearned(character, previousID)) return;
     const auto previous = Tables().GetTalentData(previousID);
@@ -91,7 +92,8 @@ InventoryResult Learn(OfflineGame& game, TextArg characterID, TextArg talentID) 
     game.inventory->AddTalentItem(characterID, previousID, MissionState::Completed, points);
   }
   const bool isLastPoint = MissingPoints(*character, *node) <= 1;
-  game.inventory->AddTalentItem(characterID, talentID, isLastPoint ? MissionState::Completed : MissionState::Uncompleted, 1);
+  game.inventory->AddTalentItem(characterID, talentID,
+                                isLastPoint ? MissionState::Completed : MissionState::Uncompleted, 1);
   game.Commit({Doc::Player, Doc::State, Doc::Inventory});
   return Success;
 }
@@ -160,7 +162,8 @@ void UpgradePlayerLevel(OfflineGame& game, TextArg characterItemID) {
 }
 
 void InfuseExpUpgradePlayerLevel(OfflineGame& game, TextArg characterItemID, int expCount) {
-  Facade().ReplayInfuseExpUpgradePlayerLevelEvent.Raise(BuyExperience(game, characterItemID, expCount), characterItemID);
+  Facade().ReplayInfuseExpUpgradePlayerLevelEvent.Raise(BuyExperience(game, characterItemID, expCount),
+                                                        characterItemID);
 }
 
 void UseTalentPoint(OfflineGame& game, TextArg characterItemID, TextArg talentID) {

@@ -13,7 +13,8 @@ MissionResult CheckClaim(MissionState state) {
 }
 
 template <class Row>
-MissionResult ClaimSoul(OfflineGame& game, const std::shared_ptr<MissionItem>& mission, const std::shared_ptr<Row>& row) {
+MissionResult ClaimSoul(OfflineGame& game, const std::shared_ptr<MissionItem>& mission,
+                        const std::shared_ptr<Row>& row) {
   if (!mission || !row) return MissionResult::InvalidMissionID;
   if (const MissionResult result = CheckClaim(mission->State()); result != MissionResult::Success) return result;
   game.wallet.Add(CurrencyType::Soul, row->SoulCount);
@@ -25,7 +26,8 @@ MissionResult ClaimSoul(OfflineGame& game, const std::shared_ptr<MissionItem>& m
 MissionResult ClaimMission(OfflineGame& game, int missionID, MissionType type) {
   const State& state = *game.state;
   if (type == MissionType::Activity) {
-    return ClaimSoul(game, state.AchivementMissionItems().GetOr(missionID), Tables().GetAchivementMissionData(missionID));
+    return ClaimSoul(game, state.AchivementMissionItems().GetOr(missionID),
+                     Tables().GetAchivementMissionData(missionID));
   }
   if (type != MissionType::Daily) return MissionResult::InvalidMissionID;
   return ClaimSoul(game, state.DailyMissionItems().GetOr(missionID), Tables().GetDailyMissionData(missionID));
@@ -98,7 +100,9 @@ void GetMissionReward(OfflineGame& game, int missionID, MissionType missionType)
   Facade().ReplyGetMissionRewardEvent.Raise(ClaimMission(game, missionID, missionType));
 }
 
-void UnlockItem(OfflineGame& game, int missionID) { Facade().ReplyUnlockItemEvent.Raise(BuyUnlock(game, missionID), missionID); }
+void UnlockItem(OfflineGame& game, int missionID) {
+  Facade().ReplyUnlockItemEvent.Raise(BuyUnlock(game, missionID), missionID);
+}
 
 void StatisticsHandbookItems(OfflineGame& game, TextArg itemID, ItemType itemType, int count) {
   if (itemID.empty() || !IsValidAmount(count)) return;

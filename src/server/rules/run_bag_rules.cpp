@@ -157,7 +157,8 @@ void GenerateWeaponItem(OfflineGame& game, TextArg itemID) {
 }
 
 void GenerateFragmentItem(OfflineGame& game, TextArg itemID, int number, bool inGamePlay) {
-  Facade().ReplyGenerateFragmentItemEvent.Raise(DoGenerateFragmentItem(game, itemID, number, inGamePlay), itemID, number);
+  Facade().ReplyGenerateFragmentItemEvent.Raise(DoGenerateFragmentItem(game, itemID, number, inGamePlay), itemID,
+                                                number);
 }
 
 void GenerateSkillCard(OfflineGame& game, TextArg itemID, int number, bool isGamePlay) {
@@ -165,7 +166,8 @@ void GenerateSkillCard(OfflineGame& game, TextArg itemID, int number, bool isGam
 }
 
 void GeneratePowerUpItem(OfflineGame& game, TextArg itemID, int number, bool inGamePlay) {
-  Facade().ReplyGeneratePowerUpItemEvent.Raise(DoGeneraterPowerUpItem(game, itemID, number, inGamePlay), itemID, number);
+  Facade().ReplyGeneratePowerUpItemEvent.Raise(DoGeneraterPowerUpItem(game, itemID, number, inGamePlay), itemID,
+                                               number);
 }
 
 void GetCurrencyInGame(OfflineGame& game, TextArg itemID, int number) {

@@ -1,6 +1,6 @@
 #include "client/client_service.h"
 #include "data/config/attribute_type.h"
-#include "data/saves/stored_run.h"
+#include "data/saves/game_storage_data.h"
 #include "foundation/serialization/json_extension.h"
 #include "server/game/repair.h"
 #include "server/rules/items/item_generators.h"
@@ -20,7 +20,8 @@ bool IsEquipped(const Player& player, int instanceID) {
 /// The bag gets copies: a record that two containers shared would lose its change marks to the first push.
 void PackEquipped(OfflineGame& game, const RecordMap<int, WeaponItem>& weapons) {
   for (const auto& [instanceID, weapon] : weapons) {
-    if (IsEquipped(*game.player, instanceID)) game.runBag->WeaponItems().TryAdd(instanceID, JsonExtension::Clone(weapon));
+    if (IsEquipped(*game.player, instanceID))
+      game.runBag->WeaponItems().TryAdd(instanceID, JsonExtension::Clone(weapon));
   }
 }
 

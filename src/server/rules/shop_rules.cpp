@@ -174,7 +174,8 @@ void BuyInitialShopItem(OfflineGame& game, TextArg itemID, int number) {
 
 void BuyInitialWeaponItem(OfflineGame& game, TextArg itemID, bool isFree) {
   const auto message = std::make_shared<ItemListMessage>();
-  Facade().ReplyBuyInitialWeaponItemEvent.Raise(BuyStartingWeapons(game, itemID, isFree, message->itemList), itemID, message);
+  Facade().ReplyBuyInitialWeaponItemEvent.Raise(BuyStartingWeapons(game, itemID, isFree, message->itemList), itemID,
+                                                message);
 }
 
 }  // namespace server::rules

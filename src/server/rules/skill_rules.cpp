@@ -38,7 +38,9 @@ InventoryResult FillSlot(OfflineGame& game, TextArg itemID, SkillPosition positi
 
 }  // namespace
 
-void UpgradeSkill(OfflineGame& game, TextArg itemID) { Facade().ReplyUpgradeSkillEvent.Raise(Upgrade(game, itemID), itemID); }
+void UpgradeSkill(OfflineGame& game, TextArg itemID) {
+  Facade().ReplyUpgradeSkillEvent.Raise(Upgrade(game, itemID), itemID);
+}
 
 void EquipSkill(OfflineGame& game, TextArg itemID, SkillPosition skillPosition, int configID) {
   const bool isOwned = game.inventory->SkillItems().Contains(itemID);

@@ -20,17 +20,26 @@ void Equip(Player& player, int instanceID, WeaponPosition position) {
   const auto backup = std::make_shared<SelectEquipmentConfig>(*player.BackUpEquipments());
   switch (position) {
     case WeaponPosition::MainPosition:
-      if (instanceID == player.SecondWeaponID()) player.SetSecondWeaponID(backup->secondWeaponID = player.MainWeaponID());
+      if (instanceID == player.SecondWeaponID())
+        player.SetSecondWeaponID(backup->secondWeaponID = player.MainWeaponID());
       player.SetMainWeaponID(instanceID);
       break;
     case WeaponPosition::SecondPosition:
       if (instanceID == player.MainWeaponID()) player.SetMainWeaponID(backup->mainWeaponID = player.SecondWeaponID());
       player.SetSecondWeaponID(instanceID);
       break;
-    case WeaponPosition::GunPosition: player.SetFirearmWeaponID(backup->firearmWeaponID = instanceID); break;
-    case WeaponPosition::MaskPosition: player.SetHeadEquipmentID(backup->headEquipmentID = instanceID); break;
-    case WeaponPosition::StampPosition: player.SetStampEquipmentID(backup->stampEquipmentID = instanceID); break;
-    case WeaponPosition::CloakPosition: player.SetBackEquipmentID(backup->backEquipmentID = instanceID); break;
+    case WeaponPosition::GunPosition:
+      player.SetFirearmWeaponID(backup->firearmWeaponID = instanceID);
+      break;
+    case WeaponPosition::MaskPosition:
+      player.SetHeadEquipmentID(backup->headEquipmentID = instanceID);
+      break;
+    case WeaponPosition::StampPosition:
+      player.SetStampEquipmentID(backup->stampEquipmentID = instanceID);
+      break;
+    case WeaponPosition::CloakPosition:
+      player.SetBackEquipmentID(backup->backEquipmentID = instanceID);
+      break;
   }
   player.SetBackUpEquipments(backup);
 }
@@ -142,7 +151,8 @@ WeaponAdditions TutorialAdditions() {
 void Forge(Inventory& inventory, const WeaponItemData& row, bool isTutorial, WeaponAdditionMessage& message) {
   const auto owned = inventory.GetWeaponItemByItemID(row.ItemID);
   const auto weapon = owned ? owned : inventory.AddWeapon(row);
-  const WeaponAdditions additions = isTutorial ? TutorialAdditions() : RollAdditions(row, Tables().GetRandomComposeQuality());
+  const WeaponAdditions additions =
+      isTutorial ? TutorialAdditions() : RollAdditions(row, Tables().GetRandomComposeQuality());
   if (owned && !isTutorial) {
     message.composeType = WeaponAdditionMessage::ComposeType::RepeatComposed;
     message.oldAffixs = owned->AttributeAffix();
@@ -189,7 +199,8 @@ InventoryResult AcceptAdditions(OfflineGame& game, TextArg itemID) {
 
 void ChangeWeapon(OfflineGame& game, int instanceID, WeaponPosition position) {
   const Inventory& inventory = *game.inventory;
-  const bool isHeld = inventory.BoughtWeaponItems().Contains(instanceID) || inventory.WeaponItems().Contains(instanceID);
+  const bool isHeld =
+      inventory.BoughtWeaponItems().Contains(instanceID) || inventory.WeaponItems().Contains(instanceID);
   if (isHeld) {
     Equip(*game.player, instanceID, position);
     game.Commit({Doc::Player});
@@ -201,7 +212,9 @@ void UpgradeWeapon(OfflineGame& game, int instanceID, BodyArg<ConsumeFragmentMes
   Facade().ReplyUpgradeWeaponEvent.Raise(Upgrade(game, instanceID, message), instanceID);
 }
 
-void ComposeWeapon(OfflineGame& game, TextArg itemID) { Facade().ReplyComposeWeaponEvent.Raise(Compose(game, itemID), itemID); }
+void ComposeWeapon(OfflineGame& game, TextArg itemID) {
+  Facade().ReplyComposeWeaponEvent.Raise(Compose(game, itemID), itemID);
+}
 
 void SelectableComposeWeapon(OfflineGame& game, TextArg itemID, bool free) {
   const auto message = std::make_shared<WeaponAdditionMessage>();

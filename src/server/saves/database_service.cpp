@@ -21,7 +21,8 @@ DatabaseService::DatabaseService()
 bool DatabaseService::Load() {
   if (LoadData()) {
     const data::Metadata& stored = *documents.metadataDoc;
-    writer.SetCounters({stored.playerDocVersion, stored.inventoryDocVersion, stored.stateDocVersion, stored.versionDocVersion});
+    writer.SetCounters(
+        {stored.playerDocVersion, stored.inventoryDocVersion, stored.stateDocVersion, stored.versionDocVersion});
     return false;
   }
   // Without a cipher the fault is not the save's, and nothing can be written over it.

@@ -37,7 +37,8 @@ template <class T>
 std::shared_ptr<T> Load(const std::string& path) {
   std::shared_ptr<T> document;
   if (const auto cipher = EncryptionService::Cipher()) {
-    ReadText(path, *cipher, [&](const std::string& text) { document = JsonExtension::FromJson<std::shared_ptr<T>>(text); });
+    ReadText(path, *cipher,
+             [&](const std::string& text) { document = JsonExtension::FromJson<std::shared_ptr<T>>(text); });
   }
   return document;
 }

@@ -9,8 +9,9 @@ namespace {
 /// Spelled out, since reflection belongs to the main thread.
 std::string MetadataText(const SaveWriter::Counters& counters) {
   const auto [player, inventory, state, version] = counters;
-  return fmt::format(R"({{"playerDocVersion":{},"inventoryDocVersion":{},"stateDocVersion":{},"versionDocVersion":{}}})",
-                     player, inventory, state, version);
+  return fmt::format(
+      R"({{"playerDocVersion":{},"inventoryDocVersion":{},"stateDocVersion":{},"versionDocVersion":{}}})", player,
+      inventory, state, version);
 }
 
 }  // namespace

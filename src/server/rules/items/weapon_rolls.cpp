@@ -30,9 +30,11 @@ void GenerateWeaponAffix(const WeaponItemData& row, const LevelDifficultyData& o
   }
 }
 
-void GenerateCharacteristicAttribute(const WeaponItemData& row, const LevelDifficultyData& odds, CharacteristicItem& item) {
+void GenerateCharacteristicAttribute(const WeaponItemData& row, const LevelDifficultyData& odds,
+                                     CharacteristicItem& item) {
   if (row.CharacteristicID.empty()) return;
-  const auto trait = Happens(odds.CharacteristicP) ? Tables().GetCharacteristicAttributeData(row.CharacteristicID) : nullptr;
+  const auto trait =
+      Happens(odds.CharacteristicP) ? Tables().GetCharacteristicAttributeData(row.CharacteristicID) : nullptr;
   item.SetItemID(trait ? trait->ItemID : kNoCharacteristic);
 }
 
