@@ -21,10 +21,12 @@ class PointLight : public Drawable {
   void SetColor(Color value) { color = value; }
   float Intensity() const { return intensity; }
   void SetIntensity(float value) { intensity = value; }
+  /// A flash flares up again.
+  void RestartFade() { enabledAt = Time::Game(); }
   void Draw(DrawList& list) override;
 
  private:
-  void OnEnable() override { enabledAt = Time::Game(); }
+  void OnEnable() override { RestartFade(); }
 
   Color color;
   float range = 5;

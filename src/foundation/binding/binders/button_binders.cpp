@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "foundation/binding/model/command.h"
+#include "presentation/buttons/press_buttons.h"
 
 namespace foundation {
 
@@ -15,12 +16,13 @@ void ButtonBinder::Describe(Type<ButtonBinder>& type) {
 
 void ButtonBinder::CreateBindings() {
   button = Require<Button>("Button");
+  if (pressInput) Require<presentation::CustomButton>("CustomButton");
   binding = Bind(path, this, "Command", {.flags = ControlFlags::ResetTargetValue});
 }
 
 void ButtonBinder::Listen() {
   if (pressInput) {
-    // UNWIRED(CustomButton): add RunCommand to the button's onPress.
+    GetComponent<presentation::CustomButton>()->onPress.Add(this, &ButtonBinder::RunCommand);
   } else {
     button->Clicked.Add(this, &ButtonBinder::RunCommand);
   }
@@ -44,19 +46,18 @@ void HoldButtonBinder::Describe(Type<HoldButtonBinder>& type) {
 }
 
 void HoldButtonBinder::CreateBindings() {
-  // UNWIRED(HoldClickButton): require that class rather than any button; it reflects the property ButtonHold.
-  button = Require<Button>("Button");
+  button = Require<presentation::HoldClickButton>("HoldClickButton");
   BindIfSet(sourcePath, this, "Command");
   holdBinding = BindIfSet(holdSourcePath, button, "ButtonHold", {.writesBack = true});
 }
 
 void HoldButtonBinder::Listen() {
   if (pressInput) {
-    // UNWIRED(HoldClickButton): add RunCommand to the button's onPress.
+    button->onPress.Add(this, &HoldButtonBinder::RunCommand);
   } else {
     button->Clicked.Add(this, &HoldButtonBinder::RunCommand);
   }
-  // UNWIRED(HoldClickButton): give the button holdBinding, through which it reports being held.
+  button->holdBinding = holdBinding;
   // UNWIRED(GameInput): on CancelJoysticker, set the button's ButtonHold to false.
 }
 

@@ -9,6 +9,10 @@ namespace engine {
 class Button;
 }
 
+namespace presentation {
+class HoldClickButton;
+}
+
 namespace foundation {
 
 class ICommand;
@@ -54,7 +58,7 @@ class HoldButtonBinder final : public Binder {
   std::string sourcePath;
   std::string holdSourcePath;
   bool pressInput = false;
-  Ref<Button> button;
+  Ref<presentation::HoldClickButton> button;
   Ref<Binding> holdBinding;
   std::shared_ptr<ICommand> command;
 };

@@ -3,6 +3,7 @@
 #include "engine/render/renderers/particle_system.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/graphics/image.h"
+#include "presentation/particles/particle_player.h"
 
 namespace foundation {
 
@@ -30,7 +31,7 @@ void MaskedFillAmountBinder::SetFillAmount(float value) {
 
   const bool wantsEffect = value > disableFxValue;
   if (!fx || fx->Self().Active() == wantsEffect) return;
-  // UNWIRED(ParticlePlayer): PlayFx(fx) when wantsEffect, else StopFx(fx).
+  wantsEffect ? presentation::ParticlePlayer::PlayFx(fx) : presentation::ParticlePlayer::StopFx(fx);
 }
 
 void MaskFillBinder::Describe(Type<MaskFillBinder>& type) {

@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/render/renderers/particle_system.h"
 #include "foundation/binding/model/cues.h"
+#include "presentation/particles/particle_player.h"
 
 namespace foundation {
 
@@ -31,7 +32,7 @@ void ParticlePlayBinder::SetTriggerEvent(const Ref<AnimatorTrigger>& value) {
 void ParticlePlayBinder::Play() {
   lastPlayTime = Time::Real();
   ShowTimedEffect(true);
-  // UNWIRED(ParticlePlayer): PlayFx(fx).
+  presentation::ParticlePlayer::PlayFx(fx);
   if (animator) {
     animator->Play(stateName, 0, 0);
     animator->Step(0);
@@ -41,7 +42,7 @@ void ParticlePlayBinder::Play() {
 
 void ParticlePlayBinder::Stop() {
   ShowTimedEffect(true);
-  // UNWIRED(ParticlePlayer): StopFx(fx).
+  presentation::ParticlePlayer::StopFx(fx);
   if (isUseDelayTime) StartRoutine(HideAfterDelay());
 }
 

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/singletons.h"
+
+namespace presentation {
+
+/// Glides the camera's rig after its target, and a little ahead of where that is going.
+class CameraFollowController : public Component, public SceneSingleton<CameraFollowController> {
+ public:
+  static void Describe(Type<CameraFollowController>& type);
+
+  /// Zero when the target has stopped.
+  void UpdateMoveDirection(Vec3 direction) { targetOffset = Flat(direction) * offsetDistance; }
+  void ForceUpdatePosition(Vec3 position) { Self().SetPosition(position); }
+  /// From the rig to the target.
+  Vec3 GetPositionOffset() const { return target->Position() - Self().Position(); }
+  void SetCamaraEnable(bool on);
+
+  Ref<SceneObject> target;
+  /// Leaves the rig to whoever stages a scene.
+  bool stopFollow = false;
+
+ private:
+  void OnWake() override;
+  void OnLateFrame() override;
+
+  float followSpeed = 6;
+  float offsetDistance = 1;
+  float offsetFollowSpeed = 2;
+  Ref<SceneObject> mainCamara;
+  Vec3 offset{};
+  Vec3 targetOffset{};
+};
+
+}  // namespace presentation

@@ -1,0 +1,37 @@
+#include "presentation/screen/stand_still_controller.h"
+
+namespace presentation {
+namespace {
+
+void SetTimeFactor([[maybe_unused]] float factor) {
+  // UNWIRED(TimeController): SetTimeScale("StandStill", factor).
+}
+
+}  // namespace
+
+REGISTER_TYPE(StandStillController, Component);
+
+void StandStillController::Describe(Type<StandStillController>& type) {
+  type.Fields<&StandStillController::curve, &StandStillController::drivenByCurve, &StandStillController::idleTime>();
+}
+
+void StandStillController::StartStandStill(float duration) {
+  if (isEffectActive || !idleTimer.IsEnd()) return;
+  isEffectActive = true;
+  timer = Timer(duration);
+}
+
+void StandStillController::StopStandStill() {
+  if (!std::exchange(isEffectActive, false)) return;
+  SetTimeFactor(1);
+  idleTimer.Reset();
+}
+
+void StandStillController::OnFrame() {
+  if (!isEffectActive) return idleTimer.Update();
+  timer.Update(Time::UnscaledDelta());
+  if (drivenByCurve) SetTimeFactor(curve.Evaluate(timer.NormalizedTime()));
+  if (timer.IsEnd()) StopStandStill();
+}
+
+}  // namespace presentation
