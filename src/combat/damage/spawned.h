@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "foundation/namespaces.h"
+#include "foundation/pooling/dynamic_group_element.h"
 #include "foundation/pooling/pooled_object.h"
 
 // The short-lived things that a fight puts into the world.
@@ -14,12 +15,7 @@ class IProjectile {
   virtual void Init(const Ref<SceneObject>& owner, float damagePoint) = 0;
 };
 
-/// Something that belongs to a room or to an enemy, and ends with it.
-class IDynamicGroupElement {
- public:
-  virtual ~IDynamicGroupElement() = default;
-  virtual void Kill() = 0;
-};
+using foundation::IDynamicGroupElement;
 
 /// An owner's registry of what it has launched.
 class IDynamicController {

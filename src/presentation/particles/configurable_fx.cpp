@@ -5,6 +5,7 @@
 #include "presentation/motion/animation_player.h"
 #include "presentation/particles/particle_lifetime.h"
 #include "presentation/particles/particle_player.h"
+#include "shell/level/time_controller.h"
 
 namespace presentation {
 namespace {
@@ -48,7 +49,7 @@ void ShowEffect(const GenericEffectConfig& entry) {
 void GenericEffectConfig::Describe(Type<GenericEffectConfig>& type) {
   using T = GenericEffectConfig;
   type.Fields<&T::playPoint, &T::fx, &T::fxPivot, &T::smoothFx, &T::staticPosition, &T::cameraEffect, &T::manualStop,
-              &T::stopPoint, &T::loopEffect>();
+              &T::stopPoint, &T::loopEffect, &T::timeScale>();
 }
 
 void ConfigurableFxUtility::UpdateAttackFx(const Timer& timer, std::span<GenericEffectConfig> entries) {
@@ -62,7 +63,7 @@ void ConfigurableFxUtility::UpdateAttackFx(float time, std::span<GenericEffectCo
 void ConfigurableFxUtility::PlayFx(GenericEffectConfig& entry) {
   if (entry.fx) ShowEffect(entry);
   PlayCameraEffect(entry.cameraEffect);
-  // UNWIRED(TimeScaleController): EnableTimeScale(true) on the entry's timeScale.
+  if (entry.timeScale) entry.timeScale->EnableTimeScale(true);
   entry.effectState = EffectState::Playing;
 }
 

@@ -10,6 +10,10 @@ namespace engine {
 class ParticleSystem;
 }  // namespace engine
 
+namespace shell {
+class TimeScaleController;
+}
+
 namespace presentation {
 
 enum class EffectState { None, Playing, Stop };
@@ -30,7 +34,8 @@ struct GenericEffectConfig {
   bool manualStop = false;
   float stopPoint = 0;
   bool loopEffect = false;
-  // UNWIRED(TimeScaleController): the field timeScale.
+  /// Slow motion that starts with it.
+  Ref<shell::TimeScaleController> timeScale;
   EffectState effectState = EffectState::None;
 };
 

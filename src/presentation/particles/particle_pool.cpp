@@ -72,11 +72,6 @@ void ParticlePool::RecycleFx(const Ref<SceneObject>& instance) {
   fxPool->SetFreeObject(instance);
 }
 
-Ref<SceneObject> SpawnFx(const Ref<SceneObject>& fxTemplate, Vec3 position, Quat rotation) {
-  const Ref<ParticlePool> pool = ParticlePool::Existing();
-  return pool ? pool->CreateFxDynamic(fxTemplate, position, rotation) : nullptr;
-}
-
 void SetLayerOfTree(SceneObject& root, int layer) {
   root.Search(Inactive::Include, [layer](SceneObject& object) {
     object.SetLayer(layer);

@@ -40,9 +40,6 @@ class ParticlePool : public Component, public SceneSingleton<ParticlePool> {
   int autoRegisterCount = 12;
 };
 
-/// Plays a pooled effect, in scenes that have a pool.
-Ref<SceneObject> SpawnFx(const Ref<SceneObject>& fxTemplate, Vec3 position, Quat rotation = kNoRotation);
-
 /// Puts the object and everything below it on one layer.
 void SetLayerOfTree(SceneObject& root, int layer);
 

@@ -1,10 +1,12 @@
 #include "presentation/screen/stand_still_controller.h"
 
+#include "shell/level/time_controller.h"
+
 namespace presentation {
 namespace {
 
-void SetTimeFactor([[maybe_unused]] float factor) {
-  // UNWIRED(TimeController): SetTimeScale("StandStill", factor).
+void SetTimeFactor(float factor) {
+  if (const auto time = shell::TimeController::Existing()) time->SetTimeScale("StandStill", factor);
 }
 
 }  // namespace
