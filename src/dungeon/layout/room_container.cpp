@@ -30,7 +30,7 @@ void RoomContainer::ConfigData::Describe(Type<ConfigData>& type) {
 void RoomContainer::Describe(Type<RoomContainer>& type) {
   using T = RoomContainer;
   type.Fields<&T::startTemplate, &T::configs, &T::horizontalCorridor, &T::verticalCorridor>();
-  type.Fields<&T::levelTeleporterTemplate, &T::bossLevelTeleporter, &T::npcConfig>();
+  type.Fields<&T::levelTeleporterTemplate, &T::bossLevelTeleporter, &T::npcConfig, &T::bgmAudioName>();
   type.Fields<&T::dynamicGroup, &T::navmesh, &T::tester>();
 }
 

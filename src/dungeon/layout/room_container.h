@@ -66,6 +66,7 @@ class RoomContainer : public Component {
   Ref<SceneObject> levelTeleporterTemplate, bossLevelTeleporter;
   // UNWIRED(EnemySpawner): enemyConfig, the level's kinds of enemy
   std::vector<Ref<SceneObject>> npcConfig;
+  std::string bgmAudioName;
   /// The parent of the current floor, and of all that lies about on it.
   Ref<SceneObject> dynamicGroup;
 
