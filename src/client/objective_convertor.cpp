@@ -2,7 +2,8 @@
 
 #include "client/client_service.h"
 #include "data/config/game_data_set.h"
-#include "data/records/state_message.h"
+#include "data/mirrors/bag_manager.h"
+#include "data/mirrors/in_game_cache_manager.h"
 
 namespace client::ObjectiveConvertor {
 namespace {
@@ -29,8 +30,7 @@ std::vector<data::KPIType> OpenCounters(const data::StateMessage& progress,
 }
 
 void Report(int count, FunctionRef<bool(const BaseMissionData&)> matches) {
-  // UNWIRED(BagManager): read the mirror's progress record.
-  const data::StateMessage progress;
+  const data::StateMessage& progress = *data::BagManager::Instance().StateMsg();
   for (const data::KPIType type : OpenCounters(progress, matches)) Server().UpdateObjectiveState(type, count);
 }
 
@@ -45,8 +45,7 @@ void VerifyLevelEnemy(std::string_view enemyID, int count, std::string_view leve
 }
 
 void KillEnemyObjective(std::string_view enemyID, int count) {
-  // UNWIRED(InGameCacheManager): the level id of the run bag's mirror.
-  VerifyLevelEnemy(enemyID, count, "");
+  VerifyLevelEnemy(enemyID, count, data::InGameCacheManager::Instance().CacheMessage()->CurrentLevelID());
 }
 
 }  // namespace client::ObjectiveConvertor

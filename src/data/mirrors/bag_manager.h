@@ -19,6 +19,9 @@ class BagManager : public Object, public Service<BagManager> {
   template <class Key, class Model>
   using Models = ObservableDictionary<Key, std::shared_ptr<Model>>;
 
+  BagManager();
+  ~BagManager() override;
+
   /// Starts afresh and follows the pushes.
   void CreateInstance();
   /// Stops following; what it holds stays.

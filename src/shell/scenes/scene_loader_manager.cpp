@@ -1,12 +1,13 @@
 #include "shell/scenes/scene_loader_manager.h"
 
 #include "engine/scene/scenes.h"
+#include "shell/game_data_manager.h"
 
 namespace shell::SceneLoaderManager {
 
 void LoadScene(const std::string& sceneName) {
   if (sceneName.empty()) return;
-  // UNWIRED(GameDataManager): store the name as its NextSceneName.
+  GameDataManager::GetInstance()->NextSceneName = sceneName;
   Scenes::Load("SceneLoader");
 }
 

@@ -16,7 +16,7 @@ class UpgradeMaterialItem : public BindableObject {
                                std::shared_ptr<FragmentItem> record = nullptr);
 
   void SetMessage(std::shared_ptr<FragmentItem> record);
-  /// Links a material that was not held to the player's stack, if there is one by now.
+  /// Links it to the player's present stack, which may have been gained since, or used up and gained anew.
   void RefreshMessage();
 
   const std::string& IconName() const { return nestData->IconName; }

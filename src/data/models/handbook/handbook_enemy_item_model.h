@@ -17,7 +17,7 @@ class EnemyBaseAttributeItemModel : public BindableObject {
       : nestData(std::move(enemyData)), enemyAttributeType(type), enemyLevel(level) {}
 
   /// Whether the enemy has this number at all.
-  bool Exists() const { return !Column().valueList.empty(); }
+  bool Exists() const { return Highest() != 0; }
   int AttributeIndex() const { return attributeIndex; }
   void SetAttributeIndex(int value) { attributeIndex = value; }
   std::string AttributeName() const;
@@ -26,6 +26,7 @@ class EnemyBaseAttributeItemModel : public BindableObject {
 
  private:
   const ListDataColumn<int>& Column() const;
+  int Highest() const;
 
   std::shared_ptr<const EnemyData> nestData;
   EnemyBaseAttribute enemyAttributeType;

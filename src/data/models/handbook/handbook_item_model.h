@@ -52,7 +52,7 @@ class HandbookItemModel : public BindableObject, public ICollectionViewItem {
 
  private:
   const HandbookItemData& Row() const { return OrBlank(nestData); }
-  void OnRecordChanged();
+  void OnRecordChanged() { NotifyAllPropertiesChanged(); }
 
   std::shared_ptr<const HandbookItemData> nestData;
   std::shared_ptr<HandbookItem> nestMessage;
