@@ -3,6 +3,7 @@
 #include "client/network/network_core.h"
 #include "server/game/offline_game.h"
 #include "server/local_server_service.h"
+#include "shell/game_data_manager.h"
 
 namespace foundation {
 
@@ -21,7 +22,7 @@ void GameTest::Relaunch(TimeSpan pause) {
 void GameTest::StartServices() {
   Instantiate(Templates::Load("System/Services"));
   client::NetworkCore::Instance().Init();
-  // UNWIRED(BagManager): create the three mirrors.
+  shell::GameDataManager::GetInstance();
 }
 
 void GameTest::BeginGame() {
