@@ -14,7 +14,7 @@ InventoryResult BuyLevel(OfflineGame& game, TextArg characterID) {
   const auto character = game.inventory->CharacterItems().GetOr(characterID);
   if (!character) return InvalidItemID;
   const auto row = Tables().GetPlayerLevelData(character->Level());
-  if (!row) return ReachMaxLevel;
+  if (!row || character->Level() >= Tables().maxLevel) return ReachMaxLevel;
   if (!game.wallet.TrySpend(CurrencyType::Gold, row->Experience)) return NotEnoughGold;
   character->SetLevel(character->Level() + 1);
   game.objectives.PostEvent(KPIType::LevelUp, character->Level());

@@ -77,7 +77,7 @@ TEST_F(SaveStoreTest, FilesMatchAnIndependentCipher) {
   EXPECT_EQ(fileInHex(false), Text::ToHex(AsBytes(R"({"saveVersion":"1.0.2"})")) + "20535e5d3b432e43824d9968c1e5a9628e3d15e3");
 }
 
-TEST_F(SaveStoreTest, ACrashAtAnyStepOfAPassLeavesEachDocumentOldOrNewSoak) {
+TEST_F(SaveStoreTest, ACrashAtAnyStepOfAPassLeavesEachDocumentOldOrNew) {
   ASSERT_TRUE(Launch());
   int survived = 0;
   for (bool crashed = true; crashed; ++survived) {
@@ -97,7 +97,7 @@ TEST_F(SaveStoreTest, ACrashAtAnyStepOfAPassLeavesEachDocumentOldOrNewSoak) {
   EXPECT_GT(survived, 4 * std::ssize(kFiles));
 }
 
-TEST_F(SaveStoreTest, ADamagedFileIsReadFromItsBackupAndNeverBecomesOneSoak) {
+TEST_F(SaveStoreTest, ADamagedFileIsReadFromItsBackupAndNeverBecomesOne) {
   const std::function<void(const std::string&)> damages[] = {
       [](const std::string& path) { Files::WriteAtomically(path, Files::Read(path)->substr(0, 7)); },
       [](const std::string& path) { Files::WriteAtomically(path, Files::Read(path)->substr(16)); },
