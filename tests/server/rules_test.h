@@ -47,9 +47,9 @@ class RulesTest : public GameTest {
 
 /// One row of a table of requests: the operation, its arguments and the result expected. Gives the whole answer.
 #define ANSWERS(Name, arguments, Result) ANSWERS_ON(Reply##Name##Event, Name, arguments, Result)
-#define ANSWERS_ON(event, Name, arguments, Result) \
-  [&] { \
-    SCOPED_TRACE(#Name #arguments); \
-    Server().Name arguments; \
+#define ANSWERS_ON(event, Name, arguments, Result)                             \
+  [&] {                                                                        \
+    SCOPED_TRACE(#Name #arguments);                                            \
+    Server().Name arguments;                                                   \
     return Expect(Facade().event, decltype(ResultOf(Facade().event))::Result); \
   }()

@@ -5,7 +5,9 @@ namespace {
 
 class ClockTest : public RulesTest {
  protected:
-  static TimeSpan Intervals(double count) { return TimeSpan::FromSeconds(count * Tables().heartConfig->RestoreDuration.TotalSeconds()); }
+  static TimeSpan Intervals(double count) {
+    return TimeSpan::FromSeconds(count * Tables().heartConfig->RestoreDuration.TotalSeconds());
+  }
   static int Hearts() { return Me().Heart()->Amount(); }
   static AdvertisementItemState& GoldVideo() { return *Progress().AdItemStates().At("Ad_FreeGold"); }
 

@@ -29,7 +29,9 @@ class RunRulesTest : public RulesTest {
     return sizes;
   }
 
-  static int ClearSoul(std::string_view rewardID) { return Tables().GetLevelClearRewardData(rewardID)->Rewards.at(0).Amount; }
+  static int ClearSoul(std::string_view rewardID) {
+    return Tables().GetLevelClearRewardData(rewardID)->Rewards.at(0).Amount;
+  }
 
   const std::shared_ptr<GameStorageMessage> dungeon = std::make_shared<GameStorageMessage>();
 };
@@ -95,7 +97,8 @@ TEST_F(RunRulesTest, AFoundWeaponTakesTheOwnedLevelAndTheDifficultysOdds) {
     EXPECT_EQ(axe->AttributeAffix().Contains(id), affix->CheckContainsType(row->AffixType)) << id;
   }
 
-  Server().ClearCacheWeapons(List({{.instanceID = axe->InstanceID()}, {.instanceID = axe->InstanceID()}, {.instanceID = 77}}));
+  Server().ClearCacheWeapons(
+      List({{.instanceID = axe->InstanceID()}, {.instanceID = axe->InstanceID()}, {.instanceID = 77}}));
   Step();
   EXPECT_THAT(Bag().WeaponItems().Keys(), ElementsAre(axe->InstanceID()));
 }
@@ -121,13 +124,15 @@ TEST_F(RunRulesTest, TheTeleporterCarriesWholeStacksForAFeeEach) {
   ANSWERS(GenerateSkillCard, ("Crash", 3, true), Success);
   const ItemData iron{"Fragment_Iron", ItemType::Fragment, Bag().FragmentItems().Keys().at(0), 9000};
   const ItemData cards{"Crash", ItemType::Skill, Bag().SkillItems().Keys().at(0), 3};
-  const int fee = Tables().GetFragmentItemData("Fragment_Iron")->TeleportCost + Tables().GetSkillItemData("Crash")->TeleportCost;
+  const int fee =
+      Tables().GetFragmentItemData("Fragment_Iron")->TeleportCost + Tables().GetSkillItemData("Crash")->TeleportCost;
 
   ANSWERS(TransportItemInGame, (List({iron, {"Sword_A", ItemType::Weapon, 1}}), true), InvalidItemType);
   ANSWERS(TransportItemInGame, (List({iron, {"Nothing", ItemType::Skill, cards.instanceID}}), true), InvalidItemID);
   ANSWERS(TransportItemInGame, (List({iron, {"Crash", ItemType::Skill, 77}}), true), InvalidInstanceID);
   ANSWERS(TransportItemInGame, (List({iron, iron}), true), InvalidInstanceID);
-  ANSWERS(TransportItemInGame, (List({{"Fragment_Pearl", ItemType::Fragment, iron.instanceID}}), true), InvalidInstanceID);
+  ANSWERS(TransportItemInGame, (List({{"Fragment_Pearl", ItemType::Fragment, iron.instanceID}}), true),
+          InvalidInstanceID);
   Bag().SetGold(fee - 1);
   ANSWERS(TransportItemInGame, (List({iron, cards}), false), NotEnoughGold);
   Bag().SetGold(fee);
@@ -256,7 +261,8 @@ TEST_F(RunRulesTest, ProvisionsAndEquippedPurchasesGoAlongForOneRun) {
   SetPurse(0, 10'000);
   ANSWERS(BuyInitialShopItem, ("Provision_PowerUp10", 2), Success);
   ANSWERS(BuyInitialWeaponItem, ("SmithsCrate", false), Success);
-  const int bought = std::get<2>(ANSWERS(BuyInitialWeaponItem, ("SmithsCrate", true), Success))->itemList.at(0).instanceID;
+  const int bought =
+      std::get<2>(ANSWERS(BuyInitialWeaponItem, ("SmithsCrate", true), Success))->itemList.at(0).instanceID;
   ANSWERS(ChangeWeapon, (bought, WeaponPosition::MainPosition), Success);
   StartRun();
   EXPECT_THAT(Bag().WeaponItems().Keys(), UnorderedElementsAre(bought, 2, 3));

@@ -248,7 +248,8 @@ TEST_F(TownRulesTest, OnlyWhatIsHeldIsSoldAndAlwaysForItsPrice) {
   ANSWERS(SellItem, (ItemType::Weapon, "Spear_A", 1), Success);
   EXPECT_TRUE(Home().FragmentItems().IsEmpty());
   EXPECT_FALSE(Home().GetWeaponItem(2));
-  EXPECT_EQ(Me().Gold(), 3 * Tables().GetFragmentItemData("Fragment_Iron")->SellPrice + Tables().GetWeaponItemData("Spear_A")->SellPrice);
+  EXPECT_EQ(Me().Gold(), 3 * Tables().GetFragmentItemData("Fragment_Iron")->SellPrice +
+                             Tables().GetWeaponItemData("Spear_A")->SellPrice);
 }
 
 TEST_F(TownRulesTest, ProvisionsAreLimitedAndAFreeCrateComesEveryTenMinutes) {
@@ -328,7 +329,9 @@ TEST_F(TownRulesTest, TheHandbookCountsWhatIsNewOnceAndAChapterPaysOnce) {
   EXPECT_FALSE(Progress().GetHandbookItem("Rune_Vigour")->IsNew());
 
   CopyRow(EditTables().stelaChapterDataDictionary, "Chapter_Prison", "Chapter_Prison").RewardIDList = {
-      {ItemType::Currency, "Gold_One", 9}, {ItemType::Currency, "Soul_Lantern", 7}, {ItemType::Fragment, "Fragment_Iron", 2}};
+      {ItemType::Currency, "Gold_One", 9},
+      {ItemType::Currency, "Soul_Lantern", 7},
+      {ItemType::Fragment, "Fragment_Iron", 2}};
   SetPurse(0, 0);
   ANSWERS(CollectStelaItem, ("Nothing"), InvalidItemID);
   ANSWERS(CollectStelaItem, ("Stela_Prison1"), Success);

@@ -42,10 +42,15 @@ class WildArguments {
   void Fill(int& number) {
     constexpr int kMost = std::numeric_limits<int>::max();
     const InventoryCacheMessageEx& bag = *game->runBag;
-    const auto numbers = Pick(std::vector<std::vector<int>>{
-        {1}, {0, 1, 2, 3, 25}, {-1, -kMost - 1, kMost, 999}, game->inventory->WeaponItems().Keys(),
-        game->inventory->BoughtWeaponItems().Keys(), bag.FragmentItems().Keys(), bag.PowerUpItems().Keys(),
-        game->state->UnlockMissionItems().Keys(), game->state->AchivementMissionItems().Keys()});
+    const auto numbers = Pick(std::vector<std::vector<int>>{{1},
+                                                            {0, 1, 2, 3, 25},
+                                                            {-1, -kMost - 1, kMost, 999},
+                                                            game->inventory->WeaponItems().Keys(),
+                                                            game->inventory->BoughtWeaponItems().Keys(),
+                                                            bag.FragmentItems().Keys(),
+                                                            bag.PowerUpItems().Keys(),
+                                                            game->state->UnlockMissionItems().Keys(),
+                                                            game->state->AchivementMissionItems().Keys()});
     number = numbers.empty() ? 1 : Pick(numbers);
   }
 
@@ -75,8 +80,11 @@ class WildArguments {
       {"Sword_A", "Sword_B", "HeavySword_A", "Cloak_A"},
       {"Fragment_Iron", "Blueprint_Sword_B", "Blueprint_HeavySword_A"},
       {"Normal", "Legend", "Stela_Prison1", "Stela_Prison2", "Crash", "CobwebBomb"},
-      Tables().currencyItemDataDictionary.Keys(), Tables().powerUpDataDictionary.Keys(), Tables().shopDataDic.Keys(),
-      Tables().businessmanItemDataDictionary.Keys(), Tables().powerUpShopDictionary.Keys()};
+      Tables().currencyItemDataDictionary.Keys(),
+      Tables().powerUpDataDictionary.Keys(),
+      Tables().shopDataDic.Keys(),
+      Tables().businessmanItemDataDictionary.Keys(),
+      Tables().powerUpShopDictionary.Keys()};
 };
 
 class WildRequestsTest : public RulesTest {
@@ -84,7 +92,8 @@ class WildRequestsTest : public RulesTest {
   /// Any amount, count or currency, at any depth.
   static void ExpectNothingNegative() {
     const std::string text = Snapshot();
-    for (const std::string name : {"Gold", "Soul", "Diamond", "Number", "Count", "Amount", "Level", "CurrentLevelExp"}) {
+    for (const std::string name :
+         {"Gold", "Soul", "Diamond", "Number", "Count", "Amount", "Level", "CurrentLevelExp"}) {
       ASSERT_EQ(text.find('"' + name + "\":-"), std::string::npos) << name;
     }
   }

@@ -15,7 +15,8 @@ using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-constexpr std::array kFiles{SaveFile::Player, SaveFile::Inventory, SaveFile::State, SaveFile::Version, SaveFile::Metadata};
+constexpr std::array kFiles{SaveFile::Player, SaveFile::Inventory, SaveFile::State, SaveFile::Version,
+                            SaveFile::Metadata};
 
 class SaveStoreTest : public EngineTest {
  protected:
@@ -26,7 +27,8 @@ class SaveStoreTest : public EngineTest {
 
   void AddCipher(bool useEncryption = true) {
     Spawn(fmt::format(R"({{"EncryptionService": {{"password": "open", "passwordSalt": "sesame", "ivPassword": "ivy",
-                                                  "ivSalt": "pepper", "useEncryption": {}}}}})", useEncryption));
+                                                  "ivSalt": "pepper", "useEncryption": {}}}}})",
+                      useEncryption));
   }
 
   /// Tells whether a new player was made.
@@ -72,9 +74,11 @@ TEST_F(SaveStoreTest, FilesMatchAnIndependentCipher) {
     EXPECT_EQ(SaveHelper::Load<data::Version>(Path(SaveFile::Version))->saveVersion, "1.0.2");
     return Text::ToHex(AsBytes(*Files::Read(Path(SaveFile::Version))));
   };
-  EXPECT_EQ(fileInHex(true), "f260ef5814848cec672e6e7499249e97fb1124c66ec3902647e549008ea1cda2"
-                             "44b56c7ec61553f2814f1fa36e2dd3968bbe1f15");
-  EXPECT_EQ(fileInHex(false), Text::ToHex(AsBytes(R"({"saveVersion":"1.0.2"})")) + "20535e5d3b432e43824d9968c1e5a9628e3d15e3");
+  EXPECT_EQ(fileInHex(true),
+            "f260ef5814848cec672e6e7499249e97fb1124c66ec3902647e549008ea1cda2"
+            "44b56c7ec61553f2814f1fa36e2dd3968bbe1f15");
+  EXPECT_EQ(fileInHex(false),
+            Text::ToHex(AsBytes(R"({"saveVersion":"1.0.2"})")) + "20535e5d3b432e43824d9968c1e5a9628e3d15e3");
 }
 
 TEST_F(SaveStoreTest, ACrashAtAnyStepOfAPassLeavesEachDocumentOldOrNew) {
