@@ -13,7 +13,7 @@ IServerNetworkService& ClientNetworkService::ServerService() const {
 }
 
 void ClientNetworkService::RegisterHandlers() {
-#define REGISTER_READER(Name, id, parameters) handlers.RegisterHandler(id, ReaderFor(Name##Event));
+#define REGISTER_READER(Name, id, parameters) handlers.RegisterHandler(id, ReaderFor(id, Name##Event));
   NETWORK_ANSWERS(REGISTER_READER)
 #undef REGISTER_READER
 }
@@ -21,7 +21,7 @@ void ClientNetworkService::RegisterHandlers() {
 NetworkMessageHandlers FacadeHandlers() {
   const ClientService& facade = ClientService::Instance();
   NetworkMessageHandlers handlers;
-#define REGISTER_READER(Name, id, parameters) handlers.RegisterHandler(id, ReaderFor(facade.Name##Event));
+#define REGISTER_READER(Name, id, parameters) handlers.RegisterHandler(id, ReaderFor(id, facade.Name##Event));
   SERVER_ANSWERS(REGISTER_READER)
 #undef REGISTER_READER
   return handlers;

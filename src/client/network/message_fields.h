@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "client/network/network_message_handlers.h"
+#include "client/network/push_rehearsal.h"
 #include "data/bodies/game_bodies.h"
 #include "data/bodies/online_bodies.h"
 #include "data/records/item_records.h"
@@ -44,7 +45,7 @@ NetBuffer WriteMessage(uint16_t msgType, const Fields&... fields) {
 /// Reads the event's arguments and raises it, so a message that is cut short raises nothing. The event must outlive
 /// the reader.
 template <class... Args>
-NetworkMessageDelegate ReaderFor(const Event<Args...>& event) {
+NetworkMessageDelegate ReaderFor(uint16_t /*msgType*/, const Event<Args...>& event) {
   return [&event]([[maybe_unused]] NetBuffer& message) {
     // Braces read from left to right; the arguments of a call would not.
     const std::tuple<std::remove_cvref_t<Args>...> fields{ReadField<std::remove_cvref_t<Args>>(message)...};
@@ -53,8 +54,11 @@ NetworkMessageDelegate ReaderFor(const Event<Args...>& event) {
 }
 
 /// A push is read by its listener.
-inline NetworkMessageDelegate ReaderFor(const Event<NetBuffer&>& event) {
-  return [&event](NetBuffer& message) { event.Raise(message); };
+inline NetworkMessageDelegate ReaderFor(uint16_t msgType, const Event<NetBuffer&>& event) {
+  return [msgType, &event](NetBuffer& message) {
+    RehearsePush(msgType, message);
+    event.Raise(message);
+  };
 }
 
 }  // namespace client

@@ -6,9 +6,15 @@
 #include "client/session/session_controller.h"
 #include "engine/engine.h"
 #include "server/local_server_service.h"
+#include "shell/boxes/message_box_manager.h"
+#include "shell/hints/toast_view_model.h"
+#include "shell/level/level_state_machine.h"
+#include "shell/localization/localization.h"
 
 namespace client {
 namespace {
+
+using namespace shell;
 
 bool IsOnline() { return LocalServerService::Instance().Mode() == LocalServerService::NetworkMode::Online; }
 
@@ -18,15 +24,12 @@ bool PlaysWithoutServer() {
 }
 
 void OpenWaitingBox() {
-  // UNWIRED(MessageBoxManager): client
+  if (const auto boxes = MessageBoxManager::Existing()) boxes->PendingOpen(ScreenPanelsContainer::NetworkMessageBox);
 }
 
 void CloseWaitingBox() {
-  // UNWIRED(MessageBoxManager): client
-}
-
-void ShowToast(std::string_view) {
-  // UNWIRED(ToastViewModel): client
+  if (const auto boxes = MessageBoxManager::Existing())
+    boxes->ClosePending(ScreenPanelsContainer::NetworkMessageBox, true);
 }
 
 }  // namespace
@@ -72,7 +75,7 @@ void NetworkHoldManager::OnHoldTimeout() {
   switch (connectionController->CurrentState()) {
     case NetworkState::Connecting:
     case NetworkState::Reconnecting:
-      ShowToast("NetworkReconnecting");
+      ShowToast(Localize("Network.Reconnecting"));
       return CloseOwnBox();
     case NetworkState::Connected:
       PauseLevel();
@@ -101,9 +104,9 @@ void NetworkHoldManager::OnReconnectionFailed() {
 
 void NetworkHoldManager::OnReplyReconnect(LoginResult result) {
   if (currentStatus == Status::Relogin) return IsSessionRestored(result) ? OnRecovered() : OnRecoveryFailed();
-  // UNWIRED(ToastViewModel): client, only with a toast box
+  if (!ToastViewModel::Existing()) return;
   if (result == LoginResult::Success) {
-    ShowToast("NetworkReconnected");
+    ShowToast(Localize("Network.Reconnected"));
   } else {
     OnRecoveryFailed();
   }
@@ -111,13 +114,17 @@ void NetworkHoldManager::OnReplyReconnect(LoginResult result) {
 
 void NetworkHoldManager::OnRecovered() {
   EndRecovery();
-  ShowToast("NetworkReconnected");
+  ShowToast(Localize("Network.Reconnected"));
   ResumeLevel();
 }
 
 void NetworkHoldManager::OnRecoveryFailed() {
   EndRecovery();
-  // UNWIRED(MessageBoxManager): client, failure box
+  MessageBoxManager::Instance()->Open(ScreenPanelsContainer::GeneralMessageBox,
+                                      {.titleText = Localize("Network.FailedTitle"),
+                                       .messageText = Localize("Network.Failed"),
+                                       .yesText = Localize("Network.Quit"),
+                                       .resultCallback = {this, &NetworkHoldManager::QuitGame}});
 }
 
 void NetworkHoldManager::EndRecovery() {
@@ -137,11 +144,12 @@ void NetworkHoldManager::CloseOwnBox() const {
 }
 
 void NetworkHoldManager::PauseLevel() const {
-  // UNWIRED(LevelStateMachine): if there is a levelStateMachine and it is not paused, change it to "PauseState".
+  if (levelStateMachine && !levelStateMachine->IsPaused())
+    levelStateMachine->ChangeState(LevelStateMachine::kPauseState);
 }
 
 void NetworkHoldManager::ResumeLevel() const {
-  // UNWIRED(LevelStateMachine): if there is a levelStateMachine, change it to "NormalState".
+  if (levelStateMachine) levelStateMachine->ChangeState(LevelStateMachine::kNormalState);
 }
 
 }  // namespace client

@@ -1,5 +1,6 @@
 #include "data/config/data_preload_task.h"
 
+#include "client/session/network_hold_manager.h"
 #include "data/config/data_manager.h"
 #include "engine/assets/content_bundles.h"
 #include "engine/core/text.h"
@@ -59,7 +60,7 @@ Routine DataPreloadTask::Preload(DataItem item) {
   const std::shared_ptr<BundleRequest> request = RequestTable(item.path);
   if (request) co_await request->Done();
   const std::optional<std::string> asset = request ? request->Text() : std::nullopt;
-  // UNWIRED(NetworkHoldManager): CloseNetworkMessageBox, whatever the outcome.
+  if (const auto hold = client::NetworkHoldManager::Existing()) hold->CloseNetworkMessageBox();
   if (!asset || !TryPreLoad(item, *asset)) OnAssetBundleFailed(item);
 }
 

@@ -1,6 +1,7 @@
 #include "client/client_service.h"
 #include "data/bodies/game_bodies.h"
 #include "data/config/config.h"
+#include "platform/analytics/events.h"
 #include "server/rules/items/item_generators.h"
 #include "server/rules/items/weapon_rolls.h"
 #include "server/rules/rules.h"
@@ -115,7 +116,7 @@ InventoryResult Upgrade(OfflineGame& game, int instanceID, BodyArg<ConsumeFragme
 }
 
 void FinishComposing(OfflineGame& game, const WeaponItemData& row) {
-  // UNWIRED(AnalyticManager): send the record ComposeWeapon with WeaponID = row.ItemID and Count = 1.
+  platform::SendAnalytics(platform::Analytic::ComposeWeapon{.WeaponID = row.ItemID, .Count = 1});
   StatisticsHandbookItems(game, row.ItemID, row.ItemType, 1);
   game.Commit({Doc::Inventory, Doc::Player});
 }

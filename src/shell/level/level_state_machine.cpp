@@ -1,5 +1,6 @@
 #include "shell/level/level_state_machine.h"
 
+#include "client/session/network_hold_manager.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/templates.h"
 #include "foundation/time/timer.h"
@@ -88,7 +89,7 @@ void LevelStateMachine::OnWake() {
   hsm.SetEnableDebug(enableDebug);
   for (const Ref<SceneObject>& resource : preloadResourceList) Instantiate(resource);
   hsm.Init(MakeStates<InitState, NormalState, PauseState, IntroState>(*this, hsm), "InitState");
-  // UNWIRED(NetworkHoldManager): register this level with it (a Ref needs no unregistering).
+  if (const auto hold = client::NetworkHoldManager::Existing()) hold->RegiseterLevelStateMachine(this);
 }
 
 void LevelStateMachine::ChangeState(std::string_view state, bool pausesAudio) {
