@@ -4,6 +4,7 @@
 #include "combat/damage/targets.h"
 #include "dungeon/dungeon_item.h"
 #include "engine/render/renderers/particle_system.h"
+#include "player/player_controller.h"
 #include "screens/run/in_game_kpi_manager.h"
 
 namespace combat {
@@ -49,8 +50,8 @@ void SealDebuff::OnRemoveBuff() {
   BaseBuff::OnRemoveBuff();
 }
 
-void SealDebuff::Seal([[maybe_unused]] bool sealed) const {
-  // UNWIRED(PlayerController): when Owner() has one, its EnableSeal(sealType, sealed).
+void SealDebuff::Seal(bool sealed) const {
+  if (const auto hero = Owner()->GetComponent<player::PlayerController>()) hero->EnableSeal(sealType, sealed);
 }
 
 REGISTER_TYPE(StateDebuff, BaseBuff);

@@ -5,6 +5,7 @@
 #include "combat/buffs/buff.h"
 #include "combat/damage/damage_args.h"
 #include "combat/damage/spawned.h"
+#include "player/player_enums.h"
 
 namespace engine {
 class ParticleSystem;
@@ -41,9 +42,6 @@ class PoisonDebuff : public BleedingDebuff {};
 class CurseDebuff : public BleedingDebuff {};
 class FireDebuff : public BleedingDebuff {};
 
-enum class SealType { None = 0, Attack = 1, Skill = 2, Roll = 4, Move = 8 };
-FLAG_OPERATORS(SealType);
-
 /// Takes some of the player's controls away.
 class SealDebuff : public BaseBuff {
  public:
@@ -59,7 +57,7 @@ class SealDebuff : public BaseBuff {
   void Seal(bool sealed) const;
 
   std::string sealName;
-  SealType sealType = SealType::None;
+  player::SealType sealType{};
 };
 
 /// Only shows a state, such as being dazed, that the character keeps itself.

@@ -5,6 +5,8 @@
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
 #include "engine/render/renderers/particle_system.h"
+#include "player/player_animation.h"
+#include "player/player_controller.h"
 
 namespace player {
 
@@ -47,7 +49,10 @@ bool CharacterAttribute::UsesRecords() const {
 
 void CharacterAttribute::LoadExtraAttributeData() {
   if (UsesRecords()) return LoadHeroAndTalents();
-  // UNWIRED(PlayerController): add its AttributeConfig's initHp to "Hp" and initEnergy to "MagicPoint".
+  const Ref<PlayerController> hero = GetComponent<PlayerController>();
+  if (!hero) return;
+  AddAttributeValue(data::AttributeType::Hp, hero->attributeConfig.initHp);
+  AddAttributeValue(data::AttributeType::MagicPoint, hero->attributeConfig.initEnergy);
 }
 
 void CharacterAttribute::LoadHeroAndTalents() {
@@ -114,7 +119,8 @@ bool CharacterAttribute::EquipDirectly(data::ItemType type, const std::string& i
 }
 
 void CharacterAttribute::PickUpSpecialItem() {
-  // UNWIRED(PlayerController): when it CanChangeWeapon, its animator plays "PickUp_Start" on layer 1 from time 0.
+  const Ref<PlayerController> hero = GetComponent<PlayerController>();
+  if (hero && hero->CanChangeWeapon()) hero->Animator()->Play("PickUp_Start", AnimatorLayer::kAction, 0);
 }
 
 }  // namespace player

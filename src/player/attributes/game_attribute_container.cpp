@@ -1,7 +1,9 @@
 #include "player/attributes/game_attribute_container.h"
 
 #include "data/config/attribute_type.h"
+#include "data/models/gear/weapon_item_model.h"
 #include "player/attributes/base_attribute.h"
+#include "player/player_controller.h"
 
 namespace player {
 
@@ -80,16 +82,20 @@ float GameAttributeContainer::SourceValue(const AttributeScaleConfig& config) co
     case ScaleSourceValue::Multiple:
       return GetAttributeValue(config.targetAttributeName);
     case ScaleSourceValue::Firearm:
-    case ScaleSourceValue::Weapon:
-      // UNWIRED(ICustomizationOwner): GetAttributeValue(targetAttributeName) of owner's FirearmWeaponModel or
-      // CurrentWeaponModel; 0 without one.
-      break;
+    case ScaleSourceValue::Weapon: {
+      const Ref<ICustomizationOwner> wielder = owner->GetComponent<ICustomizationOwner>();
+      const auto weapon =
+          config.source == ScaleSourceValue::Firearm ? wielder->FirearmWeaponModel() : wielder->CurrentWeaponModel();
+      return weapon ? weapon->GetAttributeValue(config.targetAttributeName) : 0;
+    }
   }
   return 0;
 }
 
 void GameAttributeContainer::NotifyListeners() {
-  // UNWIRED(PlayerController): return unless `owner` has one; then its NotifyAttrributeChanged.
+  const Ref<PlayerController> hero = owner ? owner->GetComponent<PlayerController>() : nullptr;
+  if (!hero) return;
+  hero->NotifyAttrributeChanged();
   // UNWIRED(SkillController): NotifyAttrributeChanged, when it exists.
   // UNWIRED(InGameCharacterViewModel): UpdateAttributeData(*this), when the run's inventory exists and has one.
 }

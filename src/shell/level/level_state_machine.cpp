@@ -4,13 +4,14 @@
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/templates.h"
 #include "foundation/time/timer.h"
+#include "player/input/game_input.h"
 #include "shell/level/time_controller.h"
 
 namespace shell {
 namespace {
 
-void EnableGameInput([[maybe_unused]] bool enable) {
-  // UNWIRED(GameInput): EnableInput = enable, when the scene has one.
+void EnableGameInput(bool enable) {
+  if (const auto input = player::GameInput::Existing()) input->SetEnableInput(enable);
 }
 
 bool IsTutorialWaiting() {

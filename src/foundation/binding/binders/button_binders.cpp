@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/button.h"
 #include "foundation/binding/model/command.h"
+#include "player/input/game_input.h"
 #include "presentation/buttons/press_buttons.h"
 
 namespace foundation {
@@ -58,7 +59,9 @@ void HoldButtonBinder::Listen() {
     button->Clicked.Add(this, &HoldButtonBinder::RunCommand);
   }
   button->holdBinding = holdBinding;
-  // UNWIRED(GameInput): on CancelJoysticker, set the button's ButtonHold to false.
+  if (const auto input = player::GameInput::Existing()) {
+    input->CancelJoysticker.Add(this, [this] { button->SetButtonHold(false); });
+  }
 }
 
 void HoldButtonBinder::OnFrame() {

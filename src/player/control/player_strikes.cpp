@@ -1,0 +1,77 @@
+#include "player/control/player_strikes.h"
+
+#include "combat/characteristics/weapon_characteristic.h"
+#include "data/config/attribute_type.h"
+#include "player/attributes/base_attribute.h"
+#include "player/player_controller.h"
+#include "presentation/screen/stand_still_controller.h"
+
+namespace player {
+
+using namespace data::AttributeType;
+using combat::AdditionalEffect;
+using combat::DamageArgs;
+namespace Condition = combat::CharacteristicCondition;
+
+PlayerStrikes::PlayerStrikes(PlayerController& owner) : owner(owner) {}
+
+void PlayerStrikes::CalculateDamage(DamageArgs& args) const {
+  ApplyMeleeAttributes(args);
+  RollCritical(args, CriticalPropability, CriticalDamageScale);
+  Modify(args, Condition::ModifyDamage);
+}
+
+void PlayerStrikes::CalculateAttackCDamage(DamageArgs& args) const {
+  ApplyMeleeAttributes(args);
+  Modify(args, Condition::ComboCDamage);
+  Modify(args, Condition::ModifyDamage);
+  if (!args.Has(AdditionalEffect::Critical)) RollCritical(args, CriticalPropability, CriticalDamageScale);
+  args.damagePoint += std::exchange(args.extraDamagePoint, 0);
+}
+
+void PlayerStrikes::InvisibleCriticalDamage(DamageArgs& args) const {
+  const float scale = owner->Attribute(CriticalDamageScale);
+  args.damagePoint = scale * (args.damagePoint * owner->Attribute(DamagePoint));
+  args.tenacityDamage *= scale;
+  args.additionalEffect |= AdditionalEffect::Critical;
+  Modify(args, Condition::ModifyDamage);
+}
+
+void PlayerStrikes::CalculateShootDamage(DamageArgs& args) const {
+  args.damagePoint = owner->Attribute(FirearmDamage);
+  args.tenacityDamage = owner->Attribute(GunTenacityBrokenV);
+  RollCritical(args, FirearmCriticalPropability, FirearmCriticalDamageScale);
+}
+
+void PlayerStrikes::ApplyMeleeAttributes(DamageArgs& args) const {
+  args.damagePoint *= owner->Attribute(DamagePoint);
+  args.tenacityDamage = owner->Attribute(TenacityBrokenValue);
+}
+
+void PlayerStrikes::RollCritical(DamageArgs& args, std::string_view chanceKey, std::string_view scaleKey) const {
+  if (!BaseAttribute::TestPropability(owner->Attribute(chanceKey))) return;
+  args.damagePoint *= owner->Attribute(scaleKey);
+  args.additionalEffect |= AdditionalEffect::Critical;
+  // UNWIRED(PassiveSkillController): Apply("CriticalTimes") without a hit.
+}
+
+// A characteristic may keep the hit that it is given, so it works on one that can be shared.
+void PlayerStrikes::Modify(DamageArgs& args, std::string_view condition) const {
+  const combat::SharedDamage shared = args.Clone();
+  owner->ApplyCharacteristics(condition, shared);
+  args = *shared;
+}
+
+bool PlayerStrikes::OnTargetAttacked(SceneObject& target, const combat::SharedDamage& args) const {
+  const Ref<combat::IEnemy> enemy = target.GetComponent<combat::IEnemy>();
+  const bool killed = enemy && enemy->IsDead();
+  if (enemy) owner->ApplyCharacteristics(killed ? Condition::KillEnemy : Condition::WeaponAttack, args);
+  // UNWIRED(PassiveSkillController): Apply("DamageEnemy", args).
+  // UNWIRED(ComboController): owner->comboController->AddComboNumber();
+  // UNWIRED(RuneContainer): TakeRuneEffect(FireBracelet, args).
+  const auto solid = target.GetComponent<presentation::IStandStillTarget>();
+  if (solid && solid->StandStillTime() > 0) owner->standStillController->StartStandStill(solid->StandStillTime());
+  return killed;
+}
+
+}  // namespace player

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "foundation/binding/model/bindable.h"
+#include "foundation/singletons.h"
+#include "player/pickup/pickup_item.h"
+
+namespace engine {
+class WorldText;
+}
+
+namespace player {
+
+/// Knows what the attack button would take or use, labels it, and takes it.
+class PlayerPickItemManager final : public BindableBehaviour, public SceneSingleton<PlayerPickItemManager> {
+ public:
+  static void Describe(Type<PlayerPickItemManager>& type);
+
+  /// Ignored while another item is selected. Keys, cards and materials are taken at once.
+  void OnSelectPickItem(const Ref<IPickupItem>& item);
+  void OnExitSelectPickItem(const Ref<IPickupItem>& item);
+  /// Null ends the selection.
+  void OnSelectInteractableItem(const Ref<IAttackInteractable>& target);
+  const Ref<IPickupItem>& CurrentSelectItem() const { return currentSelectItem; }
+
+  /// An interactable goes before an item.
+  void PickCurrentItem();
+  void PickupItem(bool needPlayerAnimation);
+  /// Pauses the level while the player holds the selected item up. The pick-up ends when its detail box is closed.
+  void PlayPickUpAnimation();
+  void ViewPickupItemDetail();
+
+  void InitItemInfoData(const std::string& itemID, data::ItemType itemType);
+  const std::string& IconName() const { return iconName; }
+  const std::string& ItemName() const { return itemName; }
+  bool EnableItemData() const { return bool(currentSelectItem); }
+
+ private:
+  void OnWake() override;
+  void OnStart() override;
+  void OnFrame() override;
+
+  void SetItemName(std::string value);
+  void RevealItemName();
+  bool IsKnown(const IPickupItem& item) const;
+  void ShowInfo(const IPickupItem& item) const;
+  void Deselect();
+  void OnExitDetailPanel();
+
+  Vec3 infoOffset{};
+  Ref<SceneObject> infoRoot;
+  Ref<WorldText> nameMesh;
+
+  Ref<IPickupItem> currentSelectItem;
+  Ref<IAttackInteractable> attackInteractableItem;
+  /// The items that have been held up in this scene.
+  std::vector<std::string> viewedItemIDs;
+  /// The true name, while question marks stand in for it.
+  std::optional<std::string> cachedItemName;
+  /// The selected item is being held up.
+  bool itemPicked = false;
+  std::string iconName;
+  std::string itemName;
+};
+
+}  // namespace player

@@ -1,0 +1,400 @@
+#include "player/player_controller.h"
+
+#include "client/objective_convertor.h"
+#include "combat/attacks/attack_box.h"
+#include "combat/buffs/buff_controller.h"
+#include "combat/characteristics/weapon_characteristic_controller.h"
+#include "data/config/attribute_type.h"
+#include "data/models/gear/weapon_item_model.h"
+#include "engine/physics/character_controller.h"
+#include "engine/reflect/format.h"
+#include "engine/render/renderers/particle_system.h"
+#include "player/attributes/game_attribute_container.h"
+#include "player/control/damage_intake.h"
+#include "player/control/player_buttons.h"
+#include "player/control/player_combo.h"
+#include "player/control/player_motor.h"
+#include "player/control/player_strikes.h"
+#include "player/player_animation.h"
+#include "player/states/player_states.h"
+#include "presentation/particles/particle_player.h"
+#include "presentation/screen/screen_effect_controller.h"
+#include "presentation/screen/stand_still_controller.h"
+#include "screens/run/in_game_kpi_manager.h"
+#include "shell/level/time_controller.h"
+
+namespace player {
+
+namespace Key = data::AttributeType;
+namespace Condition = combat::CharacteristicCondition;
+
+REGISTER_TYPE(PlayerController, BindableBehaviour, PlayerConfig);
+
+namespace {
+
+bool IsFull(float value, float maximum) { return std::abs(value - maximum) < 0.001f; }
+
+std::string OutOf(float value, float maximum) { return Format("{0:0}/{1:0}", value, maximum); }
+
+}  // namespace
+
+void PlayerController::Describe(Type<PlayerController>& type) {
+  using T = PlayerController;
+  DeclareSource(type);
+  type.Fields<&T::attributeContainer, &T::characteristicController, &T::standStillController, &T::attackTimeScale,
+              &T::hurtTimeScale, &T::runFx, &T::modelAngle, &T::beInjuredAudioName, &T::energySkillFx, &T::attackWeapon,
+              &T::attackBweapon, &T::generalSkillDuration, &T::enableDebug>();
+  // UNWIRED(CustomizationController): the fields customization, firearmIndicator, indicator, hintController and
+  // comboController.
+  type.Getters<&T::HP, &T::Energy, &T::HPFillAmount, &T::EnergyFillAmount, &T::HpText, &T::EnergyText,
+               &T::WeaponIconName, &T::IsDead, &T::CurrentHpState, &T::HpAnimationSpeed, &T::CurrentSealType>();
+}
+
+PlayerController::PlayerController() = default;
+PlayerController::~PlayerController() = default;
+
+void PlayerController::OnWake() {
+  buffController = GetComponent<combat::BuffController>();
+  characterController = GetComponent<engine::CharacterController>();
+  motor = std::make_unique<PlayerMotor>(*this);
+  buttons = std::make_unique<PlayerButtons>(*this);
+  combo = std::make_unique<PlayerCombo>(*this);
+  strikes = std::make_unique<PlayerStrikes>(*this);
+  intake = std::make_unique<DamageIntake>(*this);
+  // UNWIRED(ReloadingController): reloadingController = std::make_shared<ReloadingController>(*this);
+  hsm.SetEnableDebug(enableDebug);
+  hsm.Init(MakePlayerStates(*this), "PrepareState");
+  SetEnergy(attributeConfig.initEnergy);
+}
+
+void PlayerController::OnStart() {
+  characteristicController->Init();
+  motor->cahcedValidMoveDirection = Self().Forward();
+  attributeConfig.shiled->SetParent(attributeConfig.backPoint, Keep::LocalPose);
+  shieldAttackConfig.handAnimator = shieldAttackConfig.handEffect->GetComponent<engine::Animator>();
+}
+
+void PlayerController::OnFrame() {
+  // There is no figure until the level has dressed the hero.
+  if (!animator) return;
+  motor->UpdateSpeedBonus();
+  hsm.Update();
+  buttons->UpdateInput();
+  intake->UpdateInvincibility();
+  motor->TiltModel();
+  // UNWIRED(ReloadingController): reloadingController->OnUpdate();
+  ApplyChangedAttributes();
+}
+
+void PlayerController::OnDestroy() {
+  // UNWIRED(ReloadingController): reloadingController->Release();
+  characteristicController->Release();
+}
+
+void PlayerController::OnCheckContent() {
+  const auto require = [this](bool condition, std::string_view rule) {
+    if (!condition) Log::Error(this, "{0}", rule);
+  };
+  const size_t stages = chargeConfig.stageDuration.size() + 1;
+  require(attributeConfig.fallSpeed < 0, "fallSpeed must be negative");
+  require(attributeConfig.hpEventPoint.size() == attributeConfig.animationSpeed.size(),
+          "hpEventPoint and animationSpeed must be of one length");
+  require(!attackPattern.empty() &&
+              std::ranges::none_of(attackPattern, &std::vector<std::string>::empty, &AttackPattern::normalAttack),
+          "attackPattern needs patterns, each with a normalAttack");
+  require(std::min({chargeConfig.stageDamagePoint.size(), chargeConfig.changeFx.size(), chargeConfig.holdFx.size(),
+                    chargeConfig.releaseFx.size(), chargeConfig.shakeEffects.size()}) >= stages,
+          "The lists of chargeConfig need one more entry than stageDuration");
+}
+
+void PlayerController::Revive() {
+  ResetAnimator();
+  hsm.ChangeState("ReviveState");
+}
+
+void PlayerController::LevelUp() {
+  const bool idle = hsm.In("IdleState");
+  pendingStateName = idle ? "" : "LevelUpState";
+  if (idle) hsm.ChangeState("LevelUpState");
+}
+
+void PlayerController::InitAdditionForSpeed() {
+  // UNWIRED(DungeonRoomManager): with a current room, clearAllEnemy is its all-enemies-dead flag when it is a boss room
+  // or has an enemy asset, and otherwise true.
+}
+
+int PlayerController::ReviveTime() const { return Truncate(Attribute(Key::Revive)); }
+
+void PlayerController::SetHP(float value) {
+  if (!SetProperty(hp, value)) return;
+  if (const auto screen = presentation::ScreenEffectController::Existing()) {
+    screen->SetEnableLowHp(hp <= attributeConfig.lowHpPoint);
+  }
+  ApplyCharacteristics(Condition::HP);
+  if (hp <= 0 && !isDead) {
+    isDead = true;
+    hp = 0;
+    hsm.ChangeState("DeadState");
+  }
+  NotifyPropertyChanged("HPFillAmount");
+  NotifyPropertyChanged("HpText");
+  NotifyPropertyChanged("IsDead");
+}
+
+void PlayerController::SetEnergy(float value) {
+  if (!SetProperty(energy, value)) return;
+  NotifyPropertyChanged("EnergyFillAmount");
+  NotifyPropertyChanged("EnergyText");
+}
+
+bool PlayerController::RecoverHP(float value) {
+  if (IsFullHp()) return false;
+  // UNWIRED(DamageNumber): pop value at the player's position as a heal number.
+  SetHP(std::min(hp + value, Attribute(Key::Hp)));
+  ApplyCharacteristics(Condition::RecoverHp);
+  screens::ReportKPI(data::KPIType::Hp);
+  return true;
+}
+
+bool PlayerController::RecoverEnergy(float value) {
+  if (IsFullEnergy()) return false;
+  // UNWIRED(DamageNumber): pop value at the player's position as an energy number.
+  SetEnergy(std::min(energy + value, maxEnergy));
+  return true;
+}
+
+bool PlayerController::RecoverBullet([[maybe_unused]] float seconds) {
+  // UNWIRED(ReloadingController): false when CurrentBullet equals MaxBullet; else its RecoverBullet(seconds), and true.
+  return false;
+}
+
+void PlayerController::RecoverEnergyOnUpdate(float time) {
+  maxEnergy = Attribute(Key::MagicPoint);
+  SetEnergy(Clamp(energy + attributeConfig.energyRecoverSpeed * time, 0, maxEnergy));
+}
+
+void PlayerController::CollectBulletItem() {
+  // UNWIRED(ReloadingController): reloadingController->CollectBulletItem();
+}
+
+bool PlayerController::IsFullHp() const { return IsFull(hp, Attribute(Key::Hp)); }
+
+bool PlayerController::IsFullEnergy() const { return IsFull(energy, maxEnergy); }
+
+void PlayerController::ReturnToLife(float health) {
+  isDead = false;
+  SetHP(health);
+  SetEnergy(Attribute(Key::MagicPoint));
+  cachedAttributeChange = true;
+}
+
+combat::DamageFeedback PlayerController::Damage(const combat::SharedDamage& args) { return intake->Damage(args); }
+
+combat::DamageFeedback PlayerController::DecreaseHP(float damagePoint, combat::GenericAttackType attackType) {
+  return intake->DecreaseHP(damagePoint, attackType);
+}
+
+void PlayerController::RecieveCounter(combat::HurtCounterType, const combat::SharedDamage& args, float) {
+  if (!isDead) intake->RecieveCounter(args);
+}
+
+void PlayerController::OnHooked(float duration) {
+  if (isDead) return;
+  dizzyConfig.actualDuration = duration;
+  dizzyConfig.buff = nullptr;
+  hsm.ChangeState("DizzyState", /*overwriteFlag=*/false);
+}
+
+void PlayerController::ChangePlayerFrozenState() {
+  if (!isDead) intake->Freeze();
+}
+
+void PlayerController::SetPlayerInvicinble(float duration) { intake->SetInvincible(duration); }
+
+void PlayerController::DefenseAttack() {
+  if (!IsShieldAttack()) return;
+  shieldAttackConfig.attackSuccess = true;
+  hsm.ChangeState("DefenseAttackState");
+  // UNWIRED(ComboController): comboController->AddComboNumber();
+}
+
+void PlayerController::EnableSeal(SealType type, bool flag) {
+  SetProperty(currentSealType, flag ? currentSealType | type : currentSealType & ~type, "CurrentSealType");
+}
+
+bool PlayerController::CheckCanRoll() const { return !isDead && (CanRollAgain() || IsHolstering()); }
+
+bool PlayerController::CheckCanTakeSkill(const std::vector<std::string>& stateNames) const {
+  return !isDead && (hsm.In(stateNames) || InAttackState() || IsHolstering());
+}
+
+void PlayerController::HandleSideStepButton() {
+  if (isDead || !(CanStartSkill() || CanRollAgain() || hsm.In("ShootState"))) return;
+  // A swing or a roll keeps the direction that it began with, but the escape goes where the stick points now.
+  if (motor->IsSteering()) motor->cahcedValidMoveDirection = motor->moveDirection;
+  attributeConfig.isMoving = false;
+  hsm.ChangeState("SideStepState");
+  ExitInvisible();
+}
+
+void PlayerController::HandleDefenseButton(float damagePoint) {
+  if (isDead) return;
+  if (hsm.In("IdleState") || InAttackState()) hsm.ChangeState("ShieldAttackState");
+  attributeConfig.isMoving = false;
+  shieldAttackConfig.damagePoint = damagePoint;
+  ExitInvisible();
+}
+
+void PlayerController::ChangeToBoostAttack(float damagePoint) {
+  if (EnterSkillState("BoostAttackState")) ArmSkillBox(*boostConfig.attackBox, damagePoint);
+}
+
+void PlayerController::ChangeToBeamAttack(float damagePoint) {
+  if (EnterSkillState("BeamAttackState")) ArmSkillBox(*beamConfig.attackBox, damagePoint);
+}
+
+void PlayerController::ChangeToGeneralSkill() {
+  if (!EnterSkillState("SkillState")) return;
+  ResetAnimator();
+  overrideSkillDuration = generalSkillDuration;
+}
+
+void PlayerController::ChangeToSkillOverrideDuration(float duration, bool ignoreAnimation) {
+  if (!EnterSkillState("SkillState")) return;
+  ignoreSkillAnimation = ignoreAnimation;
+  overrideSkillDuration = duration;
+}
+
+bool PlayerController::EnterSkillState(std::string_view stateName) {
+  if (!CanStartSkill()) return false;
+  attributeConfig.isMoving = false;
+  hsm.ChangeState(stateName);
+  ExitInvisible();
+  return true;
+}
+
+void PlayerController::ArmSkillBox(combat::AttackBox& box, float damagePoint) const {
+  box.damage.sender = Self();
+  box.damage.damagePoint = damagePoint;
+  box.damage.tenacityDamage = Attribute(Key::TenacityBrokenValue);
+}
+
+void PlayerController::ChangeToVisible(bool flag) {
+  if (flag) {
+    if (!isDead) invisible = true;
+    if (CanStartSkill()) hsm.ChangeState("PreInvisibleState");
+  } else if (hsm.In("PreInvisibleState")) {
+    invisible = false;
+    hsm.ChangeState("IdleState");
+  } else {
+    ExitInvisible();
+  }
+}
+
+void PlayerController::ExitInvisible() {
+  if (!std::exchange(invisible, false)) return;
+  invisibleAttack = true;
+  RestoreLook();
+}
+
+void PlayerController::RestoreLook() const {
+  // UNWIRED(CustomizationController): customization->SetEnableAllEquipment(true);
+  if (invisibleConfig.renderer) invisibleConfig.renderer->SetSharedMaterial(invisibleConfig.sourceMaterial);
+}
+
+void PlayerController::PlayEnergySkillFx() const { presentation::ParticlePlayer::PlayFx(energySkillFx); }
+
+void PlayerController::AcceptInput(bool resetProtectTimer) { buttons->AcceptInput(resetProtectTimer); }
+
+bool PlayerController::IsInteractableButtonDown() const { return buttons->IsPendingAttackInput(); }
+
+void PlayerController::DoChangeWeapon() { buttons->DoChangeWeapon(); }
+
+bool PlayerController::CanChangeWeapon() const {
+  return !isDead && (hsm.In("IdleState") || (InAttackState() && attributeConfig.attackEnd));
+}
+
+Ref<Collider> PlayerController::TargetCollider() const { return characterController; }
+
+float PlayerController::Attribute(std::string_view key) const { return attributeContainer->GetAttributeValue(key); }
+
+bool PlayerController::ApplyCharacteristics(std::string_view condition, const combat::SharedDamage& args) {
+  return characteristicController->Apply(condition, args);
+}
+
+void PlayerController::CalculateShootDamage(combat::DamageArgs& args) { strikes->CalculateShootDamage(args); }
+
+void PlayerController::NotifyAttrributeChanged() {
+  maxEnergy = Attribute(Key::MagicPoint);
+  NotifyAllPropertiesChanged();
+  const float speed = attributeConfig.moveSpeed + Attribute(Key::MoveSpeed);
+  attributeConfig.currentSpeed = speed + motor->SpeedBonus();
+  client::ObjectiveConvertor::UpdateObjective(data::KPIType::ReachAttribute, Truncate(speed));
+  cachedAttributeChange = true;
+  // UNWIRED(ReloadingController): reloadingController->RecalculateBulletCount();
+}
+
+// The flag is cleared last, because these characteristics refresh the attributes themselves.
+void PlayerController::ApplyChangedAttributes() {
+  if (!cachedAttributeChange) return;
+  ApplyCharacteristics(Condition::MoveSpeed);
+  ApplyCharacteristics(Condition::HP);
+  cachedAttributeChange = false;
+}
+
+void PlayerController::UpdateAttribute(bool initialize) {
+  const float maxHp = Attribute(Key::Hp);
+  if (initialize || maxHp < hp) SetHP(maxHp);
+  maxEnergy = Attribute(Key::MagicPoint);
+  if (initialize) energy = maxEnergy;
+  NotifyAllPropertiesChanged();
+}
+
+Ref<combat::ICharacteristicController> PlayerController::CharacteristicController() const {
+  return characteristicController;
+}
+
+std::shared_ptr<data::WeaponItemModel> PlayerController::FirearmWeaponModel() const {
+  // UNWIRED(CustomizationController): return customization->firearmWeaponModel;
+  return nullptr;
+}
+
+void PlayerController::DrawOtherWeapon() {
+  // UNWIRED(CustomizationController): with useExternalData, ChangeWeapon to its mainWeaponModel, or to its
+  // secondWeaponModel when that is currentWeaponModel. Without, ChangeWeapon(name, "", true) to attackWeapon, or to
+  // attackBweapon, whichever differs first from currentAttackWeapon.
+}
+
+void PlayerController::SetupAnimator() {
+  // UNWIRED(CustomizationController): animator = customization->customConfig->GetComponent<engine::Animator>();
+  animator = Self().Find("Model")->GetComponentInChildren<engine::Animator>();
+  invisibleConfig.renderer = nullptr;
+}
+
+void PlayerController::ResetAnimator() const {
+  for (int layer = 1; layer < animator->LayerCount(); ++layer) animator->Play(kNoAnimation, layer);
+}
+
+float PlayerController::HPFillAmount() {
+  const float maxHp = Attribute(Key::Hp);
+  if (maxHp == 0 || std::isnan(hp / maxHp)) return 0;
+  const float fill = Clamp01(hp / maxHp);
+  const std::vector<float>& thresholds = attributeConfig.hpEventPoint;
+  const auto reached = std::ranges::find_if(thresholds, [fill](float threshold) { return fill >= threshold; });
+  if (reached != thresholds.end()) {
+    const auto band = reached - thresholds.begin();
+    SetProperty(currentHpState, static_cast<HpState>(band), "CurrentHpState");
+    SetProperty(hpAnimationSpeed, attributeConfig.animationSpeed.at(band), "HpAnimationSpeed");
+  }
+  return fill;
+}
+
+std::string PlayerController::HpText() const { return OutOf(hp, Attribute(Key::Hp)); }
+
+std::string PlayerController::EnergyText() const { return OutOf(energy, maxEnergy); }
+
+std::string PlayerController::WeaponIconName() const {
+  return currentWeaponModel ? currentWeaponModel->TemplateIconName() : "BG_duanjian";
+}
+
+}  // namespace player
