@@ -6,10 +6,14 @@
 #include "client/session/session_controller.h"
 #include "engine/engine.h"
 #include "server/local_server_service.h"
+<<<<<<< HEAD
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/level/level_state_machine.h"
 #include "shell/localization/localization.h"
+=======
+#include "shell/level/level_state_machine.h"
+>>>>>>> 5ea7cd6 (Add breakables, enemy projectiles and every buff, with their content)
 
 namespace client {
 namespace {
@@ -145,11 +149,19 @@ void NetworkHoldManager::CloseOwnBox() const {
 
 void NetworkHoldManager::PauseLevel() const {
   if (levelStateMachine && !levelStateMachine->IsPaused())
+<<<<<<< HEAD
     levelStateMachine->ChangeState(LevelStateMachine::kPauseState);
 }
 
 void NetworkHoldManager::ResumeLevel() const {
   if (levelStateMachine) levelStateMachine->ChangeState(LevelStateMachine::kNormalState);
+=======
+    levelStateMachine->ChangeState(shell::LevelStateMachine::kPauseState);
+}
+
+void NetworkHoldManager::ResumeLevel() const {
+  if (levelStateMachine) levelStateMachine->ChangeState(shell::LevelStateMachine::kNormalState);
+>>>>>>> 5ea7cd6 (Add breakables, enemy projectiles and every buff, with their content)
 }
 
 }  // namespace client

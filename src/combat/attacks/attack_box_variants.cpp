@@ -85,7 +85,7 @@ void CreatedAttackBox::InitInstance() {
   box->SetEnabled(false);
 }
 
-void CreatedAttackBox::OnStart() { box->SetEnabled(false); }
+void CreatedAttackBox::OnWake() { box->SetEnabled(false); }
 
 void CreatedAttackBox::OnFrame() {
   if (timer > during) Kill();

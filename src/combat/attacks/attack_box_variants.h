@@ -84,7 +84,7 @@ class CreatedAttackBox : public PooledProjectile {
   void InitInstance() override;
 
  private:
-  void OnStart() override;
+  void OnWake() override;
   void OnFrame() override;
   void OnTriggerEnter(Collider& other) override;
 

@@ -4,7 +4,11 @@
 #include "combat/damage/targets.h"
 #include "dungeon/dungeon_item.h"
 #include "engine/render/renderers/particle_system.h"
+<<<<<<< HEAD
 #include "player/player_controller.h"
+=======
+#include "presentation/particles/particle_player.h"
+>>>>>>> 5ea7cd6 (Add breakables, enemy projectiles and every buff, with their content)
 #include "screens/run/in_game_kpi_manager.h"
 
 namespace combat {
@@ -58,13 +62,11 @@ REGISTER_TYPE(StateDebuff, BaseBuff);
 
 void StateDebuff::Describe(Type<StateDebuff>& type) { type.Fields<&StateDebuff::buffName, &StateDebuff::fx>(); }
 
-void StateDebuff::OnAddBuff() {
-  // UNWIRED(ParticlePlayer): PlayFx(Fx());
-}
+void StateDebuff::OnAddBuff() { presentation::ParticlePlayer::PlayFx(Fx()); }
 
 void StateDebuff::CombineBuff(const IBuff& other) {
   Refresh(other);
-  // UNWIRED(ParticlePlayer): PlayFx(Fx());
+  presentation::ParticlePlayer::PlayFx(Fx());
 }
 
 Ref<ParticleSystem> StateDebuff::Fx() const {

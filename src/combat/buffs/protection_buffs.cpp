@@ -2,6 +2,7 @@
 
 #include "combat/buffs/buff_controller.h"
 #include "engine/render/renderers/particle_system.h"
+#include "presentation/particles/particle_player.h"
 
 namespace combat {
 
@@ -16,13 +17,13 @@ void ShieldBuff::Describe(Type<ShieldBuff>& type) {
 void ShieldBuff::OnAddBuff() {
   isDead = false;
   currentDefenseValue = defenseValue;
-  // UNWIRED(ParticlePlayer): PlayFx(idleFx);
+  presentation::ParticlePlayer::PlayFx(idleFx);
 }
 
 void ShieldBuff::OnRemoveBuff() {
   if (std::exchange(isDead, true)) return;
-  // UNWIRED(ParticlePlayer): StopFx(idleFx);
-  // UNWIRED(ParticlePlayer): PlayFx(brokenFx);
+  presentation::ParticlePlayer::StopFx(idleFx);
+  presentation::ParticlePlayer::PlayFx(brokenFx);
   Destroy(Self(), delayKill);
 }
 
@@ -35,7 +36,7 @@ void ShieldBuff::ApplyDamage(float& damage) {
   damage = std::max(damage - currentDefenseValue, 0.0f);
   currentDefenseValue -= damage;
   if (currentDefenseValue < 0) return Owner()->RemoveBuff(*this);
-  // UNWIRED(ParticlePlayer): PlayFx(hitFx);
+  presentation::ParticlePlayer::PlayFx(hitFx);
 }
 
 }  // namespace combat

@@ -1,6 +1,7 @@
 #include "combat/damage/spawned.h"
 
 #include "engine/scene/templates.h"
+#include "presentation/particles/particle_pool.h"
 
 namespace combat {
 
@@ -10,6 +11,8 @@ void PooledProjectile::Kill() {
   if (Pool()) {
     Pool()->SetFreeObject(Self());
   } else {
+    // Off at once, so that it meets nothing more in this step.
+    Self().SetActive(false);
     Destroy(Self());
   }
 }
@@ -26,11 +29,9 @@ void FreeElement(SceneObject& instance) {
   Destroy(instance);
 }
 
-Ref<SceneObject> SpawnFx(const Ref<SceneObject>& fxTemplate, [[maybe_unused]] Vec3 position,
-                         [[maybe_unused]] Quat rotation) {
-  if (!fxTemplate) return nullptr;
-  // UNWIRED(ParticlePool): return CreateFx(fxTemplate, position, rotation).
-  return nullptr;
+Ref<SceneObject> SpawnFx(const Ref<SceneObject>& fxTemplate, Vec3 position, Quat rotation) {
+  const Ref<presentation::ParticlePool> pool = presentation::ParticlePool::Existing();
+  return pool && fxTemplate ? pool->CreateFx(fxTemplate, position, rotation) : nullptr;
 }
 
 }  // namespace combat

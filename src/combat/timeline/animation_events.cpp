@@ -3,6 +3,7 @@
 #include "combat/attacks/attack_box.h"
 #include "engine/render/renderers/particle_system.h"
 #include "presentation/audio/game_audio_manager.h"
+#include "presentation/particles/particle_player.h"
 
 namespace combat {
 
@@ -35,7 +36,7 @@ void AnimationEventAction::Describe(Type<AnimationEventAction>& type) {
 void AnimationEventAction::PlayEffect(const std::string& key) const {
   const EffectConfig* config = configs.Find(key);
   if (!config) return;
-  // UNWIRED(ParticlePlayer): PlayFx for each of config->fxs.
+  for (const Ref<ParticleSystem>& fx : config->fxs) presentation::ParticlePlayer::PlayFx(fx);
   presentation::PlaySound(config->audioName);
 }
 

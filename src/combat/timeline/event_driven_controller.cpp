@@ -4,6 +4,9 @@
 #include "combat/timeline/timeline_notation.h"
 #include "engine/render/renderers/particle_system.h"
 #include "presentation/audio/game_audio_manager.h"
+#include "presentation/camera/camera_effect_controller.h"
+#include "presentation/particles/particle_lifetime.h"
+#include "presentation/particles/particle_player.h"
 #include "shell/level/time_controller.h"
 
 namespace combat {
@@ -29,7 +32,11 @@ void MoveToPivot(ParticleSystem& fx, const SceneObject& pivot) {
 void LeaveAtPivot(ParticleSystem& fx, SceneObject& pivot) {
   fx.Self().SetPosition(pivot.Position());
   fx.Self().SetRotation(pivot.Rotation());
-  // UNWIRED(ParticleDestroyer): parentNode = pivot, or log "Add ParticleDestroyer to this particle".
+  if (const auto destroyer = fx.GetComponent<presentation::ParticleDestroyer>()) {
+    destroyer->parentNode = pivot;
+  } else {
+    Log::Error(&fx, "Add ParticleDestroyer to this particle");
+  }
   fx.Self().SetParent(nullptr);
 }
 
@@ -38,7 +45,7 @@ void PlayEffect(const Action& action) {
   if (!fx) return;
   if (action.function == PlayPivotFx) MoveToPivot(*fx, *action.fxPivot);
   if (action.function == PlayStaticPositionFx) LeaveAtPivot(*fx, *action.fxPivot);
-  // UNWIRED(ParticlePlayer): PlayFx(fx).
+  presentation::ParticlePlayer::PlayFx(fx);
 }
 
 /// Does nothing for an action that is about no effect.
@@ -53,11 +60,11 @@ void StopEffect(const Action& action) {
     case StopFx:
     case PlayPivotFx:
     case StopPivotFx:
-      // UNWIRED(ParticlePlayer): StopFx(fx).
+      presentation::ParticlePlayer::StopFx(fx);
       break;
     case PlaySmoothFx:
     case StopSmoothFx:
-      // UNWIRED(ParticleSmoothStop): Stop.
+      if (const auto smooth = action.Subject<presentation::ParticleSmoothStop>()) smooth->Stop();
       break;
     default:
       break;
@@ -144,11 +151,10 @@ void EventDrivenController::ExecuteAction(const Action& action) const {
     case StopSmoothFx:
       return StopEffect(action);
     case PlaySmoothFx:
-      // UNWIRED(ParticleSmoothStop): Play.
+      if (const auto smooth = action.Subject<presentation::ParticleSmoothStop>()) smooth->Play();
       return;
     case CameraEffect:
-      // UNWIRED(CameraEffectController): AddCameraEffect(action.stringValue).
-      return;
+      return presentation::PlayCameraEffect(action.stringValue);
     case TimeScale:
       if (const auto slowMotion = action.Subject<shell::TimeScaleController>()) slowMotion->EnableTimeScale(true);
       return;

@@ -5,8 +5,12 @@
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
 #include "engine/render/renderers/particle_system.h"
+<<<<<<< HEAD
 #include "player/player_animation.h"
 #include "player/player_controller.h"
+=======
+#include "presentation/particles/particle_player.h"
+>>>>>>> 5ea7cd6 (Add breakables, enemy projectiles and every buff, with their content)
 
 namespace player {
 
@@ -61,18 +65,22 @@ void CharacterAttribute::LoadHeroAndTalents() {
     AddAttributeValue(data::AttributeType::Hp, hero->InitHP);
     AddAttributeValue(data::AttributeType::MagicPoint, hero->InitMP);
   }
-  // UNWIRED(BagManager): add the attribute talents.
+  const auto* talents = data::BagManager::Instance().GetTalentContainer();
+  if (!talents) return;
+  for (const auto& [id, talent] : *talents) {
+    const auto row = tables.GetTalentData(id);
+    if (!row || row->RewardItemType != data::ItemType::Attribute) continue;
+    AddAttributeValue(row->RewardItemID, row->RewardValue.GetValue(talent->Count()));
+  }
 }
 
 void CharacterAttribute::CollectSoul(int number) {
-  // UNWIRED(ParticlePlayer): PlayFx(collectFx);
+  presentation::ParticlePlayer::PlayFx(collectFx);
   cacheSoulCount += number;
   lastUploadTime = Time::Real();
 }
 
-void CharacterAttribute::CollectCoin(int) {
-  // UNWIRED(ParticlePlayer): PlayFx(collectFx);
-}
+void CharacterAttribute::CollectCoin(int) { presentation::ParticlePlayer::PlayFx(collectFx); }
 
 void CharacterAttribute::OnFrame() {
   if (cacheSoulCount > 0 && sentSoulCount == 0 && Time::Real() - lastUploadTime >= uploadDelay) UploadSouls();

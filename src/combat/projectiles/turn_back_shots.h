@@ -1,0 +1,96 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "combat/damage/damage_args.h"
+#include "combat/damage/spawned.h"
+#include "engine/core/curve.h"
+#include "foundation/time/timer.h"
+
+namespace combat {
+
+/// An enemy's shot that ends at its first contact, unless the player's shield sends it back to daze enemies.
+class TurnBackShot : public PooledProjectile {
+ public:
+  enum class MoveState { Forward, Reverse, PreReverse };
+
+  static void Describe(Type<TurnBackShot>& type);
+
+  /// With 0 points it keeps its own.
+  void Init(const Ref<SceneObject>& owner, float damagePoint) override;
+  void InitInstance() override;
+
+  DamageArgs damage;
+
+ protected:
+  /// The enemy is not dazed, and the player's shield does not turn it.
+  bool ignoreCounterAttack = false;
+
+ private:
+  void OnFrame() override;
+  void OnTriggerEnter(Collider& other) override;
+
+  virtual void FlyForward() = 0;
+  virtual Vec3 ReturnDirection() const = 0;
+  /// Whether a block that fails to turn it costs the player its damage anyway.
+  virtual bool PiercesPoorBlock() const = 0;
+
+  /// True when the hit has turned it back.
+  bool HitPlayer(IDamageable& receiver, SceneObject& hero);
+  void TurnBack(SceneObject& hero);
+  void StepPreReverse();
+
+  std::vector<std::string> targetTag;
+  std::vector<std::string> reverseTarget;
+  Ref<SceneObject> hitFx;
+  Ref<SceneObject> groundHitFx;
+  float reverseVelocity = 4;
+  float maxLifeTime = 5;
+  /// How far it has recoiled, over the `preDizzyDuration` before it flies back.
+  Curve preDizzyCurve;
+  float preDizzyDuration = 0;
+  /// When, in that recoil, the shield's effect plays.
+  float dizzyHitPoint = 0;
+
+  MoveState moveState = MoveState::Forward;
+  float lifeTimer = 0;
+  Timer timer;
+  float previousDistance = 0;
+  /// Until it has played.
+  Ref<SceneObject> dizzyHitFx;
+};
+
+/// Flies straight.
+class LinearBullet : public TurnBackShot {
+ public:
+  static void Describe(Type<LinearBullet>& type);
+
+ private:
+  void FlyForward() override { Self().Translate(Self().Forward() * (velocity * Time::Delta())); }
+  Vec3 ReturnDirection() const override { return -Self().Forward(); }
+  bool PiercesPoorBlock() const override { return true; }
+
+  float velocity = 0;
+};
+
+/// Flies in an arc, and back in a straight line to where it was thrown.
+class BallisticProjectile : public TurnBackShot {
+ public:
+  static void Describe(Type<BallisticProjectile>& type);
+
+  void Launch(Vec3 start, Vec3 target, float fallAcceleration, float angle);
+
+ private:
+  void FlyForward() override;
+  Vec3 ReturnDirection() const override { return Normalized(startPosition - Self().Position()); }
+  bool PiercesPoorBlock() const override { return false; }
+
+  bool enableDebug = false;
+  Vec3 velocity{};
+  Vec3 acceleration{};
+  Vec3 startPosition{};
+};
+
+}  // namespace combat
