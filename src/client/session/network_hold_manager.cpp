@@ -6,164 +6,150 @@
 #include "client/session/session_controller.h"
 #include "engine/engine.h"
 #include "server/local_server_service.h"
-<<<<<<< HEAD
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/level/level_state_machine.h"
 #include "shell/localization/localization.h"
-    =======
-#include "shell/level/level_state_machine.h"
-    >>>>>>> 5ea7cd6 (Add breakables, enemy projectiles and every buff, with their content)
 
-    namespace client {
-  namespace {
+namespace client {
+namespace {
 
-  using namespace shell;
+using namespace shell;
 
-  bool IsOnline() { return LocalServerService::Instance().Mode() == LocalServerService::NetworkMode::Online; }
+bool IsOnline() { return LocalServerService::Instance().Mode() == LocalServerService::NetworkMode::Online; }
 
-  bool PlaysWithoutServer() {
-    return !MasterServer::Instance()->currentConfig.enableGameServer ||
-           ConnectionController::Instance()->DisableNetwork();
+bool PlaysWithoutServer() {
+  return !MasterServer::Instance()->currentConfig.enableGameServer ||
+         ConnectionController::Instance()->DisableNetwork();
+}
+
+void OpenWaitingBox() {
+  if (const auto boxes = MessageBoxManager::Existing()) boxes->PendingOpen(ScreenPanelsContainer::NetworkMessageBox);
+}
+
+void CloseWaitingBox() {
+  if (const auto boxes = MessageBoxManager::Existing())
+    boxes->ClosePending(ScreenPanelsContainer::NetworkMessageBox, true);
+}
+
+}  // namespace
+
+REGISTER_TYPE(NetworkHoldManager, Component);
+
+void NetworkHoldManager::Describe(Type<NetworkHoldManager>& type) {
+  type.Fields<&NetworkHoldManager::networkTimeout>();
+}
+
+void NetworkHoldManager::OnWake() {
+  const Ref<ConnectionController> connectionController = ConnectionController::Instance();
+  connectionController->Reconnected.Add(this, &NetworkHoldManager::OnReconnected);
+  connectionController->ReconnectionFailed.Add(this, &NetworkHoldManager::OnReconnectionFailed);
+  ClientNetworkService::Instance().ReplyReconnectEvent.Add(this, &NetworkHoldManager::OnReplyReconnect);
+}
+
+void NetworkHoldManager::OpenNetworkMessageBox(Callback<> timeoutAction) {
+  if (IsOnline()) StartHold(std::move(timeoutAction), true);
+}
+
+void NetworkHoldManager::PendingNetworkHandle(Callback<> timeoutAction) { StartHold(std::move(timeoutAction), false); }
+
+void NetworkHoldManager::CloseNetworkMessageBox() {
+  CloseWaitingBox();
+  timeoutTask.Stop();
+}
+
+void NetworkHoldManager::StartHold(Callback<> timeoutAction, bool showsBox) {
+  if (CheckNetworkIsBusy()) return;
+  if (showsBox) OpenWaitingBox();
+  noMessageBox = !showsBox;
+  callback = std::move(timeoutAction);
+  timeoutTask.Start(networkTimeout, {this, &NetworkHoldManager::OnHoldTimeout});
+}
+
+void NetworkHoldManager::OnHoldTimeout() {
+  std::exchange(callback, nullptr)();
+  // There is no session to win back, and failing at that would end an offline game.
+  if (PlaysWithoutServer()) return CloseOwnBox();
+
+  const Ref<ConnectionController> connectionController = ConnectionController::Instance();
+  switch (connectionController->CurrentState()) {
+    case NetworkState::Connecting:
+    case NetworkState::Reconnecting:
+      ShowToast(Localize("Network.Reconnecting"));
+      return CloseOwnBox();
+    case NetworkState::Connected:
+      PauseLevel();
+      AwaitRecovery(Status::Relogin);
+      return connectionController->SessionController()->DoReconnect();
+    case NetworkState::Disconnected:
+      PauseLevel();
+      AwaitRecovery(Status::Reconnect);
+      return connectionController->Reconnect();
   }
+}
 
-  void OpenWaitingBox() {
-    if (const auto boxes = MessageBoxManager::Existing()) boxes->PendingOpen(ScreenPanelsContainer::NetworkMessageBox);
-  }
+void NetworkHoldManager::AwaitRecovery(Status status) {
+  currentStatus = status;
+  recoveryTask.Start(networkTimeout, {this, &NetworkHoldManager::OnRecoveryFailed});
+}
 
-  void CloseWaitingBox() {
-    if (const auto boxes = MessageBoxManager::Existing())
-      boxes->ClosePending(ScreenPanelsContainer::NetworkMessageBox, true);
-  }
+void NetworkHoldManager::OnReconnected() {
+  // The session asks for the log-in by itself.
+  if (currentStatus == Status::Reconnect) AwaitRecovery(Status::Relogin);
+}
 
-  }  // namespace
+void NetworkHoldManager::OnReconnectionFailed() {
+  if (currentStatus == Status::Reconnect) OnRecoveryFailed();
+}
 
-  REGISTER_TYPE(NetworkHoldManager, Component);
-
-  void NetworkHoldManager::Describe(Type<NetworkHoldManager> & type) {
-    type.Fields<&NetworkHoldManager::networkTimeout>();
-  }
-
-  void NetworkHoldManager::OnWake() {
-    const Ref<ConnectionController> connectionController = ConnectionController::Instance();
-    connectionController->Reconnected.Add(this, &NetworkHoldManager::OnReconnected);
-    connectionController->ReconnectionFailed.Add(this, &NetworkHoldManager::OnReconnectionFailed);
-    ClientNetworkService::Instance().ReplyReconnectEvent.Add(this, &NetworkHoldManager::OnReplyReconnect);
-  }
-
-  void NetworkHoldManager::OpenNetworkMessageBox(Callback<> timeoutAction) {
-    if (IsOnline()) StartHold(std::move(timeoutAction), true);
-  }
-
-  void NetworkHoldManager::PendingNetworkHandle(Callback<> timeoutAction) {
-    StartHold(std::move(timeoutAction), false);
-  }
-
-  void NetworkHoldManager::CloseNetworkMessageBox() {
-    CloseWaitingBox();
-    timeoutTask.Stop();
-  }
-
-  void NetworkHoldManager::StartHold(Callback<> timeoutAction, bool showsBox) {
-    if (CheckNetworkIsBusy()) return;
-    if (showsBox) OpenWaitingBox();
-    noMessageBox = !showsBox;
-    callback = std::move(timeoutAction);
-    timeoutTask.Start(networkTimeout, {this, &NetworkHoldManager::OnHoldTimeout});
-  }
-
-  void NetworkHoldManager::OnHoldTimeout() {
-    std::exchange(callback, nullptr)();
-    // There is no session to win back, and failing at that would end an offline game.
-    if (PlaysWithoutServer()) return CloseOwnBox();
-
-    const Ref<ConnectionController> connectionController = ConnectionController::Instance();
-    switch (connectionController->CurrentState()) {
-      case NetworkState::Connecting:
-      case NetworkState::Reconnecting:
-        ShowToast(Localize("Network.Reconnecting"));
-        return CloseOwnBox();
-      case NetworkState::Connected:
-        PauseLevel();
-        AwaitRecovery(Status::Relogin);
-        return connectionController->SessionController()->DoReconnect();
-      case NetworkState::Disconnected:
-        PauseLevel();
-        AwaitRecovery(Status::Reconnect);
-        return connectionController->Reconnect();
-    }
-  }
-
-  void NetworkHoldManager::AwaitRecovery(Status status) {
-    currentStatus = status;
-    recoveryTask.Start(networkTimeout, {this, &NetworkHoldManager::OnRecoveryFailed});
-  }
-
-  void NetworkHoldManager::OnReconnected() {
-    // The session asks for the log-in by itself.
-    if (currentStatus == Status::Reconnect) AwaitRecovery(Status::Relogin);
-  }
-
-  void NetworkHoldManager::OnReconnectionFailed() {
-    if (currentStatus == Status::Reconnect) OnRecoveryFailed();
-  }
-
-  void NetworkHoldManager::OnReplyReconnect(LoginResult result) {
-    if (currentStatus == Status::Relogin) return IsSessionRestored(result) ? OnRecovered() : OnRecoveryFailed();
-    if (!ToastViewModel::Existing()) return;
-    if (result == LoginResult::Success) {
-      ShowToast(Localize("Network.Reconnected"));
-    } else {
-      OnRecoveryFailed();
-    }
-  }
-
-  void NetworkHoldManager::OnRecovered() {
-    EndRecovery();
+void NetworkHoldManager::OnReplyReconnect(LoginResult result) {
+  if (currentStatus == Status::Relogin) return IsSessionRestored(result) ? OnRecovered() : OnRecoveryFailed();
+  if (!ToastViewModel::Existing()) return;
+  if (result == LoginResult::Success) {
     ShowToast(Localize("Network.Reconnected"));
-    ResumeLevel();
+  } else {
+    OnRecoveryFailed();
   }
+}
 
-  void NetworkHoldManager::OnRecoveryFailed() {
-    EndRecovery();
-    MessageBoxManager::Instance()->Open(ScreenPanelsContainer::GeneralMessageBox,
-                                        {.titleText = Localize("Network.FailedTitle"),
-                                         .messageText = Localize("Network.Failed"),
-                                         .yesText = Localize("Network.Quit"),
-                                         .resultCallback = {this, &NetworkHoldManager::QuitGame}});
-  }
+void NetworkHoldManager::OnRecovered() {
+  EndRecovery();
+  ShowToast(Localize("Network.Reconnected"));
+  ResumeLevel();
+}
 
-  void NetworkHoldManager::EndRecovery() {
-    timeoutTask.Stop();
-    recoveryTask.Stop();
-    currentStatus = Status::Normal;
-    CloseOwnBox();
-  }
+void NetworkHoldManager::OnRecoveryFailed() {
+  EndRecovery();
+  MessageBoxManager::Instance()->Open(ScreenPanelsContainer::GeneralMessageBox,
+                                      {.titleText = Localize("Network.FailedTitle"),
+                                       .messageText = Localize("Network.Failed"),
+                                       .yesText = Localize("Network.Quit"),
+                                       .resultCallback = {this, &NetworkHoldManager::QuitGame}});
+}
 
-  void NetworkHoldManager::QuitGame() {
-    ResumeLevel();
-    Engine::Current().Quit();
-  }
+void NetworkHoldManager::EndRecovery() {
+  timeoutTask.Stop();
+  recoveryTask.Stop();
+  currentStatus = Status::Normal;
+  CloseOwnBox();
+}
 
-  void NetworkHoldManager::CloseOwnBox() const {
-    if (!noMessageBox) CloseWaitingBox();
-  }
+void NetworkHoldManager::QuitGame() {
+  ResumeLevel();
+  Engine::Current().Quit();
+}
 
-  void NetworkHoldManager::PauseLevel() const {
-    if (levelStateMachine && !levelStateMachine->IsPaused())
-<<<<<<< HEAD
-      levelStateMachine->ChangeState(LevelStateMachine::kPauseState);
-  }
+void NetworkHoldManager::CloseOwnBox() const {
+  if (!noMessageBox) CloseWaitingBox();
+}
 
-  void NetworkHoldManager::ResumeLevel() const {
-    if (levelStateMachine) levelStateMachine->ChangeState(LevelStateMachine::kNormalState);
-=======
-      levelStateMachine->ChangeState(shell::LevelStateMachine::kPauseState);
-  }
+void NetworkHoldManager::PauseLevel() const {
+  if (levelStateMachine && !levelStateMachine->IsPaused())
+    levelStateMachine->ChangeState(LevelStateMachine::kPauseState);
+}
 
-  void NetworkHoldManager::ResumeLevel() const {
-    if (levelStateMachine) levelStateMachine->ChangeState(shell::LevelStateMachine::kNormalState);
->>>>>>> 5ea7cd6 (Add breakables, enemy projectiles and every buff, with their content)
-  }
+void NetworkHoldManager::ResumeLevel() const {
+  if (levelStateMachine) levelStateMachine->ChangeState(LevelStateMachine::kNormalState);
+}
 
 }  // namespace client

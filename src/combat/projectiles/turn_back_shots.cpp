@@ -3,6 +3,7 @@
 #include "combat/projectiles/ballistics.h"
 #include "engine/physics/collider.h"
 #include "foundation/sensors/tag.h"
+#include "player/player_controller.h"
 
 namespace combat {
 
@@ -80,12 +81,15 @@ bool TurnBackShot::HitPlayer(IDamageable& receiver, SceneObject& hero) {
   return false;
 }
 
-void TurnBackShot::TurnBack([[maybe_unused]] SceneObject& hero) {
+void TurnBackShot::TurnBack(SceneObject& hero) {
   moveState = MoveState::PreReverse;
   timer = Timer(preDizzyDuration);
   previousDistance = 0;
   Self().SetForward(ReturnDirection());
-  // UNWIRED(PlayerController): when `hero` has one, its DefenseAttack(); dizzyHitFx = its shield attack's attackBoxFx.
+  if (const auto controller = hero.GetComponent<player::PlayerController>()) {
+    controller->DefenseAttack();
+    dizzyHitFx = controller->shieldAttackConfig.attackBoxFx;
+  }
 }
 
 REGISTER_TYPE(LinearBullet, TurnBackShot);
