@@ -1,6 +1,7 @@
 // Floors, walls and props: quiet, mottled like painted stone, and darker where they meet the floor.
 #define SHADOW_LIFT 1.0
 #include "lit"
+#include "lightmap"
 #pragma default _Mottle 0.2
 
 #ifndef VERTEX
@@ -24,6 +25,6 @@ void main() {
   vec3 pools = PointLights(normal, 0.05);
   vec3 around = (AmbientLight(normal) + KeyLight(normal)) / (1.0 + 1.3 * Brightness(pools));
   vec3 lit = albedo * around + mix(albedo, vec3(Brightness(albedo)), 0.6) * pools;
-  oColor = Present(lit * open);
+  oColor = Present(lit * open * Lightmap(vWorld, vLocal));
 }
 #endif

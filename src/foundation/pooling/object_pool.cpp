@@ -1,6 +1,7 @@
 #include "foundation/pooling/object_pool.h"
 
 #include "engine/scene/templates.h"
+#include "presentation/quality/graphic_quality_manager.h"
 
 namespace foundation {
 namespace {
@@ -57,7 +58,7 @@ Ref<SceneObject> ObjectPool::TemplateConfig::GetPooledObject() {
   activeQueue.push_back(instance);
   instance->SetParent(nullptr);
   BeginLife(*instance);
-  // UNWIRED(GraphicQualityManager): SetQuality on the instance's graphics-setting component
+  presentation::GraphicQualityManager::SetQuality(instance->GetComponent<presentation::IGraphicsSetting>());
   return instance;
 }
 

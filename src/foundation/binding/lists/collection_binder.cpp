@@ -1,6 +1,7 @@
 #include "foundation/binding/lists/collection_binder.h"
 
 #include "foundation/binding/lists/collection_binding.h"
+#include "presentation/flights/collection_fly_item.h"
 
 namespace foundation {
 
@@ -81,12 +82,14 @@ void CollectionFlyBinder::LaunchAll() {
 void CollectionFlyBinder::Launch(SceneObject& view, int place) {
   if (place >= std::ssize(flyConfig)) return Log::Error(this, "flyConfig has no place for item {0}", place);
   view.SetActive(true);
-  // UNWIRED(CollectionFlyItem): the view's DoFly(flyConfig[place].flyTransform->Position(), Container()).
+  if (const auto item = view.GetComponent<presentation::CollectionFlyItem>()) {
+    item->DoFly(flyConfig[place].flyTransform->Position(), Container());
+  }
 }
 
-bool CollectionFlyBinder::IsInFlight([[maybe_unused]] const Ref<SceneObject>& view) const {
-  // UNWIRED(CollectionFlyItem): true for a view whose CollectionFlyItem does not report FlyDown yet.
-  return false;
+bool CollectionFlyBinder::IsInFlight(const Ref<SceneObject>& view) const {
+  const auto item = view ? view->GetComponent<presentation::CollectionFlyItem>() : nullptr;
+  return item && !item->FlyDown();
 }
 
 }  // namespace foundation

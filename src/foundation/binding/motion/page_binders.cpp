@@ -2,6 +2,7 @@
 
 #include "engine/ui/controls/page_scroller.h"
 #include "foundation/binding/model/cues.h"
+#include "presentation/widgets/page_viewer.h"
 
 namespace foundation {
 
@@ -17,18 +18,19 @@ void PageViewerBinder::Describe(Type<PageViewerBinder>& type) {
 }
 
 void PageViewerBinder::CreateBindings() {
+  viewer = Require<presentation::PageViewer>("PageViewer");
   indexBinding = Bind(sourcePath, this, "CurrentIndex", {.writesBack = true});
   BindIfSet(SwitchBoolSourcePath, this, "TriggerEvent");
-  // UNWIRED(PageViewer): Require the pager, and BindIfSet(defaultSourcePath, pager, "DefaultIndex").
+  BindIfSet(defaultSourcePath, viewer, "DefaultIndex");
 }
 
 void PageViewerBinder::Prepare() {
-  // UNWIRED(PageViewer): on its onValueChange, call OnPageChanged with its CurrentIndex.
+  viewer->onValueChange.Add(this, [this] { OnPageChanged(viewer->CurrentIndex()); });
 }
 
 void PageViewerBinder::SetCurrentIndex(int value) {
   if (std::exchange(currentIndex, value) == value) return;
-  // UNWIRED(PageViewer): SwitchPageTo(value, forceNextChange).
+  viewer->SwitchPageTo(value, forceNextChange);
   forceNextChange = false;
 }
 
@@ -38,8 +40,8 @@ void PageViewerBinder::SetTriggerEvent(const Ref<BooleanEvent>& value) {
   if (cue) cue->Add(this, &PageViewerBinder::TurnPage);
 }
 
-void PageViewerBinder::TurnPage([[maybe_unused]] bool forward) {
-  // UNWIRED(PageViewer): SwitchNextPageHandler when forward, else SwitchPrePageHandler.
+void PageViewerBinder::TurnPage(bool forward) {
+  forward ? viewer->SwitchNextPageHandler() : viewer->SwitchPrePageHandler();
 }
 
 void PageViewerBinder::OnPageChanged(int page) {

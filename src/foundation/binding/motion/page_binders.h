@@ -8,6 +8,10 @@ namespace engine {
 class PageScroller;
 }
 
+namespace presentation {
+class PageViewer;
+}
+
 namespace foundation {
 
 class BooleanEvent;
@@ -32,6 +36,7 @@ class PageViewerBinder final : public Binder {
   std::string defaultSourcePath;
   std::string SwitchBoolSourcePath;
 
+  Ref<presentation::PageViewer> viewer;
   Ref<Binding> indexBinding;
   Ref<BooleanEvent> cue;
   int currentIndex = 0;

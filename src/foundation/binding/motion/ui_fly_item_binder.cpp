@@ -1,7 +1,10 @@
 #include "foundation/binding/motion/ui_fly_item_binder.h"
 
 #include "engine/animation/animator.h"
+#include "engine/scene/templates.h"
 #include "foundation/binding/model/cues.h"
+#include "presentation/flights/ui_fly_item.h"
+#include "presentation/flights/ui_item_fly_manager.h"
 
 namespace foundation {
 
@@ -43,26 +46,30 @@ void UIFlyItemBinder::SetFlyDone(bool value) {
 
 void UIFlyItemBinder::OnCue(bool fly) {
   if (!fly) return;
-  // UNWIRED(UIItemFlyManager): the target is GetTarget(targetType, powerUpItemName) of the scene's manager, if any. Its
-  // TargetType is an alias of FlyTargetType.
-  const Ref<SceneObject> target;
+  const auto manager = presentation::UIItemFlyManager::Existing();
+  const Ref<SceneObject> target = manager ? manager->GetTarget(targetType) : nullptr;
   if (!target) return;
   SetFlyDone(false);
   for (int index = 0; index < number; ++index) Launch(index, *target);
 }
 
-void UIFlyItemBinder::Launch([[maybe_unused]] int index, SceneObject& target) {
-  // UNWIRED(UIFlyItem): instantiate itemTemplate under the manager's flyItemParent at scale 1, within a sphere of
-  // positionRange about this object; delayTime = holdSpan * index, indexOffset = index, duration = distance / moveSpeed
-  // clamped to 0..maxFlyDuration; StartFlyingFromUI2UI(its position + offset, the target's + offset, OnItemLanded,
-  // true); SetIcon(iconName) when iconNamePath is set.
+void UIFlyItemBinder::Launch(int index, SceneObject& target) {
+  const auto manager = presentation::UIItemFlyManager::Instance();
+  const auto item = Instantiate(itemTemplate, manager->flyItemParent)->GetComponent<presentation::UIFlyItem>();
+  const Vec3 start = Self().Position() + Random::InsideUnitSphere() * positionRange;
+  item->Self().SetLocalScale(Vec3(1));
+  item->indexOffset = static_cast<float>(index);
+  item->delayTime = holdSpan * item->indexOffset;
+  item->duration = Clamp(glm::distance(start, target.Position()) / moveSpeed, 0, manager->maxFlyDuration);
+  item->StartFlyingFromUI2UI(start + offset, target.Position() + offset,
+                             {this, [this, goal = Ref(&target)] { OnItemLanded(goal); }}, true);
+  if (!iconNamePath.empty()) item->SetIcon(iconName);
   if (const Ref<Animator> animator = target.GetComponent<Animator>()) animator->SetTrigger("Enable");
 }
 
 void UIFlyItemBinder::OnItemLanded(const Ref<SceneObject>& target) {
   SetFlyDone(true);
   if (!target) return;
-  // UNWIRED(UIItemFlyManager): PlayFlyDoneAudio(target).
   if (const Ref<Animator> animator = target->GetComponentInChildren<Animator>()) animator->SetTrigger("Scale");
 }
 
