@@ -4,6 +4,7 @@
 #include "data/mirrors/bag_manager.h"
 #include "foundation/binding/model/command.h"
 #include "foundation/binding/registry/binding_manager.h"
+#include "platform/device/system_utility.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/localization/localization.h"
 
@@ -135,7 +136,7 @@ void PlayerCharacter::OnHeartChanged(Object&, PropertyName name) {
 }
 
 void PlayerCharacter::CopyUserID() {
-  // UNWIRED(SystemUtility): SetClipboard(PlayerUserID()).
+  platform::SystemUtility::Instance().SetClipboard(PlayerUserID());
   shell::ShowToast("用户名已复制");
 }
 

@@ -5,10 +5,12 @@
 #include "data/models/gear/upgrade_material_item.h"
 #include "data/models/handbook/handbook_enemy_item_model.h"
 #include "data/models/handbook/handbook_gear_models.h"
+#include "data/models/handbook/handbook_model.h"
 #include "data/models/handbook/handbook_stela_chapter_item_model.h"
 #include "data/models/items/fragment_item_model.h"
 #include "data/models/items/power_up_item_model.h"
 #include "data/models/offers/advertisement_item_model.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "shell/red_points/red_point_manager.h"
 
 namespace data {
@@ -214,6 +216,16 @@ TEST_F(ItemModelTest, AChapterWithANewStelaShowsARedPointUntilItIsOpened) {
   EXPECT_TRUE(isLit());
   chapter.SetIsSelected(true);
   EXPECT_FALSE(isLit());
+}
+
+TEST_F(ItemModelTest, AThingNotYetFoundIsDrawnBlackAndGetsItsColoursBack) {
+  const auto figure = Spawn(R"({"base": "Figure/Goblin", "HandbookModel": {"blackMaterial": "Material/Silhouette"}})");
+  const auto renderer = figure->GetComponentInChildren<MeshRenderer>();
+  const auto own = renderer->SharedMaterial();
+  for (const bool black : {true, true, false}) {
+    figure->GetComponent<HandbookModel>()->SetBlackMaterial(black);
+    EXPECT_EQ(renderer->SharedMaterial() != own, black);
+  }
 }
 
 void ReadEveryProperty(const Value& model, const TypeInfo& type) {

@@ -1,6 +1,7 @@
 #include "data/models/offers/advertisement_item_model.h"
 
 #include "data/config/game_data_set.h"
+#include "platform/ads/advertisement_helper.h"
 
 namespace data {
 
@@ -31,8 +32,7 @@ void AdvertisementItemModel::SetItemState(std::shared_ptr<AdvertisementItemState
 }
 
 bool AdvertisementItemModel::AdAvailable() const {
-  // UNWIRED(AdvertisementHelper): nestData && CheckVideoADAvailable(Category()).
-  return false;
+  return nestData && platform::AdvertisementHelper::CheckVideoADAvailable(Category());
 }
 
 void AdvertisementItemModel::SetCountDownFormat(std::string value) {
