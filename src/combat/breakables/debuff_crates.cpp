@@ -2,6 +2,8 @@
 
 #include "combat/buffs/buff_controller.h"
 #include "combat/damage/area.h"
+#include "engine/scene/templates.h"
+#include "presentation/flights/view_fly_item.h"
 
 namespace combat {
 
@@ -38,10 +40,10 @@ REGISTER_TYPE(CurseDebuffCrate, DebuffCrate);
 
 void CurseDebuffCrate::Describe(Type<CurseDebuffCrate>& type) { type.Fields<&CurseDebuffCrate::curseTrail>(); }
 
-void CurseDebuffCrate::Afflict(SceneObject& victim, [[maybe_unused]] Vec3 origin) {
+void CurseDebuffCrate::Afflict(SceneObject& victim, Vec3 origin) {
   ApplyBuff(victim, debuff);
-  // UNWIRED(ViewFlyItem): instantiate curseTrail (give Breakable/Fx/CurseTrail the component), and StartFlying from
-  // origin to the victim's position, with no owner and no arrival action.
+  if (curseTrail)
+    Instantiate(curseTrail, origin, kNoRotation)->StartFlying(nullptr, origin, victim.Position(), nullptr);
 }
 
 }  // namespace combat

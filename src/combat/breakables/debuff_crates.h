@@ -6,6 +6,10 @@
 #include "combat/breakables/breakable_element.h"
 #include "engine/scene/layers.h"
 
+namespace presentation {
+class ViewFlyItem;
+}
+
 namespace combat {
 
 /// A crate that spreads a debuff at every blow, and breaks when the player walks into it.
@@ -39,7 +43,7 @@ class CurseDebuffCrate : public DebuffCrate {
  private:
   void Afflict(SceneObject& victim, Vec3 origin) override;
 
-  Ref<SceneObject> curseTrail;
+  Ref<presentation::ViewFlyItem> curseTrail;
 };
 
 }  // namespace combat

@@ -31,7 +31,7 @@ void FreeElement(SceneObject& instance) {
 
 Ref<SceneObject> SpawnFx(const Ref<SceneObject>& fxTemplate, Vec3 position, Quat rotation) {
   const Ref<presentation::ParticlePool> pool = presentation::ParticlePool::Existing();
-  return pool && fxTemplate ? pool->CreateFx(fxTemplate, position, rotation) : nullptr;
+  return pool && fxTemplate ? pool->CreateFxDynamic(fxTemplate, position, rotation) : nullptr;
 }
 
 }  // namespace combat

@@ -13,7 +13,7 @@ void TurnBackShot::Describe(Type<TurnBackShot>& type) {
   type.Fields<&TurnBackShot::targetTag, &TurnBackShot::reverseTarget, &TurnBackShot::hitFx, &TurnBackShot::groundHitFx,
               &TurnBackShot::damage, &TurnBackShot::reverseVelocity, &TurnBackShot::maxLifeTime,
               &TurnBackShot::preDizzyCurve, &TurnBackShot::preDizzyDuration, &TurnBackShot::dizzyHitPoint,
-              &TurnBackShot::ignoreCounterAttack>();
+              &TurnBackShot::ignoreCounterAttack, &TurnBackShot::enableDebug>();
 }
 
 void TurnBackShot::Init(const Ref<SceneObject>& owner, float damagePoint) {
@@ -51,6 +51,7 @@ void TurnBackShot::StepPreReverse() {
 }
 
 void TurnBackShot::OnTriggerEnter(Collider& other) {
+  if (enableDebug) Log::Info("{0} collides with {1}", Self().Name(), other.Self().Name());
   if (!Tag::CheckTag(other, moveState == MoveState::Forward ? targetTag : reverseTarget)) return;
   const SceneObject& object = other.Self();
   if (!damage.sender) damage.sender = Self();
@@ -97,10 +98,6 @@ REGISTER_TYPE(LinearBullet, TurnBackShot);
 void LinearBullet::Describe(Type<LinearBullet>& type) { type.Fields<&LinearBullet::velocity>(); }
 
 REGISTER_TYPE(BallisticProjectile, TurnBackShot);
-
-void BallisticProjectile::Describe(Type<BallisticProjectile>& type) {
-  type.Fields<&BallisticProjectile::enableDebug>();
-}
 
 void BallisticProjectile::Launch(Vec3 start, Vec3 target, float fallAcceleration, float angle) {
   InitInstance();

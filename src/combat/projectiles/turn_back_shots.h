@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +26,7 @@ class TurnBackShot : public PooledProjectile {
  protected:
   /// The enemy is not dazed, and the player's shield does not turn it.
   bool ignoreCounterAttack = false;
+  bool enableDebug = false;
 
  private:
   void OnFrame() override;
@@ -78,8 +78,6 @@ class LinearBullet : public TurnBackShot {
 /// Flies in an arc, and back in a straight line to where it was thrown.
 class BallisticProjectile : public TurnBackShot {
  public:
-  static void Describe(Type<BallisticProjectile>& type);
-
   void Launch(Vec3 start, Vec3 target, float fallAcceleration, float angle);
 
  private:
@@ -87,7 +85,6 @@ class BallisticProjectile : public TurnBackShot {
   Vec3 ReturnDirection() const override { return Normalized(startPosition - Self().Position()); }
   bool PiercesPoorBlock() const override { return false; }
 
-  bool enableDebug = false;
   Vec3 velocity{};
   Vec3 acceleration{};
   Vec3 startPosition{};

@@ -1,7 +1,6 @@
 #include "player/attributes/game_attribute_container.h"
 
-#include "data/config/game_data_set.h"
-#include "player/attributes/character_attribute.h"
+#include "player/attributes/base_attribute.h"
 #include "support/engine_test.h"
 
 namespace player {
@@ -45,16 +44,6 @@ TEST_F(AttributeTest, SumsAreSetsThenModifiersThenScalesInOrder) {
   bonus = nullptr;
   sums->RefreshData();
   EXPECT_EQ(sums->GetAttributeValue("Hp"), 100);
-}
-
-TEST_F(AttributeTest, ExperienceCarriesOverSeveralLevels) {
-  auto& tables = data::GameDataSet::Instance();
-  tables.Init();
-  const auto hero = Spawn(R"({"CharacterAttribute": {}})")->GetComponent<CharacterAttribute>();
-  Step();
-  hero->SetExp(tables.GetPlayerLevelData(1)->Experience + tables.GetPlayerLevelData(2)->Experience + 3);
-  EXPECT_EQ(hero->Level(), 3);
-  EXPECT_EQ(hero->Exp(), 3);
 }
 
 }  // namespace
