@@ -15,7 +15,7 @@ class CharacterAttributeTest : public GameTest {
 TEST_F(CharacterAttributeTest, TheSetHoldsTheHerosRowAndTalentsAtTheirRanks) {
   const auto talent = std::make_shared<data::TalentItem>();
   talent->SetCount(2);
-  data::BagManager::Instance().CharacterDictionary().At("CharacterA")->Talents().Set("CharacterA.A1", talent);
+  data::BagManager::Instance().CharacterDictionary().At("CharacterA")->Talents()["CharacterA.A1"] = talent;
   hero->LoadExtraAttributeData();
   EXPECT_EQ(hero->GetAttribute("Hp"), 120 + 16);
   EXPECT_EQ(hero->GetAttribute("MagicPoint"), 70);
