@@ -49,7 +49,12 @@ class UdpPeer::Transport {
     host->maximumPacketSize = kLargestPacket;
   }
 
-  void Close() { host.reset(); }
+  void Close() {
+    // What the far side still sends to this port would end a new connection that was made from it.
+    if (host && !settings.listens) settings.localPort = 0;
+    host.reset();
+  }
+
   bool IsOpen() const { return host != nullptr; }
   uint16_t Port() const { return host ? host->address.port : 0; }
   ConnectionStatus Status() const { return links.empty() ? ConnectionStatus::Disconnected : links.front().status; }

@@ -53,7 +53,7 @@ class UdpPeer {
   struct Settings {
     /// A listener turns away peers of another application.
     std::string applicationId;
-    /// 0 takes any free port, and so does a client whose port is in use.
+    /// 0 takes any free port, and so does a client whose port is in use or that starts again.
     uint16_t localPort = 0;
     bool listens = false;
   };

@@ -4,6 +4,7 @@
 #include "engine/system/preferences.h"
 #include "engine/ui/events/event_system.h"
 #include "foundation/binding/model/command.h"
+#include "platform/analytics/events.h"
 #include "player/input/touch_input.h"
 #include "player/player_controller.h"
 #include "shell/localization/localization.h"
@@ -263,7 +264,7 @@ void GameInput::StepJoysticker(int steps) {
 void GameInput::SetSwitchFireButton(bool value) {
   if (!SetProperty(switchFireButton, value)) return;
   Preferences::SetInt(SwitchFire, value);
-  // UNWIRED(AnalyticsManager): send SwitchJoystic with Type = value ? 1 : 0.
+  platform::SendAnalytics(platform::Analytic::SwitchJoystic{.Type = value ? 1 : 0});
 }
 
 JoystickerMode GameInput::GetJoystickerInputFlag() {

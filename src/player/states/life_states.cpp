@@ -5,6 +5,7 @@
 #include "combat/characteristics/weapon_characteristic_controller.h"
 #include "data/config/attribute_type.h"
 #include "engine/physics/character_controller.h"
+#include "platform/analytics/events.h"
 #include "player/attributes/game_attribute_container.h"
 #include "player/states/player_state.h"
 #include "player/states/player_states.h"
@@ -159,7 +160,7 @@ class ReviveState final : public BlastState {
     config.effectConfigs.ResetAction();
     PlayFromStart("Revive", AnimatorLayer::kHelpless);
     // UNWIRED(GameGUIInstance): StopGrayEffect.
-    // UNWIRED(AnalyticsManager): send ReviveData with Count = 1.
+    platform::SendAnalytics(platform::Analytic::ReviveData{.Count = 1});
   }
 
   void OnUpdate() override {
