@@ -1,5 +1,6 @@
 #include "presentation/figures/main_menu_customization_controller.h"
 
+#include "data/models/handbook/handbook_model.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/templates.h"
 #include "presentation/particles/particle_pool.h"
@@ -50,7 +51,7 @@ void MainMenuCustomizationController::ChangeModel(const ModelItem& item, const R
   currentModel->SetLocalPosition({});
   currentModel->SetLocalRotation(kNoRotation);
   SetLayerOfTree(*currentModel, Layers::Find("TopUI"));
-  // UNWIRED(HandbookModel): SetBlackMaterial(isBlack) on the model's component, if it has one.
+  if (const auto silhouette = currentModel->GetComponent<data::HandbookModel>()) silhouette->SetBlackMaterial(isBlack);
   ChangeModelHandle(currentModel, item.modelItemType);
 }
 
