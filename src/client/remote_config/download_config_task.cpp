@@ -6,7 +6,9 @@
 #include "engine/system/download.h"
 #include "foundation/logging/logger.h"
 #include "foundation/serialization/json_extension.h"
+#include "screens/meta/title/game_start_view_model.h"
 #include "shell/localization/localization.h"
+#include "shell/startup/startup_reports.h"
 
 namespace client {
 namespace {
@@ -45,7 +47,7 @@ void DownloadConfigTask::StartTask() {
 }
 
 Routine DownloadConfigTask::DownloadConfig(std::string address) {
-  // UNWIRED(GameStartViewModel): SetActionDesc(shell::Localize("Network.DownloadingConfig")).
+  shell::ShowStartupStatus(shell::Localize("Network.DownloadingConfig"));
   logger.Info("Download config from {0}", address);
   const Download download(address, {.seconds = timeoutSeconds});
   co_await Until([&download] { return download.IsDone(); });
@@ -60,8 +62,10 @@ Routine DownloadConfigTask::DownloadConfig(std::string address) {
 }
 
 Routine DownloadConfigTask::ShowNotice() {
-  // UNWIRED(GameStartViewModel): OpenNoticePanel, then wait while enterNotice is set.
-  co_return;
+  const auto title = screens::GameStartViewModel::Existing();
+  if (!title) co_return;
+  title->OpenNoticePanel();
+  co_await Until([title] { return !title->enterNotice; });
 }
 
 }  // namespace client

@@ -4,6 +4,7 @@
 #include "data/config/data_manager.h"
 #include "engine/assets/content_bundles.h"
 #include "engine/core/text.h"
+#include "shell/startup/startup_reports.h"
 
 namespace data {
 namespace {
@@ -46,7 +47,7 @@ void DataPreloadTask::OnCheckContent() {
 void DataPreloadTask::StartTask() { StartRoutine(PreloadAll()); }
 
 Routine DataPreloadTask::PreloadAll() {
-  // UNWIRED(GameStartViewModel): set ActionDesc to "数据加载中...".
+  shell::ShowStartupStatus("数据加载中...");
   for (size_t index = 0; index < dataList.size(); ++index) {
     co_await Preload(dataList[index]);
     progress = static_cast<float>(index) / dataList.size();
@@ -66,8 +67,7 @@ Routine DataPreloadTask::Preload(DataItem item) {
 
 void DataPreloadTask::OnAssetBundleFailed(const DataItem& item) {
   Log::Error("Failed to load data {0}", item.path);
-  // UNWIRED(MessageBoxManager): open messageBoxName with the title "数据错误", the message "游戏资源读取错误！" and the
-  // confirm text "确定". Its callback OnMessageBox quits on Yes, and always calls Close(messageBoxName, true).
+  shell::ShowStartupFailure(*this, messageBoxName, "数据错误", "游戏资源读取错误！");
 }
 
 }  // namespace data

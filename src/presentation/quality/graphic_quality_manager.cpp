@@ -4,6 +4,8 @@
 #include "engine/render/drawing.h"
 #include "engine/system/preferences.h"
 #include "foundation/binding/model/command.h"
+#include "shell/hints/toast_view_model.h"
+#include "shell/localization/localization.h"
 
 namespace presentation {
 namespace {
@@ -18,9 +20,7 @@ QualityLevel NearestLevel(int number) {
   return std::clamp(static_cast<QualityLevel>(number), QualityLevel::Low, QualityLevel::High);
 }
 
-void ShowToast([[maybe_unused]] std::string_view key) {
-  // UNWIRED(ToastBox): when it exists, show the localized text.
-}
+void ShowToast(std::string_view key) { shell::ShowToast(shell::Localize(key)); }
 
 }  // namespace
 
@@ -55,10 +55,7 @@ const QualityConfig& GraphicQualityManager::CurrentConfig() const {
   return configs.at(std::ranges::find(configs, Quality(), &QualityConfig::gameQuality) - configs.begin());
 }
 
-std::string GraphicQualityManager::QualityName() const {
-  // UNWIRED(Localization): the text of this key.
-  return CurrentConfig().desc;
-}
+std::string GraphicQualityManager::QualityName() const { return shell::Localize(CurrentConfig().desc); }
 
 void GraphicQualityManager::SetQuality(QualityLevel quality, bool updateQualityLevel) {
   Preferences::SetInt(kPreference, static_cast<int>(quality));

@@ -4,8 +4,7 @@
 
 namespace shell {
 
-/// The texts that code fetches by number. Each name is also the text's key, and content/texts/numbered.json lists them
-/// in this order.
+/// The texts that code fetches by number. content/texts/numbered.json lists them in this order.
 enum class TranslationID {
   WeaponEquipTag,
   GameQuality_Low,

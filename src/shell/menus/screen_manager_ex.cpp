@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "foundation/time/timer.h"
+#include "presentation/layout/sorting_groups.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/menus/menu_panel_item.h"
 
@@ -162,7 +163,11 @@ Routine ScreenManagerEx::DeactivateWhenClosed(Panel panel) {
 }
 
 void ScreenManagerEx::RenumberSortingOrders() const {
-  // UNWIRED(CanvasSortingGroup): give each group of OpenList() the order panelOrderStep times its place among them.
+  int place = 0;
+  for (const Panel& panel : OpenList()) {
+    const auto group = panel->GetComponent<presentation::CanvasSortingGroup>();
+    if (group) group->ApplySortingOrder(panelOrderStep * place++);
+  }
 }
 
 bool ScreenManagerEx::OnExecutePhysicExit() {

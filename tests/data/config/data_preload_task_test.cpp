@@ -3,6 +3,7 @@
 #include "data/config/game_data_set.h"
 #include "engine/assets/content_bundles.h"
 #include "engine/system/files.h"
+#include "shell/boxes/message_box_manager.h"
 #include "support/engine_test.h"
 
 namespace data {
@@ -22,7 +23,8 @@ TEST_F(DataPreloadTaskTest, BundleTablesWinAndAMissingOrBrokenOneDoesNotHoldUpTh
   Files::WriteAtomically(folder + "/Version.json", R"({"bundles": {"data/common": ["RuneData", "DropData"]}})");
   Files::WriteAtomically(folder + "/data/common/RuneData.json", R"({"RuneItems": [{"ItemID": "Patched"}]})");
   Files::WriteAtomically(folder + "/data/common/DropData.json", R"({"PoolItems": [)");
-  const auto task = Spawn(R"({"DataPreloadTask": {"dataList": [
+  Spawn(R"({"base": "Shell/Root"})");
+  const auto task = Spawn(R"({"DataPreloadTask": {"messageBoxName": "GeneralMessageBox", "dataList": [
       {"path": "Client/HintData", "typeName": "HintDataContainer"},
       {"path": "Common/DropData", "typeName": "DropDataContainer"},
       {"path": "Common/RuneData", "typeName": "data::RuneDataContainer"}]}})")
@@ -40,6 +42,8 @@ TEST_F(DataPreloadTaskTest, BundleTablesWinAndAMissingOrBrokenOneDoesNotHoldUpTh
   EXPECT_THAT(seen, testing::ElementsAre(0, 1 / 3.0f, 2 / 3.0f, 1));
   EXPECT_THAT(TakeErrors(), testing::ElementsAre("Failed to load data Client/HintData", HasSubstr("Common/DropData"),
                                                  "Failed to load data Common/DropData"));
+
+  EXPECT_EQ(shell::MessageBoxManager::Instance()->CurrentOpenMSG(), "GeneralMessageBox");
 
   GameDataSet::Instance().Init();
   EXPECT_THAT(GameDataSet::Instance().runeDataDictionary.Keys(), testing::ElementsAre("Patched"));

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/ui/events/pointer.h"
+#include "foundation/binding/model/bindable.h"
+#include "foundation/singletons.h"
+#include "shell/localization/language.h"
+
+namespace shell {
+
+/// Steps through a list of languages, for the two arrows of a settings row.
+class LanguageController : public Component, public SceneSingleton<LanguageController> {
+ public:
+  static void Describe(Type<LanguageController>& type);
+  static void DoTestChangeLanguage() { Instance()->ChangeLanguage(1); }
+
+  /// 0 for a language that is not in the list.
+  int GetCurrenyLanguageIndex() const;
+  Language GetNextLanguage(int indexOffset) const;
+  void ChangeLanguage(int indexOffset);
+
+ private:
+  std::vector<Language> languages;
+};
+
+/// A switch between Simplified Chinese and English that keeps a preference of its own, which overrules the device.
+class GameLanguageManager : public Component {
+ public:
+  static void Describe(Type<GameLanguageManager>& type);
+
+  /// Ignores all but its two.
+  void SetLanguage(Language type);
+  /// Both choose the one that `type` is not.
+  void NextLanguage(Language type);
+  void LastLanguage(Language type) { NextLanguage(type); }
+  const std::string& CurrentName() const { return currentName; }
+
+ private:
+  void OnStart() override;
+
+  void Apply(Language type);
+
+  std::string currentName;
+};
+
+/// Passes the change of language on to whoever would rather listen to a part of the scene.
+class LocalizationBehavior : public Component, public SceneSingleton<LocalizationBehavior> {
+ public:
+  /// Makes one when the scene has none.
+  static Ref<LocalizationBehavior> Instance();
+
+  Event<> LanguageChanged;
+
+ private:
+  void OnWake() override;
+};
+
+/// The model of the window Debug/Localization, which can be dragged aside and tries a screen in any language.
+class LocalizationDebug : public BindableBehaviour, public IDragHandler {
+ public:
+  static void Describe(Type<LocalizationDebug>& type);
+
+  Language CurrentLanguage() const;
+  void Choose(Language language);
+
+ private:
+  void OnDrag(const PointerEvent& event) override;
+};
+
+}  // namespace shell

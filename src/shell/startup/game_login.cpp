@@ -1,0 +1,221 @@
+#include "shell/startup/game_login.h"
+
+#include "client/network/client_network_service.h"
+#include "client/network/network_core.h"
+#include "client/remote_config/master_server.h"
+#include "client/session/connection_controller.h"
+#include "client/session/session_controller.h"
+#include "engine/engine.h"
+#include "engine/system/preferences.h"
+#include "foundation/binding/model/command.h"
+#include "foundation/logging/logger.h"
+#include "screens/meta/title/game_start_view_model.h"
+#include "server/local_server_service.h"
+#include "shell/boxes/message_box_manager.h"
+#include "shell/game_data_manager.h"
+#include "shell/menus/screen_manager_ex.h"
+#include "shell/scenes/scene_loader_manager.h"
+#include "shell/startup/scene_loading_task.h"
+
+namespace shell {
+namespace {
+
+using client::ConnectionController;
+using server::LoginType;
+
+const EngineLogger logger(typeid(GameLogin));
+
+constexpr char kLoginMenu[] = "LoginMenu";
+constexpr char kQuitText[] = "退出游戏";
+
+const client::MasterServer::Config& RemoteConfig() { return client::MasterServer::Instance()->currentConfig; }
+client::SessionController& Session() { return *ConnectionController::Instance()->SessionController(); }
+server::IServerNetworkService& GameServer() { return client::ClientNetworkService::Instance().ServerService(); }
+
+void ShowLoginMenu() { ScreenManagerEx::Instance()->PushState(kLoginMenu); }
+void ShowNotice() { screens::GameStartViewModel::Instance()->OpenNoticePanel(); }
+void Quit() { Engine::Current().Quit(); }
+
+}  // namespace
+
+REGISTER_TYPE(GameLogin, BindableBehaviour, ITask);
+
+void GameLogin::Describe(Type<GameLogin>& type) {
+  using T = GameLogin;
+  DeclareSource(type);
+  DeclareCommand<&T::DeviceLogin>(type, "DeviceLogin");
+  DeclareCommand<&T::WechatLogin, &T::EnableWechat>(type, "WechatLogin");
+  DeclareCommand<&T::QQLogin, &T::EnableQQ>(type, "QQLogin");
+  type.Fields<&T::clientVersion, &T::messageBoxName, &T::store, &T::loadingTask>();
+  type.Getters<&T::EnableLogin, &T::EnableWechat, &T::EnableQQ, &T::EnableServerList, &T::ServerIndex>();
+  type.Setters<&T::SetServerIndex>();
+}
+
+void GameLogin::OnStart() {
+  client::ClientService& service = client::ClientService::Instance();
+  service.ReplyGetVersionEvent.Add(this, &GameLogin::OnReplyGetVersion);
+  service.ReplyLoginEvent.Add(this, [this](server::LoginResult result, const auto&) { OnReplyLogin(result); });
+  service.ReplyCreateAccountEvent.Add(
+      this, [this](server::AccountResult result, const auto&) { OnReplyCreateAccount(result); });
+  service.ReplyGetTriggerTutorialStateEvent.Add(this, &GameLogin::OnReplyGetTriggerTutorialState);
+  ConnectionController::Instance()->Connected.Add(this, &GameLogin::OnConnected);
+  ConnectionController::Instance()->ConnectionTimeout.Add(this, &GameLogin::OnConnectionTimeout);
+}
+
+bool GameLogin::EnableLogin() const { return Session().CurrentState() != client::SessionState::Invalid; }
+
+void GameLogin::SetServerIndex(int value) {
+  SetProperty(serverIndex, value);
+  Preferences::SetInt("Velunder.ServerIndex", value);
+}
+
+void GameLogin::StartTask() {
+  if (store) store->SetActive(true);
+  StartRoutine(Connect());
+}
+
+Routine GameLogin::Connect() {
+  const client::MasterServer::Config config = RemoteConfig();
+  currentState = State::ConnectToServer;
+  if (config.enableGameServer) {
+    client::NetworkCore::Instance().Init(config.gameServer, config.gameServerPort);
+  } else {
+    client::NetworkCore::Instance().Init();
+  }
+  co_await NextFrame();
+  GameDataManager::GetInstance();
+  co_await NextFrame();
+  if (config.enableGameServer && ConnectionController::Instance()->Connect()) co_return;
+  ChangeToOffline(OfflineType::NetworkError);
+}
+
+void GameLogin::ChangeToOffline(OfflineType type) {
+  if (!RemoteConfig().enableGameServer) return BeginOfflineGame();
+  switch (type) {
+    case OfflineType::None:
+      return;
+    case OfflineType::LoginFail:
+      return AskOrQuit({.titleText = "登陆失败提示", .messageText = "请重新登陆游戏", .yesText = "重新登陆"},
+                       {this, ShowLoginMenu});
+    case OfflineType::NetworkError:
+      return AskOrQuit(
+          {.titleText = "网络提示", .messageText = "请检查网络或者前往设置界面开启网络权限", .yesText = "前往设置"},
+          nullptr);
+    case OfflineType::ServerError:
+      return AskOrQuit(
+          {.titleText = "系统提示", .messageText = "服务器维护中\r\n请在公告中时刻关注开服信息", .yesText = "打开公告"},
+          {this, ShowNotice});
+  }
+}
+
+void GameLogin::AskOrQuit(MessageBoxArgs texts, Callback<> otherwise) {
+  texts.noText = kQuitText;
+  texts.resultCallback = {
+      this, [otherwise](MessageBoxResult result) { result == MessageBoxResult::No ? Quit() : otherwise(); }};
+  MessageBoxManager::Instance()->Open(messageBoxName, texts);
+}
+
+void GameLogin::BeginOfflineGame() {
+  currentState = State::EnterGame;
+  server::LocalServerService::Instance().BeginGame();
+  ConnectionController::Instance()->SetDisableNetwork(true);
+  ConnectionController::Instance()->Disconnect();
+  client::Server().GetTriggerTutorialState();
+}
+
+void GameLogin::OnConnected() {
+  GameServer().GetVersion();
+  StartTimeout();
+}
+
+void GameLogin::OnConnectionTimeout() {
+  logger.Info("Connection Timeout");
+  ChangeToOffline(OfflineType::ServerError);
+}
+
+void GameLogin::OnReplyGetVersion(int serverVersion) {
+  StopTimeout();
+  if (serverVersion == clientVersion) return ShowLoginMenu();
+  MessageBoxManager::Instance()->Open("OkMessageBox", {.titleText = "版本更新提示",
+                                                       .messageText = "请更新游戏到最新版本",
+                                                       .yesText = kQuitText,
+                                                       .resultCallback = {this, Quit}});
+}
+
+void GameLogin::DeviceLogin() {
+  StartTimeout();
+  LogInAs(LoginType::DeviceID);
+}
+
+void GameLogin::WechatLogin() { LogInAs(LoginType::Wechat); }
+
+void GameLogin::QQLogin() { LogInAs(LoginType::QQ); }
+
+void GameLogin::LogInAs(LoginType type) {
+  ScreenManagerEx::Instance()->PopState();
+  Session().SetCurrentLoginType(type);
+  TryLogin();
+}
+
+void GameLogin::TryLogin() {
+  currentState = State::TryLogin;
+  Session().Login();
+}
+
+void GameLogin::OnReplyLogin(server::LoginResult result) {
+  if (result == server::LoginResult::Success) return EnterOnlineGame();
+  if (result == server::LoginResult::InvalidUsername) return CreateAccount();
+  Log::Warning("Login failed {0}", result);
+  FailLogin();
+}
+
+// The time-out of the device login runs on, and covers this and the second login.
+void GameLogin::CreateAccount() {
+  const std::string deviceId = Engine::Current().GetHost().DeviceId();
+  // The device's id is the account's password too.
+  Log::Info("Create new account {0}", "********");
+  currentState = State::CreateAccount;
+  if (Session().CurrentLoginType() != LoginType::DeviceID) return FailLogin();
+  GameServer().CreateAccount(deviceId, deviceId);
+}
+
+void GameLogin::OnReplyCreateAccount(server::AccountResult result) {
+  if (result == server::AccountResult::Success) return TryLogin();
+  Log::Warning("Create account failed {0}", result);
+  FailLogin();
+}
+
+void GameLogin::EnterOnlineGame() {
+  GameServer().SetPlatformInfo(std::make_shared<server::PlatformInfo>());
+  currentState = State::EnterGame;
+  GameServer().GetTriggerTutorialState();
+  StopTimeout();
+}
+
+void GameLogin::FailLogin() {
+  StopTimeout();
+  ChangeToOffline(OfflineType::LoginFail);
+}
+
+void GameLogin::OnReplyGetTriggerTutorialState(uint32_t /*state*/) {
+  loadingTask->sceneName = SceneLoaderManager::kHubScene;
+  // UNWIRED(GameTutorialManager): when it exists, store the word as its flags, and while DungeonTutorial is clear set
+  // loadingTask->nextSceneName to SceneLoaderManager::kTutorialScene.
+  done = true;
+}
+
+void GameLogin::StartTimeout() {
+  logger.Info("StartTimeout");
+  if (timeoutTask.IsPending()) logger.Error("Task is already started");
+  timeoutTask.Start(NetworkTimeout, {this, [this] {
+                                       logger.Info("Network Timeout");
+                                       ChangeToOffline(OfflineType::ServerError);
+                                     }});
+}
+
+void GameLogin::StopTimeout() {
+  logger.Info("StopTimeout");
+  timeoutTask.Stop();
+}
+
+}  // namespace shell

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/component.h"
+#include "shell/startup/task.h"
+
+namespace shell {
+
+/// The last step of the start-up: it holds the first scene ready until the start button is pressed.
+class SceneLoadingTask : public Component, public ITask {
+ public:
+  static void Describe(Type<SceneLoadingTask>& type);
+
+  float Progress() const override;
+  bool IsDone() const override { return done; }
+  void StartTask() override;
+
+  void ActiveTheSceneLoadedJustNow();
+
+  std::string sceneName;
+  /// The one that is loaded: `sceneName`, unless the login has chosen another.
+  std::string nextSceneName;
+
+ private:
+  void OnStart() override { nextSceneName = sceneName; }
+  void OnFrame() override;
+
+  bool enableDebug = false;
+  /// Without it, nothing is loaded until the button, which then goes by way of the loading screen.
+  bool asyncLoad = false;
+
+  bool done = false;
+  std::shared_ptr<AsyncOperation> async;
+};
+
+}  // namespace shell

@@ -1,0 +1,90 @@
+#include "shell/localization/localization.h"
+
+#include "data/texts/text_catalog.h"
+#include "engine/reflect/format.h"
+#include "engine/system/preferences.h"
+#include "engine/ui/graphics/label.h"
+#include "shell/localization/language_switches.h"
+#include "support/engine_test.h"
+
+namespace shell {
+namespace {
+
+class LocalizationTest : public EngineTest {
+ protected:
+  static Language Current() { return Localization::Instance().Language(); }
+};
+
+TEST_F(LocalizationTest, TheDeviceChoosesTheLanguageOnce) {
+  const std::pair<const char*, Language> cases[] = {
+      {"zh-CN", Language::CHS}, {"zh-TW", Language::CHT}, {"ja-JP", Language::ENU}, {"pt-BR", Language::POR}};
+  for (const auto& [device, language] : cases) {
+    Preferences::Remove(Localization::LanguagePrefsKey);
+    settings.language = device;
+    Restart();
+    EXPECT_EQ(Current(), language) << device;
+  }
+  settings.language = "de-DE";
+  Restart();
+  EXPECT_EQ(Current(), Language::POR);
+
+  Preferences::SetInt(Localization::LanguagePrefsKey, 99);
+  Restart();
+  EXPECT_EQ(Current(), Language::DEU);
+}
+
+TEST_F(LocalizationTest, EveryNumberedTextHasItsNumberInEveryLanguage) {
+  for (const Language language : EnumValues<Language>()) {
+    Localization::Instance().SetLanguage(language);
+    for (const TranslationID id : EnumValues<TranslationID>()) {
+      std::string key = EnumName(id);
+      if (key.starts_with("GameQuality")) std::ranges::replace(key, '_', '.');
+      EXPECT_EQ(Localize(id), data::TextCatalog::Instance().Texts().At(key).At(EnumName(language)));
+    }
+  }
+  EXPECT_EQ(Localize("Box.Waiting"), "Waiting for the server...");
+  EXPECT_EQ(Localize("No such key"), "");
+}
+
+TEST_F(LocalizationTest, AChangeReachesLabelsStylesAndNumbersAtOnce) {
+  const auto root = Spawn(R"({"base": "UI/Canvas", "LanguageController": {"languages": ["ENU", "CHS", "DEU"]},
+    "/Title": {"base": "UI/Label", "TextLocalize": {"key": "InventoryTitle", "textStyle": {"groups": [
+      {"languageFlag": "CHS|ENU", "style": {"fontSize": 30}}, {"languageFlag": "DEU", "style": {"fontSize": 20}}]}}}})");
+  const Label& title = *root->GetComponentInChildren<Label>();
+  Step();
+  EXPECT_EQ(title.Text(), "Bag");
+  EXPECT_EQ(title.FontSize(), 30);
+
+  LanguageController::Instance()->ChangeLanguage(-1);
+  EXPECT_EQ(title.Text(), "Tasche");
+  EXPECT_EQ(title.FontSize(), 20);
+  EXPECT_EQ(Format("{0:0.#}", 1.5f), "1,5");
+}
+
+TEST_F(LocalizationTest, OnlyChineseHasSpriteTablesOfItsOwn) {
+  Spawn(R"({"LocalizedSpriteContainer": {"fileNames": ["Logos"]}})");
+  for (const Language language : {Language::DEU, Language::CHT}) {
+    Localization::Instance().SetLanguage(language);
+    EXPECT_EQ(Localization::Instance().GetSprite("Logo"), nullptr);
+    Localization::Instance().GetSprite("Logo");
+  }
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre("Failed to load sprite table Logos.ENU", "Failed to load sprite table Logos.CHT"));
+}
+
+TEST_F(LocalizationTest, TheTwoWaySwitchKeepsItsOwnChoice) {
+  const auto spawnSwitch = [this] {
+    const auto manager = Spawn(R"({"GameLanguageManager": {}})")->GetComponent<GameLanguageManager>();
+    Step();
+    return manager;
+  };
+  const auto manager = spawnSwitch();
+  manager->NextLanguage(Language::FRA);
+  EXPECT_EQ(Current(), Language::CHS);
+  manager->NextLanguage(Language::CHS);
+  Restart();
+  EXPECT_EQ(spawnSwitch()->CurrentName(), "English");
+}
+
+}  // namespace
+}  // namespace shell

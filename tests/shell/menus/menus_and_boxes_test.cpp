@@ -1,0 +1,202 @@
+#include "engine/input/input.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/label.h"
+#include "foundation/binding/model/command.h"
+#include "screens/meta/story/cut_scene_view_model.h"
+#include "shell/boxes/message_box_manager.h"
+#include "shell/boxes/message_box_view_model.h"
+#include "shell/hints/hint_controller.h"
+#include "shell/hints/hint_message_view_model.h"
+#include "shell/hints/toast_view_model.h"
+#include "shell/menus/menu_panel_item.h"
+#include "shell/menus/screen_manager_ex.h"
+#include "support/engine_test.h"
+
+namespace shell {
+namespace {
+
+using namespace ScreenPanelsContainer;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+class BackToLastMenu : public BindableBehaviour {
+ public:
+  static void Describe(Type<BackToLastMenu>& type) {
+    DeclareSource(type);
+    DeclareCommands<&BackToLastMenu::Exit>(type);
+  }
+  void Exit() { ScreenManagerEx::Instance()->PopState(); }
+};
+REGISTER_TYPE(BackToLastMenu, BindableBehaviour);
+
+class MenusAndBoxesTest : public EngineTest {
+ protected:
+  MenusAndBoxesTest() { Step(); }
+
+  SceneObject& Panel(std::string_view name) { return *menus->Self().Find(name); }
+  std::string TextOf(std::string_view panel, std::string_view label) {
+    return Panel(panel).FindDescendant(label)->GetComponent<Label>()->Text();
+  }
+  MessageBoxViewModel& Buttons(std::string_view box) {
+    return *Panel(box).GetComponent<IDataContext>()->Source().As<Ref<MessageBoxViewModel>>();
+  }
+  MessageBoxArgs Asking(std::string message) {
+    return {.messageText = message, .resultCallback = {this, [this, message](MessageBoxResult result) {
+                                                         answers.push_back(fmt::format("{0} {1}", message, result));
+                                                       }}};
+  }
+  void PressBack() {
+    RunFor(0.3f);
+    Input::PostKey(Key::Escape, true);
+    Input::PostKey(Key::Escape, false);
+    Step(3);
+  }
+
+  const Ref<SceneObject> root = Spawn(R"({
+    "base": "Shell/Root", "/Banner": {"base": "Shell/Banner"},
+    "/ViewModels": {"BackToLastMenu": {}, "BackKeyListener": {}, "CutSceneViewModel": {}},
+    "/#Panels": {
+      "ScreenManagerEx": {"startState": "Hud", "screenStates": {"Map": {"tag": "Temporary", "panels": ["Hud", "Map"]}}},
+      "/Hud": {"base": "Shell/Page"}, "/Map": {"base": "Shell/Page"},
+      "/Bag": {"base": "Shell/Menu", "MenuPanelItem": "ExitCommand", "/Window": {"source": "BackToLastMenu"}},
+      "/CutSceneMessageBox": {"base": "Shell/CutSceneBox"}}})");
+  const Ref<ScreenManagerEx> menus = ScreenManagerEx::Instance();
+  const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
+  std::vector<std::string> answers;
+};
+
+TEST_F(MenusAndBoxesTest, TheStackHoldsANameOnceAndDropsTemporaryStates) {
+  menus->PushState("Map");
+  EXPECT_TRUE(menus->IsPanelOpened("Hud"));
+  EXPECT_EQ(Panel("Map").GetComponent<Canvas>()->SortingOrder(), 10);
+  menus->PushState("Bag");
+  EXPECT_EQ(menus->StateStackCount(), 2);
+  EXPECT_FALSE(menus->IsPanelOpened("Hud"));
+
+  menus->PushState("Hud");
+  EXPECT_EQ(menus->StateStackCount(), 2);
+  menus->PopState();
+  EXPECT_EQ(menus->GetPeekStateName(), "Bag");
+  menus->PopState();
+  EXPECT_THAT(TakeWarnings(), ElementsAre("Invalid operation. current state stack count 1"));
+  EXPECT_TRUE(menus->IsPanelOpened("Bag"));
+}
+
+TEST_F(MenusAndBoxesTest, APanelFadesOutWhilePausedUnlessItIsOpenedAgain) {
+  Time::SetScale(0);
+  menus->PushState("Bag");
+  Step(30);
+  menus->PopState();
+  Step(2);
+  EXPECT_TRUE(Panel("Bag").Active());
+  menus->PushState("Bag");
+  Step(30);
+  EXPECT_TRUE(Panel("Bag").Active());
+  EXPECT_FALSE(Panel("Hud").Active());
+}
+
+TEST_F(MenusAndBoxesTest, TheBackKeyClosesBoxesFromTheTopAndThenTheMenu) {
+  menus->PushState("Bag");
+  boxes->Open(GeneralMessageBox, Asking("lower"));
+  boxes->Open(YesNoMessageBox, Asking("upper"));
+  boxes->Open(NetworkMessageBox);
+  PressBack();
+  EXPECT_THAT(answers, IsEmpty());
+
+  boxes->Close(NetworkMessageBox, true);
+  PressBack();
+  PressBack();
+  EXPECT_THAT(answers, ElementsAre("upper No", "lower No"));
+  EXPECT_EQ(menus->GetPeekStateName(), "Bag");
+  PressBack();
+  PressBack();
+  EXPECT_EQ(menus->GetPeekStateName(), "Hud");
+}
+
+TEST_F(MenusAndBoxesTest, AnOpenerIsAnsweredOnceEvenIfItClosesTheBoxItself) {
+  boxes->Open(YesNoMessageBox, Asking("first"));
+  boxes->Open(YesNoMessageBox, Asking("second"));
+  Step();
+  EXPECT_EQ(TextOf(YesNoMessageBox, "Message"), "first");
+  Buttons(YesNoMessageBox).ClickYes();
+  boxes->Close(YesNoMessageBox, true);
+
+  boxes->Open(YesNoMessageBox, {.resultCallback = {this, [this](MessageBoxResult result) {
+                                                     answers.push_back(EnumName(result));
+                                                     boxes->CloseCurrentMessagebox(true);
+                                                   }}});
+  boxes->Close(YesNoMessageBox, true);
+  EXPECT_THAT(answers, ElementsAre("first Yes", "Cancel"));
+
+  boxes->Open(YesNoMessageBox);
+  Buttons(YesNoMessageBox).ClickNo();
+  EXPECT_TRUE(menus->IsPanelOpened(YesNoMessageBox));
+}
+
+TEST_F(MenusAndBoxesTest, TheQueueGoesByPriorityThenByArrivalAndForgetsWhatWasWithdrawn) {
+  boxes->PendingOpen(GeneralMessageBox, Asking("late"), 5);
+  boxes->PendingOpen(YesNoMessageBox, Asking("early"), 1);
+  boxes->PendingOpen(NetworkMessageBox, Asking("withdrawn"), 1);
+  boxes->PendingOpen(GeneralTwoWayMessageBox, Asking("next"), 1);
+  boxes->ClosePending(NetworkMessageBox, true);
+  for (int turn = 0; turn < 4; ++turn) {
+    Step(2);
+    boxes->CloseCurrentMessagebox(true);
+  }
+  EXPECT_THAT(answers, ElementsAre("early Cancel", "next Cancel", "late Cancel"));
+}
+
+TEST_F(MenusAndBoxesTest, ABoxOpensAgainAfterClosingUnderAnotherOrByAMenu) {
+  boxes->Open(GeneralMessageBox);
+  boxes->Open(YesNoMessageBox);
+  boxes->Close(GeneralMessageBox, false);
+  EXPECT_THAT(TakeWarnings(), ElementsAre(HasSubstr("not on the top of the stack :GeneralMessageBox")));
+  boxes->Open(GeneralMessageBox);
+  EXPECT_THAT(boxes->MsgboxNameStack(), ElementsAre(YesNoMessageBox, GeneralMessageBox));
+
+  menus->PushState("Bag");
+  EXPECT_FALSE(menus->IsPanelOpened(GeneralMessageBox));
+  boxes->Open(GeneralMessageBox);
+  EXPECT_TRUE(menus->IsPanelOpened(GeneralMessageBox));
+}
+
+TEST_F(MenusAndBoxesTest, AToastStaysTwoRealSecondsAfterItsLastText) {
+  Time::SetScale(0);
+  for (const char* text : {"one", "two", "three"}) {
+    ShowToast(text);
+    Step(90);
+  }
+  EXPECT_EQ(TextOf(ToastMessageBox, "Text"), "three");
+  EXPECT_TRUE(menus->IsPanelOpened(ToastMessageBox));
+  Step(60);
+  EXPECT_FALSE(Panel(ToastMessageBox).Active());
+}
+
+TEST_F(MenusAndBoxesTest, HintsGoAwayByThemselvesAndABannerDropsTheNextOne) {
+  HintController& banner = *HintController::Instance();
+  HintMessageViewModel::Instance()->OpenHintMessage("Locked");
+  banner.SetEnableHint(HintController::HintCategory::UnlockDoor, HintController::SubCategory::MissionFail);
+  banner.OpenNewLevelHint();
+  RunFor(1);
+  EXPECT_EQ(TextOf(HintMessageBox, "Text"), "Locked");
+  EXPECT_TRUE(root->FindDescendant("Lost")->IsActiveInHierarchy());
+  EXPECT_FALSE(root->FindDescendant("Floor")->IsActiveInHierarchy());
+  RunFor(2.1f);
+  EXPECT_FALSE(banner.EnableHint());
+  EXPECT_FALSE(Panel(HintMessageBox).Active());
+}
+
+TEST_F(MenusAndBoxesTest, ACutCallsBackBehindItsCoverAndClosesItEvenUnderAToast) {
+  screens::CutSceneViewModel::Instance()->StartCutScene({this, [this] { answers.push_back("end"); }},
+                                                        {this, [this] { answers.push_back("covered"); }});
+  ShowToast("meanwhile");
+  RunFor(0.45f);
+  EXPECT_THAT(answers, ElementsAre("covered"));
+  RunFor(0.5f);
+  EXPECT_THAT(answers, ElementsAre("covered", "end"));
+  EXPECT_THAT(boxes->MsgboxNameStack(), ElementsAre(ToastMessageBox));
+}
+
+}  // namespace
+}  // namespace shell
