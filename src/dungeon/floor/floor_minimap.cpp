@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dungeon/rooms/room_data_container.h"
+
 namespace dungeon {
 namespace {
 
@@ -10,7 +12,7 @@ constexpr float kCorridorHalfWidth = 2;
 }  // namespace
 
 bool CorridorShape::VisibleOnMap() const {
-  return false;  // UNWIRED(RoomDataContainer): either room is visible
+  return (leftRoom && leftRoom->VisibleOnMap()) || (rightRoom && rightRoom->VisibleOnMap());
 }
 
 void FloorMinimap::RegisterMinimapItem(const Ref<IMinimapItem>& item) {

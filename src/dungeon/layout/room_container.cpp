@@ -6,13 +6,25 @@
 #include "data/saves/game_storage_message.h"
 #include "dungeon/layout/dungeon_builder.h"
 #include "dungeon/layout/room_template.h"
+#include "dungeon/rooms/dungeon_door_trigger.h"
+#include "dungeon/run/dungeon_room_manager.h"
 #include "engine/navigation/nav_surface.h"
+#include "engine/physics/collider.h"
 
 namespace dungeon {
 namespace {
 
 RoomTemplate& Draw(const RoomContainer::Templates& templates) {
   return *templates.at(DungeonBuilder::Instance()->RandomIndex(templates.size()));
+}
+
+/// Paths lead through doors, whether or not they are shut just now.
+void BuildFloor(SceneObject& parent, NavSurface& navmesh) {
+  DungeonRoomManager::Instance()->BuildDungeon(parent);
+  for (const auto& door : parent.GetComponentsInChildren<DungeonDoorTrigger>(Inactive::Include)) {
+    door->lockCollider->Self().GetOrAddComponent<NavExclusion>();
+  }
+  navmesh.Bake();
 }
 
 }  // namespace
@@ -35,7 +47,16 @@ void RoomContainer::Describe(Type<RoomContainer>& type) {
 }
 
 void RoomContainer::OnStart() {
-  // UNWIRED(DungeonRoomManager): build the first floor
+  if (tester) return;
+  DungeonRoomManager& manager = *DungeonRoomManager::Instance();
+  ClearData();
+  SetConfigWithIndex(0);
+  DungeonBuilder::Instance()->container = this;
+  DungeonBuilder::Instance()->buildStartRoom = true;
+  manager.roomTemplate = this;
+  // UNWIRED(DungeonRoomManager): SetNpcConfig(npcConfig)
+  BuildFloor(*dynamicGroup, *navmesh);
+  Self().SetParent(manager.Self());
 }
 
 void RoomContainer::RandomConfig() { currentConfigIndex = DungeonBuilder::Instance()->RandomIndex(configs.size()); }
@@ -118,7 +139,11 @@ void RoomContainer::ClearData() {
 void DummyRoomContainer::Describe(Type<DummyRoomContainer>& type) { type.Fields<&DummyRoomContainer::navmesh>(); }
 
 void DummyRoomContainer::OnStart() {
-  // UNWIRED(DungeonRoomManager): build the next floor
+  DungeonRoomManager& manager = *DungeonRoomManager::Instance();
+  DungeonBuilder::Instance()->buildStartRoom = false;
+  if (!manager.LoadStorageData()) manager.roomTemplate->RandomConfig();
+  manager.roomTemplate->dynamicGroup = Self();
+  BuildFloor(Self(), *navmesh);
 }
 
 }  // namespace dungeon

@@ -1,0 +1,45 @@
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "dungeon/rooms/room_data_container.h"
+#include "dungeon/run/dungeon_room_manager.h"
+#include "engine/engine.h"
+#include "engine/scene/templates.h"
+#include "engine/system/headless_host.h"
+
+namespace dungeon {
+namespace {
+
+constexpr std::string_view kDungeon = R"({
+  "DungeonBuilder": {},
+  "DungeonRoomManager": {"enabled": false, "player": "Hero", "closedDoor": "@Dungeon/ClosedDoor"},
+  "/Hero": {}
+})";
+
+constexpr std::string_view kNextFloor = R"({"NavSurface": {}, "DummyRoomContainer": {"navmesh": "."}})";
+
+/// The frame in which a later floor of the Prison is laid out, instantiated and baked.
+void floor_build(benchmark::State& state) {
+  const auto data = std::filesystem::temp_directory_path() / "wyrmvale-bench";
+  Engine engine(std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = data}));
+  const auto manager =
+      Instantiate(Templates::Build(Json::Parse(kDungeon), "Dungeon"))->GetComponent<DungeonRoomManager>();
+  const Ref<SceneObject> nextFloor = Templates::Build(Json::Parse(kNextFloor), "Floor");
+  Scenes::Load("Prison", LoadMode::Additive);
+  while (!manager->dungeonBuilt) engine.RunFrame();
+
+  for (auto _ : state) {
+    state.PauseTiming();
+    Destroy(manager->rooms.front()->Self().Parent());
+    manager->subDungeonLevel = 1;
+    engine.RunFrame();
+    state.ResumeTiming();
+    Instantiate(nextFloor);
+    engine.RunFrame();
+  }
+}
+BENCHMARK(floor_build)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+}  // namespace dungeon

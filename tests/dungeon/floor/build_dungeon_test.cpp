@@ -1,0 +1,107 @@
+#include "dungeon/layout/dungeon_builder.h"
+#include "dungeon/layout/floor_grid.h"
+#include "dungeon/rooms/dungeon_door_trigger.h"
+#include "dungeon/rooms/room_data_container.h"
+#include "dungeon/run/dungeon_room_manager.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/character_controller.h"
+#include "support/engine_test.h"
+
+namespace dungeon {
+namespace {
+
+Vec3 Toward(Direction direction) { return Vec3(UnitVector(direction).x, 0, UnitVector(direction).y); }
+
+class BuildDungeonTest : public EngineTest {
+ protected:
+  void Build(const std::string& level, int floor, int seed) {
+    manager = Spawn(R"({
+      "DungeonBuilder": {},
+      "DungeonRoomManager": {"enabled": false, "player": "Hero", "closedDoor": "@Dungeon/ClosedDoor"},
+      "/Hero": {"tag": "Player", "layer": "Player", "CharacterController": {}}
+    })")
+                  ->GetComponent<DungeonRoomManager>();
+    DungeonBuilder::Instance()->InitRandom(seed, 0);
+    manager->specialRooms.GenerateSpecialRoomConfig(*DungeonBuilder::Instance(), 5);
+    manager->subDungeonLevel = floor - 1;
+    Scenes::LoadAsync(level, LoadMode::Additive);
+    ASSERT_TRUE(RunUntil([&] { return manager->dungeonBuilt; }));
+    Step();
+  }
+
+  void Walk(Vec3 step, int count) {
+    for (; count > 0; --count) {
+      manager->player->GetComponent<CharacterController>()->Move(step);
+      Step();
+    }
+  }
+
+  Ref<DungeonRoomManager> manager;
+};
+
+TEST_F(BuildDungeonTest, CorridorsRevealTheNextRoomAndLeadIntoIt) {
+  Build("Garden", 1, 3);
+  for (const Ref<RoomDataContainer>& room : manager->rooms) {
+    for (const Ref<DungeonDoorTrigger>& door : room->doorTriggers) {
+      const Vec3 out = Toward(door->direction);
+      const Ref<RoomDataContainer> next = room->connectedRooms.At(door->direction);
+      manager->player->SetActive(false);
+      manager->player->SetPosition(door->Self().Position() - out * 1.5f);
+      manager->player->SetActive(true);
+      manager->SetCurrentRoom(room);
+      next->SetVisibleOnMap(false);
+      next->explored = true;
+      Walk(out * 0.5f, 35);
+      EXPECT_TRUE(next->VisibleOnMap());
+      EXPECT_EQ(manager->CurrentRoom(), room) << "The door would shut on the hero";
+      Walk(out * 0.5f, 3);
+      EXPECT_EQ(manager->CurrentRoom(), next);
+    }
+  }
+}
+
+class LevelFloorSoakTest : public BuildDungeonTest,
+                           public testing::WithParamInterface<std::tuple<std::string, int, int>> {};
+
+TEST_P(LevelFloorSoakTest, EveryPlaceCanBeWalkedToAndNoDoorwayLeadsIntoTheVoid) {
+  std::apply([this](auto... arguments) { Build(arguments...); }, GetParam());
+  ASSERT_TRUE(manager->CurrentCheckPoint());
+  for (const Ref<RoomDataContainer>& room : manager->rooms) {
+    SCOPED_TRACE(room->Self().Name());
+    for (const Ref<SceneObject>& point : {room->itemTeleporterPoint, room->challengeBoxPoint}) {
+      EXPECT_TRUE(Navigation::HasPath(manager->player->Position(), point->Position()));
+    }
+    int open = 0;
+    for (int index = 1; const Ref<SceneObject> doorway = room->Self().Find(fmt::format("Doorway{}", index)); ++index) {
+      const bool walled = doorway->Find("Filling")->Active();
+      EXPECT_EQ(Navigation::NearestPoint(doorway->Position(), 0.4f).has_value(), !walled);
+      open += !walled;
+    }
+    EXPECT_EQ(open, std::ssize(room->doorTriggers));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LevelFloorSoakTest,
+                         testing::Combine(testing::Values("Prison", "Garden", "City"), testing::Values(1, 5),
+                                          testing::Values(1, 2)));
+
+TEST_F(BuildDungeonTest, ALevelHasTreasureOnThreeOrFourFloorsAndItsBossOnTheLast) {
+  DungeonBuilder& builder = *Spawn(R"({"DungeonBuilder": {}})")->GetComponent<DungeonBuilder>();
+  SpecialRoomPlan plan;
+  std::set<int> treasureCounts;
+  for (int level = 0; level < 50; ++level) {
+    plan.GenerateSpecialRoomConfig(builder, 5);
+    EXPECT_EQ(plan.RoomTypeRandomOffset(), level * 5);
+    int treasures = 0;
+    for (int floor = 1; floor <= 5; ++floor) {
+      plan.InitDungeonBuilderSpecialRoom(builder, floor);
+      EXPECT_EQ(builder.bossRoomCount, floor == 5);
+      treasures += builder.treasureRoomCount;
+    }
+    treasureCounts.insert(treasures);
+  }
+  EXPECT_THAT(treasureCounts, testing::ElementsAre(3, 4));
+}
+
+}  // namespace
+}  // namespace dungeon
