@@ -1,0 +1,126 @@
+#include "enemies/body/run_links.h"
+
+#include "client/objective_convertor.h"
+#include "enemies/body/enemy_type_enum.h"
+#include "enemies/body/pluggable_enemy.h"
+#include "foundation/sensors/tag.h"
+#include "data/models/gear/weapon_item_model.h"
+#include "platform/analytics/analytics_manager.h"
+#include "platform/analytics/events.h"
+#include "player/player_controller.h"
+#include "screens/run/in_game_kpi_manager.h"
+
+namespace enemies {
+namespace {
+
+using client::ObjectiveConvertor::UpdateObjective;
+using combat::AttackTypeFlag;
+using data::KPIType;
+using player::PlayerController;
+
+bool IsSkill(AttackTypeFlag flag) { return flag == AttackTypeFlag::SpecialSkill || flag == AttackTypeFlag::Skill; }
+
+void ReportMeansOfKill(AttackTypeFlag flag) {
+  if (IsSkill(flag)) UpdateObjective(KPIType::SkillKill, 1);
+  if (flag == AttackTypeFlag::Weapon || flag == AttackTypeFlag::DoubleHandWeapon) UpdateObjective(KPIType::MeleeKill, 1);
+  if (flag == AttackTypeFlag::Firearm) UpdateObjective(KPIType::GunKill, 1);
+}
+
+bool PlayerWields(std::string_view itemID) {
+  const auto hero = PlayerController::Existing();
+  return hero && hero->CurrentWeaponModel() && hero->CurrentWeaponModel()->ItemID() == itemID;
+}
+
+}  // namespace
+
+void JoinPositionMonitor([[maybe_unused]] PluggableEnemy& enemy) {
+  // UNWIRED(EnemyPositionMonitor): AddTarget.
+}
+
+void LeavePositionMonitor([[maybe_unused]] PluggableEnemy& enemy) {
+  // UNWIRED(EnemyPositionMonitor): RemoveTarget.
+}
+
+void ReportBossHealth([[maybe_unused]] PluggableEnemy& enemy, [[maybe_unused]] float share) {
+  // UNWIRED(BossBattleController): NotifyEnemyHpInfoChanged.
+}
+
+void ReportBossTenacity([[maybe_unused]] PluggableEnemy& enemy, [[maybe_unused]] float share) {
+  // UNWIRED(BossBattleController): NotifyEnemyTenacityChanged.
+}
+
+void PopDamage([[maybe_unused]] Vec3 position, [[maybe_unused]] float points,
+               [[maybe_unused]] combat::AdditionalEffect effect) {
+  // UNWIRED(DamagePopController): PopElement, as an enemy's number with that effect.
+}
+
+void PopPoisonDamage([[maybe_unused]] Vec3 position, [[maybe_unused]] float points) {
+  // UNWIRED(DamagePopController): PopElement, with the pop type Poison.
+}
+
+bool IsPlayer(const Ref<SceneObject>& object) { return object && object->HasTag(Tag::Player); }
+
+float PlayerAttribute(std::string_view key) {
+  const auto hero = PlayerController::Existing();
+  return hero ? hero->Attribute(key) : 0;
+}
+
+float DragonToothBonus() {
+  // UNWIRED(RuneContainer): the value of the DragonTooth rune effect.
+  return 0;
+}
+
+void ReportKill(PluggableEnemy& enemy, const combat::DamageArgs& blow) {
+  screens::ReportKPI(KPIType::KillEnemy);
+  client::ObjectiveConvertor::KillEnemyObjective(enemy.EnemyItemID(), 1);
+  ReportMeansOfKill(blow.attackTypeFlag);
+  if (IsPlayer(blow.sender)) {
+    if (enemy.IsBoss()) UpdateObjective(KPIType::KillAnyBoss, 1);
+    if (enemy.IsBoss() && enemy.EnemyItemID() == EnemyTypeEnum::BossHastur && PlayerWields("Axe_H")) {
+      UpdateObjective(KPIType::PotHasta, 1);
+    }
+    if (enemy.Hsm().In("DizzyState", "FrozenState")) UpdateObjective(KPIType::KillDisable, 1);
+  }
+  if (enemy.IsBoss()) platform::SendAnalytics(platform::Analytic::KilledBoss{enemy.EnemyItemID()});
+}
+
+void RecoverPlayerHp(AttackTypeFlag flag) {
+  constexpr float kChance = 0.2f;
+  constexpr float kHealing = 25;
+  if (Random::Value() >= kChance || !IsSkill(flag) || PlayerAttribute("MissilePassiveSkill") <= 0) return;
+  PlayerController::Instance()->RecoverHP(kHealing);
+}
+
+void CountDeath([[maybe_unused]] PluggableEnemy& enemy) {
+  // UNWIRED(GamePlayStateController): unless it is a boss, StatisticEnemy(1, enemy.EnemyItemID()).
+}
+
+void DropLoot([[maybe_unused]] PluggableEnemy& enemy) {
+  if (InTutorialRoom()) return;
+  // UNWIRED(DropController): the enemy's own, if any, with enemy.Killer() as its target: PushDropData(DropData(), 1),
+  // PushExtraDropData(DamageRecieved()), Drop.
+}
+
+bool InTutorialRoom() {
+  // UNWIRED(DungeonRoomManager): whether the current room is tutarialRoom.
+  return false;
+}
+
+Vec3 RoomCenter(const PluggableEnemy& enemy) {
+  // UNWIRED(DungeonRoomManager): the current room's centerPoint, when there is a room.
+  return enemy.StartPosition();
+}
+
+bool SummonEnemy([[maybe_unused]] std::string_view kind, [[maybe_unused]] Vec3 position,
+                 [[maybe_unused]] Vec3 forward) {
+  // UNWIRED(EnemySpawner): take one from the pool, put it there under the current room, set it up from its row as a
+  // spawned one is (EnemyItemID too), with the instance id -1.
+  return false;
+}
+
+void RecycleEnemy(PluggableEnemy& enemy) {
+  // UNWIRED(EnemySpawner): RecycleEnemy, when the scene has a spawner.
+  enemy.Self().SetActive(false);
+}
+
+}  // namespace enemies

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+
+#include "combat/damage/damage_args.h"
+
+// Everything that an enemy tells the run, or asks of it. Each of these does nothing in a scene that lacks the other side.
+namespace enemies {
+
+class PluggableEnemy;
+
+void JoinPositionMonitor(PluggableEnemy& enemy);
+void LeavePositionMonitor(PluggableEnemy& enemy);
+void ReportBossHealth(PluggableEnemy& enemy, float share);
+void ReportBossTenacity(PluggableEnemy& enemy, float share);
+void PopDamage(Vec3 position, float points, combat::AdditionalEffect effect = combat::AdditionalEffect::None);
+void PopPoisonDamage(Vec3 position, float points);
+
+bool IsPlayer(const Ref<SceneObject>& object);
+/// 0 without a player.
+float PlayerAttribute(std::string_view key);
+/// What the player's runes add to a melee blow on a boss.
+float DragonToothBonus();
+/// The counters and missions that a killing blow advances.
+void ReportKill(PluggableEnemy& enemy, const combat::DamageArgs& blow);
+/// One hero's passive: a skill's kill may heal.
+void RecoverPlayerHp(combat::AttackTypeFlag flag);
+/// For the run's tally.
+void CountDeath(PluggableEnemy& enemy);
+void DropLoot(PluggableEnemy& enemy);
+
+bool InTutorialRoom();
+Vec3 RoomCenter(const PluggableEnemy& enemy);
+/// A new enemy of the current room that belongs to no wave. False when the kind has no pool.
+bool SummonEnemy(std::string_view kind, Vec3 position, Vec3 forward);
+void RecycleEnemy(PluggableEnemy& enemy);
+
+}  // namespace enemies

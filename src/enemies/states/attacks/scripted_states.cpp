@@ -1,0 +1,140 @@
+#include "client/client_service.h"
+#include "combat/buffs/buff_controller.h"
+#include "enemies/body/explosion.h"
+#include "enemies/body/optional_fx.h"
+#include "enemies/body/pluggable_enemy.h"
+#include "enemies/body/run_links.h"
+#include "enemies/states/attacks/attack_state.h"
+#include "engine/animation/animator.h"
+
+namespace enemies {
+namespace {
+
+/// An attack that is all timeline.
+class RecyclableAttackStateController : public NamedAttackState {
+ public:
+  static void Describe(Type<RecyclableAttackStateController>& type) {
+    type.Fields<&RecyclableAttackStateController::effect>();
+  }
+
+ private:
+  void InitState(HierarchicalStateMachine& machine, PluggableEnemy& enemy) override {
+    StateController::InitState(machine, enemy);
+    effect.Initialize(*this, enemy.Self());
+  }
+  void OnEnter() override {
+    owner->FaceTarget();
+    NamedAttackState::OnEnter();
+    effect.ResetAction();
+  }
+  void OnUpdate() override {
+    StateController::OnUpdate();
+    effect.OnUpdate(stateTimeElapsed);
+  }
+  void OnExit() override {
+    NamedAttackState::OnExit();
+    effect.ExitAction();
+  }
+
+  combat::EventDrivenController effect;
+};
+REGISTER_TYPE(RecyclableAttackStateController, NamedAttackState);
+
+/// A timeline, and animator triggers at set times.
+class AnimationStateController : public StateController {
+ public:
+  struct AnimationTriggerExecute {
+    static void Describe(Type<AnimationTriggerExecute>& type) {
+      type.Fields<&AnimationTriggerExecute::time, &AnimationTriggerExecute::triggerName>();
+    }
+
+    float time = 0;
+    std::string triggerName;
+  };
+
+  static void Describe(Type<AnimationStateController>& type) {
+    using T = AnimationStateController;
+    type.Fields<&T::stateName, &T::animationTiggerList, &T::attackEffectController>();
+  }
+
+ private:
+  const std::string& Name() const override { return stateName.empty() ? Self().Name() : stateName; }
+
+  void InitState(HierarchicalStateMachine& machine, PluggableEnemy& enemy) override {
+    StateController::InitState(machine, enemy);
+    attackEffectController.Initialize(*this, enemy.Self(), PlainDamage());
+    std::ranges::stable_sort(animationTiggerList, {}, &AnimationTriggerExecute::time);
+  }
+  void OnEnter() override {
+    StateController::OnEnter();
+    timer = 0;
+    nextTrigger = 0;
+    attackEffectController.ResetAction();
+  }
+  void OnUpdate() override {
+    StateController::OnUpdate();
+    timer += Time::Delta();
+    for (; nextTrigger < animationTiggerList.size() && animationTiggerList[nextTrigger].time <= timer; ++nextTrigger) {
+      owner->Animator().SetTrigger(animationTiggerList[nextTrigger].triggerName);
+    }
+    attackEffectController.OnUpdate(stateTimeElapsed);
+  }
+  void OnExit() override {
+    attackEffectController.ExitAction();
+    RecordAttackTime();
+  }
+
+  std::string stateName;
+  std::vector<AnimationTriggerExecute> animationTiggerList;
+  combat::EventDrivenController attackEffectController;
+  /// Apart from the state's own clock, which decisions can advance.
+  float timer = 0;
+  size_t nextTrigger = 0;
+};
+REGISTER_TYPE(AnimationStateController, StateController);
+
+/// Blows itself up. It counts as dead once it leaves this state.
+class ExplosionAttackStateController : public NamedAttackState {
+ public:
+  static void Describe(Type<ExplosionAttackStateController>& type) {
+    using T = ExplosionAttackStateController;
+    type.Fields<&T::attackTime, &T::idleFx, &T::hintFx, &T::explosion>();
+  }
+
+ private:
+  void OnEnter() override {
+    NamedAttackState::OnEnter();
+    owner->FaceTarget();
+    owner->Animator().SetTrigger("Dead");
+    owner->Controller().SetEnabled(false);
+    explosion.sender = owner->Self();
+    explosion.damage = owner->AttackPoint();
+    PlayFx(hintFx);
+  }
+  void OnUpdate() override {
+    StateController::OnUpdate();
+    if (attackState != AttackState::Prepare || !CheckIfCountDownElapsed(attackTime)) return;
+    attackState = AttackState::Attack;
+    StopFx(hintFx);
+    explosion.Detonate(*owner);
+  }
+  void OnExit() override {
+    NamedAttackState::OnExit();
+    owner->IgnoreTargetCollision(false);
+    owner->DisableObstacle();
+    if (owner->Buffs()) owner->Buffs()->ClearBuff();
+    owner->SetIsDead(true);
+    client::Server().StatisticsHandbookItems(owner->EnemyItemID(), data::ItemType::Enemy, 1);
+    StopFx(idleFx);
+    LeavePositionMonitor(*owner);
+  }
+
+  float attackTime = 0;
+  Ref<ParticleSystem> idleFx;
+  Ref<ParticleSystem> hintFx;
+  EnemyExplosionPara explosion;
+};
+REGISTER_TYPE(ExplosionAttackStateController, NamedAttackState);
+
+}  // namespace
+}  // namespace enemies

@@ -1,0 +1,81 @@
+#include "enemies/states/life/spawn_states.h"
+
+#include "enemies/body/pluggable_enemy.h"
+#include "enemies/body/run_links.h"
+#include "engine/animation/animator.h"
+#include "engine/render/material.h"
+#include "enemies/body/optional_fx.h"
+#include "engine/scene/scenes.h"
+#include "foundation/sensors/tag.h"
+
+namespace enemies {
+
+REGISTER_TYPE(SpawnStateController, TimelineState);
+REGISTER_TYPE(DissoveInStateController, SpawnStateController);
+REGISTER_TYPE(FixedTargetDissoveInStateController, DissoveInStateController);
+REGISTER_TYPE(BornInitStateController, DissoveInStateController);
+
+void SpawnStateController::Describe(Type<SpawnStateController>& type) {
+  type.Fields<&SpawnStateController::meshRenderer, &SpawnStateController::idleFx>();
+}
+
+void SpawnStateController::OnEnter() {
+  TimelineState::OnEnter();
+  if (meshRenderer) meshRenderer->SetEnabled(true);
+  owner->Animator().Self().SetLocalPosition({});
+  JoinPositionMonitor(*owner);
+}
+
+void SpawnStateController::OnExit() {
+  PlayFx(idleFx);
+  if (meshRenderer) meshRenderer->SetEnabled(true);
+  TimelineState::OnExit();
+}
+
+void DissoveInStateController::Describe(Type<DissoveInStateController>& type) {
+  type.Fields<&DissoveInStateController::originalMaterial, &DissoveInStateController::dissolveMaterial>();
+}
+
+void DissoveInStateController::OnEnter() {
+  constexpr int kDissolveLayer = 4;
+  SpawnStateController::OnEnter();
+  if (meshRenderer && dissolveMaterial) meshRenderer->SetSharedMaterial(dissolveMaterial);
+  owner->Animator().Play("DissolveIn", kDissolveLayer);
+}
+
+void DissoveInStateController::OnExit() {
+  SpawnStateController::OnExit();
+  owner->ResetAnimator();
+  if (meshRenderer && originalMaterial) meshRenderer->SetSharedMaterial(originalMaterial);
+}
+
+void FixedTargetDissoveInStateController::OnEnter() {
+  DissoveInStateController::OnEnter();
+  if (const Ref<SceneObject> hero = Scenes::FindWithTag(Tag::Player)) {
+    owner->SetCurrentTarget(hero->GetComponent<combat::IAITarget>());
+  }
+}
+
+void BornInitStateController::Describe(Type<BornInitStateController>& type) {
+  using T = BornInitStateController;
+  type.Fields<&T::growthModel, &T::scale, &T::initHp, &T::growthDuring>();
+}
+
+void BornInitStateController::OnEnter() {
+  DissoveInStateController::OnEnter();
+  baseHp = owner->MaxHP();
+  owner->SetHP(initHp);
+  FitModelToHealth();
+}
+
+void BornInitStateController::Grow() {
+  if (owner->HP() >= baseHp) return;
+  owner->SetHP(owner->HP() + Time::Delta() * (baseHp - initHp) / growthDuring);
+  FitModelToHealth();
+}
+
+void BornInitStateController::FitModelToHealth() {
+  growthModel->SetLocalScale(Vec3(Lerp(scale.x, scale.y, InverseLerp(initHp, baseHp, owner->HP()))));
+}
+
+}  // namespace enemies
