@@ -131,7 +131,8 @@ REGISTER_TYPE(DogFireHurtDecision, AIDecision);
 struct CompositeDecision : AIDecision {
   static void Describe(Type<CompositeDecision>& type) { type.Fields<&CompositeDecision::decisions>(); }
   bool Decide(StateController& controller) override {
-    return std::ranges::all_of(decisions, [&](const auto& decision) { return decision && decision->Decide(controller); });
+    return std::ranges::all_of(decisions,
+                               [&](const auto& decision) { return decision && decision->Decide(controller); });
   }
 
   Decisions decisions;

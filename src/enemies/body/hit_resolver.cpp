@@ -77,8 +77,8 @@ bool HitResolver::IsShruggedOff() const {
 
 bool HitResolver::AttackerFacesEnemy() const {
   constexpr float kWidestAngle = 100;
-  const bool hitsAllRound = hit->attackType == AllArea || hit->attackType == AllAreaAndIgnoreTenacity ||
-                            hit->Has(AdditionalEffect::AllArea);
+  const bool hitsAllRound =
+      hit->attackType == AllArea || hit->attackType == AllAreaAndIgnoreTenacity || hit->Has(AdditionalEffect::AllArea);
   return hitsAllRound || Angle(hit->sender->Forward(), Flat(Direction())) < kWidestAngle;
 }
 

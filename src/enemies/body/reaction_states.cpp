@@ -2,9 +2,9 @@
 
 #include "combat/buffs/buff_controller.h"
 #include "enemies/ai/state_controller.h"
+#include "enemies/body/optional_fx.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "engine/animation/animator.h"
-#include "enemies/body/optional_fx.h"
 
 namespace enemies {
 

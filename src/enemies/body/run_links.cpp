@@ -1,10 +1,10 @@
 #include "enemies/body/run_links.h"
 
 #include "client/objective_convertor.h"
+#include "data/models/gear/weapon_item_model.h"
 #include "enemies/body/enemy_type_enum.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "foundation/sensors/tag.h"
-#include "data/models/gear/weapon_item_model.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
 #include "player/player_controller.h"
@@ -22,7 +22,8 @@ bool IsSkill(AttackTypeFlag flag) { return flag == AttackTypeFlag::SpecialSkill 
 
 void ReportMeansOfKill(AttackTypeFlag flag) {
   if (IsSkill(flag)) UpdateObjective(KPIType::SkillKill, 1);
-  if (flag == AttackTypeFlag::Weapon || flag == AttackTypeFlag::DoubleHandWeapon) UpdateObjective(KPIType::MeleeKill, 1);
+  if (flag == AttackTypeFlag::Weapon || flag == AttackTypeFlag::DoubleHandWeapon)
+    UpdateObjective(KPIType::MeleeKill, 1);
   if (flag == AttackTypeFlag::Firearm) UpdateObjective(KPIType::GunKill, 1);
 }
 

@@ -4,7 +4,8 @@
 
 #include "combat/damage/damage_args.h"
 
-// Everything that an enemy tells the run, or asks of it. Each of these does nothing in a scene that lacks the other side.
+// Everything that an enemy tells the run, or asks of it. Each of these does nothing in a scene that lacks the other
+// side.
 namespace enemies {
 
 class PluggableEnemy;

@@ -40,7 +40,8 @@ class JumpAttackPrepareStateController : public StateController {
   void OnExit() override {
     moveDistance = glm::distance(owner->Self().Position(), lockedPosition);
     const bool isShown = hintFxInstance && hintFxInstance->Active();
-    if (const auto mark = isShown ? hintFxInstance->GetComponent<combat::IDynamicGroupElement>() : nullptr) mark->Kill();
+    if (const auto mark = isShown ? hintFxInstance->GetComponent<combat::IDynamicGroupElement>() : nullptr)
+      mark->Kill();
     owner->IgnoreTargetCollision(false);
   }
 

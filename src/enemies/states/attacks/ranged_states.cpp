@@ -116,7 +116,8 @@ class CustomBulletStateController : public StateController, public EntryAnimatio
     attackEffectController.ExitAction();
   }
   void OnCheckContent() override {
-    if (bulletNumber > 1 && std::ssize(angles) < bulletNumber) Log::Error(this, "angles needs one entry for each bullet");
+    if (bulletNumber > 1 && std::ssize(angles) < bulletNumber)
+      Log::Error(this, "angles needs one entry for each bullet");
   }
 
   void Shoot() {

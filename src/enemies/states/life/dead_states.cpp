@@ -1,11 +1,11 @@
 #include "enemies/states/life/dead_states.h"
 
+#include "enemies/body/optional_fx.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "enemies/body/run_links.h"
 #include "engine/animation/animator.h"
-#include "engine/render/material.h"
 #include "engine/navigation/navigation.h"
-#include "enemies/body/optional_fx.h"
+#include "engine/render/material.h"
 #include "engine/scene/scenes.h"
 #include "foundation/sensors/tag.h"
 #include "presentation/motion/animation_player.h"
@@ -18,7 +18,9 @@ REGISTER_TYPE(DissovleDeadStateController, DeadStateController);
 REGISTER_TYPE(BoomDeadStateController, DeadStateController);
 REGISTER_TYPE(SummonStateController, BoomDeadStateController);
 
-bool OncePerLife::Claim(const PluggableEnemy& enemy) { return std::exchange(claimedLife, enemy.Life()) != enemy.Life(); }
+bool OncePerLife::Claim(const PluggableEnemy& enemy) {
+  return std::exchange(claimedLife, enemy.Life()) != enemy.Life();
+}
 
 void DeadStateController::Describe(Type<DeadStateController>& type) {
   using T = DeadStateController;

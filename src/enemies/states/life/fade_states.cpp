@@ -2,8 +2,8 @@
 #include "enemies/body/pluggable_enemy.h"
 #include "enemies/info/enemy_info_item.h"
 #include "engine/animation/animator.h"
-#include "engine/render/material.h"
 #include "engine/navigation/navigation.h"
+#include "engine/render/material.h"
 #include "engine/render/renderers/renderer.h"
 
 namespace enemies {

@@ -1,10 +1,10 @@
 #include "enemies/states/life/spawn_states.h"
 
+#include "enemies/body/optional_fx.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "enemies/body/run_links.h"
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
-#include "enemies/body/optional_fx.h"
 #include "engine/scene/scenes.h"
 #include "foundation/sensors/tag.h"
 

@@ -95,7 +95,9 @@ class FixedTargetPatrolStateController : public NavigatingState {
   }
 
   Vec3 WayPoint() const { return owner->StartPosition() + wayPoints.at(wayPointIndex); }
-  bool HasArrived() const { return !owner->Agent().PathPending() && owner->Agent().RemainingDistance() <= stopDistance; }
+  bool HasArrived() const {
+    return !owner->Agent().PathPending() && owner->Agent().RemainingDistance() <= stopDistance;
+  }
   void Walk() {
     isStanding = false;
     standTimer = Timer(Random::Range(moveTime.x, moveTime.y));
