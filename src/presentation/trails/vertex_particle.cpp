@@ -26,6 +26,11 @@ void VertexParticle::Emit(bool flag, bool back) {
   for (GhostShadow& ghost : shadows) ghost.emit = false;
 }
 
+void VertexParticle::OnWake() {
+  if (!skinnedMesh) skinnedMesh = GetComponentInParent<SkinnedMeshRenderer>();
+  if (!target) target = skinnedMesh->Self();
+}
+
 void VertexParticle::OnStart() {
   lastPosition = target->Position();
   if (boneData) boneData->Apply(rootNode);

@@ -24,6 +24,7 @@ class VertexParticle : public Component {
   /// Ghosts that are out fade as usual when `flag` is false. `back` is for a figure that moves backward.
   void Emit(bool flag, bool back);
 
+  /// The mesh's object when left out.
   Ref<SceneObject> target;
 
  private:
@@ -37,6 +38,7 @@ class VertexParticle : public Component {
     bool emit = false;
   };
 
+  void OnWake() override;
   void OnStart() override;
   void OnLateFrame() override;
   void Age(GhostShadow& ghost) const;
@@ -44,6 +46,7 @@ class VertexParticle : public Component {
   void EmitGhost();
   void Show(const GhostShadow& ghost) const;
 
+  /// The nearest one above when left out.
   Ref<SkinnedMeshRenderer> skinnedMesh;
   /// For a mesh that is not yet bound to the skeleton at `rootNode`.
   Ref<BoneData> boneData;

@@ -1,0 +1,154 @@
+#include "engine/input/input.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/events/ui_queries.h"
+#include "engine/ui/graphics/label.h"
+#include "presentation/buttons/press_buttons.h"
+#include "presentation/figures/main_menu_customization_controller.h"
+#include "presentation/flights/collection_fly_item.h"
+#include "presentation/flights/ui_fly_item.h"
+#include "presentation/flights/view_fly_item.h"
+#include "presentation/layout/canvas_printer.h"
+#include "presentation/layout/sorting_groups.h"
+#include "presentation/widgets/page_viewer.h"
+#include "support/engine_test.h"
+
+namespace presentation {
+namespace {
+
+class WidgetsTest : public EngineTest {
+ protected:
+  template <class T>
+  Ref<T> Show(std::string_view json) {
+    const Ref<T> found = Spawn(json, canvas)->GetComponentInChildren<T>();
+    Step(3);
+    return found;
+  }
+  void Touch(TouchPhase phase, Vec2 position) {
+    Input::PostTouch(0, phase, position);
+    Step();
+  }
+  void Drag(SceneObject& object, Vec2 by) {
+    const Vec2 from = *UiQueries::ScreenCenter(object);
+    Touch(TouchPhase::Began, from);
+    Touch(TouchPhase::Moved, from + by / 2.0f);
+    Touch(TouchPhase::Moved, from + by);
+    Touch(TouchPhase::Ended, from + by);
+  }
+
+  Ref<SceneObject> canvas = Spawn(R"({"base": "UI/Canvas"})");
+};
+
+TEST_F(WidgetsTest, AHeldButtonLetsGoWhenItIsHidden) {
+  const auto button = Show<HoldClickButton>(R"({"rect": "center 99 99", "NonDrawingGraphic": {},
+      "HoldClickButton": {"onPress": [{"target": "Pages", "method": "SwitchPageTo", "arguments": [2, true]}]},
+      "/Pages": {"rect": "fill", "PageViewer": {"viewPort": "..", "contentTransform": "."}}})");
+  Touch(TouchPhase::Began, *UiQueries::ScreenCenter(button->Self()));
+  EXPECT_TRUE(button->ButtonHold());
+  EXPECT_EQ(button->GetComponentInChildren<PageViewer>()->CurrentIndex(), 2);
+  button->Self().SetActive(false);
+  EXPECT_FALSE(button->ButtonHold());
+}
+
+TEST_F(WidgetsTest, PagesTurnOneAtATimeAndStopAtTheEnds) {
+  const auto viewer = Show<PageViewer>(R"({"rect": "center 400 300", "Graphic": {},
+      "PageViewer": {"duration": 0.1, "viewPort": ".", "contentTransform": "Pages", "pagePointContent": "Points"},
+      "/Pages": {"rect": "fill", "/A": {}, "/B": {}}, "/Points": {"/A": {}, "/B": {}}})");
+  for (const auto& [swipe, page] : {std::pair(80.0f, 1), {-80, 2}, {-80, 2}, {80, 1}}) {
+    Drag(viewer->Self(), {swipe, 0});
+    RunFor(0.2f);
+    EXPECT_EQ(viewer->CurrentIndex(), page);
+    EXPECT_EQ(viewer->Self().Find("Pages")->LocalPosition().x, page == 1 ? 0 : -400);
+    EXPECT_EQ(viewer->Self().Find("Points/B")->Active(), page == 2);
+  }
+}
+
+TEST_F(WidgetsTest, ADraggedItemLandsInItsGap) {
+  const auto row = Show<RectTransform>(R"({"rect": "center 300 100", "RowLayout": {},
+      "/A": {"Graphic": {}, "DraggableItem": {}}, "/B": {"Graphic": {}}, "/C": {"Graphic": {}}})");
+  const auto item = row->Self().Find("A");
+  Drag(*item, {130, 0});
+  EXPECT_EQ(row->Self().ChildCount(), 3);
+  EXPECT_EQ(item->SiblingIndex(), 1);
+}
+
+TEST_F(WidgetsTest, InlinePicturesAreReusedAndABadNameCostsOnlyItself) {
+  const auto label = Show<Label>(
+      R"({"rect": "center 400 80", "EmojiEffect": {}, "Label": "<quad name=Icon_key /><quad name=Icon_key />"})");
+  label->SetText("<quad name=Nothing /><quad name=Icon_key size=50 />");
+  Step();
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Invalid sprite name Nothing")));
+  EXPECT_EQ(label->Self().ChildCount(), 2);
+  EXPECT_FALSE(label->Self().Child(0).Active());
+  EXPECT_EQ(label->Self().Child(1).GetComponent<RectTransform>()->Size(), Vec2(50));
+}
+
+TEST_F(WidgetsTest, APrinterKeepsViewsOnlyForTheSectionsInSight) {
+  const auto printer = Show<CanvasPrinter>(R"({"rect": "center 100 100", "ScrollView": {"content": "Content"},
+      "/Content": {"rect": "top 100 100"}, "CanvasPrinter": {"data": {"width": 100, "height": 1200, "nodeList": [
+        {"viewTemplate": "@UI/Icon", "metadata": "top", "rect": [0, 0, 50, 50]},
+        {"viewTemplate": "@UI/Divider", "metadata": "line", "index": 9, "lowDepth": true, "rect": [0, 0, 50, 1100]},
+        {"viewTemplate": "@UI/Icon", "metadata": "bottom", "rect": [0, 1000, 50, 50]}]}}})");
+  std::string changes;
+  printer->ObjectCreated.Add(this,
+                             [&](const CanvasPrinter::ObjectEventArgs& args) { changes += "+" + args.node.metadata; });
+  printer->ObjectDestroyed.Add(
+      this, [&](const CanvasPrinter::ObjectEventArgs& args) { changes += "-" + args.node.metadata; });
+  RectTransform& content = *printer->GetComponent<ScrollView>()->Content();
+  for (const float scrolled : {50, 500, 1000}) {
+    content.SetAnchoredPosition({0, scrolled});
+    Step();
+  }
+  EXPECT_EQ(changes, "-top+bottom");
+  EXPECT_EQ(content.Self().ChildCount(), 2);
+  EXPECT_EQ(content.Self().Child(0).Name(), "Divider");
+}
+
+TEST_F(WidgetsTest, SortingOrdersReachModifiersAndLateItems) {
+  const auto group = Show<CanvasSortingGroup>(R"({"Canvas": {}, "CanvasSortingGroup": {},
+      "/Above": {"ParticleSystem": {}, "SortingGroupModifier": 5},
+      "/Fixed": {"Canvas": {}, "SortingGroupModifier": {"modifyType": "Override", "value": 5}}})");
+  group->ApplySortingOrder(300);
+  Spawn(R"({"ParticleSystem": {}, "CreateItemSortingGroupModifier": {"value": 1}})", group->Self());
+  std::vector<int> orders;
+  for (const auto& drawable : group->GetComponentsInChildren<Drawable>()) orders.push_back(drawable->SortingOrder());
+  EXPECT_THAT(orders, testing::ElementsAre(300, 305, 5, 301));
+}
+
+TEST_F(WidgetsTest, EachFlightKeepsItsOwnClockInAPause) {
+  const auto reward = Show<UIFlyItem>(R"({"Image": {}, "UIFlyItem": {"holdTime": 0.1, "duration": 0.2, "icon": "."}})");
+  const auto card = Show<CollectionFlyItem>(R"({"CollectionFlyItem": {}})");
+  const auto spark = Show<ViewFlyItem>(R"({"ViewFlyItem": {"duration": 0.2}})");
+  Time::SetScale(0);
+  int landed = 0;
+  reward->SetIcon("Icon_key");
+  reward->StartFlyingFromUI2UI({}, kUp, {this, [&] { ++landed; }}, true);
+  spark->StartFlying(nullptr, {}, kUp, {this, [&] { ++landed; }});
+  card->DoFly(kUp, nullptr);
+  Step(60);
+  EXPECT_EQ(landed, 1);
+  EXPECT_TRUE(!reward && spark && card->FlyDown());
+  Time::SetScale(1);
+  Step(60);
+  EXPECT_EQ(landed, 2);
+}
+
+TEST_F(WidgetsTest, TheMenuStageShowsOneModelAndOnlyItsStand) {
+  const auto stage = Show<MainMenuCustomizationController>(
+      R"({"/Hero": {}, "/Foe": {}, "MainMenuCustomizationController": {"mainMenuModels": [
+      {"modelItemType": "Character", "root": "Hero", "resourcesPath": "Figure"},
+      {"modelItemType": "Enemy", "root": "Foe", "resourcesPath": "Figure"}]}})");
+  stage->ChangeModelAvater("Knight", ModelItemType::Character);
+  Step(2);
+  const auto knight = stage->CurrentModel();
+  stage->ChangeModelAvater("Slime", ModelItemType::Enemy);
+  Step(2);
+  EXPECT_FALSE(knight || stage->Self().Find("Hero")->Active());
+  stage->CloseModelRoot();
+  stage->ChangeModelAvater("Slime", ModelItemType::Enemy);
+  Step(2);
+  EXPECT_TRUE(stage->CurrentModel()->IsActiveInHierarchy());
+}
+
+}  // namespace
+}  // namespace presentation
