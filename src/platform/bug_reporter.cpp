@@ -1,6 +1,7 @@
 #include "platform/bug_reporter.h"
 
 #include "dungeon/layout/dungeon_builder.h"
+#include "dungeon/run/dungeon_room_manager.h"
 #include "engine/engine.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/localization/localization.h"
@@ -8,8 +9,9 @@
 namespace platform::BugReporter {
 
 void SubmitBugInfo(std::string tag, std::string detailInfo) {
-  // UNWIRED(DungeonRoomManager): add the run's mainDungeonLevel and subDungeonLevel.
-  SubmitBugInfo({std::move(tag), std::move(detailInfo), dungeon::DungeonBuilder::Instance()->RandomSeed()});
+  const auto run = dungeon::DungeonRoomManager::Existing();
+  SubmitBugInfo({std::move(tag), std::move(detailInfo), dungeon::DungeonBuilder::Instance()->RandomSeed(),
+                 run ? run->mainDungeonLevel : 0, run ? run->subDungeonLevel : 0});
 }
 
 void SubmitBugInfo(const BugInfo& info) {

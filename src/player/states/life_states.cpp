@@ -4,6 +4,7 @@
 #include "combat/buffs/buff_controller.h"
 #include "combat/characteristics/weapon_characteristic_controller.h"
 #include "data/config/attribute_type.h"
+#include "dungeon/run/dungeon_room_manager.h"
 #include "engine/physics/character_controller.h"
 #include "platform/analytics/events.h"
 #include "player/attributes/game_attribute_container.h"
@@ -61,7 +62,7 @@ class DeadWaitState final : public TimedState {
   void OnExit() override { StopFx(owner->deadConfig.weakFx); }
 
   std::string_view Fate() const {
-    // UNWIRED(DungeonRoomManager): "DeadViewState" in its tutarialRoom.
+    if (const auto run = dungeon::DungeonRoomManager::Existing(); run && run->tutarialRoom) return "DeadViewState";
     if (owner->ReviveTime() > 0) return "WaitPowerUpReviveState";
     return owner->LockRevivePanel() ? "GameOverState" : "DeadViewState";
   }

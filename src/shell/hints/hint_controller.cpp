@@ -1,6 +1,7 @@
 #include "shell/hints/hint_controller.h"
 
 #include "data/config/game_data_set.h"
+#include "dungeon/run/dungeon_room_manager.h"
 
 namespace shell {
 namespace {
@@ -15,8 +16,8 @@ struct Depth {
 };
 
 Depth CurrentDepth() {
-  // UNWIRED(DungeonRoomManager): answer its mainDungeonLevel and subDungeonLevel, when the scene has one.
-  return {};
+  const auto run = dungeon::DungeonRoomManager::Existing();
+  return run ? Depth{run->mainDungeonLevel, run->subDungeonLevel} : Depth{};
 }
 
 }  // namespace

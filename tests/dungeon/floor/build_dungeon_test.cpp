@@ -60,6 +60,15 @@ TEST_F(BuildDungeonTest, CorridorsRevealTheNextRoomAndLeadIntoIt) {
   }
 }
 
+TEST_F(BuildDungeonTest, AGateStandsOnlyWhileItsDoorIsBarred) {
+  const auto door = Instantiate(Templates::Load<DungeonDoorTrigger>("Dungeon/SideDoor"));
+  for (const bool barred : {true, false}) {
+    door->SetBarrier(barred);
+    RunFor(0.6f);
+    EXPECT_EQ(door->Self().FindDescendant("Gate")->Position().y, barred ? 0 : -2);
+  }
+}
+
 class LevelFloorSoakTest : public BuildDungeonTest,
                            public testing::WithParamInterface<std::tuple<std::string, int, int>> {};
 
