@@ -78,6 +78,11 @@ void ScreenManagerEx::ChangeState(std::string stateName) {
   EnterState(stateName);
 }
 
+void ScreenManagerEx::SetStateStackMemento(const StateMemento& memento) {
+  stateStack.assign(memento.stateList.rbegin(), memento.stateList.rend());
+  ChangeState(GetPeekStateName());
+}
+
 void ScreenManagerEx::EnterState(const std::string& name) {
   const ScreenState* next = screenStates.Find(name);
   if (!next) return Log::Warning("Invalid state name {0}", name);

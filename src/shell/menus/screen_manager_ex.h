@@ -25,6 +25,12 @@ struct ScreenState {
   Event<> ExitState;
 };
 
+/// The way back through the menus, as it was at some time.
+struct StateMemento {
+  /// With the top first.
+  std::vector<std::string> stateList;
+};
+
 /// Shows a scene's panels, which are its children, and keeps the way back through its menus. Each panel but the
 /// message boxes is also a state of its own name, unless `screenStates` has that name.
 class ScreenManagerEx : public Component, public SceneSingleton<ScreenManagerEx> {
@@ -44,6 +50,9 @@ class ScreenManagerEx : public Component, public SceneSingleton<ScreenManagerEx>
   void ChangeState(std::string stateName);
   int StateStackCount() const { return static_cast<int>(stateStack.size()); }
   std::string GetPeekStateName() const { return stateStack.empty() ? "" : stateStack.back(); }
+  StateMemento GetStateMemento() const { return {{stateStack.rbegin(), stateStack.rend()}}; }
+  /// Enters its top state again.
+  void SetStateStackMemento(const StateMemento& memento);
 
   void OpenPanel(const std::string& panelName) { SetPanelOpened(panelName, true); }
   void ClosePanel(const std::string& panelName) { SetPanelOpened(panelName, false); }

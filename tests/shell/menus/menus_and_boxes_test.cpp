@@ -74,6 +74,7 @@ TEST_F(MenusAndBoxesTest, TheStackHoldsANameOnceAndDropsTemporaryStates) {
   EXPECT_EQ(menus->StateStackCount(), 2);
   EXPECT_FALSE(menus->IsPanelOpened("Hud"));
 
+  const StateMemento memento = menus->GetStateMemento();
   menus->PushState("Hud");
   EXPECT_EQ(menus->StateStackCount(), 2);
   menus->PopState();
@@ -81,6 +82,10 @@ TEST_F(MenusAndBoxesTest, TheStackHoldsANameOnceAndDropsTemporaryStates) {
   menus->PopState();
   EXPECT_THAT(TakeWarnings(), ElementsAre("Invalid operation. current state stack count 1"));
   EXPECT_TRUE(menus->IsPanelOpened("Bag"));
+
+  menus->SetStateStackMemento(memento);
+  menus->PopState();
+  EXPECT_EQ(menus->GetPeekStateName(), "Hud");
 }
 
 TEST_F(MenusAndBoxesTest, APanelFadesOutWhilePausedUnlessItIsOpenedAgain) {

@@ -19,6 +19,9 @@ void GameSettingViewModel::OnStart() {
                                                            {this, [this] { SetEnableContent(false); }});
 }
 
-void GameSettingViewModel::Exit() { shell::MessageBoxManager::Instance()->CloseCurrentMessagebox(true); }
+// By name: after a change of quality, the current box is a toast.
+void GameSettingViewModel::Exit() {
+  shell::MessageBoxManager::Instance()->Close(shell::ScreenPanelsContainer::SettingMessageBox, true);
+}
 
 }  // namespace screens
