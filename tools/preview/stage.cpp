@@ -22,6 +22,9 @@ constexpr float kFramesPerSecond = 60;
 constexpr float kGameScreenHeight = 720;
 constexpr float kCameraDistance = 30;
 constexpr std::string_view kMangledEngineNamespace = "N6engine";
+/// The game's components that belong to a thing's look and need nothing around them.
+constexpr std::array<std::string_view, 7> kLookComponents{"EffectTint", "EmojiEffect", "SliceFillImage", "SlicedMesh",
+                                                          "Rotator",    "Rotate",      "AutoRotate"};
 constexpr float kDeepestFoot = 0.12f;
 constexpr float kMargin = 1.15f;
 constexpr float kSmallestView = 0.4f;
@@ -53,6 +56,7 @@ Ref<SceneObject> CreateGround(Color color) {
 /// An enemy or a trap would look for a dungeon that is not there, so only what is seen is left on it.
 void RemoveBehaviour(SceneObject& root) {
   for (const Ref<Component>& component : root.GetComponentsInChildren<Component>(Inactive::Include)) {
+    if (std::ranges::count(kLookComponents, component->ClassName()) > 0) continue;
     const Component& typed = *component;
     const bool belongsToEngine = std::string_view(typeid(typed).name()).starts_with(kMangledEngineNamespace);
     if (!belongsToEngine || component->ClassName().starts_with("Nav")) Destroy(component);

@@ -72,6 +72,36 @@ TEST_F(WidgetsTest, ADraggedItemLandsInItsGap) {
   EXPECT_EQ(item->SiblingIndex(), 1);
 }
 
+TEST_F(WidgetsTest, AWindowFollowsItsHandlesWithinItsLimits) {
+  const auto window = Show<RectTransform>(R"({"rect": "center 200 200",
+      "/Title": {"rect": "top 200 40", "Graphic": {}, "DragPanel": {}},
+      "/Corner": {"rect": "bottom-right 40 40", "Graphic": {}, "ResizePanel": {"minSize": 100, "maxSize": 300}}})");
+  Drag(*window->Self().Find("Title"), {60, -40});
+  Drag(*window->Self().Find("Corner"), {200, 50});
+  EXPECT_EQ(window->AnchoredPosition(), Vec2(60, -40));
+  EXPECT_EQ(window->Size(), Vec2(300, 150));
+}
+
+TEST_F(WidgetsTest, ACircleRunsFromTheLeftThroughTheBottom) {
+  const auto menu = Show<RectTransform>(R"({"/Arrow": {"rect": "center 9 9"}, "/Items": {
+      "CircleLayoutController": {"outerRadius": 100, "downOffset": [0, -5], "rightOffset": [7, 0],
+                                 "arrowItems": ["../Arrow", "../Arrow", "../Arrow"]},
+      "/A": {"rect": "center 9 9"}, "/B": {"rect": "center 9 9"}, "/C": {"rect": "center 9 9"}}})")
+                        ->Self()
+                        .Find("../Items");
+  for (const auto& [name, place] : {std::pair("A", Vec3(-100, 0, 0)), {"B", {0, -105, 0}}, {"C", {107, 0, 0}}}) {
+    EXPECT_LT(glm::distance(menu->Find(name)->LocalPosition(), place), 0.01f) << name;
+  }
+}
+
+TEST_F(WidgetsTest, AGraphicThatFacesAwayIsNotHit) {
+  canvas = Spawn(R"({"base": "UI/Canvas", "GraphicRaycaster": null, "OptimizatedGraphicRaycaster": {}})");
+  const auto card = Show<Button>(R"({"Graphic": {}, "Button": {}})");
+  EXPECT_EQ(UiQueries::Pressable().size(), 1u);
+  card->Self().Rotate(Yaw(180));
+  EXPECT_TRUE(UiQueries::Pressable().empty());
+}
+
 TEST_F(WidgetsTest, InlinePicturesAreReusedAndABadNameCostsOnlyItself) {
   const auto label = Show<Label>(
       R"({"rect": "center 400 80", "EmojiEffect": {}, "Label": "<quad name=Icon_key /><quad name=Icon_key />"})");
