@@ -22,7 +22,6 @@ class DeadState final : public TimedState {
  private:
   void OnEnter() override {
     Begin(owner->deadConfig.deadDuration);
-    Figure().ResetTrigger("ExitDead");
     Figure().SetTrigger("Dead");
     owner->CharacterController()->SetDetectable(false);
     fxEnabled = false;

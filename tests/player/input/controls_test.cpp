@@ -1,0 +1,129 @@
+#include "engine/ui/controls/button.h"
+#include "game_support/player_test.h"
+#include "player/input/touch_input.h"
+
+namespace player {
+namespace {
+
+class ControlsTest : public PlayerTest {
+ protected:
+  void Finger(int id, TouchPhase phase, Vec2 point) {
+    Input::PostTouch(id, phase, point);
+    Step(2);
+  }
+  Vec2 Stick() const {
+    return {input->GetButtonRaw(VirtualButton::Horizontal), input->GetButtonRaw(VirtualButton::Vertical)};
+  }
+};
+
+TEST_F(ControlsTest, OneFingerRunsWhileAnotherAttacks) {
+  const Vec2 stick = ControlPoint("Knob") + Vec2(35, 0);
+  Finger(0, TouchPhase::Began, stick);
+  EXPECT_NEAR(Stick().x, 0.5, 0.01);
+  RunFor(0.3f);
+  EXPECT_GT(hero->TargetPosition().x, kStart.x + 1);
+
+  Finger(1, TouchPhase::Began, ControlPoint("Attack"));
+  EXPECT_EQ(StateName(), "AttackAState");
+  EXPECT_TRUE(RunUntilState("AttackBState", 1));
+  Finger(1, TouchPhase::Ended, ControlPoint("Attack"));
+  ASSERT_TRUE(RunUntilState("IdleState"));
+  Step();
+  EXPECT_TRUE(hero->attributeConfig.isMoving);
+  Finger(0, TouchPhase::Ended, stick);
+  EXPECT_EQ(Stick(), Vec2());
+}
+
+TEST_F(ControlsTest, AFloatingJoystickFollowsTheFingerUntilItsModeChanges) {
+  input->ChangeRightInput();
+  ASSERT_EQ(GameInput::GetJoystickerInputFlag(), JoystickerMode::Floating);
+  Finger(0, TouchPhase::Began, {500, 100});
+  EXPECT_EQ(Stick(), Vec2());
+  Finger(0, TouchPhase::Moved, {500, 400});
+  Finger(0, TouchPhase::Moved, {500, 270});
+  EXPECT_NEAR(Stick().y, -1, 0.01) << "the base was dragged to 340";
+
+  input->ChangeRightInput();
+  Step(2);
+  EXPECT_EQ(Stick(), Vec2());
+}
+
+TEST_F(ControlsTest, APressIsADownThenAHoldThenAnUp) {
+  const auto edges = [&] {
+    Step();
+    return std::tuple(input->IsButtonDown(VirtualButton::SkillB), input->IsButtonHold(VirtualButton::SkillB),
+                      input->IsButtonUp(VirtualButton::SkillB));
+  };
+  for (const bool byKey : {true, false}) {
+    const auto post = [&](bool down) {
+      byKey ? Input::PostKey(Key::I, down)
+            : Input::PostTouch(0, down ? TouchPhase::Began : TouchPhase::Ended, ControlPoint("SkillB"));
+    };
+    post(true);
+    EXPECT_EQ(edges(), std::tuple(true, false, false));
+    EXPECT_EQ(edges(), std::tuple(false, true, false));
+    post(false);
+    if (!byKey) Step();
+    EXPECT_EQ(edges(), std::tuple(false, false, true));
+  }
+}
+
+TEST_F(ControlsTest, AMoveSealLetsThePlayerOnlyTurnAndAClearedRoomSpeedsThemUp) {
+  hero->EnableSeal(SealType::Move, true);
+  Input::PostKey(Key::A, true);
+  hero->clearAllEnemy = true;
+  RunFor(1);
+  EXPECT_NEAR(hero->TargetPosition().x, kStart.x, 0.001);
+  EXPECT_NEAR(hero->Self().Forward().x, -1, 0.001);
+
+  const AttributeConfig& config = hero->attributeConfig;
+  hero->EnableSeal(SealType::Move, false);
+  Step(30);
+  EXPECT_NEAR(kStart.x - hero->TargetPosition().x, (config.moveSpeed + config.transientAdditionSpeed) / 2, 0.05);
+  hero->clearAllEnemy = false;
+  Step();
+  EXPECT_EQ(config.currentSpeed, config.moveSpeed);
+}
+
+TEST_F(ControlsTest, StrokesBecomeSwipesAndTaps) {
+  const Ref<TouchInput> touch = input->GetComponent<TouchInput>();
+  std::string seen;
+  touch->OnSwipe.Add(this, [&](SwipeDirection direction) { seen += EnumName(direction); });
+  touch->OnDelayedSingleTap.Add(this, [&] { seen += "1"; });
+  touch->OnDoubleTap.Add(this, [&] { seen += "2"; });
+  touch->OnSingleTap.Add(this, [&] { seen += "."; });
+  const Vec2 from{640, 500};
+  for (const Vec2 stroke : {Vec2(60, 60), Vec2(-60, 10), Vec2(3, 0), Vec2(), Vec2(), Vec2()}) {
+    Finger(0, TouchPhase::Began, from);
+    Finger(0, TouchPhase::Moved, from + stroke);
+    Finger(0, TouchPhase::Ended, from + stroke);
+  }
+  EXPECT_EQ(seen, "UpLeft.1.2..2");
+}
+
+TEST_F(ControlsTest, AClickableJoystickClicksOnATapAndSteersOnADrag) {
+  const Ref<SceneObject> pad = Spawn(R"({
+    "rect": "center 300 300", "Graphic": {}, "source": "GameInput",
+    "JoystickClickableBinder": {"path": "JoystickInput", "flagPath": "IsJoyinput", "minMovement": 10, "maxMovement": 60,
+      "container": ".", "bgItem": "Base", "moveItem": "Base/Knob", "clickItem": "Face", "clickArea": ".", "clickButton": "Click"},
+    "/Base": {"rect": "center 80 80", "/Knob": {"rect": "center 40 40"}}, "/Face": {"rect": "fill"},
+    "/Click": {"rect": "fill", "Button": {}}})",
+                                     stage->Find("Canvas"));
+  int clicks = 0;
+  pad->GetComponentInChildren<Button>()->Clicked.Add(this, [&] { ++clicks; });
+  const Vec2 middle{640, 360};
+  Step();
+  for (const float heldSeconds : {0.0f, 0.3f}) {
+    Finger(0, TouchPhase::Began, middle);
+    RunFor(heldSeconds);
+    Finger(0, TouchPhase::Ended, middle);
+  }
+  Finger(0, TouchPhase::Began, middle);
+  Finger(0, TouchPhase::Moved, middle + Vec2(100, 0));
+  EXPECT_NEAR(Stick().x, 60, 0.01);
+  Finger(0, TouchPhase::Ended, middle + Vec2(100, 0));
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace
+}  // namespace player
