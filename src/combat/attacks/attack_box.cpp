@@ -56,7 +56,8 @@ void AttackBox::Hit(Collider& other, Contact contact) {
   if (contact == Contact::Entry) ApplyBuff(other.Self(), buff);
   if (result == DamageFeedback::IgnoreAttackFx) return;
 
-  PlayHitFx(hit->contactPosition);
+  // A box's origin is usually at its owner's feet, but the blow lands at the height of its volume.
+  PlayHitFx(WithY(hit->contactPosition, GetCollider()->WorldBounds().center.y));
   hasAttacked = true;
 }
 

@@ -5,6 +5,7 @@
 #include "combat/damage/spawned.h"
 #include "data/config/attribute_type.h"
 #include "dungeon/dungeon_item.h"
+#include "enemies/body/pluggable_enemy.h"
 #include "engine/render/renderers/particle_system.h"
 #include "player/attributes/base_attribute.h"
 #include "player/player_animation.h"
@@ -29,8 +30,8 @@ constexpr float kLeastDamage = 1;
 void ReportHurt(const Ref<SceneObject>& sender) {
   screens::ReportKPI(data::KPIType::GetHurt);
   if (!sender) return;
-  // UNWIRED(EnemyBody): only for a sender whose body is no boss.
-  if (sender->GetComponent<IEnemy>()) screens::ReportKPI(data::KPIType::MonsterHurt);
+  const auto enemy = sender->GetComponent<enemies::PluggableEnemy>();
+  if (enemy && !enemy->IsBoss()) screens::ReportKPI(data::KPIType::MonsterHurt);
   if (sender->GetComponent<dungeon::IDungeonItem>()) screens::ReportKPI(data::KPIType::GPEHurt);
 }
 

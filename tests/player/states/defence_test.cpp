@@ -28,6 +28,26 @@ TEST_F(DefenceTest, TheRollGoesThroughAnEnemyAndItsBlowAlongTheStick) {
   EXPECT_GT(hero->TargetPosition().x, enemy->Self().Position().x) << "enemies are solid again";
 }
 
+TEST_F(DefenceTest, TheJumpBackKeepsFacingTheDanger) {
+  hero->ChangeToRollbackSkill();
+  Step(5);
+  EXPECT_EQ(Hit({.damagePoint = 10}), DamageFeedback::Fail);
+  ASSERT_TRUE(RunUntilState("IdleState"));
+  EXPECT_LT(hero->TargetPosition().z, kStart.z - 2);
+  EXPECT_LT(Angle(hero->Self().Forward(), kForward), 1);
+}
+
+TEST_F(DefenceTest, ATapOfTheShieldButtonIsToldFromAHold) {
+  for (const bool held : {false, true}) {
+    Input::PostKey(Key::I, held);
+    RunFor(1);
+    TakeStates();
+    hero->hsm.ChangeState("ShieldButtonHoldState");
+    RunFor(0.3f);
+    EXPECT_EQ(TakeStates().at(1), held ? "ShieldDefenseState" : "ShieldAttackState");
+  }
+}
+
 TEST_F(DefenceTest, AParryIsFreeAndAMissCostsEnergyFromTheRaisedMaximum) {
   SetAttribute("MagicPoint", 200);
   hero->SetEnergy(200);

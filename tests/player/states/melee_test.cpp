@@ -50,6 +50,18 @@ TEST_F(MeleeTest, AChargeDealsTheStageThatItHasReached) {
   }
 }
 
+TEST_F(MeleeTest, AFreshPressAfterAChargeEarnsTheExclusiveAttack) {
+  hero->attackPattern = {{.normalAttack = {"AttackChargeState"}}};
+  Tap(Key::J);
+  ASSERT_TRUE(RunUntilState("CriticalAttackState"));
+  hero->attackPattern = {{.normalAttack = {"AttackAState"}}};
+  ASSERT_TRUE(RunUntil([&] { return hero->attributeConfig.attackEnd; }));
+  TakeStates();
+  Input::PostKey(Key::J, true);
+  ASSERT_TRUE(RunUntilState("IdleState"));
+  EXPECT_EQ(TakeStates(), (Names{"AttackAState", "ExclusiveAttack", "IdleState"}));
+}
+
 TEST_F(MeleeTest, TheComboWindowOutlastsTheSwingUnlessThePlayerMovesOrWaits) {
   const auto secondSwingAfter = [&](auto pause) {
     RunFor(1);
