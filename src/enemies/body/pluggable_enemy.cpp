@@ -123,6 +123,12 @@ void PluggableEnemy::ForceKillEnemy(std::string_view stateName,
   if (additionalAction) additionalAction(*this);
 }
 
+void PluggableEnemy::KillDynamicItems() {
+  for (const auto& item : std::exchange(dynamicItemList, {})) {
+    if (item) item->Kill();
+  }
+}
+
 void PluggableEnemy::OnFrame() {
   hsm.Update();
   StepAnimator();

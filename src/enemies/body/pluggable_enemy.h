@@ -160,7 +160,7 @@ class PluggableEnemy : public Component,
 
   void Add(const Ref<combat::IDynamicGroupElement>& item) override { dynamicItemList.push_back(item); }
   void Remove(const Ref<combat::IDynamicGroupElement>& item) override { std::erase(dynamicItemList, item); }
-  const std::vector<Ref<combat::IDynamicGroupElement>>& DynamicItemList() const { return dynamicItemList; }
+  void KillDynamicItems();
 
   HierarchicalStateMachine& Hsm() { return hsm; }
   const HierarchicalStateMachine& Hsm() const { return hsm; }

@@ -1,5 +1,6 @@
 #include "enemies/body/run_links.h"
 
+#include "bosses/encounter/boss_battle_controller.h"
 #include "client/objective_convertor.h"
 #include "data/models/gear/weapon_item_model.h"
 #include "enemies/body/enemy_type_enum.h"
@@ -42,12 +43,13 @@ void LeavePositionMonitor([[maybe_unused]] PluggableEnemy& enemy) {
   // UNWIRED(EnemyPositionMonitor): RemoveTarget.
 }
 
-void ReportBossHealth([[maybe_unused]] PluggableEnemy& enemy, [[maybe_unused]] float share) {
-  // UNWIRED(BossBattleController): NotifyEnemyHpInfoChanged.
+void ReportBossHealth(PluggableEnemy& enemy, float share) {
+  if (const auto director = bosses::BossBattleController::Existing()) director->NotifyEnemyHpInfoChanged(enemy, share);
 }
 
-void ReportBossTenacity([[maybe_unused]] PluggableEnemy& enemy, [[maybe_unused]] float share) {
-  // UNWIRED(BossBattleController): NotifyEnemyTenacityChanged.
+void ReportBossTenacity(PluggableEnemy& enemy, float share) {
+  if (const auto director = bosses::BossBattleController::Existing())
+    director->NotifyEnemyTenacityChanged(enemy, share);
 }
 
 void PopDamage([[maybe_unused]] Vec3 position, [[maybe_unused]] float points,

@@ -160,6 +160,8 @@ void GameAudioManager::FadeOutInAudio(float inDuration, float outDuration, float
   }
 }
 
+std::string GameAudioManager::CurrentBgm() const { return loopBgm ? loopBgm->Self().Name() : ""; }
+
 void GameAudioManager::StoreBgmState() const {
   if (!loopBgm || !loopBgm->Clip()) return;
   BgmState::Instance().previousBgm = loopBgm->Clip()->AssetName();

@@ -47,6 +47,8 @@ class GameAudioManager : public BindableBehaviour, public SceneSingleton<GameAud
   void FadeAudio(float duration, const std::string& sourceName, const std::string& destinationName);
   /// Ducks a sound for `waitTime` seconds of game time.
   void FadeOutInAudio(float inDuration, float outDuration, float waitTime, float minVolume, const std::string& name);
+  /// Empty before any music has played.
+  std::string CurrentBgm() const;
   void StoreBgmState() const;
   void ResumeAudioPlay();
 

@@ -1,3 +1,4 @@
+#include "bosses/thunder/falling_thunder.h"
 #include "enemies/ai/composite_states.h"
 #include "enemies/body/optional_fx.h"
 #include "enemies/body/pluggable_enemy.h"
@@ -113,7 +114,7 @@ class HunterStateController : public CompositeMonoState {
   }
 
   void OnExit() override {
-    bullet->SetActive(false);
+    bullet->Self().SetActive(false);
     sensor->SetEnabled(false);
     EndHint();
   }
@@ -150,10 +151,11 @@ class HunterStateController : public CompositeMonoState {
 
   /// For the timeline.
   void EnableAttack() {
-    bullet->SetActive(true);
-    bullet->SetPosition(targetPosition);
-    bullet->SetRotation(owner->Self().Rotation());
-    // UNWIRED(FallingThunder): InitFallingThunder(the enemy's object, AttackPoint); its recycle action deactivates it.
+    bullet->Self().SetActive(true);
+    bullet->Self().SetPosition(targetPosition);
+    bullet->Self().SetRotation(owner->Self().Rotation());
+    bullet->InitFallingThunder(owner->Self(), owner->AttackPoint());
+    bullet->RecycleAction = {this, [](SceneObject& strike) { strike.SetActive(false); }};
   }
 
   Ref<ParticleSystem> rangeHintFx;
@@ -164,7 +166,7 @@ class HunterStateController : public CompositeMonoState {
   float minHintDuration = 0;
   float maxHintDuration = 18;
   float maxAttackRange = 0;
-  Ref<SceneObject> bullet;
+  Ref<bosses::FallingThunder> bullet;
   std::vector<std::string> targetTags;
   combat::EventDrivenController attackEffect;
   Ref<Collider> sensor;

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <algorithm>
+#include <vector>
+
+#include "combat/damage/spawned.h"
+#include "combat/timeline/event_driven_controller.h"
+
+// What the bosses' attacks have in common.
+namespace bosses {
+
+/// The entry for a boss's stage. The last one serves all later stages.
+template <class T>
+T ForStage(const std::vector<T>& entries, int stage) {
+  return entries.at(std::min<size_t>(stage, entries.size() - 1));
+}
+
+/// Something that a boss has let loose, and that ends when the boss does.
+class Summoned : public Component, public combat::IDynamicGroupElement {
+ public:
+  void Kill() override { Destroy(Self()); }
+
+ protected:
+  void JoinSummoner(const SceneObject& sender);
+  void LeaveSummoner();
+  /// Ends it of its own accord.
+  void InternalKill();
+
+ private:
+  Ref<combat::IDynamicController> owner;
+};
+
+/// A blow that plays out as a timeline, which ends it by calling Kill.
+class TimedStrike : public Component {
+ public:
+  static void Describe(Type<TimedStrike>& type);
+
+  /// Hands its object to `RecycleAction`, or destroys it when there is none.
+  void Kill();
+
+  Callback<void(SceneObject&)> RecycleAction;
+
+ protected:
+  void Begin(const Ref<SceneObject>& sender, float damagePoint);
+  void OnFrame() override;
+
+  float timeElapsed = 0;
+
+ private:
+  void CalculateDamage(combat::DamageArgs& args) const { args.damagePoint = damage; }
+
+  combat::EventDrivenController effect;
+  float damage = 0;
+};
+
+}  // namespace bosses

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "bosses/boss_parts.h"
+#include "enemies/ai/state_controller.h"
+
+namespace bosses {
+
+/// A warning on the ground, and a bolt from above.
+class FallingThunder : public TimedStrike {
+ public:
+  void InitFallingThunder(const Ref<SceneObject>& owner, float damagePoint) { Begin(owner, damagePoint); }
+};
+
+/// Calls up a storm about the middle of the room, which goes on after the boss has turned to other things.
+class ThunderFallingStateController : public enemies::TimelineState, public enemies::IRoutineStateController {
+ public:
+  static void Describe(Type<ThunderFallingStateController>& type);
+  FIXED_STATE_NAME("ThunderFallingState");
+
+  void OnEnter() override;
+  void OnExit() override;
+  bool IsDoingThunderFalling() const { return thunderFallingTask.IsRunning(); }
+  /// Also takes back the bolts that have yet to fall.
+  void CancelRoutine() override;
+
+ private:
+  // For the timeline.
+  void PlayAnimation();
+  void PrepareFallingAttack();
+  void DoThunderFallingAttack();
+
+  Routine Storm();
+  void Recycle(SceneObject& thunder);
+
+  // By stage.
+  std::vector<int> thunderCountConfig;
+  std::vector<float> thunderAngleConfig;
+  std::vector<float> thunderDurationConfig;
+  Vec2 thunderDistanceRange{};
+  Ref<FallingThunder> thunderTemplate;
+
+  std::vector<Ref<SceneObject>> thunderInstanceContainer;
+  int currentStage = 0;
+  RoutineHandle thunderFallingTask;
+};
+
+}  // namespace bosses
