@@ -41,7 +41,7 @@ class WindowTest : public testing::Test, public Object {
 
 TEST_F(WindowTest, RealKeysAndClicksReachTheGameAlsoAfterAResize) {
   const Json screen =
-      Json::Parse(R"({"base": "UI/Canvas", "/Ok": {"base": "UI/Button", "rect": "top-right 200 100"}})");
+      Json::Parse(R"({"base": "UI/Canvas", "/Ok": {"rect": "top-right 200 100", "Image": {}, "Button": {}}})");
   int clicks = 0;
   Instantiate(Templates::Build(screen, "Screen"))->GetComponentInChildren<Button>()->Clicked.Add(this, [&] {
     ++clicks;
