@@ -4,6 +4,7 @@
 #include "combat/damage/spawned.h"
 #include "engine/physics/physics.h"
 #include "foundation/sensors/tag.h"
+#include "player/customization/weapon_tangent.h"
 
 namespace combat {
 
@@ -62,8 +63,9 @@ void AttackBox::Hit(Collider& other, Contact contact) {
 }
 
 void AttackBox::PlayHitFx(Vec3 position) const {
-  SpawnFx(fxTemplate, position);
-  // UNWIRED(WeaponTangent): make `weapon` one, and turn the effect's up to its normalised currentTangent.
+  const Ref<SceneObject> fx = SpawnFx(fxTemplate, position);
+  if (!fx || !weapon || IsZero(weapon->currentTangent)) return;
+  fx->SetRotation(Quat(kUp, Normalized(weapon->currentTangent)));
 }
 
 void AttackBox::OnCheckContent() {

@@ -6,6 +6,10 @@
 #include "combat/damage/damage_args.h"
 #include "engine/scene/layers.h"
 
+namespace player {
+class WeaponTangent;
+}
+
 namespace combat {
 
 /// Lets an attacker set the points of a hit before it is delivered.
@@ -25,8 +29,8 @@ class AttackBox : public Component {
   std::vector<std::string> targetTags;
   DamageArgs damage;
   Ref<SceneObject> fxTemplate;
-  /// A WeaponTangent, whose swing turns the hit effect.
-  Ref<Component> weapon;
+  /// Its swing turns the hit effect.
+  Ref<player::WeaponTangent> weapon;
   LayerMask wallLayer;
   /// A buff template.
   Ref<SceneObject> buff;

@@ -13,6 +13,7 @@ OwnedStates MakePlayerStates(PlayerController& player);
 OwnedStates MakeSwingStates(PlayerController& player);
 OwnedStates MakeChargeStates(PlayerController& player);
 OwnedStates MakeShieldStates(PlayerController& player);
+OwnedStates MakeShootStates(PlayerController& player);
 OwnedStates MakeEvasionStates(PlayerController& player);
 OwnedStates MakeSkillStates(PlayerController& player);
 OwnedStates MakeControlStates(PlayerController& player);
