@@ -8,6 +8,8 @@
 #include "player/input/touch_input.h"
 #include "player/player_controller.h"
 #include "shell/localization/localization.h"
+#include "shell/level/level_state_machine.h"
+#include "shell/tutorial/game_tutorial_manager.h"
 
 namespace player {
 
@@ -224,8 +226,9 @@ void GameInput::SetEnableUIInput(bool value) {
 }
 
 bool GameInput::AcceptChangeWeapon() const {
-  // UNWIRED(GameTutorialManager): true while the level is in "PauseState" for a step whose buttonType is
-  // Dungeon_ChangeWeaponButton.
+  const shell::TutorialGuideStep* step = shell::Tutorial::CurrentStep();
+  const auto level = shell::LevelStateMachine::Existing();
+  if (step && step->buttonType == shell::ButtonConfig::Dungeon_ChangeWeaponButton && level && level->IsPaused()) return true;
   const Ref<PlayerController> player = PlayerController::Existing();
   return enableInput && player && player->CanChangeWeapon();
 }

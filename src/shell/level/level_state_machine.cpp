@@ -6,6 +6,7 @@
 #include "foundation/time/timer.h"
 #include "player/input/game_input.h"
 #include "shell/level/time_controller.h"
+#include "shell/tutorial/game_tutorial_manager.h"
 
 namespace shell {
 namespace {
@@ -14,10 +15,7 @@ void EnableGameInput(bool enable) {
   if (const auto input = player::GameInput::Existing()) input->SetEnableInput(enable);
 }
 
-bool IsTutorialWaiting() {
-  // UNWIRED(TutorialManager): whether it exists and has a current step.
-  return false;
-}
+bool IsTutorialWaiting() { return Tutorial::CurrentStep() != nullptr; }
 
 void SetLevelTimeFactor(float factor) {
   if (const Ref<TimeController> time = TimeController::Instance()) time->SetTimeScale("LevelStateMachine", factor);

@@ -16,6 +16,7 @@
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/scenes/scene_loader_manager.h"
 #include "shell/startup/scene_loading_task.h"
+#include "shell/tutorial/game_tutorial_manager.h"
 
 namespace shell {
 namespace {
@@ -197,10 +198,12 @@ void GameLogin::FailLogin() {
   ChangeToOffline(OfflineType::LoginFail);
 }
 
-void GameLogin::OnReplyGetTriggerTutorialState(uint32_t /*state*/) {
+void GameLogin::OnReplyGetTriggerTutorialState(uint32_t state) {
   loadingTask->sceneName = SceneLoaderManager::kHubScene;
-  // UNWIRED(GameTutorialManager): when it exists, store the word as its flags, and while DungeonTutorial is clear set
-  // loadingTask->nextSceneName to SceneLoaderManager::kTutorialScene.
+  if (const auto tutorial = GameTutorialManager::Instance()) {
+    tutorial->SetTutorialFlag(state);
+    if (!tutorial->IsSaved(TutorialStorageFlag::DungeonTutorial)) loadingTask->nextSceneName = SceneLoaderManager::kTutorialScene;
+  }
   done = true;
 }
 

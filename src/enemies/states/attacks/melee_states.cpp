@@ -3,6 +3,7 @@
 #include "enemies/body/run_links.h"
 #include "enemies/states/attacks/attack_state.h"
 #include "engine/animation/animator.h"
+#include "shell/tutorial/game_tutorial_manager.h"
 
 namespace enemies {
 namespace {
@@ -156,7 +157,7 @@ class AttackStateController : public BlowState {
   /// For the timeline: the moment at which the tutorial teaches the roll.
   void TutorialPlayerRollBack() {
     if (!InTutorialRoom()) return;
-    // UNWIRED(GameTutorialManager): achieve the stage DungeonTutorialRoom and the step Dungeon_Button_RollBack.
+    shell::Tutorial::AchiveStep(shell::GuideStageType::DungeonTutorialRoom, shell::GuideStepType::Dungeon_Button_RollBack);
   }
 
   /// The seconds at which the box goes on and off.
