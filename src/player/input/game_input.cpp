@@ -7,8 +7,8 @@
 #include "platform/analytics/events.h"
 #include "player/input/touch_input.h"
 #include "player/player_controller.h"
-#include "shell/localization/localization.h"
 #include "shell/level/level_state_machine.h"
+#include "shell/localization/localization.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
 namespace player {
@@ -228,7 +228,8 @@ void GameInput::SetEnableUIInput(bool value) {
 bool GameInput::AcceptChangeWeapon() const {
   const shell::TutorialGuideStep* step = shell::Tutorial::CurrentStep();
   const auto level = shell::LevelStateMachine::Existing();
-  if (step && step->buttonType == shell::ButtonConfig::Dungeon_ChangeWeaponButton && level && level->IsPaused()) return true;
+  if (step && step->buttonType == shell::ButtonConfig::Dungeon_ChangeWeaponButton && level && level->IsPaused())
+    return true;
   const Ref<PlayerController> player = PlayerController::Existing();
   return enableInput && player && player->CanChangeWeapon();
 }

@@ -202,7 +202,8 @@ void GameLogin::OnReplyGetTriggerTutorialState(uint32_t state) {
   loadingTask->sceneName = SceneLoaderManager::kHubScene;
   if (const auto tutorial = GameTutorialManager::Instance()) {
     tutorial->SetTutorialFlag(state);
-    if (!tutorial->IsSaved(TutorialStorageFlag::DungeonTutorial)) loadingTask->nextSceneName = SceneLoaderManager::kTutorialScene;
+    if (!tutorial->IsSaved(TutorialStorageFlag::DungeonTutorial))
+      loadingTask->nextSceneName = SceneLoaderManager::kTutorialScene;
   }
   done = true;
 }

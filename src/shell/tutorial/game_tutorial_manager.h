@@ -33,7 +33,9 @@ class GameTutorialManager : public BindableBehaviour, public SceneSingleton<Game
   void ContinueStep(GuideStepType type);
 
   /// The one that is shown or awaited; null when no stage runs.
-  const TutorialGuideStep* CurrentTutorialStep() const { return tutorialSteps.empty() ? nullptr : &tutorialSteps.front(); }
+  const TutorialGuideStep* CurrentTutorialStep() const {
+    return tutorialSteps.empty() ? nullptr : &tutorialSteps.front();
+  }
   GuideStageType CurrentTutorialStage() const { return tutorialSteps.empty() ? GuideStageType::None : currentTutorial; }
   bool IsSaved(TutorialStorageFlag flag) const { return (tutorialFlag & ToNumber(flag)) != 0; }
   void SetTutorialFlag(uint32_t word) { tutorialFlag = word; }

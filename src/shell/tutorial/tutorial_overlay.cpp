@@ -34,8 +34,14 @@ void TutorialOverlay::Highlight(const ITutorialButtonItem& button, const Tutoria
   const Vec2 place = ScreenPointOf(node, node.Position());
   const Vec2 size = rect.Size();
   const Vec3 scale = node.WorldScale() / node.GetComponentInParent<Canvas>()->Root().Self().WorldScale();
-  lifted = Home{node, node.Parent(), node.SiblingIndex(), rect.AnchorMin(), rect.AnchorMax(), rect.AnchoredPosition(),
-                rect.SizeDelta(), node.LocalScale()};
+  lifted = Home{node,
+                node.Parent(),
+                node.SiblingIndex(),
+                rect.AnchorMin(),
+                rect.AnchorMax(),
+                rect.AnchoredPosition(),
+                rect.SizeDelta(),
+                node.LocalScale()};
 
   buttonNode->SetActive(true);
   node.SetParent(buttonNode, Keep::LocalPose);

@@ -157,7 +157,8 @@ class AttackStateController : public BlowState {
   /// For the timeline: the moment at which the tutorial teaches the roll.
   void TutorialPlayerRollBack() {
     if (!InTutorialRoom()) return;
-    shell::Tutorial::AchiveStep(shell::GuideStageType::DungeonTutorialRoom, shell::GuideStepType::Dungeon_Button_RollBack);
+    shell::Tutorial::AchiveStep(shell::GuideStageType::DungeonTutorialRoom,
+                                shell::GuideStepType::Dungeon_Button_RollBack);
   }
 
   /// The seconds at which the box goes on and off.
