@@ -116,7 +116,7 @@ void HitResolver::TakeHealth() {
 }
 
 void HitResolver::Die() {
-  enemy.isDead = true;
+  enemy.MarkSlain();
   enemy.infoItem->HiddenInfo();
   enemy.killer = hit->sender;
   if (enemy.buffController) enemy.buffController->ClearBuff();

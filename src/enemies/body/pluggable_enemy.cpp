@@ -275,7 +275,7 @@ DamageFeedback PluggableEnemy::DecreaseHP(float damagePoint, combat::GenericAtta
   animator->SetTrigger("Hurt");
   if (hp > 0) return DamageFeedback::Success;
 
-  isDead = true;
+  MarkSlain();
   SetHP(0);
   // It dies the way that its hurt state would let it die.
   for (const Ref<StateController>& state : generalStateController) {
@@ -294,6 +294,12 @@ DamageFeedback PluggableEnemy::DecreaseHP(float damagePoint, combat::GenericAtta
   const DamageFeedback feedback = DecreaseHP(damagePoint, type);
   if (feedback == DamageFeedback::Success) RecoverPlayerHp(flag);
   return feedback;
+}
+
+void PluggableEnemy::MarkSlain() {
+  isDead = true;
+  // A stagger from earlier in this frame would turn the death away, and leave a corpse that fights on.
+  hsm.CleanPendingState();
 }
 
 void PluggableEnemy::RequestDeath(bool overwrite) {

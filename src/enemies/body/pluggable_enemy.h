@@ -197,6 +197,7 @@ class PluggableEnemy : public Component,
 
   void SetCurrentTenacity(float value);
   void ApplyCounterAttackDamage(float damagePoint);
+  void MarkSlain();
   void RequestDeath(bool overwrite);
 
   DizzyConfig dizzyConfig;

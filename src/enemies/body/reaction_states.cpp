@@ -2,11 +2,14 @@
 
 #include "combat/buffs/buff_controller.h"
 #include "enemies/ai/state_controller.h"
-#include "enemies/body/optional_fx.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "engine/animation/animator.h"
+#include "engine/render/renderers/particle_system.h"
+#include "presentation/particles/particle_player.h"
 
 namespace enemies {
+
+namespace ParticlePlayer = presentation::ParticlePlayer;
 
 /// A state that befalls an enemy for a while.
 class ReactionState : public State<PluggableEnemy> {
@@ -61,12 +64,12 @@ struct DizzyState : ReactionState {
     animator.Play("Null", kActionLayer);
     animator.SetTrigger("Dizzy");
     animator.ResetTrigger("ExitDizzy");
-    PlayFx(Dizzy().dizzyFx);
+    ParticlePlayer::PlayFx(Dizzy().dizzyFx);
   }
   void OnExit() override {
     owner->Animator().SetTrigger("ExitDizzy");
     owner->Animator().ResetTrigger("Dizzy");
-    StopFx(Dizzy().dizzyFx);
+    ParticlePlayer::StopFx(Dizzy().dizzyFx);
     EndBuff(Dizzy().buff);
   }
 };
@@ -142,7 +145,7 @@ struct FearState : ReactionState {
   void OnEnter() override {
     Restart();
     RestartWhim();
-    PlayFx(Fear().fearFx);
+    ParticlePlayer::PlayFx(Fear().fearFx);
     owner->Animator().SetInteger("Speed", 1);
     owner->ResetAnimator();
   }
@@ -158,7 +161,7 @@ struct FearState : ReactionState {
     }
   }
   void OnExit() override {
-    StopFx(Fear().fearFx);
+    ParticlePlayer::StopFx(Fear().fearFx);
     owner->Animator().SetInteger("Speed", 0);
     EndBuff(Fear().buff);
   }

@@ -1,11 +1,15 @@
 #include "combat/attacks/attack_box.h"
 #include "combat/buffs/buff_controller.h"
 #include "enemies/ai/state_controller.h"
-#include "enemies/body/optional_fx.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "engine/animation/animator.h"
+#include "engine/render/renderers/particle_system.h"
+#include "presentation/particles/particle_player.h"
 
 namespace enemies {
+
+namespace ParticlePlayer = presentation::ParticlePlayer;
+
 namespace {
 
 /// Paws the ground, charges through its target, and is left standing for a moment.
@@ -52,7 +56,7 @@ class DashAttackStateController : public StateController {
 
   void OnExit() override {
     owner->ResetAnimator();
-    StopFx(preDashFx);
+    ParticlePlayer::StopFx(preDashFx);
     StopCharging();
     effectController.ExitAction();
   }
@@ -73,7 +77,7 @@ class DashAttackStateController : public StateController {
     owner->Animator().SetInteger("Speed", 0);
     owner->Animator().SetFloat("AttackSpeed", 1);
     owner->FaceTarget();
-    PlayFx(preDashFx);
+    ParticlePlayer::PlayFx(preDashFx);
   }
 
   void Aim() {
@@ -88,8 +92,8 @@ class DashAttackStateController : public StateController {
     Begin(DashState::Dash, dashDuration);
     previousZ = 0;
     attacked = false;
-    StopFx(preDashFx);
-    PlayFx(dashFx);
+    ParticlePlayer::StopFx(preDashFx);
+    ParticlePlayer::PlayFx(dashFx);
     owner->Animator().SetTrigger("Boost");
     attackBox->SetEnable(true);
     targetCollider = owner->CurrentTarget() ? owner->CurrentTarget()->TargetCollider() : nullptr;
@@ -114,7 +118,7 @@ class DashAttackStateController : public StateController {
   void StopCharging() {
     attackBox->SetEnable(false);
     if (targetCollider) owner->Controller().IgnoreCollision(*targetCollider, false);
-    StopFx(dashFx);
+    ParticlePlayer::StopFx(dashFx);
     buff = nullptr;
   }
 

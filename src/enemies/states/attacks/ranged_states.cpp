@@ -1,13 +1,17 @@
 #include "combat/attacks/enemy_attack_component.h"
 #include "enemies/ai/composite_states.h"
-#include "enemies/body/optional_fx.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "enemies/states/attacks/attack_state.h"
 #include "engine/animation/animator.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/templates.h"
 #include "presentation/audio/game_audio_manager.h"
+#include "presentation/particles/particle_player.h"
 
 namespace enemies {
+
+namespace ParticlePlayer = presentation::ParticlePlayer;
+
 namespace {
 
 void Launch(const Ref<SceneObject>& bullet, const Ref<SceneObject>& shooter, float damagePoint) {
@@ -199,7 +203,7 @@ class SimpleBarrageStateController : public CompositeMonoState {
   void PrepareWave() {
     aim = Normalized(owner->AimPoint() - owner->Self().Position());
     owner->Animator().Play("ATK_Page", kActionLayer, 0);
-    PlayFx(shootFx);
+    ParticlePlayer::PlayFx(shootFx);
     ++currentWave;
   }
   void CreateBullet() {

@@ -1,13 +1,17 @@
 #include "client/client_service.h"
 #include "combat/buffs/buff_controller.h"
 #include "enemies/body/explosion.h"
-#include "enemies/body/optional_fx.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "enemies/body/run_links.h"
 #include "enemies/states/attacks/attack_state.h"
 #include "engine/animation/animator.h"
+#include "engine/render/renderers/particle_system.h"
+#include "presentation/particles/particle_player.h"
 
 namespace enemies {
+
+namespace ParticlePlayer = presentation::ParticlePlayer;
+
 namespace {
 
 /// An attack that is all timeline.
@@ -109,13 +113,13 @@ class ExplosionAttackStateController : public NamedAttackState {
     owner->Controller().SetEnabled(false);
     explosion.sender = owner->Self();
     explosion.damage = owner->AttackPoint();
-    PlayFx(hintFx);
+    ParticlePlayer::PlayFx(hintFx);
   }
   void OnUpdate() override {
     StateController::OnUpdate();
     if (attackState != AttackState::Prepare || !CheckIfCountDownElapsed(attackTime)) return;
     attackState = AttackState::Attack;
-    StopFx(hintFx);
+    ParticlePlayer::StopFx(hintFx);
     explosion.Detonate(*owner);
   }
   void OnExit() override {
@@ -125,7 +129,7 @@ class ExplosionAttackStateController : public NamedAttackState {
     if (owner->Buffs()) owner->Buffs()->ClearBuff();
     owner->SetIsDead(true);
     client::Server().StatisticsHandbookItems(owner->EnemyItemID(), data::ItemType::Enemy, 1);
-    StopFx(idleFx);
+    ParticlePlayer::StopFx(idleFx);
     LeavePositionMonitor(*owner);
   }
 

@@ -1,16 +1,19 @@
 #include "enemies/states/life/dead_states.h"
 
-#include "enemies/body/optional_fx.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "enemies/body/run_links.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/material.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "foundation/sensors/tag.h"
 #include "presentation/motion/animation_player.h"
+#include "presentation/particles/particle_player.h"
 
 namespace enemies {
+
+namespace ParticlePlayer = presentation::ParticlePlayer;
 
 REGISTER_TYPE(DeadStateController, TimelineState);
 REGISTER_TYPE(DeadCustomStateController, DeadStateController);
@@ -34,7 +37,7 @@ void DeadStateController::OnEnter() {
   owner->Animator().SetTrigger("Dead");
   owner->SetIsDead(true);
   for (player::FxPlayConfig& fx : deadFx) fx.playing = false;
-  StopFx(idleFx);
+  ParticlePlayer::StopFx(idleFx);
   LeavePositionMonitor(*owner);
   if (count.Claim(*owner)) CountDeath(*owner);
   CancelRoutines();

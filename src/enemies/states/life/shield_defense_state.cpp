@@ -1,10 +1,14 @@
 #include "enemies/ai/composite_states.h"
 #include "enemies/ai/decisions.h"
-#include "enemies/body/optional_fx.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "engine/animation/animator.h"
+#include "engine/render/renderers/particle_system.h"
+#include "presentation/particles/particle_player.h"
 
 namespace enemies {
+
+namespace ParticlePlayer = presentation::ParticlePlayer;
+
 namespace {
 
 /// Holds a shield toward its target, and answers a plain blow on it with a counter-attack.
@@ -21,7 +25,7 @@ class ShieldDefenseStateController : public CompositeMonoState, public IHurtCoun
   void OnHurtCounter(const combat::DamageArgs& args) override {
     const bool isCountering = CurrentState() && CurrentState()->Name() == "CounterAttackState";
     if (owner->IsDead() || isCountering || args.attackType != combat::GenericAttackType::None) return;
-    PlayFx(hurtFx);
+    ParticlePlayer::PlayFx(hurtFx);
     ChangeSubState("CounterAttackState");
     if (const auto attacker = args.sender->GetComponent<combat::IHurtCounterTarget>()) {
       attacker->RecieveCounter(combat::HurtCounterType::Damage, combat::DamageArgs{.sender = owner->Self()}.Clone(),
@@ -36,23 +40,23 @@ class ShieldDefenseStateController : public CompositeMonoState, public IHurtCoun
     using Phase::Phase;
     void Begin() override {
       owner->Owner().Animator().SetTrigger("Defense");
-      PlayFx(owner->shieldFx);
+      ParticlePlayer::PlayFx(owner->shieldFx);
     }
     void TimeIsUp() override {
       owner->Owner().Animator().SetTrigger("ExitDefense");
       owner->CheckTimeOverTransitions(*owner);
     }
-    void OnExit() override { StopFx(owner->shieldFx); }
+    void OnExit() override { ParticlePlayer::StopFx(owner->shieldFx); }
   };
 
   struct CounterAttackState : Phase {
     using Phase::Phase;
     void Begin() override {
       owner->Owner().Animator().Play("CounterAttack", kActionLayer, 0);
-      PlayFx(owner->hitFx);
+      ParticlePlayer::PlayFx(owner->hitFx);
     }
     void TimeIsUp() override { hsm->ChangeState(owner->attackStateName); }
-    void OnExit() override { StopFx(owner->hitFx); }
+    void OnExit() override { ParticlePlayer::StopFx(owner->hitFx); }
   };
 
   void InitState(HierarchicalStateMachine& machine, PluggableEnemy& enemy) override {

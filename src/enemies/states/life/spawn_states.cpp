@@ -1,14 +1,17 @@
 #include "enemies/states/life/spawn_states.h"
 
-#include "enemies/body/optional_fx.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "enemies/body/run_links.h"
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "foundation/sensors/tag.h"
+#include "presentation/particles/particle_player.h"
 
 namespace enemies {
+
+namespace ParticlePlayer = presentation::ParticlePlayer;
 
 REGISTER_TYPE(SpawnStateController, TimelineState);
 REGISTER_TYPE(DissoveInStateController, SpawnStateController);
@@ -27,7 +30,7 @@ void SpawnStateController::OnEnter() {
 }
 
 void SpawnStateController::OnExit() {
-  PlayFx(idleFx);
+  ParticlePlayer::PlayFx(idleFx);
   if (meshRenderer) meshRenderer->SetEnabled(true);
   TimelineState::OnExit();
 }

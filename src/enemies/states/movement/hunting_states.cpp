@@ -1,11 +1,15 @@
 #include "bosses/thunder/falling_thunder.h"
 #include "enemies/ai/composite_states.h"
-#include "enemies/body/optional_fx.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "engine/animation/animator.h"
+#include "engine/render/renderers/particle_system.h"
 #include "foundation/sensors/tag.h"
+#include "presentation/particles/particle_player.h"
 
 namespace enemies {
+
+namespace ParticlePlayer = presentation::ParticlePlayer;
+
 namespace {
 
 Ref<combat::IAITarget> PreyOf(const Collider& other, const std::vector<std::string>& tags) {
@@ -27,14 +31,14 @@ class SearchTargetStateController : public StateController {
   }
   void OnEnter() override {
     StateController::OnEnter();
-    PlayFx(rangeHint);
+    ParticlePlayer::PlayFx(rangeHint);
   }
   void OnUpdate() override {
     StateController::OnUpdate();
     if (stateTimeElapsed > delayActiveSensor) sensor->SetEnabled(true);
   }
   void OnExit() override {
-    StopFx(rangeHint);
+    ParticlePlayer::StopFx(rangeHint);
     sensor->SetEnabled(false);
   }
   void OnTriggerEnter(Collider& other) override {
@@ -136,13 +140,13 @@ class HunterStateController : public CompositeMonoState {
   void ShowHint() {
     hintActive = true;
     hintActiveTimer = 0;
-    PlayFx(rangeHintFx);
+    ParticlePlayer::PlayFx(rangeHintFx);
     if (rangeHintAnimator) rangeHintAnimator->Play("Search", 0, 0);
   }
 
   void EndHint() {
     hintActive = false;
-    StopFx(rangeHintFx);
+    ParticlePlayer::StopFx(rangeHintFx);
   }
 
   bool CheckTargetValid() const {
