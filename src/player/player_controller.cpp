@@ -15,8 +15,13 @@
 #include "player/control/player_combo.h"
 #include "player/control/player_motor.h"
 #include "player/control/player_strikes.h"
+#include "player/customization/customization_controller.h"
 #include "player/player_animation.h"
+#include "player/shooting/reloading_controller.h"
 #include "player/states/player_states.h"
+#include "player/targeting/combo_controllers.h"
+#include "player/targeting/target_indicators.h"
+#include "presentation/figures/custom_config.h"
 #include "presentation/particles/particle_player.h"
 #include "presentation/screen/screen_effect_controller.h"
 #include "presentation/screen/stand_still_controller.h"
@@ -44,8 +49,7 @@ void PlayerController::Describe(Type<PlayerController>& type) {
   type.Fields<&T::attributeContainer, &T::characteristicController, &T::standStillController, &T::attackTimeScale,
               &T::hurtTimeScale, &T::runFx, &T::modelAngle, &T::beInjuredAudioName, &T::energySkillFx, &T::attackWeapon,
               &T::attackBweapon, &T::generalSkillDuration, &T::enableDebug>();
-  // UNWIRED(CustomizationController): the fields customization, firearmIndicator, indicator, hintController and
-  // comboController.
+  type.Fields<&T::customization, &T::firearmIndicator, &T::indicator, &T::hintController, &T::comboController>();
   type.Getters<&T::HP, &T::Energy, &T::HPFillAmount, &T::EnergyFillAmount, &T::HpText, &T::EnergyText,
                &T::WeaponIconName, &T::IsDead, &T::CurrentHpState, &T::HpAnimationSpeed, &T::CurrentSealType>();
 }
@@ -61,7 +65,7 @@ void PlayerController::OnWake() {
   combo = std::make_unique<PlayerCombo>(*this);
   strikes = std::make_unique<PlayerStrikes>(*this);
   intake = std::make_unique<DamageIntake>(*this);
-  // UNWIRED(ReloadingController): reloadingController = std::make_shared<ReloadingController>(*this);
+  reloadingController = std::make_shared<ReloadingController>(*this);
   hsm.SetEnableDebug(enableDebug);
   hsm.Init(MakePlayerStates(*this), "PrepareState");
   SetEnergy(attributeConfig.initEnergy);
@@ -82,12 +86,12 @@ void PlayerController::OnFrame() {
   buttons->UpdateInput();
   intake->UpdateInvincibility();
   motor->TiltModel();
-  // UNWIRED(ReloadingController): reloadingController->OnUpdate();
+  reloadingController->OnUpdate();
   ApplyChangedAttributes();
 }
 
 void PlayerController::OnDestroy() {
-  // UNWIRED(ReloadingController): reloadingController->Release();
+  reloadingController->Release();
   characteristicController->Release();
 }
 
@@ -163,9 +167,10 @@ bool PlayerController::RecoverEnergy(float value) {
   return true;
 }
 
-bool PlayerController::RecoverBullet([[maybe_unused]] float seconds) {
-  // UNWIRED(ReloadingController): false when CurrentBullet equals MaxBullet; else its RecoverBullet(seconds), and true.
-  return false;
+bool PlayerController::RecoverBullet(float seconds) {
+  if (reloadingController->CurrentBullet() == reloadingController->MaxBullet()) return false;
+  reloadingController->RecoverBullet(seconds);
+  return true;
 }
 
 void PlayerController::RecoverEnergyOnUpdate(float time) {
@@ -173,9 +178,7 @@ void PlayerController::RecoverEnergyOnUpdate(float time) {
   SetEnergy(Clamp(energy + attributeConfig.energyRecoverSpeed * time, 0, maxEnergy));
 }
 
-void PlayerController::CollectBulletItem() {
-  // UNWIRED(ReloadingController): reloadingController->CollectBulletItem();
-}
+void PlayerController::CollectBulletItem() { reloadingController->CollectBulletItem(); }
 
 bool PlayerController::IsFullHp() const { return IsFull(hp, Attribute(Key::Hp)); }
 
@@ -215,7 +218,7 @@ void PlayerController::DefenseAttack() {
   if (!IsShieldAttack()) return;
   shieldAttackConfig.attackSuccess = true;
   hsm.ChangeState("DefenseAttackState");
-  // UNWIRED(ComboController): comboController->AddComboNumber();
+  comboController->AddComboNumber();
 }
 
 void PlayerController::EnableSeal(SealType type, bool flag) {
@@ -298,7 +301,7 @@ void PlayerController::ExitInvisible() {
 }
 
 void PlayerController::RestoreLook() const {
-  // UNWIRED(CustomizationController): customization->SetEnableAllEquipment(true);
+  customization->SetEnableAllEquipment(true);
   if (invisibleConfig.renderer) invisibleConfig.renderer->SetSharedMaterial(invisibleConfig.sourceMaterial);
 }
 
@@ -331,7 +334,7 @@ void PlayerController::NotifyAttrributeChanged() {
   attributeConfig.currentSpeed = speed + motor->SpeedBonus();
   client::ObjectiveConvertor::UpdateObjective(data::KPIType::ReachAttribute, Truncate(speed));
   cachedAttributeChange = true;
-  // UNWIRED(ReloadingController): reloadingController->RecalculateBulletCount();
+  reloadingController->RecalculateBulletCount();
 }
 
 // The flag is cleared last, because these characteristics refresh the attributes themselves.
@@ -355,19 +358,22 @@ Ref<combat::ICharacteristicController> PlayerController::CharacteristicControlle
 }
 
 std::shared_ptr<data::WeaponItemModel> PlayerController::FirearmWeaponModel() const {
-  // UNWIRED(CustomizationController): return customization->firearmWeaponModel;
-  return nullptr;
+  return customization->firearmWeaponModel;
 }
 
 void PlayerController::DrawOtherWeapon() {
-  // UNWIRED(CustomizationController): with useExternalData, ChangeWeapon to its mainWeaponModel, or to its
-  // secondWeaponModel when that is currentWeaponModel. Without, ChangeWeapon(name, "", true) to attackWeapon, or to
-  // attackBweapon, whichever differs first from currentAttackWeapon.
+  CustomizationController& gear = *customization;
+  if (gear.useExternalData) {
+    gear.ChangeWeapon(currentWeaponModel == gear.mainWeaponModel ? gear.secondWeaponModel : gear.mainWeaponModel);
+  } else if (currentAttackWeapon != attackWeapon) {
+    gear.ChangeWeapon(attackWeapon);
+  } else if (currentAttackWeapon != attackBweapon) {
+    gear.ChangeWeapon(attackBweapon);
+  }
 }
 
 void PlayerController::SetupAnimator() {
-  // UNWIRED(CustomizationController): animator = customization->customConfig->GetComponent<engine::Animator>();
-  animator = Self().Find("Model")->GetComponentInChildren<engine::Animator>();
+  animator = customization->customConfig->GetComponent<engine::Animator>();
   invisibleConfig.renderer = nullptr;
 }
 

@@ -3,6 +3,8 @@
 #include "engine/ui/canvas/rect_transform.h"
 #include "player/attributes/character_attribute.h"
 #include "player/attributes/game_attribute_container.h"
+#include "player/customization/customization_controller.h"
+#include "presentation/figures/custom_config.h"
 
 namespace player {
 
@@ -34,6 +36,7 @@ PlayerTest::PlayerTest() {
   input = GameInput::Instance();
 
   // UNWIRED(CustomizationController): have it dress the hero, in place of these lines.
+  hero->customization->customConfig = hero->GetComponentInChildren<presentation::CustomConfig>();
   hero->SetupAnimator();
   hero->attributeContainer->PushAttributeData(*hero->GetComponent<CharacterAttribute>());
   for (const auto& [key, value] : {std::pair("Hp", 120), {"MagicPoint", 70}, {"DamagePoint", 12}})

@@ -5,6 +5,8 @@
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
 #include "engine/render/renderers/particle_system.h"
+#include "player/attributes/game_attribute_container.h"
+#include "player/customization/customization_controller.h"
 #include "player/player_animation.h"
 #include "player/player_controller.h"
 #include "presentation/particles/particle_player.h"
@@ -44,8 +46,8 @@ void CharacterAttribute::SetExp(int value) {
 float CharacterAttribute::ExpFillAmount() const { return InverseLerp(0, currentLevelMaxExp, exp); }
 
 bool CharacterAttribute::UsesRecords() const {
-  // UNWIRED(CustomizationController): its useExternalData.
-  return !data::PlayerCharacter::Instance().CurrentCharacter().empty();
+  const Ref<CustomizationController> customization = GetComponentInChildren<CustomizationController>();
+  return !customization || customization->useExternalData;
 }
 
 void CharacterAttribute::LoadExtraAttributeData() {
@@ -118,8 +120,13 @@ bool CharacterAttribute::EquipDirectly(data::ItemType type, const std::string& i
   if (type != data::ItemType::Weapon && type != data::ItemType::Firearm) return true;
   const auto row = GameDataSet::Instance().GetWeaponItemData(itemID);
   if (!row) return false;
-  // UNWIRED(CustomizationController): ChangeGun(row->WeaponAssetName) for a firearm, else
-  // ChangeWeapon(row->WeaponTemplateID, row->WeaponAssetName), asset change not suppressed.
+  const Ref<CustomizationController> customization = GetComponentInChildren<CustomizationController>();
+  if (type == data::ItemType::Firearm) {
+    customization->ChangeGun(row->WeaponAssetName);
+    container->RefreshData();
+  } else {
+    customization->ChangeWeapon(row->WeaponTemplateID, row->WeaponAssetName);
+  }
   return true;
 }
 

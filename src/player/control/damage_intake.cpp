@@ -10,6 +10,7 @@
 #include "player/attributes/base_attribute.h"
 #include "player/player_animation.h"
 #include "player/player_controller.h"
+#include "player/targeting/combo_controllers.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/camera/camera_effect_controller.h"
 #include "presentation/particles/particle_player.h"
@@ -149,7 +150,7 @@ void DamageIntake::TakeHit(const SharedDamage& args) const {
 void DamageIntake::LoseHealth(float damagePoint) const {
   owner->SetHP(owner->HP() - damagePoint);
   // UNWIRED(GamePlayStateController): add damagePoint to its HpConsumed.
-  // UNWIRED(ComboController): owner->comboController->InterruptCombo();
+  owner->comboController->InterruptCombo();
 }
 
 void DamageIntake::React(const SharedDamage& args) const {

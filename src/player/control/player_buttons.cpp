@@ -83,7 +83,7 @@ void PlayerButtons::HandleFireButton() {
   AcceptInput(false);
   if (!owner->CheckInputValid(SealType::Attack)) return;
   owner->NotifyPlayerInput.Raise(InputType::Attack);
-  // UNWIRED(ShootState): owner->hsm.ChangeState("ShootState");
+  owner->hsm.ChangeState("ShootState");
 }
 
 void PlayerButtons::DoChangeWeapon() {

@@ -5,6 +5,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderers/particle_system.h"
+#include "player/customization/customization_controller.h"
 #include "player/input/game_input.h"
 #include "player/player_animation.h"
 #include "player/player_controller.h"
@@ -103,7 +104,7 @@ void PlayerMotor::UpdateSpeedBonus() {
 void PlayerMotor::TiltModel() const {
   if (owner->stopUpdateAngle) return;
   const Vec3 forward = owner->Self().Forward();
-  owner->Animator()->Self().Parent()->SetLocalEulerAngles(Vec3(forward.z, 0, forward.x) * owner->modelAngle);
+  owner->customization->Self().SetLocalEulerAngles(Vec3(forward.z, 0, forward.x) * owner->modelAngle);
 }
 
 }  // namespace player

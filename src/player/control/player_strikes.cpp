@@ -4,6 +4,7 @@
 #include "data/config/attribute_type.h"
 #include "player/attributes/base_attribute.h"
 #include "player/player_controller.h"
+#include "player/targeting/combo_controllers.h"
 #include "presentation/screen/stand_still_controller.h"
 
 namespace player {
@@ -67,7 +68,7 @@ bool PlayerStrikes::OnTargetAttacked(SceneObject& target, const combat::SharedDa
   const bool killed = enemy && enemy->IsDead();
   if (enemy) owner->ApplyCharacteristics(killed ? Condition::KillEnemy : Condition::WeaponAttack, args);
   // UNWIRED(PassiveSkillController): Apply("DamageEnemy", args).
-  // UNWIRED(ComboController): owner->comboController->AddComboNumber();
+  owner->comboController->AddComboNumber();
   // UNWIRED(RuneContainer): TakeRuneEffect(FireBracelet, args).
   const auto solid = target.GetComponent<presentation::IStandStillTarget>();
   if (solid && solid->StandStillTime() > 0) owner->standStillController->StartStandStill(solid->StandStillTime());

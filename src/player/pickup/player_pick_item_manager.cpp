@@ -7,6 +7,7 @@
 #include "data/models/items/skill_item_model.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text/world_text.h"
+#include "player/customization/customization_controller.h"
 #include "player/input/game_input.h"
 #include "player/player_controller.h"
 #include "shell/boxes/message_box_manager.h"
@@ -37,7 +38,7 @@ bool CheckIsWeapon(ItemType type) {
 }
 
 bool CheckItemInBag(const std::string& itemID) {
-  // UNWIRED(CustomizationController): if (!PlayerController::Instance()->customization->useExternalData) return true;
+  if (!PlayerController::Instance()->customization->useExternalData) return true;
   const data::BagManager& bag = data::BagManager::Instance();
   return bag.HandbookItemDictionary().Contains(itemID) || bag.SkillDictionary().Contains(itemID);
 }

@@ -2,9 +2,11 @@
 #include "data/config/attribute_type.h"
 #include "engine/core/random.h"
 #include "player/control/player_combo.h"
+#include "player/customization/customization_controller.h"
 #include "player/input/game_input.h"
 #include "player/states/player_state.h"
 #include "player/states/player_states.h"
+#include "player/targeting/combo_controllers.h"
 
 namespace player {
 
@@ -134,7 +136,7 @@ class DizzyState final : public HelplessState {
     PlayFx(config.dizzyFx);
     // After a counter the recoil's animation leads into the stun's by itself.
     if (!std::exchange(config.counterAttack, false)) return Figure().SetTrigger("Dizzy");
-    // UNWIRED(ComboController): owner->comboController->InterruptCombo();
+    owner->comboController->InterruptCombo();
   }
 
   void OnUpdate() override { Tick(owner->IsDead() ? "DeadState" : "IdleState"); }
@@ -177,7 +179,7 @@ class FearState final : public HelplessState {
     randomTimer.SetDuration(TimeToNextTurn());
     Figure().SetTrigger("EnterFear");
     Figure().ResetTrigger("ExitFear");
-    // UNWIRED(CustomizationController): owner->customization->SetEnableAllWeapon(false);
+    owner->customization->SetEnableAllWeapon(false);
   }
 
   void OnUpdate() override {
@@ -202,7 +204,7 @@ class FearState final : public HelplessState {
     Figure().ResetTrigger("EnterFear");
     Figure().SetTrigger("ExitFear");
     RegainControl(owner->fearConfig.buff);
-    // UNWIRED(CustomizationController): owner->customization->SetEnableAllWeapon(true);
+    owner->customization->SetEnableAllWeapon(true);
   }
 
   float TimeToNextTurn() const {

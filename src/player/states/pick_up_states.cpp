@@ -1,3 +1,4 @@
+#include "player/customization/customization_controller.h"
 #include "player/pickup/player_pick_item_manager.h"
 #include "player/states/player_state.h"
 #include "player/states/player_states.h"
@@ -28,7 +29,7 @@ class PrePickItemState final : public PausedState {
   void OnEnter() override {
     Begin(owner->pickItemConfig.prepareDuration);
     PlayFromStart("PickItem", AnimatorLayer::kAction);
-    // UNWIRED(CustomizationController): owner->customization->SetEnableLeftHandItems(false);
+    owner->customization->SetEnableLeftHandItems(false);
   }
 
   void OnUpdate() override {
@@ -79,9 +80,7 @@ class PickItemEndState final : public TimedState {
 
   void OnUpdate() override { Tick(); }
 
-  void OnExit() override {
-    // UNWIRED(CustomizationController): owner->customization->SetEnableLeftHandItems(true);
-  }
+  void OnExit() override { owner->customization->SetEnableLeftHandItems(true); }
 };
 
 OwnedStates MakePickUpStates(PlayerController& player) {

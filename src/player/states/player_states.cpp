@@ -47,9 +47,8 @@ class IdleState final : public PlayerState {
 
 OwnedStates MakePlayerStates(PlayerController& player) {
   OwnedStates states = MakeStates<PrepareState, IdleState>(player, player.hsm);
-  // UNWIRED(ShootState): add it to the states.
-  for (const auto makeFamily : {MakeSwingStates, MakeChargeStates, MakeShieldStates, MakeEvasionStates, MakeSkillStates,
-                                MakeControlStates, MakeLifeStates, MakePickUpStates}) {
+  for (const auto makeFamily : {MakeSwingStates, MakeChargeStates, MakeShootStates, MakeShieldStates, MakeEvasionStates,
+                                MakeSkillStates, MakeControlStates, MakeLifeStates, MakePickUpStates}) {
     std::ranges::move(makeFamily(player), std::back_inserter(states));
   }
   return states;

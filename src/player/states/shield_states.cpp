@@ -1,3 +1,4 @@
+#include "player/customization/customization_controller.h"
 #include "player/input/game_input.h"
 #include "player/states/player_state.h"
 #include "player/states/player_states.h"
@@ -65,7 +66,7 @@ class ShieldAttackState final : public ShieldState {
     Shield().handEffect->SetActive(true);
     AnimateHand("FadeIn");
     HandSchedule()->ClearScheduleTask();
-    // UNWIRED(CustomizationController): owner->customization->SetEnableLeftHandItems(false);
+    owner->customization->SetEnableLeftHandItems(false);
   }
 
   void OnUpdate() override {
@@ -83,7 +84,7 @@ class ShieldAttackState final : public ShieldState {
       AnimateHand("FadeOut");
       HandSchedule()->StartScheduleTask();
     }
-    // UNWIRED(CustomizationController): owner->customization->SetEnableLeftHandItems(true);
+    owner->customization->SetEnableLeftHandItems(true);
   }
 
   Ref<presentation::ScheduleFxUtility> HandSchedule() const {

@@ -1,8 +1,10 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "foundation/sensors/physics_utility.h"
+#include "player/customization/customization_controller.h"
 #include "player/states/player_state.h"
 #include "player/states/player_states.h"
+#include "presentation/figures/custom_config.h"
 
 namespace player {
 
@@ -15,14 +17,14 @@ class SkillState final : public TimedState {
   void OnEnter() override {
     Begin(owner->overrideSkillDuration);
     if (std::exchange(owner->ignoreSkillAnimation, false)) return;
-    // UNWIRED(CustomizationController): owner->customization->SetEnableAllWeapon(false);
+    owner->customization->SetEnableAllWeapon(false);
     PlayFromStart("ATK_Skill_2", AnimatorLayer::kAction);
   }
 
   void OnUpdate() override { Tick(); }
 
   void OnExit() override {
-    // UNWIRED(CustomizationController): owner->customization->SetEnableAllWeapon(true);
+    owner->customization->SetEnableAllWeapon(true);
     owner->AcceptInput();
   }
 };
@@ -39,10 +41,10 @@ class PreInvisibleState final : public TimedState {
     materialChanged = false;
     config.prepareEffect.ResetAction();
     if (!config.renderer) {
-      config.renderer = Figure().GetComponentInChildren<SkinnedMeshRenderer>();
+      config.renderer = owner->customization->customConfig->meshRenderer;
       config.sourceMaterial = config.renderer->SharedMaterial();
     }
-    // UNWIRED(CustomizationController): owner->customization->SetEnableAllEquipment(false);
+    owner->customization->SetEnableAllEquipment(false);
     PlayFromStart("ATK_Skill_2", AnimatorLayer::kAction);
   }
 
@@ -75,7 +77,7 @@ class BeamAttackState final : public TimedState {
     PlayFromStart("ATK_Skill_1_Start", AnimatorLayer::kAction);
     exitAnimation = false;
     owner->beamConfig.effect.ResetAction();
-    // UNWIRED(CustomizationController): owner->customization->SetEnableAllWeapon(false);
+    owner->customization->SetEnableAllWeapon(false);
     targetDirection = FindTargetDirection();
   }
 
@@ -92,7 +94,7 @@ class BeamAttackState final : public TimedState {
   void OnExit() override {
     owner->beamConfig.effect.ExitAction();
     if (!exitAnimation) Figure().Play(kNoAnimation, AnimatorLayer::kAction);
-    // UNWIRED(CustomizationController): owner->customization->SetEnableAllWeapon(true);
+    owner->customization->SetEnableAllWeapon(true);
     owner->AcceptInput();
   }
 

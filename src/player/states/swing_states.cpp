@@ -6,6 +6,8 @@
 #include "player/input/game_input.h"
 #include "player/states/player_state.h"
 #include "player/states/player_states.h"
+#include "player/targeting/combo_controllers.h"
+#include "player/targeting/target_indicators.h"
 #include "presentation/screen/stand_still_controller.h"
 #include "shell/level/time_controller.h"
 
@@ -115,7 +117,7 @@ class SwingState : public TimedState {
 
   void Strike() {
     config.attackBox->SetEnable(true);
-    // UNWIRED(CharacterTargetIndicator): target = owner->indicator->GetClosedValidTarget();
+    target = owner->indicator->GetClosedValidTarget();
     owner->ApplyCharacteristics(combat::CharacteristicCondition::AttackAnimation);
     // UNWIRED(RuneContainer): AddDebuff(owner->buffController).
   }
@@ -229,14 +231,13 @@ class CriticalAttackState final : public SwingState {
   void OnExit() override {
     SwingState::OnExit();
     config.attackBox->damage.damagePoint = config.damage.damagePoint;
-    // UNWIRED(ComboHintController): owner->hintController->SetEnableHint(0, false);
+    owner->hintController->SetEnableHint(0, false);
   }
 
   void OnHit(SceneObject&, const combat::SharedDamage&) override {}
 
   void OnComboWindowOpened() override {
-    // UNWIRED(ComboHintController): owner->hintController->SetEnableHint(config.comboRange.y - config.comboRange.x,
-    // true);
+    owner->hintController->SetEnableHint(config.comboRange.y - config.comboRange.x, true);
   }
 
   bool Continue() override {

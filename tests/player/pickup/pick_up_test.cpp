@@ -1,4 +1,5 @@
 #include "game_support/player_test.h"
+#include "player/customization/customization_controller.h"
 #include "player/pickup/player_pick_item_manager.h"
 #include "shell/level/level_state_machine.h"
 
@@ -61,6 +62,7 @@ TEST_F(PickUpTest, KeysAreTakenUnaskedAndAVanishedItemFreesTheButton) {
 TEST_F(PickUpTest, ANovelItemIsHeldUpWhileTheLevelStandsStill) {
   const auto level = stage->AddComponent<shell::LevelStateMachine>();
   ASSERT_TRUE(RunUntil([&] { return level->CurrentStateName() == "NormalState"; }));
+  hero->customization->useExternalData = true;
   const Ref<Find> rune = StepOn("Rune_Might", ItemType::Rune);
   rune->isNovel = true;
   EXPECT_EQ(manager->ItemName(), "???");
