@@ -1,16 +1,17 @@
 #include "bosses/book/book_attack_state.h"
 #include "bosses/boss_parts.h"
-#include "enemies/body/optional_fx.h"
 #include "enemies/body/pluggable_enemy.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/templates.h"
 #include "foundation/sensors/tag.h"
 #include "presentation/audio/game_audio_manager.h"
+#include "presentation/particles/particle_player.h"
 
 namespace bosses {
 namespace {
 
-using enemies::PlayFx;
-using enemies::StopFx;
+using presentation::ParticlePlayer::PlayFx;
+using presentation::ParticlePlayer::StopFx;
 
 /// Phases in a row, each of which ends by its time or, when it ignores that, by an event.
 template <class Kind>

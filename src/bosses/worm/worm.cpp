@@ -1,9 +1,10 @@
 #include "bosses/boss_parts.h"
 #include "enemies/ai/state_controller.h"
-#include "enemies/body/optional_fx.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
+#include "engine/render/renderers/particle_system.h"
+#include "presentation/particles/particle_player.h"
 
 namespace bosses {
 namespace {
@@ -31,7 +32,7 @@ class PreWormOutController : public enemies::TimelineState {
   }
 
   void OnExit() override {
-    enemies::PlayFx(idleFx);
+    presentation::ParticlePlayer::PlayFx(idleFx);
     owner->Self().SetPosition(hintAnimator->Self().Position());
     owner->FaceTarget();
     TimelineState::OnExit();
@@ -51,7 +52,7 @@ class PreWormOutController : public enemies::TimelineState {
     return Self().Position();
   }
 
-  void StopIdleFx() { enemies::StopFx(idleFx); }
+  void StopIdleFx() { presentation::ParticlePlayer::StopFx(idleFx); }
 
   Ref<ParticleSystem> idleFx;
   /// Half of the way from its target, or from itself, at which it comes up.
@@ -118,13 +119,13 @@ class WormFireController : public Component, public Fall {
   void PrepareMoveUp() {
     enableMove = true;
     timer = 0;
-    enemies::PlayFx(fallingItem->GetComponent<ParticleSystem>());
+    presentation::ParticlePlayer::PlayFx(fallingItem->GetComponent<ParticleSystem>());
   }
   void OnFrame() override {
     if (!enableMove) return;
     timer += Time::Delta();
     enableMove = ShowFall(timer);
-    if (!enableMove) enemies::StopFx(fallingItem->GetComponent<ParticleSystem>());
+    if (!enableMove) presentation::ParticlePlayer::StopFx(fallingItem->GetComponent<ParticleSystem>());
   }
 
   bool enableMove = false;

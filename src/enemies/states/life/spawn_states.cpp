@@ -26,6 +26,8 @@ void SpawnStateController::OnEnter() {
   TimelineState::OnEnter();
   if (meshRenderer) meshRenderer->SetEnabled(true);
   owner->Animator().Self().SetLocalPosition({});
+  // It is placed a little above the floor, and a rooted kind would stay there.
+  owner->Walk({});
   JoinPositionMonitor(*owner);
 }
 
