@@ -1,0 +1,80 @@
+#include "bosses/tentacles/tentacles.h"
+#include "bosses/thunder/point_patterns.h"
+#include "bosses/thunder/thunder_balls.h"
+#include "engine/animation/animator.h"
+#include "game_support/enemy_test.h"
+
+namespace bosses {
+
+/// Tentacles that stand still, about a boss that stays at the first.
+class StillArena : public Component, public ITentacleArena {
+ public:
+  static void Describe(Type<StillArena>& type) { type.Fields<&StillArena::spots>(); }
+  const std::vector<Ref<Animator>>& SmallTentacle() const override { return spots; }
+  int PreviousPointIndex() const override { return 0; }
+
+  std::vector<Ref<Animator>> spots;
+};
+REGISTER_TYPE(StillArena, Component);
+
+namespace {
+
+class BallKeeper : public Component, public IThunderBallController {
+ public:
+  void DoInteraction(BossThunderBall& ball) override { log += "stopped " + ball.ClassName() + " "; }
+  void CollectAction(BossThunderBall& ball) override { log += "collected " + ball.ClassName() + " "; }
+  void Recycle(SceneObject& ball) override { Destroy(ball); }
+
+  std::string log;
+};
+
+using BossAttacksTest = enemies::EnemyTest;
+
+TEST_F(BossAttacksTest, DirectionsKeepTheirDistanceAllTheWayRound) {
+  for (int round = 0; round < 200; ++round) {
+    const std::vector<Vec3> directions = BossPointTest::CalculateDirection(6, kForward, 50);
+    ASSERT_EQ(directions.size(), 6u);
+    for (size_t index = 0; index < 6; ++index) EXPECT_GT(Angle(directions[index], directions[(index + 1) % 6]), 49.9f);
+  }
+  const std::vector<Vec3> rings = BossPointTest::CalculateRectanglePoints(2, 2);
+  ASSERT_EQ(rings.size(), 9u);
+  EXPECT_TRUE(Approximately(rings[2], {2, 0, 0}));
+  EXPECT_TRUE(Approximately(rings[5], Normalized(Vec3(1, 0, 1)) * 4.0f));
+}
+
+TEST_F(BossAttacksTest, OnlyTheBlueBallGetsPastThePlayer) {
+  const auto keeper = AddDummy(kForward * 3.0f)->Self().AddComponent<BallKeeper>();
+  for (const char* colour : {"Red", "Green", "Blue"}) {
+    const auto ball = Instantiate(Templates::Load<BossThunderBall>(fmt::format("Boss/{}ThunderBall", colour)),
+                                  kStart + Vec3(0, 1, -2), Yaw(180));
+    ball->InitThunderBall(*keeper);
+    if (const auto target = ball.As<combat::IDamageable>()) target->Damage(combat::DamageArgs().Clone());
+    EXPECT_TRUE(RunUntil([&] { return !ball; }));
+  }
+  EXPECT_EQ(keeper->log, "stopped RedThunderBall stopped GreenThunderBall collected BlueThunderBall ");
+}
+
+TEST_F(BossAttacksTest, TheTentacleStrikesFromTheNearestUnusedSpotsButNeverTheBosssOwn) {
+  const auto boss = AddEnemy(R"({
+    "base": "Enemy/Goblin", "StillArena": {"spots": ["A", "B", "C"]},
+    "/A": {"base": "Boss/SmallTentacle", "position": [0, 0, 2]}, "/B": {"base": "Boss/SmallTentacle", "position": [5, 0, 3]},
+    "/C": {"base": "Boss/SmallTentacle", "position": [-3, 0, 3]},
+    "/Big": {"base": "Boss/BigTentacle"}, "/Own": {"base": "Boss/SmallTentacle"},
+    "/SpawnState": {"FixedTargetDissoveInStateController": {"defaultNextState": "TenacleAttackState"}},
+    "/Tentacles": {"TenacleAttackStateController": {
+      "moveState": "/", "attackCount": 2, "tenacle": "/Big", "tenacleAnimator": "/Own", "effect": ["0.2 call DoAttack"],
+      "duration": 0.3, "timeDecision": "AI/Timed", "defaultNextState": "ChaseState"}}})",
+                             kForward * 3.0f, {});
+  const Ref<SceneObject> big = boss->Self().Find("Big");
+  std::vector<int> spots;
+  bool wasOut = false;
+  ASSERT_TRUE(RunUntil([&] {
+    if (!std::exchange(wasOut, big->Active()) && wasOut) spots.push_back(Round(big->LocalPosition().x));
+    return boss->Hsm().In("ChaseState");
+  }));
+  EXPECT_THAT(spots, testing::ElementsAre(-3, 5, 5));
+  EXPECT_LT(hero->HP(), 120);
+}
+
+}  // namespace
+}  // namespace bosses
