@@ -1,5 +1,8 @@
 #include "bosses/encounter/boss_battle_controller.h"
 #include "combat/buffs/buff_controller.h"
+#include "dungeon/drops/drop_manager.h"
+#include "dungeon/elements/game_element_controller.h"
+#include "dungeon/elements/treasure_box.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "enemies/body/run_links.h"
 #include "enemies/states/life/dead_states.h"
@@ -49,7 +52,7 @@ class BossDeadStateController : public enemies::StateController {
   void OnExit() override {
     tentacleAnimator->Self().SetActive(false);
     renderder->SetSharedMaterial(originalMaterial);
-    // UNWIRED(TreasureBox): the dropped box, if any, gets ignoreCollect = false.
+    if (treasureInstance) treasureInstance->GetComponent<dungeon::TreasureBox>()->ignoreCollect = false;
     BossBattleController::Instance()->EndBossBattle();
   }
 
@@ -73,7 +76,12 @@ class BossDeadStateController : public enemies::StateController {
   }
 
   void DropTreasure() {
-    // UNWIRED(TreasureBox): make the gold box, closed to the player, and fill it.
+    const auto drops = dungeon::DropManager::Existing();
+    if (!drops) return;
+    treasureInstance = dungeon::GameElementController::Instance()->Spawn(drops->goldTreasure, TreasurePlace());
+    const auto box = treasureInstance->GetComponent<dungeon::TreasureBox>();
+    box->ignoreCollect = true;
+    box->EnterRoom();
   }
 
   /// A separate figure that is shown only while the boss dies.

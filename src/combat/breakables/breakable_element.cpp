@@ -1,5 +1,8 @@
 #include "combat/breakables/breakable_element.h"
 
+#include "data/config/game_data_set.h"
+#include "dungeon/drops/drop_controller.h"
+#include "dungeon/elements/element.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "foundation/values/math_utility.h"
@@ -62,15 +65,16 @@ void BreakableElement::Break() {
 }
 
 void BreakableElement::DropLoot() {
-  if (dropConfigID.empty()) return;
-  // UNWIRED(DropController): with one on this object (add it to Breakable/Base.json), DropUtility's PushDropData of
-  // GetDropConfigData(dropConfigID), not an enemy; then DropWithoutDelay.
+  const auto drops = GetComponent<dungeon::DropController>();
+  if (!drops || dropConfigID.empty()) return;
+  drops->Fill(data::GameDataSet::Instance().GetDropConfigData(dropConfigID));
+  drops->DropWithoutDelay();
 }
 
 void BreakableElement::Kill() {
   screens::ReportKPI(data::KPIType::GPEDestroy);
   isDead = true;
-  // UNWIRED(GameElementController): markDead = true on owner.lock(), when there is one.
+  if (const auto element = owner.lock()) element->markDead = true;
   FreeElement(Self());
 }
 

@@ -1,5 +1,6 @@
 #include "combat/damage/spawned.h"
 
+#include "dungeon/elements/game_element_controller.h"
 #include "engine/scene/templates.h"
 #include "presentation/particles/particle_pool.h"
 
@@ -18,13 +19,13 @@ void PooledProjectile::Kill() {
 }
 
 Ref<SceneObject> SpawnElement(const Ref<SceneObject>& elementTemplate, Vec3 position, Quat rotation) {
-  // UNWIRED(GameElementController): when the scene has one, place and return its GetPooledInstance(elementTemplate,
-  // true).
-  return Instantiate(elementTemplate, position, rotation);
+  const auto elements = dungeon::GameElementController::Existing();
+  return elements ? elements->Spawn(elementTemplate, position, rotation)
+                  : Instantiate(elementTemplate, position, rotation);
 }
 
 void FreeElement(SceneObject& instance) {
-  // UNWIRED(GameElementController): when the scene has one, return its FreePooledObject(instance).
+  if (const auto elements = dungeon::GameElementController::Existing()) return elements->FreePooledObject(instance);
   instance.SetActive(false);
   Destroy(instance);
 }

@@ -3,6 +3,7 @@
 #include "bosses/encounter/boss_battle_controller.h"
 #include "client/objective_convertor.h"
 #include "data/models/gear/weapon_item_model.h"
+#include "dungeon/drops/drop_controller.h"
 #include "enemies/body/enemy_type_enum.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "foundation/sensors/tag.h"
@@ -98,10 +99,11 @@ void CountDeath([[maybe_unused]] PluggableEnemy& enemy) {
   // UNWIRED(GamePlayStateController): unless it is a boss, StatisticEnemy(1, enemy.EnemyItemID()).
 }
 
-void DropLoot([[maybe_unused]] PluggableEnemy& enemy) {
-  if (InTutorialRoom()) return;
-  // UNWIRED(DropController): the enemy's own, if any, with enemy.Killer() as its target: PushDropData(DropData(), 1),
-  // PushExtraDropData(DamageRecieved()), Drop.
+void DropLoot(PluggableEnemy& enemy) {
+  const auto drops = enemy.GetComponent<dungeon::DropController>();
+  if (!drops || InTutorialRoom()) return;
+  drops->Fill(enemy.DropData(), enemy.DamageRecieved());
+  drops->Drop();
 }
 
 bool InTutorialRoom() {

@@ -3,6 +3,7 @@
 #include "data/config/game_data_set.h"
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/models/gear/weapon_item_model.h"
+#include "dungeon/elements/game_element_controller.h"
 #include "engine/render/renderers/particle_system.h"
 #include "engine/render/renderers/ribbon.h"
 #include "player/customization/customization_controller.h"
@@ -64,14 +65,15 @@ void CharacterGunConfig::Describe(Type<CharacterGunConfig>& type) {
 }
 
 void CharacterGunConfig::FillPools() const {
-  // UNWIRED(GameElementController): when the scene has one, RegisterTemplate(bulletTemplate, preloadCount).
+  if (const auto elements = dungeon::GameElementController::Existing())
+    elements->RegisterTemplate(bulletTemplate, preloadCount);
   if (const Ref<ParticlePool> pool = ParticlePool::Existing()) {
     for (const Ref<SceneObject>& fx : BulletFxTemplates()) pool->RegisterTemplate(fx, preloadFxCount);
   }
 }
 
 void CharacterGunConfig::EmptyPools() const {
-  // UNWIRED(GameElementController): when the scene has one, ClearPoolInstance(bulletTemplate).
+  if (const auto elements = dungeon::GameElementController::Existing()) elements->ClearPoolInstance(bulletTemplate);
   if (const Ref<ParticlePool> pool = ParticlePool::Existing()) {
     for (const Ref<SceneObject>& fx : BulletFxTemplates()) pool->ClearTemplateInstance(fx);
   }

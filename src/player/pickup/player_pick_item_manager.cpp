@@ -146,6 +146,13 @@ void PlayerPickItemManager::PlayPickUpAnimation() {
   itemPicked = true;
 }
 
+void PlayerPickItemManager::HoldUp(const Ref<IPickupItem>& item) {
+  currentSelectItem = item;
+  cachedItemName.reset();
+  InitItemInfoData(item->ItemID(), item->ItemType());
+  PlayPickUpAnimation();
+}
+
 void PlayerPickItemManager::ViewPickupItemDetail() {
   // UNWIRED(ItemDetailViewModel): open kDetailBox for currentSelectItem's id and type, not as a preview.
 }

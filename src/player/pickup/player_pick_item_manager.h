@@ -27,6 +27,8 @@ class PlayerPickItemManager final : public BindableBehaviour, public SceneSingle
   void PickupItem(bool needPlayerAnimation);
   /// Pauses the level while the player holds the selected item up. The pick-up ends when its detail box is closed.
   void PlayPickUpAnimation();
+  /// The same for an item that need not be selected, such as a ware that has just been paid for.
+  void HoldUp(const Ref<IPickupItem>& item);
   void ViewPickupItemDetail();
 
   void InitItemInfoData(const std::string& itemID, data::ItemType itemType);

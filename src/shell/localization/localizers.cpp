@@ -3,6 +3,7 @@
 #include "data/texts/text_catalog.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
+#include "engine/ui/text/world_text.h"
 #include "shell/localization/localization.h"
 #include "shell/localization/text_style.h"
 
@@ -27,13 +28,14 @@ void TextLocalize::Refresh() {
   std::string text = Localize(key);
   if (text.empty()) return Log::Warning(this, "Invalid key {0}", key);
 
+  if (const Ref<WorldText> sign = GetComponent<WorldText>()) return sign->SetText(std::move(text));
   Label& target = *GetComponent<Label>();
   target.SetText(std::move(text));
   if (textStyle) textStyle->ApplyStyle(target);
 }
 
 void TextLocalize::OnCheckContent() {
-  if (!GetComponent<Label>()) Log::Error(this, "There is no Label beside it");
+  if (!GetComponent<Label>() && !GetComponent<WorldText>()) Log::Error(this, "There is no Label beside it");
   if (!data::TextCatalog::Instance().Texts().Contains(key)) Log::Error(this, "Invalid key {0}", key);
 }
 

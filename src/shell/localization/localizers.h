@@ -19,7 +19,7 @@ class Localizer : public Component {
   virtual void Refresh() = 0;
 };
 
-/// Gives a label the text of a key: `"TextLocalize": "Title.Start"`.
+/// Gives a label or a world text the text of a key: `"TextLocalize": "Title.Start"`.
 class TextLocalize : public Localizer {
  public:
   static void Describe(Type<TextLocalize>& type);

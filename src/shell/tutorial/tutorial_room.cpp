@@ -3,6 +3,7 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/physics/collider.h"
 #include "foundation/sensors/tag.h"
+#include "screens/meta/runes/rune_shop_view_model.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/level/level_state_machine.h"
 #include "shell/localization/localization.h"
@@ -80,7 +81,7 @@ class LevelTeleporterTutorialTrigger : public Component {
   void OnTriggerStay(Collider& other) override {
     const TutorialGuideStep* step = Tutorial::CurrentStep();
     if (init || !step || step->guideStepType != kStep || !IsPlayer(other) || !IsTutorialRun()) return;
-    // UNWIRED(RuneShopViewModel): also wait for its tutorialRoomExitRuneShop.
+    if (!screens::RuneShopViewModel::Instance()->tutorialRoomExitRuneShop) return;
     init = LevelStateMachine::Instance()->CurrentStateName() == LevelStateMachine::kNormalState;
     if (init) Tutorial::AchiveStep(kStep);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/config/item_kinds.h"
 #include "engine/core/function_ref.h"
 #include "server/game/offline_game.h"
 
@@ -10,10 +11,6 @@ namespace server {
 inline constexpr int kMostItemsAtOnce = 999;
 
 inline bool IsValidAmount(int number) { return number >= 0 && number <= kMostItemsAtOnce; }
-inline bool IsGear(ItemType type) {
-  return type == ItemType::Weapon || type == ItemType::Firearm || type == ItemType::Equipment;
-}
-
 /// Runs a change that draws instance ids, and answers InvalidInstanceID when none could be drawn.
 InventoryResult DrawingKeys(FunctionRef<void()> change);
 

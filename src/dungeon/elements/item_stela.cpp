@@ -1,0 +1,44 @@
+#include "dungeon/elements/item_stela.h"
+
+#include "client/client_service.h"
+#include "client/session/network_hold_manager.h"
+#include "data/config/rows/handbook_rows.h"
+#include "dungeon/drops/drop_utility.h"
+#include "engine/core/random.h"
+#include "shell/hints/toast_view_model.h"
+#include "shell/level/level_state_machine.h"
+
+namespace dungeon {
+
+using client::ClientService;
+using client::NetworkHoldManager;
+
+REGISTER_TYPE(ItemStela, Fixture);
+
+void ItemStela::Describe(Type<ItemStela>& type) { type.Fields<&ItemStela::random, &ItemStela::glow>(); }
+
+bool ItemStela::DrawAppearance() const { return !DropUtility::MissingStelae().empty() && Random::Value() < random; }
+
+void ItemStela::ExcuteAction() {
+  ResumeAttackButton();
+  if (picked) return shell::ShowToast(shell::TranslationID::StelaToastMessage);
+  const auto piece = DropUtility::RandomStela();
+  if (!piece) return shell::ShowToast(shell::TranslationID::FindedAllStela);
+
+  NetworkHoldManager::Instance()->OpenNetworkMessageBox();
+  ClientService::Instance().ReplyCollectStelaItemEvent.RemoveAll(this);
+  ClientService::Instance().ReplyCollectStelaItemEvent.Add(this, &ItemStela::OnReplyCollectStelaItem);
+  client::Server().CollectStelaItem(piece->ItemID);
+}
+
+void ItemStela::OnReplyCollectStelaItem(server::InventoryResult result, [[maybe_unused]] const std::string& itemID) {
+  ClientService::Instance().ReplyCollectStelaItemEvent.RemoveAll(this);
+  NetworkHoldManager::Instance()->CloseNetworkMessageBox();
+  if (result != server::InventoryResult::Success) return;
+  picked = true;
+  MarkUsedUp();
+  if (glow) glow->SetActive(false);
+  // UNWIRED(ItemDetailViewModel): pause the level, then ViewPickupItemDetail(itemID, data::ItemType::Stela, 1).
+}
+
+}  // namespace dungeon

@@ -1,0 +1,176 @@
+#include "screens/meta/merchant/businessman_view_model.h"
+
+#include "client/client_service.h"
+#include "client/session/network_hold_manager.h"
+#include "data/mirrors/bag_manager.h"
+#include "data/mirrors/in_game_cache_manager.h"
+#include "data/models/gear/equipment_item_model.h"
+#include "dungeon/drops/drop_utility.h"
+#include "engine/core/random.h"
+#include "presentation/audio/game_audio_manager.h"
+#include "screens/meta/rewards/video_offer.h"
+#include "server/rules/merchant_price.h"
+#include "shell/boxes/message_box_manager.h"
+#include "shell/hints/toast_view_model.h"
+
+namespace screens {
+
+using data::BusinessmanItemModel;
+using data::GoodsRandomCategory;
+using server::InventoryResult;
+using shell::MessageBoxManager;
+using shell::TranslationID;
+
+namespace {
+
+/// 0 for what may not be offered.
+float WeightOf(const BusinessmanItemModel& goods) {
+  const data::BusinessmanItemData& row = goods.NestData();
+  const bool valid = dungeon::DropUtility::CheckDropItemIDValid(row.ItemRef.ItemID(), row.ItemRef.ItemType());
+  return valid ? static_cast<float>(row.Weight) : 0;
+}
+
+std::shared_ptr<BusinessmanItemModel> DrawOne(const BusinessmanViewModel::Goods& candidates) {
+  const float draw = Random::Value();
+  float total = 0;
+  for (const auto& goods : candidates) total += WeightOf(*goods);
+  if (total == 0) return nullptr;
+  float probability = 0;
+  for (const auto& goods : candidates) {
+    probability += WeightOf(*goods) / total;
+    if (draw < probability) return goods;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+REGISTER_TYPE(BusinessmanViewModel, BindableBehaviour);
+
+void BusinessmanViewModel::Describe(Type<BusinessmanViewModel>& type) {
+  using T = BusinessmanViewModel;
+  DeclareSource(type);
+  DeclareCommand<&T::BuyShopItem, &T::CanBuy>(type, "ConfirmPurchase");
+  DeclareCommand<&T::CloseMessageBox>(type, "CancelPurchase");
+  type.Fields<&T::buyAudioName>();
+  type.Getters<&T::Name, &T::IconName, &T::Description, &T::Price, &T::CanAfford, &T::CurrencyIcon, &T::FreeItem,
+               &T::FreeAdModel, &T::Level, &T::GradeIconName, &T::ShortDescription, &T::IsSuit, &T::SuitName,
+               &T::SuitDesc, &T::AttributeList, &T::AffixCharacteristicList>();
+}
+
+int BusinessmanViewModel::PriceOf(const BusinessmanItemModel& goods) {
+  return server::MerchantPrice(goods.NestData(), data::InGameCacheManager::Instance().CacheMessage()->PowerUpItems());
+}
+
+bool BusinessmanViewModel::CanAffordGoods(const BusinessmanItemModel& goods) {
+  return data::InGameCacheManager::CheckCanAffordCurrency(goods.NestData().Currency, PriceOf(goods));
+}
+
+void BusinessmanViewModel::OnStart() {
+  using T = BusinessmanViewModel;
+  freeAdModel.ReplaceSource(data::BagManager::Instance().GetAdvertisementItemModel(data::AdCategory::Businessman));
+  freeAdModel.SourceModel()->SetClaimCommand(MakeCommand(this, [this] {
+    ClaimVideoOffer(*freeAdModel.SourceModel(), {this, &T::TakeForFree});
+  }));
+  client::ClientService::Instance().ReplyBuyBusinessmanItemEvent.Add(this, &T::OnReplyBuyItem);
+}
+
+const BusinessmanViewModel::Goods& BusinessmanViewModel::ShopItemList() {
+  if (!shopItemList.empty()) return shopItemList;
+  for (const auto& [itemID, row] : data::GameDataSet::Instance().businessmanItemDataDictionary) {
+    const auto select = [this, index = shopItemList.size()] { OnSelectItem(shopItemList[index]); };
+    shopItemList.push_back(BusinessmanItemModel::Create(row));
+    shopItemList.back()->SetSelectCommand(MakeCommand(this, select));
+  }
+  return shopItemList;
+}
+
+BusinessmanViewModel::Goods BusinessmanViewModel::DrawGoods() {
+  OrderedMap<GoodsRandomCategory, Goods> categoryDictionary;
+  for (const auto& goods : ShopItemList()) categoryDictionary[goods->NestData().RandomCategory].push_back(goods);
+  categoryDictionary.Remove(GoodsRandomCategory::None);
+  Goods everything;
+  for (const auto& [category, list] : categoryDictionary) everything.insert(everything.end(), list.begin(), list.end());
+
+  Goods drawn;
+  for (const auto& [category, list] : categoryDictionary) {
+    auto goods = DrawOne(list);
+    if (!goods && category == GoodsRandomCategory::Fragment) goods = DrawOne(everything);
+    // Two stands of one ware would both count as sold with the first.
+    if (goods && std::ranges::count(drawn, goods) == 0) drawn.push_back(goods);
+  }
+  return drawn;
+}
+
+BusinessmanViewModel::Goods BusinessmanViewModel::FindGoods(const std::vector<data::ItemData>& stored) {
+  Goods found;
+  for (const data::ItemData& item : stored) {
+    const auto sells = [&](const auto& goods) { return goods->NestData().ItemRef.ItemID() == item.itemID; };
+    const auto match = std::ranges::find_if(ShopItemList(), sells);
+    if (match != shopItemList.end()) found.push_back(*match);
+  }
+  return found;
+}
+
+void BusinessmanViewModel::OnSelectItem(const std::shared_ptr<BusinessmanItemModel>& goods) {
+  if (goods->IsBuyComplete()) return;
+  selectItem = goods;
+  attributeList.Clear();
+  affixCharacteristicList.Clear();
+  if (const auto gear = Gear()) {
+    gear->PushBaseAttributeDetails(attributeList);
+    gear->PushAffixCharacteristicDetails(affixCharacteristicList);
+  }
+  MessageBoxManager::Instance()->Open(BoxName());
+  NotifyAllPropertiesChanged();
+}
+
+std::shared_ptr<data::WeaponItemModel> BusinessmanViewModel::Gear() const {
+  const auto goods = std::dynamic_pointer_cast<data::BusinessmanWeaponItemModel>(selectItem);
+  return goods ? goods->NestWeaponData() : nullptr;
+}
+
+std::shared_ptr<data::EquipmentItemModel> BusinessmanViewModel::Equipment() const {
+  return std::dynamic_pointer_cast<data::EquipmentItemModel>(Gear());
+}
+
+const char* BusinessmanViewModel::BoxName() const {
+  return Gear() ? "ShopBuyWeaponMessageBox" : "ShopBuyNomalMessageBox";
+}
+
+int BusinessmanViewModel::Level() const { return Gear() ? Gear()->Level() : 0; }
+std::string BusinessmanViewModel::GradeIconName() const { return Gear() ? Gear()->GradeIconNameInGame() : ""; }
+std::string BusinessmanViewModel::ShortDescription() const { return Gear() ? Gear()->ShortDescription() : ""; }
+std::string BusinessmanViewModel::SuitName() const { return Equipment() ? Equipment()->SuitName() : ""; }
+std::string BusinessmanViewModel::SuitDesc() const { return Equipment() ? Equipment()->SuitDesc() : ""; }
+
+void BusinessmanViewModel::SendPurchase(bool free) {
+  if (selectItem->IsBuyComplete()) return;
+  client::NetworkHoldManager::Instance()->OpenNetworkMessageBox();
+  client::Server().BuyBusinessmanItem(selectItem->ItemID(), 1, free);
+}
+
+void BusinessmanViewModel::CloseMessageBox() {
+  MessageBoxManager::Instance()->Close(BoxName(), true);
+  PurchaseResult.Raise(InventoryResult::PurchaseCanceled, selectItem->ItemID(), 0);
+}
+
+void BusinessmanViewModel::OnReplyBuyItem(InventoryResult result, const std::string& itemID, int, int instanceID) {
+  client::NetworkHoldManager::Instance()->CloseNetworkMessageBox();
+  if (result == InventoryResult::Success) CompletePurchase();
+  if (result == InventoryResult::InvalidItemID) shell::ShowToast(TranslationID::InvalidItemID);
+  if (result == InventoryResult::NotEnoughGold) shell::ShowToast(TranslationID::NotEnoughGold);
+  if (result == InventoryResult::ReachItemMaxCount) shell::ShowToast(TranslationID::BagReachItemMaxCount);
+  PurchaseResult.Raise(result, itemID, instanceID);
+}
+
+void BusinessmanViewModel::CompletePurchase() {
+  selectItem->SetIsBuyComplete(true);
+  // UNWIRED(InGameCharacterViewModel): when selectItem's ItemRef is a rune, OnCollectRunes(its id, false). The rules
+  // have counted it in the handbook already.
+  MessageBoxManager::Instance()->Close(BoxName(), true);
+  NotifyAllPropertiesChanged();
+  if (const auto audio = presentation::GameAudioManager::Instance()) audio->PlayAudioIgnorePause(buyAudioName);
+}
+
+}  // namespace screens

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "data/bodies/item_data.h"
+#include "data/models/attributes/attribute_item_model.h"
+#include "data/models/offers/advertisement_item_model.h"
+#include "data/models/offers/businessman_item_model.h"
+#include "foundation/singletons.h"
+#include "server/protocol/results.h"
+
+namespace screens {
+
+/// The merchant's stock for a whole run, and the two boxes in which a ware is bought.
+class BusinessmanViewModel : public BindableBehaviour, public SceneSingleton<BusinessmanViewModel> {
+ public:
+  using Goods = std::vector<std::shared_ptr<data::BusinessmanItemModel>>;
+
+  static void Describe(Type<BusinessmanViewModel>& type);
+  /// After the run's discount: what is shown, tested and charged.
+  static int PriceOf(const data::BusinessmanItemModel& goods);
+  static bool CanAffordGoods(const data::BusinessmanItemModel& goods);
+
+  /// At most one of each category.
+  Goods DrawGoods();
+  /// The wares that sell those items.
+  Goods FindGoods(const std::vector<data::ItemData>& stored);
+
+  const std::string& Name() const { return selectItem->ItemName(); }
+  const std::string& IconName() const { return selectItem->IconName(); }
+  const std::string& Description() const { return selectItem->Description(); }
+  int Price() const { return PriceOf(*selectItem); }
+  bool CanAfford() const { return CanAffordGoods(*selectItem); }
+  std::string CurrencyIcon() const { return selectItem->CurrencyIcon(); }
+  /// A video may pay for it.
+  bool FreeItem() const { return selectItem->NestData().IsByViewAd; }
+  const auto& FreeAdModel() const { return freeAdModel; }
+
+  // Of gear alone.
+  int Level() const;
+  std::string GradeIconName() const;
+  std::string ShortDescription() const;
+  bool IsSuit() const { return !SuitName().empty(); }
+  std::string SuitName() const;
+  std::string SuitDesc() const;
+  const auto& AttributeList() const { return attributeList; }
+  const auto& AffixCharacteristicList() const { return affixCharacteristicList; }
+
+  /// Follows every reply, and a cancelled purchase: the result, the ware's row and the new instance.
+  Event<server::InventoryResult, const std::string&, int> PurchaseResult;
+
+ private:
+  void OnStart() override;
+  /// Loaded when first needed, which may be before the start: a stored run can begin in the merchant's room.
+  const Goods& ShopItemList();
+  void OnSelectItem(const std::shared_ptr<data::BusinessmanItemModel>& goods);
+  std::shared_ptr<data::WeaponItemModel> Gear() const;
+  std::shared_ptr<data::EquipmentItemModel> Equipment() const;
+  const char* BoxName() const;
+
+  bool CanBuy() const { return !selectItem->ItemID().empty() && !selectItem->IsBuyComplete() && CanAfford(); }
+  void BuyShopItem() { SendPurchase(false); }
+  void TakeForFree() { SendPurchase(true); }
+  void SendPurchase(bool free);
+  void CloseMessageBox();
+  void OnReplyBuyItem(server::InventoryResult result, const std::string& itemID, int number, int instanceID);
+  void CompletePurchase();
+
+  std::string buyAudioName;
+
+  Goods shopItemList;
+  /// A bare model until a ware has been looked at.
+  std::shared_ptr<data::BusinessmanItemModel> selectItem = std::make_shared<data::BusinessmanItemModel>();
+  data::ModelList<data::AttributeItemModel> attributeList;
+  data::ModelList<data::AttributeItemModel> affixCharacteristicList;
+  data::AdvertisementItemModelWrapper freeAdModel;
+};
+
+}  // namespace screens
