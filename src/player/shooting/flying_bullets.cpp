@@ -1,6 +1,7 @@
 #include "player/shooting/flying_bullets.h"
 
 #include "foundation/sensors/physics_utility.h"
+#include "presentation/audio/game_audio_manager.h"
 
 namespace player {
 
@@ -70,7 +71,7 @@ void CharacterBullet::OnTriggerEnter(Collider& other) {
 }
 
 void BoomBullet::Describe(Type<BoomBullet>& type) {
-  type.Fields<&BoomBullet::boomFx, &BoomBullet::targetLayer, &BoomBullet::damageRadius>();
+  type.Fields<&BoomBullet::boomFx, &BoomBullet::boomAudioName, &BoomBullet::targetLayer, &BoomBullet::damageRadius>();
 }
 
 void BoomBullet::Init(float damagePoint, float distance, float, float tenacity, const Ref<SceneObject>& owner,
@@ -100,6 +101,7 @@ void BoomBullet::OnTriggerEnter(Collider& other) {
 void BoomBullet::Explode(const Ref<combat::IDamageable>& spared) {
   boom = true;
   combat::SpawnFx(boomFx, Self().Position());
+  presentation::PlaySound(boomAudioName);
   for (const Ref<Collider>& other : PhysicsUtility::OverlapSphere(Self().Position(), damageRadius, targetLayer)) {
     const Ref<combat::IDamageable> receiver = IsTarget(*other) ? combat::ReceiverOf(*other) : nullptr;
     if (!receiver || receiver == spared) continue;

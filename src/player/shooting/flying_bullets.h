@@ -67,6 +67,7 @@ class BoomBullet : public FlyingBullet {
   void Explode(const Ref<combat::IDamageable>& spared);
 
   Ref<SceneObject> boomFx;
+  std::string boomAudioName;
   LayerMask targetLayer;
   float damageRadius = 3;
   bool boom = false;

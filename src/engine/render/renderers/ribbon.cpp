@@ -23,6 +23,8 @@ REGISTER_TYPE(RibbonRenderer, Renderer);
 void RibbonRenderer::Describe(Type<RibbonRenderer>& type) {
   type.Fields<&RibbonRenderer::color, &RibbonRenderer::width, &RibbonRenderer::widthAlong, &RibbonRenderer::facing,
               &RibbonRenderer::sprite>();
+  type.Getters<&RibbonRenderer::Width>();
+  type.Setters<&RibbonRenderer::SetWidth>();
 }
 
 void RibbonRenderer::DrawRibbon(DrawList& list, std::span<const Joint> joints) const {
