@@ -6,6 +6,8 @@
 #include "combat/characteristics/weapon_characteristic_controller.h"
 #include "data/config/attribute_type.h"
 #include "data/models/gear/weapon_item_model.h"
+#include "dungeon/rooms/room_data_container.h"
+#include "dungeon/run/dungeon_room_manager.h"
 #include "engine/physics/character_controller.h"
 #include "engine/reflect/format.h"
 #include "engine/render/renderers/particle_system.h"
@@ -56,6 +58,17 @@ void PlayerController::Describe(Type<PlayerController>& type) {
 
 PlayerController::PlayerController() = default;
 PlayerController::~PlayerController() = default;
+
+Ref<PlayerController> PlayerController::Existing() {
+  if (const Ref<PlayerController> shown = SceneSingleton::Existing()) return shown;
+  const auto run = dungeon::DungeonRoomManager::Existing();
+  return run && run->player ? run->player->GetComponent<PlayerController>() : nullptr;
+}
+
+Ref<PlayerController> PlayerController::Instance() {
+  const Ref<PlayerController> found = Existing();
+  return found ? found : SceneSingleton::Instance();
+}
 
 void PlayerController::OnWake() {
   buffController = GetComponent<combat::BuffController>();
@@ -123,8 +136,9 @@ void PlayerController::LevelUp() {
 }
 
 void PlayerController::InitAdditionForSpeed() {
-  // UNWIRED(DungeonRoomManager): with a current room, clearAllEnemy is its all-enemies-dead flag when it is a boss room
-  // or has an enemy asset, and otherwise true.
+  const auto run = dungeon::DungeonRoomManager::Existing();
+  const auto room = run ? run->CurrentRoom() : nullptr;
+  if (room) clearAllEnemy = room->enemyAllDead || (!room->isBossRoom && !room->enemyAsset);
 }
 
 int PlayerController::ReviveTime() const { return Truncate(Attribute(Key::Revive)); }

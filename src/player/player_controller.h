@@ -46,6 +46,10 @@ class PlayerController final : public BindableBehaviour,
  public:
   static void Describe(Type<PlayerController>& type);
 
+  /// These also find a hero who is hidden while a floor loads.
+  static Ref<PlayerController> Instance();
+  static Ref<PlayerController> Existing();
+
   PlayerController();
   ~PlayerController() override;
 

@@ -40,9 +40,11 @@ Playtest::Playtest(HeadlessHost::Settings settings, std::string firstScene)
 
 Playtest::~Playtest() = default;
 
+void Playtest::LaunchBare() { game = std::make_unique<Engine>(std::make_unique<HeadlessHost>(settings)); }
+
 void Playtest::Launch() {
   if (game) return;
-  game = std::make_unique<Engine>(std::make_unique<HeadlessHost>(settings));
+  LaunchBare();
   if (!Scenes::Exists(firstScene)) throw Failure("there is no scene " + firstScene);
   Scenes::Load(firstScene);
   // The first frame loads the scene and the second starts it.

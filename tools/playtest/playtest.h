@@ -33,6 +33,8 @@ class Playtest {
 
   /// Launches the game unless it is running, and lets its first scene start.
   void Launch();
+  /// Launches it without any scene.
+  void LaunchBare();
   void SetFirstScene(std::string name) { firstScene = std::move(name); }
   /// Ends the game in the normal way. The next launch, on the same data directory, is `pause` later by the wall clock.
   void Quit(TimeSpan pause = {});

@@ -3,12 +3,15 @@
 #include "dungeon/drops/drop_manager.h"
 #include "dungeon/elements/game_element_controller.h"
 #include "dungeon/elements/treasure_box.h"
+#include "dungeon/rooms/room_data_container.h"
+#include "dungeon/run/dungeon_room_manager.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "enemies/body/run_links.h"
 #include "enemies/states/life/dead_states.h"
 #include "engine/animation/animator.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers/renderer.h"
+#include "shell/level/game_play_state_controller.h"
 
 namespace bosses {
 namespace {
@@ -33,7 +36,7 @@ class BossDeadStateController : public enemies::StateController {
     owner->SetIsDead(true);
     enemies::LeavePositionMonitor(*owner);
     owner->KillDynamicItems();
-    // UNWIRED(GamePlayStateController): StatisticBoss(1, owner->EnemyItemID()).
+    if (const auto play = shell::GamePlayStateController::Existing()) play->StatisticBoss(owner->EnemyItemID());
     for (const Ref<SceneObject>& task : routineTask) {
       task->GetComponent<enemies::IRoutineStateController>()->CancelRoutine();
     }
@@ -71,8 +74,11 @@ class BossDeadStateController : public enemies::StateController {
 
   /// Where the boss is, unless the chest would then stand in the way of the item teleporter.
   Vec3 TreasurePlace() const {
-    // UNWIRED(DungeonRoomManager): push it telepoterItemMinDistance away from the room's item teleporter point.
-    return owner->Self().Position();
+    const Vec3 place = owner->Self().Position();
+    const auto run = dungeon::DungeonRoomManager::Existing();
+    if (!run || !run->CurrentRoom() || !run->CurrentRoom()->itemTeleporterPoint) return place;
+    const Vec3 away = place - run->CurrentRoom()->itemTeleporterPoint->Position();
+    return glm::length(away) < telepoterItemMinDistance ? place + Normalized(away) * telepoterItemMinDistance : place;
   }
 
   void DropTreasure() {

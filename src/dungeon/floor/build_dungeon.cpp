@@ -1,22 +1,42 @@
+#include "client/client_service.h"
+#include "data/bodies/game_bodies.h"
+#include "data/models/gear/weapon_item_model.h"
 #include "data/saves/game_storage_message.h"
 #include "dungeon/floor/floor_assembler.h"
 #include "dungeon/layout/dungeon_builder.h"
 #include "dungeon/layout/room_container.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
+#include "dungeon/waves/enemy_spawn_config_asset.h"
+#include "dungeon/waves/enemy_spawner.h"
+#include "player/customization/customization_controller.h"
 #include "presentation/camera/camera_follow_controller.h"
 
 namespace dungeon {
+namespace {
+
+void KeepOnlyEquippedWeapons(SceneObject& hero) {
+  const auto gear = hero.GetComponentInChildren<player::CustomizationController>(Inactive::Include);
+  if (!gear || !gear->useExternalData) return;
+  const auto equipped = std::make_shared<data::ItemListMessage>();
+  for (const player::OwnedGear& item : {gear->mainWeaponModel, gear->secondWeaponModel, gear->firearmWeaponModel,
+                                        gear->cloakModel, gear->stampModel, gear->maskModel}) {
+    if (item) equipped->itemList.emplace_back().instanceID = item->InstanceID();
+  }
+  client::Server().ClearCacheWeapons(equipped);
+}
+
+}  // namespace
 
 void DungeonRoomManager::BuildDungeon(SceneObject& parentNode) {
   ForgetLastFloor();
   LayOutNextFloor();
   AssembleFloor(parentNode);
-  // UNWIRED(DungeonRoomManager): with storageData, bring back the stored rooms and the current one
-  // UNWIRED(EnemySpawner): PrepareRooms: preload each kind of enemy as often as any one wave of the floor has it
+  if (storageData) RestoreRooms();
+  PrepareRooms();
   OpenFirstRoom();
   SetPlayerPosition();
-  // UNWIRED(DungeonRoomManager): with storageData, LoadRobot
+  if (storageData) LoadRobot();
   DungeonBuildDone.Raise();
   dungeonBuilt = true;
   DungeonBuilder::Instance()->Release();
@@ -24,8 +44,8 @@ void DungeonRoomManager::BuildDungeon(SceneObject& parentNode) {
 }
 
 void DungeonRoomManager::ForgetLastFloor() {
-  // UNWIRED(PlayerController): unless storageData is set, whose weapons on the ground must stay in the bag, send
-  // ClearCacheWeapons with the instance ids of the main and second weapon, firearm, and worn cloak, stamp and mask
+  // The weapons that a stored run has lying on its floor must stay in the bag.
+  if (!storageData) KeepOnlyEquippedWeapons(*player);
   // UNWIRED(DropController): ClearDropItem, so that each rune may drop again
   lineDataList.clear();
   areaDataList.clear();
@@ -43,8 +63,7 @@ void DungeonRoomManager::LayOutNextFloor() {
   }
   ++subDungeonLevel;
   if (!tutarialRoom) specialRooms.InitDungeonBuilderSpecialRoom(builder, subDungeonLevel);
-  // UNWIRED(DungeonRoomManager): GetSpawnLevelValue() in place of nullopt
-  roomTemplate->SetFloorRules({subDungeonLevel == maxLevelEachStyle, std::nullopt});
+  roomTemplate->SetFloorRules({subDungeonLevel == maxLevelEachStyle, GetSpawnLevelValue()});
   builder.LayOutFloor();
 }
 
@@ -58,9 +77,25 @@ void DungeonRoomManager::AssembleFloor(SceneObject& parentNode) {
   if (currentCheckPoint) currentCheckPoint->checkPointRoom = true;
 }
 
+void DungeonRoomManager::PrepareRooms() const {
+  EnemyCounts counts;
+  for (const Ref<RoomDataContainer>& room : rooms) {
+    if (room->enemyAsset) room->enemyAsset->AnalyzeEnemyData(counts);
+  }
+  EnemySpawner::Instance()->InitConfigData(roomTemplate->enemyConfig);
+  EnemySpawner::Instance()->PreloadRoomEnemy(counts);
+}
+
 void DungeonRoomManager::OpenFirstRoom() {
-  // UNWIRED(RoomDataContainer): fresh: SetEnableSign(true), LockDoor(true, false), ActiveRoomElements(). With
-  // storageData: fighting = ActiveRoomElements(*storageData), LockDoor(fighting, !fighting), SetEnableSign(!fighting)
+  if (storageData) {
+    const bool fighting = currentRoom->ActiveRoomElements(*storageData);
+    currentRoom->LockDoor(fighting, true);
+    currentRoom->SetEnableSign(!fighting);
+  } else {
+    currentRoom->SetEnableSign(true);
+    currentRoom->LockDoor(true, false);
+    currentRoom->ActiveRoomElements();
+  }
   currentRoom->SetVisibleOnMap(true);
   currentRoom->explored = true;
 }

@@ -11,18 +11,18 @@ namespace {
 void PassEnd(const Ref<RoomDataContainer>& here, const Ref<RoomDataContainer>& beyond) {
   DungeonRoomManager& manager = *DungeonRoomManager::Instance();
   if (here && here != manager.CurrentRoom()) {
-    // UNWIRED(RoomDataContainer): manager.CurrentRoom()->ReleaseDoorAndSign();
+    manager.CurrentRoom()->ReleaseDoorAndSign();
     manager.SetCurrentRoom(here);
-    // UNWIRED(RoomDataContainer): here->EnterRoom();
+    here->EnterRoom();
   } else if (beyond && !beyond->VisibleOnMap()) {
     beyond->SetVisibleOnMap(true);
     manager.BasePointUpdate.Raise();
   }
 }
 
-void SwitchElements([[maybe_unused]] const Ref<RoomDataContainer>& here,
-                    [[maybe_unused]] const Ref<RoomDataContainer>& beyond) {
-  // UNWIRED(RoomDataContainer): if (beyond) beyond->DeactiveRoomElements(); if (here) here->ActiveRoomElements();
+void SwitchElements(const Ref<RoomDataContainer>& here, const Ref<RoomDataContainer>& beyond) {
+  if (beyond) beyond->DeactiveRoomElements();
+  if (here) here->ActiveRoomElements();
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ void RoomContainer::ConfigData::Describe(Type<ConfigData>& type) {
 void RoomContainer::Describe(Type<RoomContainer>& type) {
   using T = RoomContainer;
   type.Fields<&T::startTemplate, &T::configs, &T::horizontalCorridor, &T::verticalCorridor>();
-  type.Fields<&T::levelTeleporterTemplate, &T::bossLevelTeleporter, &T::npcConfig, &T::bgmAudioName>();
+  type.Fields<&T::levelTeleporterTemplate, &T::bossLevelTeleporter, &T::enemyConfig, &T::npcConfig, &T::bgmAudioName>();
   type.Fields<&T::dynamicGroup, &T::navmesh, &T::tester>();
 }
 
@@ -54,7 +54,6 @@ void RoomContainer::OnStart() {
   DungeonBuilder::Instance()->container = this;
   DungeonBuilder::Instance()->buildStartRoom = true;
   manager.roomTemplate = this;
-  // UNWIRED(DungeonRoomManager): SetNpcConfig(npcConfig)
   BuildFloor(*dynamicGroup, *navmesh);
   Self().SetParent(manager.Self());
 }

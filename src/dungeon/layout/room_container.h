@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "dungeon/layout/room_template_type.h"
+#include "dungeon/waves/enemy_spawner.h"
 #include "engine/scene/component.h"
 #include "foundation/namespaces.h"
 
@@ -64,7 +65,7 @@ class RoomContainer : public Component {
   std::vector<ConfigData> configs;
   Ref<SceneObject> horizontalCorridor, verticalCorridor;
   Ref<SceneObject> levelTeleporterTemplate, bossLevelTeleporter;
-  // UNWIRED(EnemySpawner): enemyConfig, the level's kinds of enemy
+  std::vector<EnemySpawner::EnemyConfig> enemyConfig;
   std::vector<Ref<SceneObject>> npcConfig;
   std::string bgmAudioName;
   /// The parent of the current floor, and of all that lies about on it.

@@ -1,8 +1,13 @@
 #include "dungeon/rooms/dungeon_door_trigger.h"
 
+#include "combat/damage/spawned.h"
+#include "dungeon/run/dungeon_room_manager.h"
 #include "engine/physics/collider.h"
+#include "engine/render/renderers/particle_system.h"
 #include "engine/scene/layers.h"
 #include "foundation/sensors/sensor_controller.h"
+#include "presentation/particles/particle_player.h"
+#include "shell/hints/toast_view_model.h"
 
 namespace dungeon {
 
@@ -12,6 +17,31 @@ void DungeonDoorTrigger::Describe(Type<DungeonDoorTrigger>& type) {
   using T = DungeonDoorTrigger;
   type.Fields<&T::direction, &T::entryPoint, &T::fxParent, &T::lockCollider, &T::wallTarget, &T::doorTarget>();
   type.Fields<&T::sensorController>();
+}
+
+void DungeonDoorTrigger::OnStart() {
+  if (!sensorController) return;
+  sensorController->TriggerEnter.Add(this, [this] {
+    if (doorIsLocked) shell::ShowToast(shell::TranslationID::LockRoom);
+  });
+}
+
+void DungeonDoorTrigger::SetDoorState(bool locked) {
+  if (isLocked) return;
+  doorIsLocked = locked;
+  SetBarrier(locked);
+  if (locked) LoadDoorFx(true);
+  presentation::ParticlePlayer::StopFx(locked ? openFx : closeFx);
+  presentation::ParticlePlayer::PlayFx(locked ? closeFx : openFx);
+}
+
+void DungeonDoorTrigger::LoadDoorFx(bool flag) {
+  for (const Ref<ParticleSystem>& fx : {std::exchange(openFx, nullptr), std::exchange(closeFx, nullptr)}) {
+    if (fx) combat::FreeElement(fx->Self());
+  }
+  if (!flag) return;
+  openFx = DungeonRoomManager::Instance()->GeneraterDoorOpenFx(*fxParent, direction);
+  closeFx = DungeonRoomManager::Instance()->GeneraterDoorCloseFx(*fxParent, direction);
 }
 
 void DungeonDoorTrigger::SetEnableDoor(bool flag) {

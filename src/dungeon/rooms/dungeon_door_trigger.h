@@ -1,11 +1,13 @@
 #pragma once
 
+#include "combat/damage/targets.h"
 #include "engine/scene/component.h"
 #include "foundation/values/grid.h"
 
 namespace engine {
 class Collider;
-}
+class ParticleSystem;
+}  // namespace engine
 namespace foundation {
 class SensorController;
 }
@@ -13,7 +15,7 @@ class SensorController;
 namespace dungeon {
 
 /// One door of a room.
-class DungeonDoorTrigger : public Component {
+class DungeonDoorTrigger : public Component, public combat::IPositionMonitorTarget {
  public:
   static void Describe(Type<DungeonDoorTrigger>& type);
 
@@ -21,6 +23,13 @@ class DungeonDoorTrigger : public Component {
   void SetEnableDoor(bool flag);
   /// Makes the barrier a wall, or lets everything pass.
   void SetBarrier(bool solid);
+  /// Shuts it for a fight, or opens it again if it leads anywhere.
+  void SetDoorState(bool locked);
+  /// Takes its two effects from the pool, or gives them back.
+  void LoadDoorFx(bool flag);
+
+  Vec3 TargetPosition() const override { return Self().Position(); }
+  combat::PositionMonitorTargetType MonitorType() const override { return combat::PositionMonitorTargetType::Door; }
 
   Direction direction = Direction::North;
   Ref<SceneObject> entryPoint, fxParent;
@@ -30,6 +39,13 @@ class DungeonDoorTrigger : public Component {
   Ref<SensorController> sensorController;
   /// It leads nowhere.
   bool isLocked = false;
+
+ private:
+  void OnStart() override;
+
+  /// It is shut for a fight.
+  bool doorIsLocked = false;
+  Ref<ParticleSystem> openFx, closeFx;
 };
 
 }  // namespace dungeon

@@ -2,11 +2,35 @@
 
 #include <algorithm>
 
+#include "combat/characteristics/weapon_characteristic_controller.h"
+#include "combat/damage/spawned.h"
+#include "dungeon/exits/rune_stone.h"
 #include "dungeon/floor/room_minimap_data.h"
 #include "dungeon/rooms/dungeon_door_trigger.h"
+#include "dungeon/rooms/room_challenge_config_asset.h"
 #include "dungeon/run/dungeon_room_manager.h"
+#include "dungeon/waves/enemy_spawn_config_asset.h"
+#include "dungeon/waves/enemy_spawner.h"
+#include "dungeon/waves/pre_spawn_controller.h"
+#include "player/player_controller.h"
+#include "screens/run/in_game_kpi_manager.h"
+#include "shell/hints/hint_controller.h"
+#include "shell/level/game_play_state_controller.h"
+#include "shell/tutorial/game_tutorial_manager.h"
+#include "shell/tutorial/tutorial_room.h"
+#include "dungeon/elements/game_element_controller.h"
 
 namespace dungeon {
+namespace {
+
+using data::KPIType;
+using player::PlayerController;
+using shell::GamePlayStateController;
+using shell::HintController;
+
+constexpr char kHurtDamageUpClearTag[] = "HurtDamageUp";
+
+}  // namespace
 
 REGISTER_TYPE(RoomDataContainer, Component);
 
@@ -18,6 +42,7 @@ void RoomDataContainer::Describe(Type<RoomDataContainer>& type) {
   using T = RoomDataContainer;
   type.Fields<&T::ignoreCreateDoor, &T::isBossRoom, &T::runeRoom, &T::minimapData, &T::wallConfigs>();
   type.Fields<&T::centerPoint, &T::gameStartPoint, &T::itemTeleporterPoint, &T::challengeBoxPoint>();
+  type.Fields<&T::enemyAsset, &T::enemySpawnController, &T::challengeConfig, &T::openDoorCondition>();
 }
 
 void RoomDataContainer::InitDoors() {
@@ -29,5 +54,192 @@ void RoomDataContainer::InitDoors() {
 }
 
 bool RoomDataContainer::VisibleOnMap() const { return visibleOnMap || DungeonRoomManager::Instance()->minimapVisible; }
+
+Ref<SceneObject> RoomDataContainer::GetStartPointByDirection(Direction direction) const {
+  const auto door = std::ranges::find_if(doorTriggers, [&](auto& trigger) { return trigger->direction == direction; });
+  return door == doorTriggers.end() ? nullptr : (*door)->entryPoint;
+}
+
+void RoomDataContainer::EnterRoom() {
+  if (!enemyAsset || explored) {
+    DeserializeDropItemData();
+    SetEnableSign(true);
+  }
+  // UNWIRED(RuneContainer): clear the hourglass rune's data.
+  if (explored) return;
+  enterRoomTime = Time::Game();
+  if (enemyAsset) PlayerController::Instance()->clearAllEnemy = false;
+  LockDoor(true, false);
+  ActiveEnemy();
+  if (roomState == RoomState::Normal) DungeonRoomManager::Instance()->OnRoomExplored();
+}
+
+void RoomDataContainer::ActiveEnemy() {
+  // UNWIRED(RoomChallengeViewModel): LoadCurrentRoomChallengeMission(*this).
+  ActiveRoomElements();
+  explored = true;
+  screens::ReportKPI(KPIType::ExploreRoom, -1);
+  if (!enemyAsset) return;
+  enemyAsset->Reset();
+  if (!StartNextWave()) Clear();
+}
+
+void RoomDataContainer::EnemyAllDead() {
+  if (enemyAllDead || HasEnemiesToCome()) return;
+  if (!enemyAsset || !StartNextWave()) Clear();
+}
+
+/// Passes over waves that bring nobody, since no death would ever end them.
+bool RoomDataContainer::StartNextWave() {
+  while (enemyAsset->SpawnEnemy(Site())) {
+    DungeonRoomManager::Instance()->PlayEnemyBornAudio();
+    if (HasEnemiesToCome() || !EnemySpawner::Instance()->CurrentAliveEnemy().empty()) return true;
+  }
+  return false;
+}
+
+bool RoomDataContainer::HasEnemiesToCome() const { return enemySpawnController && enemySpawnController->IsBusy(); }
+
+WaveSite RoomDataContainer::Site() {
+  return {*EnemySpawner::Instance(), *centerPoint, enemySpawnController, enemyStorageContainer};
+}
+
+void RoomDataContainer::Clear() {
+  DungeonRoomManager& manager = *DungeonRoomManager::Instance();
+  LockDoor(false, false);
+  enemyAllDead = true;
+  manager.OnRoomExplored();
+  manager.CurrentRoomEnemyAllDead.Raise();
+  // UNWIRED(RoomChallengeViewModel): the result of EndCurrentRoomChallenge.
+  const auto challenge = HintController::SubCategory::None;
+  manager.PlayOpenDoorAudio();
+  if (const auto banner = HintController::Existing())
+    banner->SetEnableHint(HintController::HintCategory::UnlockDoor, challenge);
+  PlayerController& hero = *PlayerController::Instance();
+  hero.characteristicController->ClearState(kHurtDamageUpClearTag);
+  hero.clearAllEnemy = true;
+  ReportClear();
+}
+
+void RoomDataContainer::ReportClear() const {
+  const PlayerController& hero = *PlayerController::Instance();
+  screens::ReportKPI(KPIType::HpLine, Truncate(hero.HP()));
+  screens::ReportKPI(KPIType::MpLine, Truncate(hero.Energy()));
+  screens::ReportKPI(KPIType::OutTime, Round(Time::Game() - enterRoomTime));
+}
+
+void RoomDataContainer::LockDoor(bool flag, bool ignoreSign) {
+  if (flag && (!enemyAsset || openDoorCondition != OpenDoorCondition::Fighting)) return;
+  roomState = flag ? RoomState::Locked : RoomState::Normal;
+  using enum GamePlayStateController::GameState;
+  if (const auto play = GamePlayStateController::Existing()) play->gameState = flag ? Fighting : Safe;
+  if (flag) DungeonRoomManager::Instance()->PlayAudio();
+  for (const Ref<DungeonDoorTrigger>& door : doorTriggers) {
+    door->SetDoorState(flag);
+    // UNWIRED(EnemyPositionMonitor): unless flag or door->isLocked, AddTarget(door).
+  }
+  if (!flag && !ignoreSign) SetEnableSign(true);
+}
+
+void RoomDataContainer::SetEnableSign(bool flag) {
+  for (const Ref<SceneObject>& sign : std::exchange(doorSignContainer, {})) {
+    if (sign) combat::FreeElement(*sign);
+  }
+  if (!flag) return;
+  for (const Ref<DungeonDoorTrigger>& door : doorTriggers) {
+    if (door->isLocked) continue;
+    doorSignContainer.push_back(
+        DungeonRoomManager::Instance()->GeneraterNextRoomSign(door->TargetPosition(), door->direction));
+  }
+}
+
+void RoomDataContainer::ReleaseDoorAndSign() {
+  for (const Ref<DungeonDoorTrigger>& door : doorTriggers) {
+    door->LoadDoorFx(false);
+    // UNWIRED(EnemyPositionMonitor): unless door->isLocked, RemoveTarget(door).
+  }
+  SetEnableSign(false);
+}
+
+void RoomDataContainer::ActiveRoomElements() {
+  if (std::exchange(elementsActived, true)) return;
+  DeserializeDropItemData();
+if (const auto elements = GameElementController::Existing()) elements->ActiveElement(*this);
+  if (!explored) Furnish();
+}
+
+void RoomDataContainer::Furnish() {
+  if (std::exchange(furnished, true)) return;
+  if (runeRoom) runeStone = DungeonRoomManager::Instance()->GenerateRuneStone(*this);
+  // UNWIRED(Businessman): InitShop.
+}
+
+void RoomDataContainer::DeactiveRoomElements() {
+  if (!std::exchange(elementsActived, false)) return;
+  SerializeDropItemData();
+if (const auto elements = GameElementController::Existing()) elements->ReleaseAllElement();
+}
+
+bool RoomDataContainer::ActiveRoomElements(const data::GameStorageMessage& message) {
+  explored = true;
+  enterRoomTime = Time::Game();
+  ActiveRoomElements();
+  if (runeRoom) runeStone = DungeonRoomManager::Instance()->GenerateRuneStone(*this);
+  if (runeStone && message.isRuneLocked) runeStone->LockTrigger();
+  // The stored wave number is that of a shared asset, and means nothing in a room that was cleared earlier.
+  if (!enemyAsset || enemyAllDead) return false;
+  enemyAllDead = !enemyAsset->SpawnEnemy(Site(), message.enemyWaveIndex, message.enemyStorageData);
+  if (!enemyAllDead) DungeonRoomManager::Instance()->PlayEnemyBornAudio();
+  return !enemyAllDead;
+}
+
+void RoomDataContainer::SaveCurrentRoomData(data::GameStorageMessage& message) {
+  message.roomInstanceID = instanceID;
+  message.enemyStorageData = enemyStorageContainer;
+  for (const Ref<SceneObject>& instance : EnemySpawner::Instance()->CurrentAliveEnemy()) {
+    const auto enemy = instance->GetComponent<combat::IEnemy>();
+    if (enemy->IsDead()) message.enemyStorageData.Remove(enemy->InstanceID());
+  }
+  message.enemyWaveIndex = enemyAsset ? enemyAsset->GetWaveIndex() : -1;
+  if (message.enemyStorageData.IsEmpty()) ++message.enemyWaveIndex;
+  message.isRuneLocked = runeStone && runeStone->TriggerLocked();
+}
+
+void RoomDataContainer::RegisterDropItem(const Ref<Component>& item, const data::DropElement& record) {
+  dropItemDataDictionary.TryAdd(item, record);
+}
+
+void RoomDataContainer::UnRegisterDropItem(const Ref<Component>& item) {
+  if (!dropItemDataDictionary.Remove(item) || !dropItemDataDictionary.IsEmpty()) return;
+  if (!DungeonRoomManager::Instance()->tutarialRoom || !shell::Tutorial::CurrentStep()) return;
+  if (const auto doors = shell::TutorialRoomDoorConditionManager::Existing())
+    doors->AchiveCondition(shell::ConditionConfig::DropAll);
+  shell::Tutorial::AchiveStep(shell::GuideStepType::Dungeon_DropAllItem);
+}
+
+std::optional<data::DropElement> RoomDataContainer::GetDropItemData(const Ref<Component>& item) const {
+  const data::DropElement* record = dropItemDataDictionary.Find(item);
+  return record ? std::optional(*record) : std::nullopt;
+}
+
+std::vector<data::DropElement> RoomDataContainer::AllDropItemData() const {
+  std::vector<data::DropElement> records = dropItemSerializeData;
+  for (const auto& [item, record] : dropItemDataDictionary) records.push_back(record);
+  return records;
+}
+
+void RoomDataContainer::SerializeDropItemData() {
+  dropItemSerializeData = AllDropItemData();
+  for (const Ref<Component>& item : std::exchange(dropItemDataDictionary, {}).Keys()) {
+    if (!item) continue;
+    DungeonRoomManager::Instance()->UnregisterDropItemMinmapData(item.As<IMinimapItem>());
+    item.As<IDynamicGroupElement>()->Kill();
+  }
+}
+
+void RoomDataContainer::DeserializeDropItemData() {
+  if (dropItemSerializeData.empty()) return;
+GameElementController::Instance()->ActiveDropItem(std::exchange(dropItemSerializeData, {}), *this);
+}
 
 }  // namespace dungeon

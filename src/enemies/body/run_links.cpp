@@ -4,6 +4,9 @@
 #include "client/objective_convertor.h"
 #include "data/models/gear/weapon_item_model.h"
 #include "dungeon/drops/drop_controller.h"
+#include "dungeon/rooms/room_data_container.h"
+#include "dungeon/run/dungeon_room_manager.h"
+#include "dungeon/waves/enemy_spawner.h"
 #include "enemies/body/enemy_type_enum.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "foundation/sensors/tag.h"
@@ -11,6 +14,7 @@
 #include "platform/analytics/events.h"
 #include "player/player_controller.h"
 #include "screens/run/in_game_kpi_manager.h"
+#include "shell/level/game_play_state_controller.h"
 
 namespace enemies {
 namespace {
@@ -95,8 +99,9 @@ void RecoverPlayerHp(AttackTypeFlag flag) {
   PlayerController::Instance()->RecoverHP(kHealing);
 }
 
-void CountDeath([[maybe_unused]] PluggableEnemy& enemy) {
-  // UNWIRED(GamePlayStateController): unless it is a boss, StatisticEnemy(1, enemy.EnemyItemID()).
+void CountDeath(PluggableEnemy& enemy) {
+  const auto play = shell::GamePlayStateController::Existing();
+  if (play && !enemy.IsBoss()) play->StatisticEnemy(enemy.EnemyItemID());
 }
 
 void DropLoot(PluggableEnemy& enemy) {
@@ -107,24 +112,26 @@ void DropLoot(PluggableEnemy& enemy) {
 }
 
 bool InTutorialRoom() {
-  // UNWIRED(DungeonRoomManager): whether the current room is tutarialRoom.
-  return false;
+  const auto run = dungeon::DungeonRoomManager::Existing();
+  return run && run->tutarialRoom;
 }
 
 Vec3 RoomCenter(const PluggableEnemy& enemy) {
-  // UNWIRED(DungeonRoomManager): the current room's centerPoint, when there is a room.
-  return enemy.StartPosition();
+  const auto run = dungeon::DungeonRoomManager::Existing();
+  return run && run->CurrentRoom() ? run->CurrentRoom()->centerPoint->Position() : enemy.StartPosition();
 }
 
-bool SummonEnemy([[maybe_unused]] std::string_view kind, [[maybe_unused]] Vec3 position,
-                 [[maybe_unused]] Vec3 forward) {
-  // UNWIRED(EnemySpawner): take one from the pool, put it there under the current room, set it up from its row as a
-  // spawned one is (EnemyItemID too), with the instance id -1.
-  return false;
+bool SummonEnemy(std::string_view kind, Vec3 position, Vec3 forward) {
+  const auto run = dungeon::DungeonRoomManager::Existing();
+  if (!run || !run->CurrentRoom()) return false;
+  SceneObject& room = run->CurrentRoom()->Self();
+  const Quat facing = Flat(forward) == Vec3{} ? kNoRotation : LookRotation(Flat(forward));
+  return dungeon::EnemySpawner::Instance()->SpawnEnemy(
+             kind, {room, room.InverseTransformPoint(position), facing, run->GetEnemyDifficultyValue()}) != nullptr;
 }
 
 void RecycleEnemy(PluggableEnemy& enemy) {
-  // UNWIRED(EnemySpawner): RecycleEnemy, when the scene has a spawner.
+  if (const auto spawner = dungeon::EnemySpawner::Existing()) return spawner->RecycleEnemy(enemy.Self());
   enemy.Self().SetActive(false);
 }
 

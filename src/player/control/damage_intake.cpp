@@ -16,6 +16,7 @@
 #include "presentation/particles/particle_player.h"
 #include "presentation/screen/screen_effect_controller.h"
 #include "screens/run/in_game_kpi_manager.h"
+#include "shell/level/game_play_state_controller.h"
 #include "shell/level/time_controller.h"
 
 namespace player {
@@ -47,8 +48,7 @@ std::string DeathCause(GenericAttackType attackType, const Ref<SceneObject>& sen
 }
 
 void RecordDeath(GenericAttackType attackType, const Ref<SceneObject>& sender) {
-  [[maybe_unused]] const std::string cause = DeathCause(attackType, sender);
-  // UNWIRED(GamePlayStateController): SetDeadType(cause).
+  if (const auto play = shell::GamePlayStateController::Existing()) play->SetDeadType(DeathCause(attackType, sender));
 }
 
 }  // namespace
@@ -149,8 +149,9 @@ void DamageIntake::TakeHit(const SharedDamage& args) const {
 
 void DamageIntake::LoseHealth(float damagePoint) const {
   owner->SetHP(owner->HP() - damagePoint);
-  // UNWIRED(GamePlayStateController): add damagePoint to its HpConsumed.
   owner->comboController->InterruptCombo();
+  if (const auto play = shell::GamePlayStateController::Existing())
+    play->SetHpConsumed(play->HpConsumed() + damagePoint);
 }
 
 void DamageIntake::React(const SharedDamage& args) const {

@@ -2,6 +2,7 @@
 
 #include "engine/core/random.h"
 #include "player/player_controller.h"
+#include "shell/level/game_play_state_controller.h"
 
 namespace player {
 
@@ -18,7 +19,7 @@ void PlayerCombo::DoChangeComboAttackState() {
   if (!owner->CheckInputValid(SealType::Attack)) return;
   owner->NotifyPlayerInput.Raise(InputType::Attack);
   if (attackPatternSequence.empty()) RandomizeAttackPattern();
-  // UNWIRED(GamePlayStateController): add 1 to its AttackCount.
+  if (const auto play = shell::GamePlayStateController::Existing()) ++play->AttackCount;
   owner->hsm.ChangeState(attackPatternSequence.at(0));
   attackPatternSequence.pop_front();
 }

@@ -60,7 +60,7 @@ void PlayerPickItemManager::Describe(Type<PlayerPickItemManager>& type) {
 void PlayerPickItemManager::OnWake() { GameDataSet::Instance().Init(); }
 
 void PlayerPickItemManager::OnStart() {
-  if (const auto boxes = shell::MessageBoxManager::Existing()) {
+  if (const auto boxes = shell::MessageBoxManager::Existing(); boxes && boxes->HasBox(kDetailBox)) {
     boxes->RegisterStateEvent(kDetailBox, nullptr, {this, &PlayerPickItemManager::OnExitDetailPanel});
   }
 }

@@ -11,6 +11,7 @@
 #include "player/states/player_state.h"
 #include "player/states/player_states.h"
 #include "shell/boxes/message_box_manager.h"
+#include "shell/level/game_play_state_controller.h"
 
 namespace player {
 
@@ -115,7 +116,7 @@ class GameOverState final : public TimedState {
   void OnUpdate() override {
     timer.Update();
     if (!timer.IsEnd() || std::exchange(exit, true)) return;
-    // UNWIRED(GamePlayStateController): EndGame.
+    if (const auto play = shell::GamePlayStateController::Existing()) play->EndGame();
     if (const auto boxes = shell::MessageBoxManager::Existing()) boxes->Open("GameFailedMessageBox");
   }
 

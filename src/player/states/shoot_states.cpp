@@ -10,6 +10,7 @@
 #include "player/targeting/target_indicators.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "screens/run/in_game_kpi_manager.h"
+#include "shell/level/game_play_state_controller.h"
 
 namespace player {
 
@@ -73,13 +74,13 @@ class ShootingState final : public TimedState {
 
   void Shoot() const {
     if (!Gun() || !owner->reloadingController->TryShootBullet()) {
-      // UNWIRED(GamePlayStateController): add 1 to its EmptyShootCount.
+      if (const auto play = shell::GamePlayStateController::Existing()) ++play->EmptyShootCount;
       return;
     }
     // UNWIRED(RuneContainer): AddDebuff(owner->buffController).
     const CharacterGunConfig& gun = *Gun();
     if (!gun.bulletTemplate) return;
-    // UNWIRED(GamePlayStateController): add 1 to its ShootCount.
+    if (const auto play = shell::GamePlayStateController::Existing()) ++play->ShootCount;
     for (int i = 0; i < gun.bulletNumber; ++i) Launch(gun, gun.bulletNumber == 1 ? 0 : gun.angles.at(i));
     if (!gun.ignoreAnimation) PlayRecoil();
     PlayFx(gun.shootFx);

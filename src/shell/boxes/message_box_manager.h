@@ -42,6 +42,7 @@ class MessageBoxManager : public Component, public SceneSingleton<MessageBoxMana
   void RegisterStateEvent(const std::string& name, Callback<> open, Callback<> close);
   void UnregisterStateEvent(const std::string& name, const Object* owner);
 
+  bool HasBox(std::string_view name) const { return nameDictionary.Contains(name); }
   const std::string& CurrentOpenMSG() const { return currentOpenMSG; }
   /// The open boxes, with the top one last.
   const std::vector<std::string>& MsgboxNameStack() const { return msgboxNameStack; }

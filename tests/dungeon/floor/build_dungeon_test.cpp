@@ -16,7 +16,7 @@ class BuildDungeonTest : public EngineTest {
  protected:
   void Build(const std::string& level, int floor, int seed) {
     manager = Spawn(R"({
-      "DungeonBuilder": {},
+      "DungeonBuilder": {}, "ObjectPool": {}, "EnemySpawner": {"enemyPool": "."},
       "DungeonRoomManager": {"enabled": false, "player": "Hero", "closedDoor": "@Dungeon/ClosedDoor"},
       "/Hero": {"tag": "Player", "layer": "Player", "CharacterController": {}}
     })")

@@ -1,0 +1,156 @@
+// A stored run holds no layout: the floor is drawn again from the seed, and then each room is told what became of it.
+
+#include <algorithm>
+
+#include "data/models/gear/weapon_item_model.h"
+#include "data/saves/game_storage_message.h"
+#include "dungeon/dungeon_serializer.h"
+#include "dungeon/elements/element.h"
+#include "dungeon/layout/dungeon_builder.h"
+#include "dungeon/layout/room_container.h"
+#include "dungeon/rooms/room_data_container.h"
+#include "dungeon/run/dungeon_room_manager.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/templates.h"
+#include "player/customization/customization_controller.h"
+#include "player/player_controller.h"
+#include "player/shooting/reloading_controller.h"
+
+namespace dungeon {
+namespace {
+
+using data::GameRoomStorageData;
+using data::GameStorageMessage;
+
+void SerializeElementStorageData([[maybe_unused]] GameRoomStorageData& stored,
+                                 [[maybe_unused]] const RoomDataContainer& room) {
+  // UNWIRED(IDungeonElementSerializer)
+}
+
+void DeserializeStorageDataToElement([[maybe_unused]] const GameRoomStorageData& stored,
+                                     [[maybe_unused]] const RoomDataContainer& room) {
+  // UNWIRED(IDungeonElementSerializer)
+}
+
+GameRoomStorageData StoreRoom(const RoomDataContainer& room) {
+  GameRoomStorageData stored;
+  stored.visible = room.VisibleOnMap();
+  stored.explored = room.explored;
+  stored.enemyAllDeadFlag = room.enemyAllDead;
+  stored.dropData = room.AllDropItemData();
+  stored.elementDeadFlag = BitArraySlim(static_cast<int>(room.elementList.size()));
+  for (int index = 0; const auto& element : room.elementList) stored.elementDeadFlag.Set(index++, element->markDead);
+  SerializeElementStorageData(stored, room);
+  return stored;
+}
+
+void RestoreRoom(RoomDataContainer& room, const GameRoomStorageData& stored) {
+  room.SetVisibleOnMap(stored.visible);
+  room.explored = stored.explored;
+  room.enemyAllDead = stored.enemyAllDeadFlag;
+  room.dropItemSerializeData = stored.dropData;
+  for (int index = 0; index < std::min<int>(room.elementList.size(), stored.elementDeadFlag.Length()); ++index) {
+    room.elementList[index]->markDead = stored.elementDeadFlag.Get(index);
+  }
+  DeserializeStorageDataToElement(stored, room);
+}
+
+void StoreGear(GameStorageMessage& message, const player::CustomizationController& gear) {
+  const auto idOf = [](const player::OwnedGear& item) { return item ? item->InstanceID() : -1; };
+  message.mainWeaponID = idOf(gear.mainWeaponModel);
+  message.secondWeaponID = idOf(gear.secondWeaponModel);
+  message.currentWeaponID = gear.currentWeaponInstance != 0 ? gear.currentWeaponInstance : message.mainWeaponID;
+  message.firearmID = idOf(gear.firearmWeaponModel);
+  message.maskID = idOf(gear.maskModel);
+  message.stampID = idOf(gear.stampModel);
+  message.cloakID = idOf(gear.cloakModel);
+}
+
+void StoreHero(GameStorageMessage& message, const player::PlayerController& hero, const RoomDataContainer& room) {
+  message.playerHp = hero.HP();
+  message.playerEnergy = hero.Energy();
+  message.playerPosition = room.isBossRoom ? room.gameStartPoint->Position() : hero.Self().Position();
+  message.playerRotation = hero.Self().Rotation();
+  message.isLockRevive = hero.LockRevivePanel();
+  StoreGear(message, *hero.customization);
+  message.bulletCount = std::max(hero.reloadingController->CurrentBullet(), 1);
+}
+
+void RestoreHero(const GameStorageMessage& message, player::PlayerController& hero) {
+  // UNWIRED(InGameInventoryViewModel): LoadStorageData.
+  hero.SetHP(message.playerHp);
+  hero.SetEnergy(message.playerEnergy);
+  hero.SetLockRevivePanel(message.isLockRevive);
+  hero.reloadingController->SetCurrentBullet(message.bulletCount);
+  hero.reloadingController->SetState(player::ReloadingState::Reloading);
+}
+
+}  // namespace
+
+std::shared_ptr<GameStorageMessage> DungeonRoomManager::GenerateStorageData() {
+  const DungeonBuilder& builder = *DungeonBuilder::Instance();
+  const auto message = std::make_shared<GameStorageMessage>();
+  message->mainDungeonLevel = mainDungeonLevel;
+  message->subDungeonLevel = subDungeonLevel;
+  message->difficulty = currentDifficulty;
+  message->randomSeed = builder.RandomSeed();
+  message->randomOffset = builder.DungeonStartRandomOffset();
+  message->roomTypeOffset = specialRooms.RoomTypeRandomOffset();
+  message->buildStartRoom = builder.buildStartRoom;
+  message->configIndex = roomTemplate->CurrentConfigIndex();
+  roomTemplate->SerializeConfigTemplate(*message);
+
+  for (const Ref<RoomDataContainer>& room : rooms) {
+    message->roomStorageData.Add(room->instanceID, StoreRoom(*room));
+    // UNWIRED(Businessman): the room's merchant does SerializeData(*message).
+  }
+  if (robotInstitante) robotInstitante->Serialize(*message);
+  currentRoom->SaveCurrentRoomData(*message);
+  StoreHero(*message, *player->GetComponent<player::PlayerController>(), *currentRoom);
+  for (const auto& serializer : std::vector(dungeonSerializeTarget)) {
+    if (serializer) serializer->Serialize(*message);
+  }
+  return message;
+}
+
+void DungeonRoomManager::RestoreRun() {
+  RestoreHero(*storageData, *player->GetComponent<player::PlayerController>());
+  mainDungeonLevel = storageData->mainDungeonLevel;
+  // Building the floor counts it.
+  subDungeonLevel = storageData->subDungeonLevel - 1;
+  currentDifficulty = storageData->difficulty;
+
+  DungeonBuilder& builder = *DungeonBuilder::Instance();
+  builder.InitRandom(storageData->randomSeed, storageData->roomTypeOffset);
+  DrawSpecialRooms();
+  builder.InitRandom(storageData->randomSeed, storageData->randomOffset);
+  ContinueDungeonWithStorageData();
+  for (const auto& serializer : std::vector(dungeonSerializeTarget)) {
+    if (serializer) serializer->Deserialize(*storageData);
+  }
+}
+
+void DungeonRoomManager::RestoreRooms() {
+  for (const Ref<RoomDataContainer>& room : rooms) {
+    if (room->instanceID == storageData->roomInstanceID) currentRoom = room;
+    if (const auto* stored = storageData->roomStorageData.Find(room->instanceID)) RestoreRoom(*room, *stored);
+    // UNWIRED(Businessman): an explored room's merchant keeps goodsItems until its room is next activated.
+  }
+}
+
+void DungeonRoomManager::LoadRobot() {
+  if (storageData->robotStorageData.empty()) return;
+  // UNWIRED(Robot): GetNpcItem of the text's robotItemName, if any: instantiate it at Navigation::NearestPoint(hero, 1)
+  // (else at the hero) with the hero's rotation, initialize it for the hero without a reward, and Deserialize.
+}
+
+void DungeonRoomManager::RegisterSerializer(const Ref<IDungeonSerializer>& serializer) {
+  if (std::ranges::count(dungeonSerializeTarget, serializer) > 0) return Log::Error("Duplicate serializer");
+  dungeonSerializeTarget.push_back(serializer);
+}
+
+void DungeonRoomManager::UnregisterSerializer(const Ref<IDungeonSerializer>& serializer) {
+  if (std::erase(dungeonSerializeTarget, serializer) == 0) Log::Error("Invalid serializer");
+}
+
+}  // namespace dungeon

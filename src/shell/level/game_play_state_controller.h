@@ -1,0 +1,121 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "combat/timeline/event_driven_controller.h"
+#include "foundation/binding/model/bindable.h"
+#include "foundation/binding/model/cues.h"
+#include "foundation/singletons.h"
+#include "foundation/states/hierarchical_state_machine.h"
+#include "platform/analytics/events.h"
+
+namespace engine {
+class Camera;
+}
+namespace presentation {
+class GlobalShaderController;
+class ViewFlyItem;
+}  // namespace presentation
+
+namespace shell {
+
+/// Takes a run from the loading screen through the hero's arrival into play, on every floor, and keeps the run's tally.
+class GamePlayStateController : public BindableBehaviour, public SceneSingleton<GamePlayStateController> {
+ public:
+  enum class GameState { Safe, Fighting, Pause };
+
+  static void Describe(Type<GamePlayStateController>& type);
+
+  void StartLoadLevel(std::shared_ptr<AsyncOperation> operation, bool isChangeDungeon, bool storageData);
+  void LoadMapLevel(std::shared_ptr<AsyncOperation> operation);
+  bool InGamePlayState() const { return hsm.In("GamePlayState"); }
+  std::string CurrentStateName() const { return hsm.CurrentStateName(); }
+  /// Those of the game and its screens, which are off while the map shows.
+  void EnableCameras(bool flag) const;
+
+  void StartGame() { startGameTime = Time::Game(); }
+  void EndGame() { playGameTime = Time::Game() - startGameTime; }
+  /// Brings the result screens up to date.
+  void UpdateViewInfo();
+  void StatisticEnemy(const std::string& enemyID);
+  void StatisticBoss(const std::string& enemyID);
+  void AddSkillCount(std::string_view skillItemID) { levelAnalyticData.TakeSkillCount += !skillItemID.empty(); }
+  void SetDeadType(std::string deadType);
+  void SetExitType(std::string exitType) { levelAnalyticData.ExitType = std::move(exitType); }
+  /// Reports how the run has gone.
+  void SendData();
+
+  const AnimatorTrigger& FadeBackground() const { return fadeBackground; }
+  const std::string& LoadingDesc() const { return loadingDesc; }
+  const std::string& RandomDesc() const { return randomDesc; }
+  float Progress() const { return progress; }
+  int KillBossNumber() const { return killBossNumber; }
+  int KillEnemyNumber() const { return killEnemyNumber; }
+  float HpConsumed() const { return hpConsumed; }
+  void SetHpConsumed(float value) { SetProperty(hpConsumed, value); }
+  float EnergyConsumed() const { return energyConsumed; }
+  void SetEnergyConsumed(float value) { SetProperty(energyConsumed, value); }
+  std::string PlayTimeDesc() const;
+  std::string AreaDesc() const;
+  std::string DeadAreaDesc() const;
+
+  GameState gameState = GameState::Safe;
+  int AttackCount = 0;
+  int ShootCount = 0;
+  int EmptyShootCount = 0;
+
+ private:
+  class IdleState;
+  class LoadingState;
+  class LoadLevelState;
+  class LoadMapLevelState;
+  class WaitState;
+  class WaitMapViewState;
+  class PrepareState;
+  class GamePlayState;
+
+  void OnWake() override;
+  void OnStart() override { StartGame(); }
+  void OnFrame() override;
+  void OnDestroy() override;
+
+  void BeginLoading(std::shared_ptr<AsyncOperation> operation, std::string_view stateName);
+  // The arrival's timelines call these.
+  void EnablePlayerModel();
+  void StartLeftFly();
+  void StartRightFly();
+
+  /// The pause after a floor has loaded, and the length of the arrival.
+  float waitTime = 0.5f;
+  float prepareTime = 1;
+  /// The keys of the lines shown while the map loads, by the level just finished.
+  std::vector<std::string> mapDesc;
+  /// The arrival on a level's first floor, and on the others.
+  combat::EventDrivenController introEffect, normalEffect;
+  Ref<presentation::ViewFlyItem> leftEyeFx, rightEyeFx;
+  /// For a level that names no music of its own.
+  std::string bgmAudioName;
+  std::vector<Ref<Camera>> cameras;
+  Ref<presentation::GlobalShaderController> shaderController;
+  bool enableDebug = false;
+
+  HierarchicalStateMachine hsm{this};
+  std::shared_ptr<AsyncOperation> loadingOperation;
+  bool enterNewDungeon = false;
+  bool enterWithStorageData = false;
+  AnimatorTrigger fadeBackground;
+  std::string loadingDesc, randomDesc;
+  float progress = 0;
+
+  int killBossNumber = 0;
+  int killEnemyNumber = 0;
+  float hpConsumed = 0;
+  float energyConsumed = 0;
+  float startGameTime = 0;
+  float playGameTime = 0;
+  platform::Analytic::LevelData levelAnalyticData;
+};
+
+}  // namespace shell

@@ -1,0 +1,108 @@
+#include "combat/damage/damage_args.h"
+#include "combat/damage/targets.h"
+#include "dungeon/exits/rune_stone.h"
+#include "dungeon/rooms/dungeon_door_trigger.h"
+#include "dungeon/rooms/room_challenge_config_asset.h"
+#include "dungeon/run/run_shortcuts.h"
+#include "dungeon/waves/enemy_spawn_config_asset.h"
+#include "dungeon/waves/pre_spawn_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/reflect/serialize.h"
+#include "game_support/run_test.h"
+#include "screens/run/in_game_kpi_manager.h"
+
+namespace dungeon {
+namespace {
+
+using data::KPIType;
+using testing::ElementsAre;
+
+bool IsShut(const RoomDataContainer& room) {
+  return std::ranges::none_of(room.doorTriggers, [](auto& door) { return door->lockCollider->IsTrigger(); });
+}
+
+class RoomTest : public RunTest, public screens::IKPIDataContainer {
+ protected:
+  void UpdateKPIData(int, KPIType) override {}
+  void UpdateKPIDataWithMax(int, KPIType) override {}
+  void AddKPIData(int, KPIType type) override {
+    using enum KPIType;
+    if (type == ExploreRoom || type == HpLine || type == MpLine || type == OutTime) reports.push_back(type);
+  }
+
+  std::vector<KPIType> reports;
+};
+
+TEST_F(RoomTest, StaysShutThroughAllItsWavesAndIsFoughtOnce) {
+  StartAt(2, 1, "Rarity");
+  hero->SetPlayerInvicinble(1000);
+  screens::InGameKPIManager::Instance().RegisterContainer(this);
+  RoomDataContainer& room = GoTo("Fight");
+  for (int wave = 1; wave <= 3; ++wave) {
+    ASSERT_EQ(room.enemyAsset->GetWaveIndex(), wave);
+    const auto enemies = AwaitWave();
+    ASSERT_GE(enemies.size(), 4u);
+    for (int id = 0; const auto& enemy : enemies) EXPECT_EQ(enemy->GetComponent<combat::IEnemy>()->InstanceID(), ++id);
+    EXPECT_TRUE(IsShut(room));
+    for (const auto& enemy : enemies) EnemySpawner::Instance()->RecycleEnemy(enemy);
+  }
+  EXPECT_FALSE(IsShut(room));
+  EXPECT_TRUE(hero->clearAllEnemy);
+
+  room.EnterRoom();
+  EXPECT_FALSE(IsShut(room) || room.enemySpawnController->IsBusy());
+  EXPECT_THAT(reports, ElementsAre(KPIType::ExploreRoom, KPIType::HpLine, KPIType::MpLine, KPIType::OutTime));
+}
+
+TEST_F(RoomTest, AWaveIsNotOverWhileSomeOfItAreInTheAirAndNormalHasOnlyOne) {
+  StartAt(2, 1);
+  hero->SetPlayerInvicinble(1000);
+  RoomDataContainer& room = GoTo("Fight");
+  EnemySpawner& spawner = *EnemySpawner::Instance();
+  ASSERT_TRUE(RunUntil([&] { return !spawner.CurrentAliveEnemy().empty(); }));
+  spawner.RecycleEnemy(spawner.CurrentAliveEnemy().at(0));
+  EXPECT_TRUE(IsShut(room));
+  for (const auto& enemy : AwaitWave()) spawner.RecycleEnemy(enemy);
+  EXPECT_FALSE(IsShut(room));
+}
+
+TEST_F(RoomTest, OpensWhenItsWaveCannotHatch) {
+  StartAt();
+  EnemySpawner::Instance()->ClearConfigData();
+  RoomDataContainer& room = GoTo("Fight");
+  EXPECT_TRUE(RunUntil([&] { return !IsShut(room); }));
+  EXPECT_THAT(TakeWarnings(), testing::Contains(testing::StartsWith("Unknown enemy type ")));
+}
+
+TEST_F(RoomTest, ARuneRoomGetsOneStoneOnEveryThirdFloor) {
+  StartAt(2, 1);
+  RoomDataContainer& room = *RunShortcuts::FindRoom("Merchant");
+  room.runeRoom = true;
+  for (int visit = 0; visit < 2; ++visit) {
+    room.ActiveRoomElements();
+    room.DeactiveRoomElements();
+  }
+  EXPECT_EQ(Scenes::FindComponents<RuneStone>().size(), 1u);
+  run->subDungeonLevel = 2;
+  EXPECT_FALSE(run->GenerateRuneStone(room));
+}
+
+TEST_F(RoomTest, ChallengesAreDrawnWithoutRepeatsFromTheLevelsPool) {
+  StartAt();
+  RoomChallengeConfigAsset pools;
+  ReadJson(pools, Json::Parse(R"({"missionConfigs": [
+    {"missionCount": [2, 2.9], "missionIDs": ["A", "B"]}, {"missionCount": [3, 3], "missionIDs": ["A"]}, {"missionCount": [99, 99]}]})"));
+  const auto drawAt = [&](int level) {
+    run->mainDungeonLevel = level;
+    std::vector<std::string> drawn{"Old"};
+    pools.GenerateMissionConfig(drawn);
+    return drawn;
+  };
+  EXPECT_THAT(drawAt(1), testing::UnorderedElementsAre("A", "B"));
+  EXPECT_THAT(drawAt(2), testing::IsEmpty());
+  EXPECT_THAT(drawAt(3), testing::Contains("NoHits").Times(1));
+  EXPECT_THAT(drawAt(4), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace dungeon

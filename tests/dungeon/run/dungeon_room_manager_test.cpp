@@ -1,0 +1,61 @@
+#include "dungeon/run/run_shortcuts.h"
+#include "engine/reflect/serialize.h"
+#include "game_support/run_test.h"
+#include "shell/level/game_play_state_controller.h"
+
+namespace dungeon {
+namespace {
+
+using shell::GamePlayStateController;
+
+TEST_F(RunTest, DifficultyAndDepthChooseRowsAndSpawnLevels) {
+  StartAt(2, 3, "Rarity");
+  EXPECT_EQ(run->GetEnemyDifficultyValue(), 2);
+  EXPECT_EQ(run->GetTreasureDropIndex(), 4);
+  ReadJson(*run, Json::Parse(R"({"spwanConfigs": [
+    {"gameLevelID": "Rarity", "mainLevelConfig": [{"mainLevel": 2, "subLevelConfig": [{"subLevel": 3, "spwanLevelConfig": [5]}]}]},
+    {"gameLevelID": "Rarity", "mainLevelConfig": [{"mainLevel": 2, "subLevelConfig": [{"subLevel": 4, "spwanLevelConfig": [6]}]}]}]})"));
+  EXPECT_EQ(run->GetSpawnLevelValue(), std::vector{5});
+  run->subDungeonLevel = 4;
+  EXPECT_EQ(run->GetSpawnLevelValue(), std::nullopt);
+}
+
+TEST_F(RunTest, PlayTimeIsRoundedBeforeItIsSplitAndFloorsHaveNumerals) {
+  StartAt();
+  GamePlayStateController& play = *GamePlayStateController::Instance();
+  play.StartGame();
+  const float start = Time::Game();
+  hero->Self().SetActive(false);
+  Time::SetScale(30);
+  RunUntil([&] { return Time::Game() - start > 59.45f; });
+  play.EndGame();
+  EXPECT_EQ(play.PlayTimeDesc(), "01:00");
+  run->subDungeonLevel = 7;
+  EXPECT_THAT(play.AreaDesc(), testing::EndsWith("第五层"));
+}
+
+TEST_F(RunTest, EveryFloorOfEveryLevelIsFoughtAndLeftSoak) {
+  StartAt();
+  for (int floor = 1; floor <= 15; ++floor) {
+    ASSERT_EQ(run->FloorOfRun(), floor);
+    hero->SetPlayerInvicinble(1000);
+    GoTo("Fight");
+    EXPECT_GE(AwaitWave().size(), 4u);
+    WinFight();
+    EXPECT_EQ(bool(RunShortcuts::FindRoom("Boss")), floor % 5 == 0);
+    run->LoadNextLevelRoom();
+    if (floor == 15) break;
+    if (floor % 5 == 0) {
+      Step();
+      ASSERT_TRUE(RunUntil(&RunShortcuts::IsSettled));
+      EXPECT_TRUE(Scenes::Find("MapScene"));
+      run->JumpToFloor(floor / 5 + 1, 1);
+    }
+    RunUntilPlaying();
+  }
+  Step(5);
+  EXPECT_FALSE(Scenes::Find("MapScene") || Scenes::Find("DummyLevel"));
+}
+
+}  // namespace
+}  // namespace dungeon

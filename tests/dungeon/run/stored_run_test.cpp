@@ -1,0 +1,105 @@
+#include "combat/damage/targets.h"
+#include "dungeon/dungeon_serializer.h"
+#include "dungeon/elements/element.h"
+#include "dungeon/run/run_shortcuts.h"
+#include "dungeon/waves/enemy_spawn_config_asset.h"
+#include "dungeon/waves/pre_spawn_controller.h"
+#include "game_support/run_test.h"
+
+namespace dungeon {
+namespace {
+
+class StoredRunTest : public RunTest {
+ protected:
+  std::vector<std::string> Floor() const {
+    std::vector<std::string> lines;
+    for (const Ref<RoomDataContainer>& room : run->rooms) {
+      const Vec3 place = room->Self().Position();
+      std::string line = fmt::format("{} {} {} {} {} {} ", room->Self().Name(), place.x, place.z, room->explored,
+                                     room->enemyAllDead, room->VisibleOnMap());
+      for (const auto& element : room->elementList) line += element->markDead ? 'x' : '.';
+      lines.push_back(line);
+    }
+    return lines;
+  }
+
+  std::vector<std::string> Wave() {
+    std::vector<std::string> lines;
+    for (const auto& instance : AwaitWave()) {
+      const auto enemy = instance->GetComponent<combat::IEnemy>();
+      lines.push_back(fmt::format("{} {}", enemy->InstanceID(), enemy->EnemyItemID()));
+    }
+    return lines;
+  }
+
+  void RecycleWave() {
+    for (const auto& enemy : AwaitWave()) EnemySpawner::Instance()->RecycleEnemy(enemy);
+  }
+
+  void TakeExit() {
+    run->LoadNextLevelRoom();
+    RunUntilPlaying();
+  }
+};
+
+TEST_F(StoredRunTest, ALaterFloorComesBackAsItWasAndLeadsToTheSameNextOneSoak) {
+  StartAt(2, 2);
+  TakeExit();
+  GoTo("Fight");
+  RecycleWave();
+  for (const auto& room : run->rooms) {
+    if (room != run->CurrentRoom() && !room->elementList.empty()) room->elementList.back()->markDead = true;
+  }
+  hero->SetHP(37);
+  hero->SetLockRevivePanel(true);
+  const auto floor = Floor();
+  const Vec3 place = hero->Self().Position();
+  const auto stored = run->GenerateStorageData();
+  TakeExit();
+  const auto nextFloor = Floor();
+
+  Continue(stored);
+  EXPECT_EQ(run->FloorOfRun(), 8);
+  EXPECT_EQ(Floor(), floor);
+  EXPECT_LT(glm::distance(hero->Self().Position(), place), 0.1f);
+  EXPECT_EQ(hero->HP(), 37);
+  EXPECT_TRUE(hero->LockRevivePanel());
+  EXPECT_EQ(run->CurrentRoom()->roomState, RoomState::Normal);
+  TakeExit();
+  EXPECT_EQ(Floor(), nextFloor);
+}
+
+TEST_F(StoredRunTest, ASecondWaveComesBackWithItsSurvivorsEvenThoseStillInTheAir) {
+  StartAt(2, 1, "Legend");
+  hero->SetPlayerInvicinble(1000);
+  RoomDataContainer& room = GoTo("Fight");
+  RecycleWave();
+  EnemySpawner& spawner = *EnemySpawner::Instance();
+  ASSERT_TRUE(RunUntil([&] { return spawner.CurrentAliveEnemy().size() == 2; }));
+  spawner.RecycleEnemy(spawner.CurrentAliveEnemy().at(0));
+  ASSERT_TRUE(room.enemySpawnController->IsBusy());
+  const auto stored = run->GenerateStorageData();
+  const auto survivors = Wave();
+
+  Continue(stored);
+  EXPECT_EQ(Wave(), survivors);
+  EXPECT_EQ(run->CurrentRoom()->roomState, RoomState::Locked);
+  RecycleWave();
+  EXPECT_EQ(run->CurrentRoom()->enemyAsset->GetWaveIndex(), 3);
+}
+
+TEST_F(StoredRunTest, ARoomThatWasClearedBeforeAnEarlierRestoreStaysClearSoak) {
+  StartAt();
+  const int cleared = GoTo("Fight").instanceID;
+  RecycleWave();
+  GoTo("Start");
+  Continue(run->GenerateStorageData());
+  RunShortcuts::MoveHeroInto(*run->rooms.at(cleared));
+  Continue(run->GenerateStorageData());
+  EXPECT_EQ(run->CurrentRoom()->instanceID, cleared);
+  EXPECT_EQ(run->CurrentRoom()->roomState, RoomState::Normal);
+  EXPECT_THAT(Wave(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace dungeon

@@ -1,0 +1,78 @@
+// Short cuts into a run and through it.
+
+#include "client/client_service.h"
+#include "client/network/network_core.h"
+#include "command.h"
+#include "dungeon/rooms/room_data_container.h"
+#include "dungeon/run/dungeon_room_manager.h"
+#include "dungeon/run/run_shortcuts.h"
+#include "engine/scene/templates.h"
+#include "server/local_server_service.h"
+#include "shell/game_data_manager.h"
+#include "shell/scenes/scene_loader_manager.h"
+
+namespace playtest {
+namespace {
+
+using dungeon::DungeonRoomManager;
+namespace RunShortcuts = dungeon::RunShortcuts;
+
+DungeonRoomManager& Run() {
+  const Ref<DungeonRoomManager> run = DungeonRoomManager::Existing();
+  if (!run) throw Failure("there is no run");
+  return *run;
+}
+
+void UntilPlaying(Playtest& playtest, const Arguments&) {
+  playtest.Step();
+  if (!playtest.RunUntil(&RunShortcuts::IsPlaying)) throw Failure("timed out");
+}
+
+/// What the start scene and the hub would do, on the current saves.
+void LaunchIntoDungeon(Playtest& playtest, const std::string& difficulty) {
+  playtest.Quit();
+  playtest.LaunchBare();
+  Instantiate(Templates::Load("System/Services"));
+  client::NetworkCore::Instance().Init();
+  shell::GameDataManager::GetInstance();
+  server::LocalServerService::Instance().BeginGame();
+  client::Server().StartGame(difficulty);
+  playtest.Step(2);
+  Scenes::Load(shell::SceneLoaderManager::kDungeonScene);
+  if (!playtest.RunUntil(&RunShortcuts::IsSettled)) throw Failure("the dungeon has not loaded");
+}
+
+void JumpToFloor(Playtest& playtest, const Arguments& arguments) {
+  Run().JumpToFloor(Round(arguments.Number(0)), Round(arguments.Number(1)));
+  UntilPlaying(playtest, arguments);
+}
+
+void StartRun(Playtest& playtest, const Arguments& arguments) {
+  LaunchIntoDungeon(playtest, arguments.Count() > 2 ? arguments[2] : "Normal");
+  JumpToFloor(playtest, arguments);
+}
+
+void GoToRoom(Playtest& playtest, const Arguments& arguments) {
+  const auto room = Run().dungeonBuilt ? RunShortcuts::FindRoom(arguments[0]) : nullptr;
+  if (!room) throw Failure("the floor has no such room");
+  RunShortcuts::MoveHeroInto(*room);
+  playtest.Settle();
+}
+
+void WinFight(Playtest& playtest, const Arguments&) {
+  const dungeon::RoomDataContainer& room = *Run().CurrentRoom();
+  const auto slay = [&] { return RunShortcuts::SlayEnemies(), room.roomState == dungeon::RoomState::Normal; };
+  if (!playtest.RunUntil(slay)) throw Failure("the room has not opened");
+}
+
+const Commands kCommands{
+    {"run LEVEL FLOOR [DIFFICULTY]", "launch straight into a new run, and wait until the hero can move", StartRun,
+     false},
+    {"floor LEVEL FLOOR", "take the current run to that floor", JumpToFloor},
+    {"until playing", "run until the hero can move on a floor", UntilPlaying},
+    {"room KIND", "put the hero into a room: Fight, Exit, or a template's name, such as Boss", GoToRoom},
+    {"win fight", "slay all enemies that come, until the doors open", WinFight},
+};
+
+}  // namespace
+}  // namespace playtest
