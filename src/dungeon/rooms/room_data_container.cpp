@@ -4,6 +4,7 @@
 
 #include "combat/characteristics/weapon_characteristic_controller.h"
 #include "combat/damage/spawned.h"
+#include "dungeon/elements/game_element_controller.h"
 #include "dungeon/exits/rune_stone.h"
 #include "dungeon/floor/room_minimap_data.h"
 #include "dungeon/rooms/dungeon_door_trigger.h"
@@ -18,7 +19,6 @@
 #include "shell/level/game_play_state_controller.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 #include "shell/tutorial/tutorial_room.h"
-#include "dungeon/elements/game_element_controller.h"
 
 namespace dungeon {
 namespace {
@@ -164,7 +164,7 @@ void RoomDataContainer::ReleaseDoorAndSign() {
 void RoomDataContainer::ActiveRoomElements() {
   if (std::exchange(elementsActived, true)) return;
   DeserializeDropItemData();
-if (const auto elements = GameElementController::Existing()) elements->ActiveElement(*this);
+  if (const auto elements = GameElementController::Existing()) elements->ActiveElement(*this);
   if (!explored) Furnish();
 }
 
@@ -177,7 +177,7 @@ void RoomDataContainer::Furnish() {
 void RoomDataContainer::DeactiveRoomElements() {
   if (!std::exchange(elementsActived, false)) return;
   SerializeDropItemData();
-if (const auto elements = GameElementController::Existing()) elements->ReleaseAllElement();
+  if (const auto elements = GameElementController::Existing()) elements->ReleaseAllElement();
 }
 
 bool RoomDataContainer::ActiveRoomElements(const data::GameStorageMessage& message) {
@@ -239,7 +239,7 @@ void RoomDataContainer::SerializeDropItemData() {
 
 void RoomDataContainer::DeserializeDropItemData() {
   if (dropItemSerializeData.empty()) return;
-GameElementController::Instance()->ActiveDropItem(std::exchange(dropItemSerializeData, {}), *this);
+  GameElementController::Instance()->ActiveDropItem(std::exchange(dropItemSerializeData, {}), *this);
 }
 
 }  // namespace dungeon

@@ -6,6 +6,7 @@
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
 #include "dungeon/dungeon_item.h"
+#include "dungeon/elements/game_element_controller.h"
 #include "dungeon/exits/rune_stone.h"
 #include "dungeon/layout/dungeon_builder.h"
 #include "dungeon/layout/room_container.h"
@@ -20,7 +21,6 @@
 #include "shell/level/game_play_state_controller.h"
 #include "shell/level/level_state_machine.h"
 #include "shell/scenes/scene_loader_manager.h"
-#include "dungeon/elements/game_element_controller.h"
 
 namespace dungeon {
 namespace {

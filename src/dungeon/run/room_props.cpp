@@ -1,6 +1,7 @@
 // What the run manager puts into rooms, and the sounds that it makes for them.
 
 #include "combat/damage/spawned.h"
+#include "dungeon/elements/item_teleporter.h"
 #include "dungeon/exits/in_game_level_teleporter.h"
 #include "dungeon/exits/rune_stone.h"
 #include "dungeon/layout/floor_grid.h"
@@ -12,7 +13,6 @@
 #include "engine/render/renderers/particle_system.h"
 #include "engine/scene/templates.h"
 #include "presentation/audio/game_audio_manager.h"
-#include "dungeon/elements/item_teleporter.h"
 
 namespace dungeon {
 namespace {
@@ -87,10 +87,11 @@ void DungeonRoomManager::GenerateItemTeleporter() const {
   if (!point) return;
   const Vec3 center = currentRoom->centerPoint->Position();
   const Vec3 place = FreePlaceAround(center, glm::distance(center, point->Position()), playerLayer);
-  const auto teleporter = Instantiate(itemTeleporter, place, point->Rotation(), roomTemplate->dynamicGroup)->GetComponent<ItemTeleporter>();
-teleporter->cellCount = kFreeTeleporterCells;
-teleporter->isFree = true;
-teleporter->EnterRoom();
+  const auto teleporter =
+      Instantiate(itemTeleporter, place, point->Rotation(), roomTemplate->dynamicGroup)->GetComponent<ItemTeleporter>();
+  teleporter->cellCount = kFreeTeleporterCells;
+  teleporter->isFree = true;
+  teleporter->EnterRoom();
 }
 
 void DungeonRoomManager::PlayAudio() const { presentation::PlaySound(enterRoomAudioName); }
