@@ -4,7 +4,6 @@
 #include "player/attributes/character_attribute.h"
 #include "player/attributes/game_attribute_container.h"
 #include "player/customization/customization_controller.h"
-#include "presentation/figures/custom_config.h"
 
 namespace player {
 
@@ -35,14 +34,7 @@ PlayerTest::PlayerTest() {
   hero = PlayerController::Instance();
   input = GameInput::Instance();
 
-  // UNWIRED(CustomizationController): have it dress the hero, in place of these lines.
-  hero->customization->customConfig = hero->GetComponentInChildren<presentation::CustomConfig>();
-  hero->SetupAnimator();
-  hero->attributeContainer->PushAttributeData(*hero->GetComponent<CharacterAttribute>());
-  for (const auto& [key, value] : {std::pair("Hp", 120), {"MagicPoint", 70}, {"DamagePoint", 12}})
-    SetAttribute(key, value);
-  hero->UpdateAttribute(true);
-
+  hero->customization->Initialize(nullptr);
   SetAttribute("CriticalPropability", 0);
   input->SetEnableInput(true);
   hero->GameStart(true);

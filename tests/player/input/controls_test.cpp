@@ -1,6 +1,7 @@
 #include "engine/ui/controls/button.h"
 #include "game_support/player_test.h"
 #include "player/input/touch_input.h"
+#include "player/shooting/reloading_controller.h"
 
 namespace player {
 namespace {
@@ -32,6 +33,17 @@ TEST_F(ControlsTest, OneFingerRunsWhileAnotherAttacks) {
   EXPECT_TRUE(hero->attributeConfig.isMoving);
   Finger(0, TouchPhase::Ended, stick);
   EXPECT_EQ(Stick(), Vec2());
+}
+
+TEST_F(ControlsTest, HoldingFireEmptiesTheMagazineAndRestRefillsIt) {
+  const ReloadingController& magazine = *hero->reloadingController;
+  const Ref<Dummy> target = AddDummy({0, 0, 3});
+  Finger(0, TouchPhase::Began, ControlPoint("Fire"));
+  ASSERT_TRUE(RunUntil([&] { return magazine.IsBulletEmpty(); }));
+  Finger(0, TouchPhase::Ended, ControlPoint("Fire"));
+  ASSERT_TRUE(RunUntilState("IdleState"));
+  EXPECT_TRUE(RunUntil([&] { return magazine.CurrentBullet() == 14; }, 8));
+  EXPECT_EQ(target->hits.size(), 14u);
 }
 
 TEST_F(ControlsTest, AFloatingJoystickFollowsTheFingerUntilItsModeChanges) {

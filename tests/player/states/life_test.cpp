@@ -90,7 +90,7 @@ TEST_F(LifeTest, ALevelGainedInMidSwingWaitsForItsEnd) {
 }
 
 TEST_F(LifeTest, TenMinutesOfRandomPlayLeaveThePlayerFree) {
-  constexpr Key kKeys[] = {Key::W, Key::A, Key::S, Key::D, Key::J, Key::I};
+  constexpr Key kKeys[] = {Key::W, Key::A, Key::S, Key::D, Key::J, Key::K, Key::Q, Key::I};
   const std::function<void()> events[] = {
       [&] { hero->HandleSideStepButton(); },
       [&] { hero->HandleDefenseButton(1); },

@@ -81,6 +81,17 @@ TEST_F(MeleeTest, TheComboWindowOutlastsTheSwingUnlessThePlayerMovesOrWaits) {
   EXPECT_EQ(secondSwingAfter([&] { Tap(Key::W), Step(); }), "AttackAState");
 }
 
+TEST_F(MeleeTest, ASwapInMidSwingWaitsForTheBlowAndGoesOnWithTheOtherWeapon) {
+  const AttackConfig sword = hero->attackAConfig;
+  Tap(Key::J);
+  ASSERT_TRUE(RunUntil([&] { return dummy->hits.size() == 1 && !sword.attackBox->Self().Active(); }));
+  Tap(Key::Q);
+  ASSERT_TRUE(RunUntilState("IdleState"));
+  EXPECT_EQ(TakeStates(), (Names{"AttackAState", "AttackAState", "IdleState"}));
+  EXPECT_NE(hero->attackAConfig.stateName, sword.stateName);
+  EXPECT_EQ(dummy->hits.size(), 2u);
+}
+
 TEST_F(MeleeTest, WithoutEnergyEachSwingRunsOutAndASealStopsThemAll) {
   hero->SetEnergy(5);
   Input::PostKey(Key::J, true);
