@@ -3,6 +3,7 @@
 #include "data/saves/game_storage_message.h"
 #include "dungeon/drops/blueprint_drop_item.h"
 #include "dungeon/drops/drop_manager.h"
+#include "dungeon/dungeon_serializer.h"
 #include "dungeon/elements/element.h"
 #include "dungeon/elements/item_stela.h"
 #include "dungeon/layout/room_container.h"
@@ -90,8 +91,8 @@ void GameElementController::Create(const std::shared_ptr<Element>& element, Room
   const Ref<SceneObject> object =
       Instantiate(element->elementTemplate, element->parent->Position(), element->parent->Rotation());
   object->SetParent(room.Self());
-  // UNWIRED(RoomDataContainer): an IDungeonElementSerializer joins the room's list and gets InitStorageData; a
-  // Businessman becomes the room's.
+  if (const auto keeper = object->GetComponent<IDungeonElementSerializer>())
+    keeper->InitStorageData(element->jsonStorageData);
   if (const Ref<IDungeonItem> item = object->GetComponent<IDungeonItem>()) {
     item->EnterRoom();
     item->SetElementOwner(element);

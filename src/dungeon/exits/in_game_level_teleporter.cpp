@@ -12,6 +12,7 @@
 #include "player/player_controller.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/particles/particle_player.h"
+#include "screens/meta/runes/rune_shop_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/level_state_machine.h"
 #include "shell/tutorial/game_tutorial_manager.h"
@@ -118,9 +119,8 @@ void InGameLevelTeleporter::OnWake() {
 
 void InGameLevelTeleporter::OnStart() {
   using T = InGameLevelTeleporter;
-  const auto boxes = shell::MessageBoxManager::Existing();
-  if (!boxes || !boxes->HasBox(ChooseRuneMessageBox)) return;
-  boxes->RegisterStateEvent(ChooseRuneMessageBox, {this, &T::OnEnterChooseRune}, {this, &T::OnExitChooseRune});
+  shell::MessageBoxManager::Instance()->RegisterStateEvent(ChooseRuneMessageBox, {this, &T::OnEnterChooseRune},
+                                                           {this, &T::OnExitChooseRune});
 }
 
 void InGameLevelTeleporter::EnterRoom() {
@@ -152,9 +152,11 @@ void InGameLevelTeleporter::OnTriggerExit(Collider& other) {
 void InGameLevelTeleporter::OfferRunes() {
   ReportTeleport();
   PlayerController::Instance()->AcceptInput(true);
+
+  screens::RuneShopViewModel::Instance()->GetCurrentRuneItemFinish = {this,
+                                                                      &InGameLevelTeleporter::GetCurrentRuneItemFinish};
+  shell::MessageBoxManager::Instance()->Open(ChooseRuneMessageBox);
   if (!TutorialStep()) GameInput::Instance()->SetEnableInput(false);
-  // UNWIRED(RuneShopViewModel): make this call its completion callback instead, and open ChooseRuneMessageBox.
-  GetCurrentRuneItemFinish();
   if (TutorialStep()) shell::Tutorial::ContinueStep(kTeleporterStep);
   DungeonRoomManager::Instance()->GetTutorialReward();
 }

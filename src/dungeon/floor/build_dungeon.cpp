@@ -2,6 +2,7 @@
 #include "data/bodies/game_bodies.h"
 #include "data/models/gear/weapon_item_model.h"
 #include "data/saves/game_storage_message.h"
+#include "dungeon/drops/drop_manager.h"
 #include "dungeon/floor/floor_assembler.h"
 #include "dungeon/layout/dungeon_builder.h"
 #include "dungeon/layout/room_container.h"
@@ -46,7 +47,7 @@ void DungeonRoomManager::BuildDungeon(SceneObject& parentNode) {
 void DungeonRoomManager::ForgetLastFloor() {
   // The weapons that a stored run has lying on its floor must stay in the bag.
   if (!storageData) KeepOnlyEquippedWeapons(*player);
-  // UNWIRED(DropController): ClearDropItem, so that each rune may drop again
+  if (const auto drops = DropManager::Existing()) drops->ClearDropItem();
   lineDataList.clear();
   areaDataList.clear();
   // UNWIRED(RuneContainer): minimapVisible = TestMinimapVisible()

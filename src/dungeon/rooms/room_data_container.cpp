@@ -4,6 +4,7 @@
 
 #include "combat/characteristics/weapon_characteristic_controller.h"
 #include "combat/damage/spawned.h"
+#include "dungeon/elements/element.h"
 #include "dungeon/elements/game_element_controller.h"
 #include "dungeon/exits/rune_stone.h"
 #include "dungeon/floor/room_minimap_data.h"
@@ -14,6 +15,7 @@
 #include "dungeon/waves/enemy_spawner.h"
 #include "dungeon/waves/pre_spawn_controller.h"
 #include "player/player_controller.h"
+#include "screens/meta/merchant/businessman.h"
 #include "screens/run/in_game_kpi_manager.h"
 #include "shell/hints/hint_controller.h"
 #include "shell/level/game_play_state_controller.h"
@@ -25,6 +27,7 @@ namespace {
 
 using data::KPIType;
 using player::PlayerController;
+using screens::Businessman;
 using shell::GamePlayStateController;
 using shell::HintController;
 
@@ -165,13 +168,32 @@ void RoomDataContainer::ActiveRoomElements() {
   if (std::exchange(elementsActived, true)) return;
   DeserializeDropItemData();
   if (const auto elements = GameElementController::Existing()) elements->ActiveElement(*this);
-  if (!explored) Furnish();
+  if (!std::exchange(furnished, true)) Furnish();
 }
 
 void RoomDataContainer::Furnish() {
-  if (std::exchange(furnished, true)) return;
-  if (runeRoom) runeStone = DungeonRoomManager::Instance()->GenerateRuneStone(*this);
-  // UNWIRED(Businessman): InitShop.
+  if (runeRoom && !explored) runeStone = DungeonRoomManager::Instance()->GenerateRuneStone(*this);
+  const auto businessMan = GetComponentInChildren<Businessman>();
+  if (!businessMan) return;
+  if (storedGoods) {
+    businessMan->InitShopWithStorageData(Self(), *std::exchange(storedGoods, std::nullopt));
+  } else {
+    businessMan->InitShop(Self());
+  }
+}
+
+void RoomDataContainer::StoreGoods(data::GameStorageMessage& message) const {
+  if (storedGoods) message.goodsItems.insert(message.goodsItems.end(), storedGoods->begin(), storedGoods->end());
+  if (const auto businessMan = GetComponentInChildren<Businessman>()) businessMan->SerializeData(message);
+}
+
+void RoomDataContainer::RestoreGoods(const data::GameStorageMessage& message) {
+  const auto isMerchant = [](const std::shared_ptr<Element>& element) {
+    return element->elementTemplate->GetComponent<Businessman>() != nullptr;
+  };
+  // No goods means sold out in a room that has been entered, and not yet drawn in any other.
+  const bool wereDrawn = explored || !message.goodsItems.empty();
+  if (wereDrawn && std::ranges::any_of(elementList, isMerchant)) storedGoods = message.goodsItems;
 }
 
 void RoomDataContainer::DeactiveRoomElements() {

@@ -64,6 +64,10 @@ class RoomDataContainer : public Component {
   /// The wave and the rune stone.
   void SaveCurrentRoomData(data::GameStorageMessage& message);
 
+  /// What its merchant has left, if it has one. Restored goods wait until the room is next activated.
+  void StoreGoods(data::GameStorageMessage& message) const;
+  void RestoreGoods(const data::GameStorageMessage& message);
+
   /// `item` is a loose drop, and an IDynamicGroupElement; `record` is enough to make it again.
   void RegisterDropItem(const Ref<Component>& item, const data::DropElement& record);
   void UnRegisterDropItem(const Ref<Component>& item);
@@ -118,6 +122,7 @@ class RoomDataContainer : public Component {
   bool elementsActived = false;
   /// The rune stone and the merchant's goods have been put out, which happens once on a floor.
   bool furnished = false;
+  std::optional<std::vector<data::ItemData>> storedGoods;
   float enterRoomTime = 0;
   OrderedMap<Ref<Component>, data::DropElement> dropItemDataDictionary;
   std::vector<Ref<SceneObject>> doorSignContainer;

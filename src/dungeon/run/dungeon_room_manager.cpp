@@ -15,7 +15,7 @@
 #include "foundation/binding/model/command.h"
 #include "player/customization/customization_controller.h"
 #include "player/player_controller.h"
-#include "presentation/figures/custom_config.h"
+#include "screens/meta/runes/rune_shop_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/game_data_manager.h"
 #include "shell/level/game_play_state_controller.h"
@@ -51,11 +51,6 @@ std::string SceneOfLevel(int level) {
 /// From the stored run, if there is one.
 void DressHero(player::PlayerController& hero, const std::shared_ptr<data::GameStorageMessage>& stored) {
   player::CustomizationController& wardrobe = *hero.customization;
-  // UNWIRED(Wardrobe): remove this block once the hero's template has one.
-  if (wardrobe.characterName.empty()) {
-    wardrobe.customConfig = hero.GetComponentInChildren<presentation::CustomConfig>();
-    return hero.SetupAnimator();
-  }
   if (wardrobe.useExternalData) {
     const std::string& character = data::PlayerCharacter::Instance().CurrentCharacter();
     if (const auto row = data::GameDataSet::Instance().GetCharacterItemData(character))
@@ -161,7 +156,7 @@ void DungeonRoomManager::TelepotorToMainMenu() {
 }
 
 void DungeonRoomManager::LeaveFloor() {
-  // UNWIRED(RuneShopViewModel): ClearPendingRandomRune.
+  if (const auto runeShop = screens::RuneShopViewModel::Existing()) runeShop->ClearPendingRandomRune();
   if (currentRoom) currentRoom->ReleaseDoorAndSign();
   rooms.clear();
   if (roomTemplate) {

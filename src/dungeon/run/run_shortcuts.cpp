@@ -51,7 +51,7 @@ void MoveHeroInto(RoomDataContainer& room) {
 
 void SlayEnemies() {
   for (const Ref<SceneObject>& enemy : EnemySpawner::Instance()->CurrentAliveEnemy()) {
-    enemy->GetComponent<combat::IDamageable>()->DecreaseHP(kDeadlyDamage, combat::GenericAttackType::Boom);
+    enemy->GetComponent<combat::ICreature>()->DecreaseHP(kDeadlyDamage, combat::GenericAttackType::Boom);
   }
 }
 

@@ -22,14 +22,26 @@ namespace {
 using data::GameRoomStorageData;
 using data::GameStorageMessage;
 
-void SerializeElementStorageData([[maybe_unused]] GameRoomStorageData& stored,
-                                 [[maybe_unused]] const RoomDataContainer& room) {
-  // UNWIRED(IDungeonElementSerializer)
+/// Their places in this list are the keys of their texts.
+std::vector<std::shared_ptr<Element>> ElementsWithTexts(const RoomDataContainer& room) {
+  std::vector<std::shared_ptr<Element>> elements = room.elementList;
+  std::erase_if(elements, [](const std::shared_ptr<Element>& element) {
+    return !element->elementTemplate->GetComponent<IDungeonElementSerializer>();
+  });
+  return elements;
 }
 
-void DeserializeStorageDataToElement([[maybe_unused]] const GameRoomStorageData& stored,
-                                     [[maybe_unused]] const RoomDataContainer& room) {
-  // UNWIRED(IDungeonElementSerializer)
+void SerializeElementStorageData(GameRoomStorageData& stored, const RoomDataContainer& room) {
+  for (const auto& keeper : room.GetComponentsInChildren<IDungeonElementSerializer>(Inactive::Include))
+    keeper->RefreshStorageData();
+  for (int key = 0; const auto& element : ElementsWithTexts(room))
+    stored.jsonStorage.Add(key++, element->jsonStorageData);
+}
+
+void DeserializeStorageDataToElement(const GameRoomStorageData& stored, const RoomDataContainer& room) {
+  for (int key = 0; const auto& element : ElementsWithTexts(room)) {
+    element->jsonStorageData = stored.jsonStorage.GetOr(key++, element->jsonStorageData);
+  }
 }
 
 GameRoomStorageData StoreRoom(const RoomDataContainer& room) {
@@ -102,7 +114,7 @@ std::shared_ptr<GameStorageMessage> DungeonRoomManager::GenerateStorageData() {
 
   for (const Ref<RoomDataContainer>& room : rooms) {
     message->roomStorageData.Add(room->instanceID, StoreRoom(*room));
-    // UNWIRED(Businessman): the room's merchant does SerializeData(*message).
+    room->StoreGoods(*message);
   }
   if (robotInstitante) robotInstitante->Serialize(*message);
   currentRoom->SaveCurrentRoomData(*message);
@@ -134,7 +146,7 @@ void DungeonRoomManager::RestoreRooms() {
   for (const Ref<RoomDataContainer>& room : rooms) {
     if (room->instanceID == storageData->roomInstanceID) currentRoom = room;
     if (const auto* stored = storageData->roomStorageData.Find(room->instanceID)) RestoreRoom(*room, *stored);
-    // UNWIRED(Businessman): an explored room's merchant keeps goodsItems until its room is next activated.
+    room->RestoreGoods(*storageData);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "dungeon/waves/enemy_spawn_config_asset.h"
 #include "dungeon/waves/pre_spawn_controller.h"
 #include "game_support/run_test.h"
+#include "screens/meta/merchant/goods_item.h"
 
 namespace dungeon {
 namespace {
@@ -99,6 +100,19 @@ TEST_F(StoredRunTest, ARoomThatWasClearedBeforeAnEarlierRestoreStaysClearSoak) {
   EXPECT_EQ(run->CurrentRoom()->instanceID, cleared);
   EXPECT_EQ(run->CurrentRoom()->roomState, RoomState::Normal);
   EXPECT_THAT(Wave(), testing::IsEmpty());
+}
+
+TEST_F(StoredRunTest, TheMerchantsGoodsOutlastRestoresInOtherRoomsSoak) {
+  StartAt();
+  GoTo("Merchant");
+  GoTo("Start");
+  const auto goods = run->GenerateStorageData()->goodsItems;
+  ASSERT_FALSE(goods.empty());
+  Continue(run->GenerateStorageData());
+  Continue(run->GenerateStorageData());
+  for (const char* room : {"Merchant", "Start", "Merchant"}) GoTo(room);
+  EXPECT_EQ(Scenes::FindComponents<screens::GoodsItem>().size(), goods.size());
+  EXPECT_EQ(run->GenerateStorageData()->goodsItems, goods);
 }
 
 }  // namespace
