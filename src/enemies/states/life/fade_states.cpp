@@ -3,6 +3,7 @@
 #include "enemies/info/enemy_info_item.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers/renderer.h"
 
@@ -74,7 +75,9 @@ class InvisibleOutStateController : public VanishingState {
     constexpr float kReach = 1;
     TimelineState::OnEnter();
     const Vec3 wanted = owner->AimPoint() + owner->DirectionToTarget() * preferDistance;
-    if (const std::optional<Vec3> point = Navigation::NearestPoint(wanted, kReach)) {
+    const std::optional<Vec3> point = Navigation::NearestPoint(wanted, kReach);
+    // The mesh goes on behind a locked door, where it would be out of reach and its room could never be cleared.
+    if (point && !Physics::Linecast(owner->AimPoint() + kUp, *point + kUp, LayerMask::Of({"Wall"}))) {
       owner->Self().SetPosition(WithY(*point, owner->Self().Position().y));
     }
     owner->Animator().SetTrigger("InvisibleOver");

@@ -1,0 +1,169 @@
+#include "combat/attacks/attack_box.h"
+#include "data/config/data_manager.h"
+#include "data/config/rows/level_rows.h"
+#include "dungeon/drops/drop_controller.h"
+#include "dungeon/waves/enemy_spawner.h"
+#include "engine/animation/animator.h"
+#include "engine/render/renderers/renderer.h"
+#include "game_support/enemy_test.h"
+#include "game_support/run_test.h"
+
+namespace enemies {
+namespace {
+
+using combat::AdditionalEffect;
+using combat::DamageArgs;
+using enum combat::DamageFeedback;
+
+class BestiaryTest : public EnemyTest {
+ protected:
+  BestiaryTest() { SetAttribute("Hp", 5000); }
+
+  /// From the run's pool, with the numbers of its row.
+  Ref<PluggableEnemy> Summon(const std::string& kind, Vec3 offset = {4.5f, 0, 0}) {
+    hero->UpdateAttribute(true);
+    hero->Self().SetPosition(kStart);
+    spawner->InitConfigData({{kind}});
+    const Ref<SceneObject> body = spawner->SpawnEnemy(kind, {stage, kStart + offset, LookRotation(-offset)});
+    Step();
+    return body->GetComponent<PluggableEnemy>();
+  }
+
+  /// Strikes until a blow gets past armour, shield or earth.
+  bool Wound(PluggableEnemy& enemy, DamageArgs blow) {
+    blow.tenacityDamage = 50;
+    for (int tries = 0; tries < 40; ++tries) {
+      if (Strike(enemy, blow) == Success) return true;
+    }
+    return false;
+  }
+
+  /// Goes on hitting the corpse until it has gone, and tells how often its loot was drawn.
+  int CountDrops(PluggableEnemy& enemy) {
+    int& souls = enemy.GetComponent<dungeon::DropController>()->dropNumber;
+    int drops = 0;
+    for (int tries = 0; tries < 40 && enemy.Self().Active(); ++tries) {
+      souls = -1;
+      Strike(enemy, {.damagePoint = 1});
+      if (souls != -1) ++drops;
+    }
+    return drops;
+  }
+
+  static void ExpectUnscathed(const PluggableEnemy& enemy, const data::EnemyData& row) {
+    EXPECT_FALSE(enemy.IsDead());
+    EXPECT_EQ(enemy.HP(), row.HP.GetValue(1));
+    EXPECT_EQ(enemy.CurrentTenacity(), row.Tenacity.GetValue(1));
+    EXPECT_TRUE(enemy.Controller().Enabled());
+    EXPECT_NEAR(enemy.TargetPosition().y, 0, 0.1f);
+    EXPECT_EQ(enemy.GetComponentInChildren<combat::AttackBox>(), nullptr) << "a box is still on";
+    EXPECT_EQ(enemy.Animator().CurrentState(3).name, "Null") << "it still lies dead";
+    const Ref<Renderer> figure = enemy.Animator().GetComponent<Renderer>();
+    EXPECT_TRUE(figure->Self().IsActiveInHierarchy());
+    EXPECT_EQ(figure->Dissolve() + figure->Flash() + figure->Glow(), 0);
+  }
+
+  void PlayTwoLives(const data::EnemyData& row) {
+    const Ref<PluggableEnemy> enemy = Summon(row.Name);
+    ASSERT_TRUE(RunUntil([&] { return enemy->ValidLockState(); }));
+    ASSERT_TRUE(Wound(*enemy, {.damagePoint = 5}));
+    EXPECT_EQ(enemy->HP(), row.HP.GetValue(1) - 5);
+    ASSERT_TRUE(Wound(*enemy, {.damagePoint = 1000}));
+    EXPECT_EQ(CountDrops(*enemy), 1);
+    ASSERT_THAT(spawner->CurrentAliveEnemy(), testing::IsEmpty());
+    RunFor(4);
+
+    ASSERT_EQ(Summon(row.Name), enemy) << "not the same body";
+    ASSERT_TRUE(RunUntil([&] { return enemy->ValidLockState(); }));
+    Step(10);
+    ExpectUnscathed(*enemy, row);
+    const float health = hero->HP();
+    EXPECT_TRUE(RunUntil([&] { return hero->HP() < health; }, 15));
+    EXPECT_EQ(health - hero->HP(), row.AttackPoint.GetValue(1));
+
+    // One that has blown itself up is gone without this.
+    Wound(*enemy, {.damagePoint = 1000, .additionalEffect = AdditionalEffect::KnockBack, .knockDistance = 1});
+    EXPECT_TRUE(RunUntil([&] { return spawner->CurrentAliveEnemy().empty(); }));
+  }
+
+  const Ref<dungeon::EnemySpawner> spawner =
+      Spawn(R"({"ObjectPool": {}, "EnemySpawner": {"enemyPool": "."}})")->GetComponent<dungeon::EnemySpawner>();
+};
+
+TEST_F(BestiaryTest, EveryKindFightsDropsOnceAndComesBackCleanFromThePool) {
+  using Table = data::EnemyDataContainer;
+  const auto table = data::DataManager::Instance().LoadData<Table>(Table::kPath);
+  for (const data::EnemyData& row : table->EnemyItems) {
+    SCOPED_TRACE(row.Name);
+    if (row.BossName.empty()) ASSERT_NO_FATAL_FAILURE(PlayTwoLives(row));
+  }
+}
+
+TEST_F(BestiaryTest, AKillInTheFrameOfAStaggerIsStillADeath) {
+  const auto goblin = Summon("Goblin");
+  ASSERT_TRUE(RunUntilIn(*goblin, "ChaseState"));
+  Strike(*goblin, {.damagePoint = 1});
+  goblin->DecreaseHP(1000, combat::GenericAttackType::Poison);
+  EXPECT_TRUE(RunUntil([&] { return spawner->CurrentAliveEnemy().empty(); }));
+}
+
+TEST_F(BestiaryTest, AnEnemyThatHasLostItsTargetPatrolsUntilItSeesTheHero) {
+  const auto goblin = Summon("Goblin");
+  goblin->SetCurrentTarget(nullptr);
+  ASSERT_TRUE(RunUntilIn(*goblin, "PatrolState"));
+  EXPECT_TRUE(RunUntilIn(*goblin, "AttackState"));
+}
+
+TEST_F(BestiaryTest, TheDefendersDoorTurnsABlowIntoAShove) {
+  const auto defender = Summon("GoblinDefender");
+  ASSERT_TRUE(RunUntilIn(*defender, "ShieldDefenseState", 20));
+  EXPECT_EQ(Strike(*defender, {.damagePoint = 10, .tenacityDamage = 10}), Fail);
+  EXPECT_TRUE(RunUntilIn(*defender, "AttackState", 0.4f));
+}
+
+TEST_F(BestiaryTest, TheMagicianReappearsBehindTheHeroButNeverBeyondTheRoom) {
+  const auto magician = Summon("Diver_magician");
+  const auto sideAfterVanishing = [&] {
+    EXPECT_TRUE(Wound(*magician, {.damagePoint = 1}));
+    EXPECT_TRUE(RunUntilIn(*magician, "ReturnState"));
+    return magician->TargetPosition().x - hero->TargetPosition().x;
+  };
+  EXPECT_LT(sideAfterVanishing(), -3);
+
+  Spawn(R"({"layer": "Wall", "position": [10, 1, 5], "BoxCollider": {"size": [1, 2, 12]}, "NavExclusion": {}})");
+  EXPECT_LT(sideAfterVanishing(), 0);
+}
+
+TEST_F(BestiaryTest, TheStatueFliesWhenItIsLeftBehindAndThenFightsOn) {
+  const auto statue = Summon("Nightbane_stonestatue", {6, 0, 0});
+  ASSERT_TRUE(RunUntil([&] {
+    statue->Self().SetPosition(kStart - kRight * 6.0f);
+    return statue->Hsm().In("CenterMoveState");
+  }));
+  ASSERT_TRUE(RunUntilIn(*statue, "ChaseState"));
+  EXPECT_GT(statue->TargetPosition().x, kStart.x) << "it has passed over the hero";
+  EXPECT_TRUE(RunUntilIn(*statue, "AttackState", 15));
+}
+
+using SlimeRunTest = dungeon::RunTest;
+
+TEST_F(SlimeRunTest, ASlimeDiesIntoTwoSmallOnesThatKnowTheirKind) {
+  StartAt();
+  GoTo("Fight");
+  AwaitWave();
+  dungeon::EnemySpawner& spawner = *dungeon::EnemySpawner::Instance();
+  const auto smallOnes = [&] {
+    return std::ranges::count(spawner.CurrentAliveEnemy(), "Slime_B", [](const Ref<SceneObject>& body) {
+      return body->GetComponent<PluggableEnemy>()->EnemyItemID();
+    });
+  };
+  const auto before = smallOnes();
+  const Ref<SceneObject> slime = spawner.SpawnEnemy("Slime", {run->CurrentRoom()->centerPoint, {6, 0, 0}});
+  Step();
+  slime->GetComponent<PluggableEnemy>()->DecreaseHP(1000, combat::GenericAttackType::Poison);
+  ASSERT_TRUE(RunUntil([&] { return !slime->Active(); }));
+  EXPECT_EQ(smallOnes(), before + 2);
+}
+
+}  // namespace
+}  // namespace enemies
