@@ -2,10 +2,7 @@
 
 #include "data/mirrors/in_game_cache_manager.h"
 #include "dungeon/run/dungeon_room_manager.h"
-#include "engine/physics/collider.h"
 #include "engine/render/renderers/particle_system.h"
-#include "engine/ui/sprites/sprite.h"
-#include "foundation/sensors/tag.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
 #include "player/input/game_input.h"
@@ -104,12 +101,11 @@ class InGameLevelTeleporter::LoadSceneState : public State<InGameLevelTeleporter
   Timer timer;
 };
 
-REGISTER_TYPE(InGameLevelTeleporter, Component);
+REGISTER_TYPE(InGameLevelTeleporter, Landmark);
 
 void InGameLevelTeleporter::Describe(Type<InGameLevelTeleporter>& type) {
   using T = InGameLevelTeleporter;
-  type.Fields<&T::chargeFx, &T::tooltip, &T::audioName, &T::chargeDuration, &T::loadSceneDuration, &T::minimapIcon,
-              &T::enableDebug>();
+  type.Fields<&T::chargeFx, &T::tooltip, &T::audioName, &T::chargeDuration, &T::loadSceneDuration, &T::enableDebug>();
 }
 
 void InGameLevelTeleporter::OnWake() {
@@ -126,22 +122,20 @@ void InGameLevelTeleporter::OnStart() {
 void InGameLevelTeleporter::EnterRoom() {
   using Manager = DungeonRoomManager;
   Manager& manager = *Manager::Instance();
-  manager.RegisterMinimapItem(this);
+  Landmark::EnterRoom();
   LoadSceneAction = {&manager, manager.tutarialRoom ? &Manager::TelepotorToMainMenu : &Manager::LoadNextLevelRoom};
 }
 
-void InGameLevelTeleporter::ExitRoom() { DungeonRoomManager::Instance()->UnregisterMinimapItem(this); }
-
 void InGameLevelTeleporter::OnTriggerEnter(Collider& other) {
   // UNWIRED(IObjectiveAction): an object tagged Tag::Robot that has one does ExcuteAction.
-  if (!other.Self().HasTag(Tag::Player)) return;
+  if (!IsHero(other)) return;
   if (const auto* step = TutorialStep(); step && step->guideStepType != kTeleporterStep) return;
   if (hsm.In("IdleState")) hsm.ChangeState("WaitInputState");
   if (tooltip) tooltip->SetActive(true);
 }
 
 void InGameLevelTeleporter::OnTriggerExit(Collider& other) {
-  if (!other.Self().HasTag(Tag::Player)) return;
+  if (!IsHero(other)) return;
   if (tooltip) tooltip->SetActive(false);
   if (hsm.In("LoadSceneState")) return;
   if (!hsm.In("IdleState")) GameInput::Instance()->SetEnableInput(true);

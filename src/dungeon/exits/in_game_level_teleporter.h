@@ -2,9 +2,7 @@
 
 #include <string>
 
-#include "dungeon/dungeon_item.h"
-#include "dungeon/floor/floor_minimap.h"
-#include "engine/scene/component.h"
+#include "dungeon/elements/fixture.h"
 #include "foundation/states/hierarchical_state_machine.h"
 
 namespace engine {
@@ -14,7 +12,7 @@ class ParticleSystem;
 namespace dungeon {
 
 /// A floor's exit. The hero steps on it, takes a rune, and stays while it charges.
-class InGameLevelTeleporter : public Component, public IDungeonItem, public IMinimapItem {
+class InGameLevelTeleporter : public Landmark {
  public:
   static void Describe(Type<InGameLevelTeleporter>& type);
 
@@ -22,11 +20,6 @@ class InGameLevelTeleporter : public Component, public IDungeonItem, public IMin
   void GetCurrentRuneItemFinish();
 
   void EnterRoom() override;
-  void ExitRoom() override;
-  dungeon::ElementType ElementType() const override { return ElementType::Normal; }
-  void SetElementOwner(const std::shared_ptr<Element>&) override {}
-  Vec3 Position() const override { return Self().Position(); }
-  std::shared_ptr<Sprite> IconSprite() const override { return minimapIcon; }
 
   /// Runs once.
   Callback<> LoadSceneAction;
@@ -52,7 +45,6 @@ class InGameLevelTeleporter : public Component, public IDungeonItem, public IMin
   float chargeDuration = 1;
   /// From the end of the charge to the leaving.
   float loadSceneDuration = 0;
-  std::shared_ptr<Sprite> minimapIcon;
   bool enableDebug = false;
 
   HierarchicalStateMachine hsm{this};

@@ -2,13 +2,13 @@
 
 #include <string>
 
-#include "dungeon/dungeon_item.h"
+#include "dungeon/elements/fixture.h"
 #include "engine/scene/component.h"
 
 namespace dungeon {
 
 /// A standing stone that marks some floors, and speaks to the hero who comes near.
-class RuneStone : public Component, public IDungeonItem {
+class RuneStone : public Component, public IDungeonItem, public IPersistentElement {
  public:
   static void Describe(Type<RuneStone>& type);
 

@@ -1,15 +1,18 @@
 #include "combat/damage/damage_args.h"
 #include "combat/damage/targets.h"
 #include "dungeon/exits/rune_stone.h"
+#include "dungeon/layout/floor_grid.h"
 #include "dungeon/rooms/dungeon_door_trigger.h"
 #include "dungeon/rooms/room_challenge_config_asset.h"
 #include "dungeon/run/run_shortcuts.h"
 #include "dungeon/waves/enemy_spawn_config_asset.h"
 #include "dungeon/waves/pre_spawn_controller.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/serialize.h"
 #include "game_support/run_test.h"
 #include "screens/run/in_game_kpi_manager.h"
+#include "shell/menus/screen_manager_ex.h"
 
 namespace dungeon {
 namespace {
@@ -52,6 +55,23 @@ TEST_F(RoomTest, StaysShutThroughAllItsWavesAndIsFoughtOnce) {
   room.EnterRoom();
   EXPECT_FALSE(IsShut(room) || room.enemySpawnController->IsBusy());
   EXPECT_THAT(reports, ElementsAre(KPIType::ExploreRoom, KPIType::HpLine, KPIType::MpLine, KPIType::OutTime));
+}
+
+TEST_F(RoomTest, ShutsBehindAHeroWhoWalksInAndHoldsHim) {
+  StartAt();
+  hero->SetPlayerInvicinble(1000);
+  RoomDataContainer& room = *RunShortcuts::FindRoom("Fight");
+  const DungeonDoorTrigger& door = *room.doorTriggers.at(0);
+  const Vec3 out(UnitVector(door.direction).x, 0, UnitVector(door.direction).y);
+  const auto walk = [&](Vec3 step) {
+    for (int frame = 0; frame < 28; ++frame, Step()) hero->CharacterController()->Move(step);
+  };
+  hero->Self().SetPosition(door.TargetPosition() + out * 4.0f);
+  walk(out * -0.25f);
+  EXPECT_TRUE(IsShut(room));
+  walk(out * 0.25f);
+  EXPECT_LT(glm::dot(hero->Self().Position() - door.TargetPosition(), out), 0);
+  EXPECT_TRUE(shell::ScreenManagerEx::Instance()->IsPanelOpened("ToastMessageBox"));
 }
 
 TEST_F(RoomTest, AWaveIsNotOverWhileSomeOfItAreInTheAirAndNormalHasOnlyOne) {

@@ -34,6 +34,21 @@ TEST_F(RunTest, PlayTimeIsRoundedBeforeItIsSplitAndFloorsHaveNumerals) {
   EXPECT_THAT(play.AreaDesc(), testing::EndsWith("第五层"));
 }
 
+TEST_F(RunTest, AMapsMarkerTravelsToTheNextIslandAndLoadsItsLevel) {
+  StartAt(1, 5);
+  run->LoadNextLevelRoom();
+  Step();
+  ASSERT_TRUE(RunUntil(&RunShortcuts::IsSettled));
+  Spawn(R"({
+    "Camera": {}, "/Marker": {}, "/Prison": {"rect": "center 100 100"}, "/Garden": {"rect": "center 300 0 100 100"},
+    "MapController": {"player": "Marker", "currentCamera": ".", "duringTime": 0.2, "moveCurve": "easeInOut", "config": [
+      {}, {"islandRectTranform": "Prison"}, {"islandRectTranform": "Garden", "sceneName": "Garden"}]}
+  })");
+  RunUntilPlaying();
+  EXPECT_EQ(run->FloorOfRun(), 6);
+  EXPECT_TRUE(Scenes::Find("Garden") && !Scenes::Find("MapScene") && !Scenes::Find("Prison"));
+}
+
 TEST_F(RunTest, EveryFloorOfEveryLevelIsFoughtAndLeftSoak) {
   StartAt();
   for (int floor = 1; floor <= 15; ++floor) {

@@ -1,0 +1,41 @@
+#include "dungeon/waves/enemy_spawner.h"
+
+#include "combat/damage/targets.h"
+#include "engine/scene/templates.h"
+#include "foundation/pooling/object_pool.h"
+#include "game_support/run_test.h"
+
+namespace dungeon {
+namespace {
+
+using EnemySpawnerTest = RunTest;
+
+TEST_F(EnemySpawnerTest, ThePoolOnlyGrowsForAKindAndDropsTheKindsOfTheLastFloor) {
+  StartAt();
+  EnemySpawner& spawner = *EnemySpawner::Instance();
+  const auto ready = [&](const char* path) {
+    return spawner.GetComponent<ObjectPool>()->GetPreloadNumber(Templates::Load(path));
+  };
+  spawner.PreloadRoomEnemy({{"Goblin", 7}, {"Slime", 6}});
+  spawner.PreloadRoomEnemy({{"Goblin", 2}, {"Diver", 1}});
+  EXPECT_EQ(ready("Enemy/Goblin"), 7);
+  EXPECT_EQ(ready("Enemy/Slime"), 0);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("Diver"));
+}
+
+TEST_F(EnemySpawnerTest, AnEnemyHasTheNumbersOfItsDifficultyOrOfItsPoint) {
+  StartAt(1, 1, "Rarity");
+  EnemySpawner& spawner = *EnemySpawner::Instance();
+  const auto healthOf = [](const Ref<SceneObject>& enemy) { return enemy->GetComponent<combat::IEnemy>()->HP(); };
+  EXPECT_NEAR(healthOf(spawner.SpawnEnemy(
+                  "Goblin", {.parent = run->CurrentRoom()->centerPoint, .row = run->GetEnemyDifficultyValue()})),
+              44 * 1.6f, 1);
+  spawner.SpawnEnemys(*Spawn(R"({"/Point": {"EnemySpawnPoint": {"enemyType": "Slime", "enemyHP": 9}}})"));
+  EXPECT_EQ(healthOf(spawner.CurrentAliveEnemy().at(1)), 9);
+
+  EXPECT_FALSE(spawner.SpawnRandomEnemy({"Diver", "Sealpot"}, 1));
+  EXPECT_EQ(spawner.SpawnRandomEnemy({"Slime_B"}, 1)->Name(), "Slime_B");
+}
+
+}  // namespace
+}  // namespace dungeon
