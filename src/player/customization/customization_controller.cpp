@@ -62,7 +62,7 @@ void CustomizationController::Initialize(const Ref<IChangeWeaponController>& inv
     ChangeCloak(Owned(*inventory, record.BackEquipmentID()));
     ChangeMask(Owned(*inventory, record.HeadEquipmentID()));
     ChangeStamp(Owned(*inventory, record.StampEquipmentID()));
-    inventory->NotifyChangeWeapon.Add(this, &CustomizationController::OnChangeWeaponEvent);
+    Follow(*inventory);
   } else {
     LoadByName();
   }
@@ -85,7 +85,7 @@ void CustomizationController::InitializeWithStorageData(const data::GameStorageM
     restore(StampPosition, message.stampID);
     restore(MaskPosition, message.maskID);
     if (!cloakInstance) LoadDefaultCloak();
-    inventory->NotifyChangeWeapon.Add(this, &CustomizationController::OnChangeWeaponEvent);
+    Follow(*inventory);
   }
   FinishSetUp(targetItemList);
 }
@@ -112,6 +112,11 @@ std::string CustomizationController::ChosenCharacterName() const {
   if (const auto skin = skinID.empty() ? nullptr : tables.GetCharacterSkinItemData(skinID)) return skin->ModelAssetName;
   const auto hero = tables.GetCharacterItemData(record.CurrentCharacter());
   return hero ? hero->ModelAssetName : characterName;
+}
+
+void CustomizationController::Follow(IChangeWeaponController& inventory) {
+  inventory.NotifyChangeWeapon.RemoveAll(this);
+  inventory.NotifyChangeWeapon.Add(this, &CustomizationController::OnChangeWeaponEvent);
 }
 
 void CustomizationController::FinishSetUp(const Dependants& targetItemList) const {

@@ -94,6 +94,7 @@ class CustomizationController final : public Component {
 
   void PreloadData();
   std::string ChosenCharacterName() const;
+  void Follow(IChangeWeaponController& inventory);
   void FinishSetUp(const Dependants& targetItemList) const;
   void FitPlayerToRig(PlayerController& player) const;
   void LoadDefaultWeapon(const OwnedGear& mainWeapon, const OwnedGear& secondWeapon);
