@@ -50,6 +50,11 @@ void HeartViewModel::OnFrame() {
 
 void HeartViewModel::ShowHeartMessageBox() {
   NotifyPropertyChanged("CountFormat");
+  // Hearts spent since the last poll would otherwise show the box as full until the hub is loaded again.
+  if (!isStartCountdown && HeartsBelowCapacity()) {
+    SetIsStartCountdown(true);
+    client::Server().GetHeartRefillCountdown();
+  }
   shell::MessageBoxManager::Instance()->Open(HeartShopMessageBox, shell::MessageBoxArgs{});
 }
 

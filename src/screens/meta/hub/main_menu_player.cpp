@@ -152,6 +152,8 @@ void MainMenuPlayer::Init() {
     camera->stopFollow = true;
   }
 
+  // Nothing else in the hub hands the player the controls.
+  if (const auto input = GameInput::Existing()) input->SetEnableInput(true);
   SetIsIntroState(true);
   SetCanSkip(true);
   UpdateInfoData();
