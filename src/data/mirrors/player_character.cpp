@@ -143,7 +143,7 @@ void PlayerCharacter::CopyUserID() {
 }
 
 void PlayerCharacter::OpenSoulShop() {
-  // UNWIRED(MainMenuViewModel): its shopViewModel does EnterShopMenu().
+  // UNWIRED(ShopViewModel): MainMenuViewModel::Instance()->shopViewModel does EnterShopMenu().
 }
 
 void PlayerCharacter::OpenHeartShop() {
