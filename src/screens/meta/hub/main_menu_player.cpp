@@ -223,9 +223,10 @@ void MainMenuPlayer::SkipAction() {
                                                {this, &MainMenuPlayer::OnDisableIntroState});
   hsm.ChangeState("SkipState");
   if (const auto effects = presentation::CameraEffectController::Existing()) effects->ReleaseAllEffect();
+  const auto audio = presentation::GameAudioManager::Instance();
   for (const auto& action : effect.actionList) {
-    if (action.function == combat::EventDrivenController::Function::PlayAudio) {
-      presentation::GameAudioManager::Instance()->StopSingleAudio(action.stringValue);
+    if (audio && action.function == combat::EventDrivenController::Function::PlayAudio) {
+      audio->StopSingleAudio(action.stringValue);
     }
   }
 }
