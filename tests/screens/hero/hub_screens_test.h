@@ -26,8 +26,9 @@ class HubScreensTest : public foundation::GameTest {
       "/Stage": {
         "MainMenuCustomizationController": {"mainMenuModels": [{"modelItemType": "Character", "root": "Stand", "resourcesPath": "Character"}]},
         "/Stand": {"position": [0, 0, 0], "rotation": [0, 200, 0]},
-        "/Camera": {"position": [0, 1.05, -8], "Camera": {"orthographicSize": 1.5, "cullingMask": "TopUI", "order": 20}},
-        "/Light": {"base": "Light/Prison", "layers": "TopUI"}
+        "/Camera": {"position": [0, 0.92, -8], "Camera": {"orthographicSize": 1.5, "cullingMask": "TopUI", "order": 20}},
+        "/Light": {"layer": "TopUI", "Lighting": {"keyDirection": [0.4, -0.7, 0.6], "keyColor": "#ffd9a0", "skyColor": "#b4aacb",
+                   "groundColor": "#6b5b4e", "rimColor": "#ffc36b", "creatureBoost": 1.6, "shadowStrength": 0.5}}
       }
     })");
     Step(2);
