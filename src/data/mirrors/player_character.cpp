@@ -5,6 +5,8 @@
 #include "foundation/binding/model/command.h"
 #include "foundation/binding/registry/binding_manager.h"
 #include "platform/device/system_utility.h"
+#include "screens/meta/hearts/heart_view_model.h"
+#include "screens/meta/hub/main_menu_view_model.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/localization/localization.h"
 
@@ -145,7 +147,8 @@ void PlayerCharacter::OpenSoulShop() {
 }
 
 void PlayerCharacter::OpenHeartShop() {
-  // UNWIRED(MainMenuViewModel): its heart view model shows its message box.
+  const auto menu = screens::MainMenuViewModel::Instance();
+  if (menu && menu->heartViewModel) menu->heartViewModel->ShowHeartMessageBox();
 }
 
 }  // namespace data
