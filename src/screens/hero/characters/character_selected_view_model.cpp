@@ -17,6 +17,9 @@
 #include "presentation/figures/main_menu_customization_controller.h"
 #include "presentation/particles/particle_pool.h"
 #include "screens/hero/skills/skill_collocate_view_model.h"
+#include "screens/meta/hub/main_menu_player.h"
+#include "screens/meta/hub/main_menu_view_model.h"
+#include "screens/meta/shop/shop_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/menus/screen_manager_ex.h"
@@ -42,6 +45,12 @@ constexpr char kGrayColor[] = "_GrayColor";
 
 void OpenWaitingBox() { client::NetworkHoldManager::Instance()->OpenNetworkMessageBox(); }
 void CloseWaitingBox() { client::NetworkHoldManager::Instance()->CloseNetworkMessageBox(); }
+
+/// The main menu's shop, which is also the quick currency shop.
+Ref<ShopViewModel> HubShop() {
+  const auto menu = MainMenuViewModel::Instance();
+  return menu ? menu->shopViewModel : nullptr;
+}
 
 }  // namespace
 
@@ -278,13 +287,13 @@ void CharacterSelectedViewModel::ReportPurchaseFailure(InventoryResult result) {
   if (result == InventoryResult::InvalidAmount) shell::ShowToast(TranslationID::InvalidAmount);
   if (result == InventoryResult::NotEnoughGold) shell::ShowToast(TranslationID::NotEnoughGold);
   if (result == InventoryResult::NotEnoughSoul) {
-    // UNWIRED(MainMenuViewModel): Instance()->shopViewModel->OpenQuicklyAdShop(data::CurrencyType::Soul).
+    if (const auto shop = HubShop()) shop->OpenQuicklyAdShop(data::CurrencyType::Soul);
   }
 }
 
 void CharacterSelectedViewModel::OnBuySoulHandle(MessageBoxResult result) {
   if (result != MessageBoxResult::Yes) return;
-  // UNWIRED(MainMenuViewModel): Instance()->shopViewModel->EnterShopMenu().
+  if (const auto shop = HubShop()) shop->EnterShopMenu();
 }
 
 void CharacterSelectedViewModel::OnCharactersChanged(
@@ -361,7 +370,10 @@ void CharacterSelectedViewModel::OnReplyChangeCharacterSkin(InventoryResult resu
 void CharacterSelectedViewModel::EnterMainCity() {
   if (const auto stage = MainMenuCustomizationController::Existing()) stage->CloseModelRoot();
   shell::ScreenManagerEx::Instance()->PopState();
-  // UNWIRED(MainMenuPlayer): its customization's defaultCloak = the selected skin's CloakAssetName, then Init().
+  if (const auto avatar = MainMenuPlayer::Instance()) {
+    avatar->SetDefaultCloak(curCharacterSkinModel->CloakAssetName());
+    avatar->Init();
+  }
   if (const auto loadout = SkillCollocateViewModel::Existing()) loadout->RefreshClaws();
 }
 

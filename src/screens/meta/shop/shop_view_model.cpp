@@ -8,6 +8,8 @@
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
 #include "platform/ads/advertisement_helper.h"
+#include "screens/meta/hub/main_menu_player.h"
+#include "screens/meta/rewards/advertisement_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/menus/screen_manager_ex.h"
@@ -93,8 +95,9 @@ void ShopViewModel::AddAdsRow(const std::shared_ptr<const data::ShopItemData>& r
 
 void ShopViewModel::OpenQuicklyAdShop(CurrencyType currency) {
   // Diamonds and every other currency are offered gold.
-  [[maybe_unused]] const AdCategory category = currency == CurrencyType::Soul ? AdCategory::FreeSoul : AdCategory::FreeGold;
-  // UNWIRED(AdvertisementViewModel): when Instance()->PopAdShopView(category, 0) opens the free-currency box, stop here.
+  const AdCategory category = currency == CurrencyType::Soul ? AdCategory::FreeSoul : AdCategory::FreeGold;
+  const auto videos = AdvertisementViewModel::Existing();
+  if (videos && videos->PopAdShopView(category, 0)) return;
   EnterShopMenu(currency);
 }
 
@@ -199,14 +202,15 @@ void ShopViewModel::OnOpenShop() {
   countDownTimer.Reset();
   isOpen = true;
   NotifyPropertyChanged("IsOpen");
-  // UNWIRED(MainMenuPlayer): IsDisableInput = true, so that the hub's hero stands still behind the shop.
+  // The avatar stands still behind the shop.
+  if (const auto avatar = MainMenuPlayer::Instance()) avatar->SetIsDisableInput(true);
   RefreshAdShopItemState();
 }
 
 void ShopViewModel::OnCloseShop() {
   isOpen = false;
   NotifyPropertyChanged("IsOpen");
-  // UNWIRED(MainMenuPlayer): IsDisableInput = false.
+  if (const auto avatar = MainMenuPlayer::Instance()) avatar->SetIsDisableInput(false);
 }
 
 void ShopViewModel::Back() { MessageBoxManager::Instance()->CloseCurrentMessagebox(true); }
