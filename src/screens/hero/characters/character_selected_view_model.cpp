@@ -5,13 +5,13 @@
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
+#include "engine/reflect/format.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/render/shader.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/controls/page_scroller.h"
-#include "engine/reflect/format.h"
 #include "presentation/figures/bone_data.h"
 #include "presentation/figures/custom_config.h"
 #include "presentation/figures/main_menu_customization_controller.h"
@@ -48,7 +48,7 @@ void CloseWaitingBox() { client::NetworkHoldManager::Instance()->CloseNetworkMes
 
 /// The main menu's shop, which is also the quick currency shop.
 Ref<ShopViewModel> HubShop() {
-  const auto menu = MainMenuViewModel::Instance();
+  const auto menu = MainMenuViewModel::Existing();
   return menu ? menu->shopViewModel : nullptr;
 }
 
@@ -110,7 +110,8 @@ void CharacterSelectedViewModel::OnStart() {
   const auto& inventory = *data::BagManager::Instance().InventoryMsg();
   inventory.CharacterItems().CollectionChanged.Add(this, &T::OnCharactersChanged);
   inventory.CharacterSkinItems().CollectionChanged.Add(this, &T::OnSkinsChanged);
-  if (const auto stage = MainMenuCustomizationController::Existing()) stage->ChangeModelHandle = {this, &T::OnModelReady};
+  if (const auto stage = MainMenuCustomizationController::Existing())
+    stage->ChangeModelHandle = {this, &T::OnModelReady};
 }
 
 void CharacterSelectedViewModel::OnDestroy() {
@@ -241,13 +242,13 @@ void CharacterSelectedViewModel::ConfirmBuy() {
   using T = CharacterSelectedViewModel;
   if (!curCharacterSkinModel || !currentModel || curCharacterSkinModel->IsUnLocked()) return;
   if (currentModel->IsUnLocked()) {
-    MessageBoxManager::Instance()->Open(Panels::ConfirmPurchaseMessageBox,
-                                        {.messageText = "是否购买确认？", .resultCallback = {this, &T::OnConfirmBuySkin}});
-  } else {
     MessageBoxManager::Instance()->Open(
         Panels::ConfirmPurchaseMessageBox,
-        {.messageText = Format(kUnlockCharacterFirst, currentModel->Price()),
-         .resultCallback = {this, &T::OnConfirmBuyCharacter}});
+        {.messageText = "是否购买确认？", .resultCallback = {this, &T::OnConfirmBuySkin}});
+  } else {
+    MessageBoxManager::Instance()->Open(Panels::ConfirmPurchaseMessageBox,
+                                        {.messageText = Format(kUnlockCharacterFirst, currentModel->Price()),
+                                         .resultCallback = {this, &T::OnConfirmBuyCharacter}});
   }
 }
 
@@ -266,12 +267,15 @@ void CharacterSelectedViewModel::OnConfirmBuyCharacter(MessageBoxResult result) 
 void CharacterSelectedViewModel::OnReplyBuyCharacterItem(InventoryResult result, const std::string& characterID) {
   CloseWaitingBox();
   if (result != InventoryResult::Success) return ReportPurchaseFailure(result);
-  const bool elsewhere = curCharacterSkinModel && (curCharacterSkinModel->CharacterRef() != characterID ||
-                                                   curCharacterSkinModel->UnlockType() != CharacterSkinUnlockType::NoUnlock);
+  const bool elsewhere =
+      curCharacterSkinModel && (curCharacterSkinModel->CharacterRef() != characterID ||
+                                curCharacterSkinModel->UnlockType() != CharacterSkinUnlockType::NoUnlock);
   if (elsewhere) {
     curCharacterSkinModel->SetIsSelected(false);
     curCharacterSkinModel = DefaultSkinOf(characterID);
     if (curCharacterSkinModel) curCharacterSkinModel->SetIsSelected(true);
+    // The stage keeps its model, but the buttons follow the look that is selected now.
+    NotifyAllPropertiesChanged();
   }
   ShowStageModelNormal();
 }
@@ -327,7 +331,8 @@ void CharacterSelectedViewModel::OpenTalent() {
   if (!currentModel) return;
   if (data::PlayerCharacter::Instance().CurrentCharacter() == currentModel->ItemID()) return OpenTalentMenu();
   OpenWaitingBox();
-  client::ClientService::Instance().ReplyChangeCharacterEvent.Add(this, &CharacterSelectedViewModel::OnReplyChangeCharacter);
+  client::ClientService::Instance().ReplyChangeCharacterEvent.Add(this,
+                                                                  &CharacterSelectedViewModel::OnReplyChangeCharacter);
   client::Server().ChangeCharacter(currentModel->ItemID());
 }
 

@@ -81,7 +81,8 @@ class CharacterSelectedViewModel : public BindableBehaviour, public SceneSinglet
   void OnReplyBuyCharacterSkin(server::InventoryResult result, const std::string& characterSkinID);
   void ReportPurchaseFailure(server::InventoryResult result);
   void OnBuySoulHandle(shell::MessageBoxResult result);
-  void OnCharactersChanged(const ObservableDictionary<std::string, std::shared_ptr<data::CharacterItem>>::Change& change);
+  void OnCharactersChanged(
+      const ObservableDictionary<std::string, std::shared_ptr<data::CharacterItem>>::Change& change);
   void OnSkinsChanged(const ObservableDictionary<std::string, std::string>::Change& change);
 
   void OpenTalent();

@@ -49,8 +49,8 @@ void SkillCollocateViewModel::Describe(Type<SkillCollocateViewModel>& type) {
   DeclareCommand<&T::LeftScroll, &T::CanLeftScroll>(type);
   DeclareCommand<&T::RightScroll, &T::CanRightScroll>(type);
   DeclareCommand<&T::SaveConfig>(type, "SaveConfig");
-  type.Fields<&T::selectPosationAudioName, &T::switchPageAudioName, &T::itemSelectedAudioName,
-              &T::equipSkillAudioName, &T::claws>();
+  type.Fields<&T::selectPosationAudioName, &T::switchPageAudioName, &T::itemSelectedAudioName, &T::equipSkillAudioName,
+              &T::claws>();
   type.Getters<&T::InventoryItemList, &T::InventoryItemDic, &T::CurrentSkillType, &T::MainSkill, &T::SecondSkill,
                &T::ThirdSkill, &T::IsMainSkillEmpty, &T::IsSecondSkillEmpty, &T::IsThirdSkillEmpty,
                &T::MainSkillItemName, &T::SecondSkillItemName, &T::ThirdSkillItemName, &T::MainSkillItemIcon,
@@ -120,8 +120,8 @@ void SkillCollocateViewModel::LoadData() {
 }
 
 std::string SkillCollocateViewModel::CurrentCharacterSkillID() const {
-  const auto row = data::GameDataSet::Instance().characterDataDictionary.GetOr(
-      data::PlayerCharacter::Instance().CurrentCharacter());
+  const auto row =
+      data::GameDataSet::Instance().characterDataDictionary.GetOr(data::PlayerCharacter::Instance().CurrentCharacter());
   return row ? row->SkillID : std::string();
 }
 
@@ -173,11 +173,12 @@ void SkillCollocateViewModel::ReplaceConfigData() {
   currentConfigItem->PropertyChanged.Add(this, &SkillCollocateViewModel::OnConfigChanged);
 }
 
-void SkillCollocateViewModel::OnConfigChanged(Object&, PropertyName name) {
-  if (name.IsAll()) return;
-  if (name == "FirstSkill") mainSkill = CharacterSkillOf(currentConfigItem->FirstSkill());
-  if (name == "SecondSkill") secondSkill = ListModelOf(currentConfigItem->SecondSkill());
-  if (name == "ThirdSkill") thirdSkill = ListModelOf(currentConfigItem->ThirdSkill());
+void SkillCollocateViewModel::OnConfigChanged(Object& sender, PropertyName name) {
+  const auto* loadout = dynamic_cast<data::SkillConfigItem*>(&sender);
+  if (name.IsAll() || !loadout) return;
+  if (name == "FirstSkill") mainSkill = CharacterSkillOf(loadout->FirstSkill());
+  if (name == "SecondSkill") secondSkill = ListModelOf(loadout->SecondSkill());
+  if (name == "ThirdSkill") thirdSkill = ListModelOf(loadout->ThirdSkill());
   NotifyAllPropertiesChanged();
 }
 
@@ -389,8 +390,7 @@ void SkillCollocateViewModel::EquipOrUnequipSkillAction(const SkillModel& item) 
   client::Server().EquipSkill(item->ItemID(), currentPosition, configID);
 }
 
-void SkillCollocateViewModel::OnReplyEquipSkill(InventoryResult result, const std::string& itemID, SkillPosition,
-                                                int) {
+void SkillCollocateViewModel::OnReplyEquipSkill(InventoryResult result, const std::string& itemID, SkillPosition, int) {
   CloseWaitingBox();
   if (result == InventoryResult::InvalidItemID) return shell::ShowToast(shell::TranslationID::InvalidItemID);
   if (result != InventoryResult::Success) return;
@@ -414,9 +414,10 @@ void SkillCollocateViewModel::OnReplySelectSkillConfig(InventoryResult result, i
   CloseWaitingBox();
   if (result == InventoryResult::InvalidItemID) return shell::ShowToast(shell::TranslationID::InvalidItemID);
   if (result != InventoryResult::Success) return;
-  MessageBoxManager::Instance()->Open(
-      Panels::GeneralMessageBox,
-      {.titleText = " ", .messageText = Format("方案{0}保存成功", configID + 1), .resultCallback = {this, CloseCurrentBox}});
+  MessageBoxManager::Instance()->Open(Panels::GeneralMessageBox,
+                                      {.titleText = " ",
+                                       .messageText = Format("方案{0}保存成功", configID + 1),
+                                       .resultCallback = {this, CloseCurrentBox}});
 }
 
 void SkillCollocateViewModel::ReleaseCollocateFx() const {
@@ -488,8 +489,8 @@ void SkillCollocateViewModel::RefreshClaws() {
   for (const Ref<SceneObject>& holder : claws) {
     for (const Ref<SceneObject>& child : holder->Children()) Destroy(child);
   }
-  const auto row = data::GameDataSet::Instance().characterDataDictionary.GetOr(
-      data::PlayerCharacter::Instance().CurrentCharacter());
+  const auto row =
+      data::GameDataSet::Instance().characterDataDictionary.GetOr(data::PlayerCharacter::Instance().CurrentCharacter());
   const std::string clawName = row ? row->Claw : std::string();
   const auto clawTemplate = Templates::Load(Format("{0}/{1}", "Claw", clawName));
   if (!clawTemplate) {
