@@ -35,7 +35,8 @@ constexpr char kCostColor[] = "#FF7E00FF";
 void OpenWaitingBox() { client::NetworkHoldManager::Instance()->OpenNetworkMessageBox(); }
 void CloseWaitingBox() { client::NetworkHoldManager::Instance()->CloseNetworkMessageBox(); }
 
-void CloseCurrentBox(MessageBoxResult) { MessageBoxManager::Instance()->CloseCurrentMessagebox(false); }
+// The manager closes a box as it answers, so closing the current box here would close the one below it.
+void OnBoxAnswered(MessageBoxResult) {}
 
 }  // namespace
 
@@ -362,7 +363,7 @@ void SkillCollocateViewModel::OnSelectItem(const SkillModel& item) {
     MessageBoxManager::Instance()->Open(Panels::GeneralMessageBox,
                                         {.titleText = "超过总消耗上限",
                                          .messageText = "所装备的技能消耗值超过上限\n无法保存该技能编制",
-                                         .resultCallback = {this, CloseCurrentBox}});
+                                         .resultCallback = {this, OnBoxAnswered}});
   }
   if (item->IsNew()) client::Server().RemoveSkillNewFlag(item->ItemID());
   RedPoint::RemoveItem(BaseNodeType::SkillCollocateItem, item);
@@ -374,20 +375,24 @@ void SkillCollocateViewModel::OnSelectItem(const SkillModel& item) {
 
 void SkillCollocateViewModel::EquipOrUnequipSkillAction(const SkillModel& item) {
   if (item->CurrentCostState() == CostState::NotEnough || !currentConfigItem) return;
+  const int found = SearchPosition(*item);
+  if (found == static_cast<int>(currentPosition)) return;
+  OpenWaitingBox();
+  client::Server().EquipSkill(item->ItemID(), currentPosition, currentIndex - 1);
+}
+
+int SkillCollocateViewModel::SearchPosition(const SkillItemModel& item) {
   const std::string slots[] = {currentConfigItem->FirstSkill(), currentConfigItem->SecondSkill(),
                                currentConfigItem->ThirdSkill()};
   NotifyAllPropertiesChanged();
-  const int configID = currentIndex - 1;
   int found = -1;
   for (int slot = 0; slot < 3; ++slot) {
-    if (slots[slot] != item->ItemID()) continue;
+    if (slots[slot] != item.ItemID()) continue;
     OpenWaitingBox();
-    client::Server().UnequipSkill(static_cast<SkillPosition>(slot), configID);
+    client::Server().UnequipSkill(static_cast<SkillPosition>(slot), currentIndex - 1);
     found = slot;
   }
-  if (found == static_cast<int>(currentPosition)) return;
-  OpenWaitingBox();
-  client::Server().EquipSkill(item->ItemID(), currentPosition, configID);
+  return found;
 }
 
 void SkillCollocateViewModel::OnReplyEquipSkill(InventoryResult result, const std::string& itemID, SkillPosition, int) {
@@ -417,7 +422,7 @@ void SkillCollocateViewModel::OnReplySelectSkillConfig(InventoryResult result, i
   MessageBoxManager::Instance()->Open(Panels::GeneralMessageBox,
                                       {.titleText = " ",
                                        .messageText = Format("方案{0}保存成功", configID + 1),
-                                       .resultCallback = {this, CloseCurrentBox}});
+                                       .resultCallback = {this, OnBoxAnswered}});
 }
 
 void SkillCollocateViewModel::ReleaseCollocateFx() const {

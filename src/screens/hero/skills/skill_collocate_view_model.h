@@ -108,6 +108,8 @@ class SkillCollocateViewModel : public BindableBehaviour, public SceneSingleton<
   bool CanSelectItem() const { return currentPosition != SkillPosition::FirstSkill; }
   void OnSelectItem(const SkillModel& item);
   void EquipOrUnequipSkillAction(const SkillModel& item);
+  /// Takes the skill out of every slot of the shown loadout that holds it; the last such slot, or -1.
+  int SearchPosition(const data::SkillItemModel& item);
   void RemoveSkillNewFlag();
   void ReleaseCollocateFx() const;
 
