@@ -117,6 +117,19 @@ TEST_F(SkillLoadoutTest, ANewPageReckonsItsRoomWithItsOwnSecondSkill) {
   EXPECT_FALSE(Value(screen).Get("LeftScrollCommand").As<std::shared_ptr<ICommand>>()->CanExecute());
 }
 
+TEST_F(SkillLoadoutTest, ALoadoutOverTheLimitLosesItsLaterSlots) {
+  for (const auto& [index, second, third] : {std::tuple(2, "Beam", "Hyper"), {3, "Hyper", "Crash"}}) {
+    Game().inventory->GetSkillConfigItem(index)->SetSecondSkill(second);
+    Game().inventory->GetSkillConfigItem(index)->SetThirdSkill(third);
+  }
+  PushAll();
+  OpenScreen();
+  Step(2);
+  EXPECT_EQ(Game().inventory->GetSkillConfigItem(2)->SecondSkill(), "Beam");
+  EXPECT_EQ(Game().inventory->GetSkillConfigItem(2)->ThirdSkill(), "") << "10 + 22 + 20 is over 45";
+  EXPECT_EQ(Game().inventory->GetSkillConfigItem(3)->ThirdSkill(), "Crash") << "10 + 20 + 15 is exactly 45";
+}
+
 TEST_F(SkillLoadoutTest, SavingMakesTheShownLoadoutTheCurrentOne) {
   OpenScreen();
   Tap(*Part("Pages")->Find("Right"));
