@@ -20,7 +20,9 @@ void Call(Playtest&, const Arguments& arguments) {
   const Member* member = owner.FindMember(steps[1]);
   if (!member) throw Failure("the source has no such member");
   if (member->IsMethod()) {
-    owner.Call(steps[1]);
+    std::vector<Value> values;
+    for (size_t i = 1; i < arguments.Count(); ++i) values.emplace_back(arguments[i]);
+    owner.Call(steps[1], values);
     return;
   }
   const Value value = owner.Get(steps[1]);
@@ -32,7 +34,8 @@ void Call(Playtest&, const Arguments& arguments) {
 }
 
 const Commands kCommands{
-    {"call SOURCE.Member", "run a method or a command of a bound source", Call},
+    {"call SOURCE.Member [ARGUMENT] [ARGUMENT]",
+     "run a method, with up to two arguments, or a command of a bound source", Call},
 };
 
 }  // namespace

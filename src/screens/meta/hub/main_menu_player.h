@@ -55,6 +55,8 @@ class MainMenuPlayer : public BindableBehaviour, public player::ICustomizationOw
   const std::string& EnergyText() const { return energyText; }
   std::string CharacterHeadIcon() const;
   const std::string& CurrentStateName() const { return stateName; }
+  /// Whoever chooses the hero sets its default cloak before Init.
+  const Ref<player::CustomizationController>& Customization() const { return customization; }
 
   // ICustomizationOwner
   Ref<player::GameAttributeContainer> AttributeContainer() const override { return attributeContainer; }

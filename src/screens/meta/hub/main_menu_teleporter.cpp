@@ -25,7 +25,6 @@ namespace {
 using player::GameInput;
 
 constexpr int kLeaveLayer = 4;
-constexpr char kDifficultyPanel[] = "SelectLevelDifficultyPanel";
 
 bool IsPlayer(const Collider& other) { return other.Self().HasTag("Player"); }
 
@@ -56,8 +55,11 @@ class MainMenuTeleporter::WaitInputState : public State<MainMenuTeleporter> {
     const GameInput& input = *GameInput::Instance();
     const bool pressed = input.IsButtonDown(player::VirtualButton::Attack);
     if (!pressed && !input.IsButtonHold(player::VirtualButton::Attack)) return;
-    // A held button would ask again every frame; one request waits for its reply, and a panel already open is left.
-    if (owner->heartPending || !pressed) return;
+    // A held button would ask again every frame: one press sends one request, which waits for its reply, and none is
+    // sent while a menu covers the square, the difficulty panel among them.
+    const bool squareShown =
+        shell::ScreenManagerEx::Instance()->GetPeekStateName() == shell::ScreenPanelsContainer::MainMenu;
+    if (owner->heartPending || !pressed || !squareShown) return;
     shell::Tutorial::ContinueStep(shell::GuideStepType::MainMenu_Text_EnterDungeon);
     owner->heartPending = true;
     client::Server().UseHeart(1);
@@ -202,7 +204,7 @@ void MainMenuTeleporter::OnReplyUseHeart(server::HeartResult result) {
   const auto panel = SelectLevelDifficultyViewModel::Instance();
   panel->enterGameAction.Remove(this, &MainMenuTeleporter::StartGame);
   panel->enterGameAction.Add(this, &MainMenuTeleporter::StartGame);
-  shell::ScreenManagerEx::Instance()->PushState(kDifficultyPanel);
+  shell::ScreenManagerEx::Instance()->PushState(shell::ScreenPanelsContainer::SelectLevelDifficultyMenu);
 }
 
 void MainMenuTeleporter::OnReplyStartGame(server::LevelResult result, const std::string&) {

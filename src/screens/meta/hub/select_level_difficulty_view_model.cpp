@@ -5,6 +5,7 @@
 #include "engine/reflect/format.h"
 #include "foundation/binding/model/command.h"
 #include "shell/menus/screen_manager_ex.h"
+#include "shell/menus/screen_panels_container.h"
 
 namespace screens {
 
@@ -27,7 +28,15 @@ void SelectLevelDifficultyViewModel::OnWake() {
   levelStateItems = &data::BagManager::Instance().LevelStateDictionary();
 }
 
-void SelectLevelDifficultyViewModel::OnEnable() {
+void SelectLevelDifficultyViewModel::OnStart() {
+  // It stays awake beside the panel, so the panel's opening stands for its own.
+  shell::ScreenManagerEx::Instance()->RegisterStateEvent(shell::ScreenPanelsContainer::SelectLevelDifficultyMenu,
+                                                         {this, &T::SelectNormalAnew}, {});
+}
+
+void SelectLevelDifficultyViewModel::OnEnable() { SelectNormalAnew(); }
+
+void SelectLevelDifficultyViewModel::SelectNormalAnew() {
   SetProperty(selectedDifficulty, LevelDifficulty::Normal, "SelectedDifficulty");
   SetProperty(gamePlus, CountGamePlus("Normal"), "GamePlus");
 }

@@ -38,7 +38,10 @@ class SelectLevelDifficultyViewModel : public BindableBehaviour, public SceneSin
 
  private:
   void OnWake() override;
+  void OnStart() override;
   void OnEnable() override;
+  /// The panel opens on Normal.
+  void SelectNormalAnew();
 
   void Select(LevelDifficulty difficulty);
   void SelectNomal() { Select(LevelDifficulty::Normal); }

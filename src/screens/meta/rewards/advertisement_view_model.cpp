@@ -39,6 +39,7 @@ void AdvertisementViewModel::Describe(Type<AdvertisementViewModel>& type) {
   type.Getters<&T::AdRewardItems, &T::CurrentCategory, &T::DetailDesc, &T::TriggerEvent, &T::FlyCount, &T::FlyItemType,
                &T::FlyDown>();
   type.Setters<&T::SetFlyDown>();
+  type.Methods<&T::PopAdShopView>();
   DeclareCommand<&T::ConfirmViewAd>(type, "ConfirmViewAd");
   DeclareCommand<&T::CancelViewAd>(type, "CancelViewAd");
 }
