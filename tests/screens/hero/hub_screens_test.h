@@ -20,7 +20,7 @@ class HubScreensTest : public foundation::GameTest {
           "/CharacterSelectedMenu": {"base": "Heroes/CharacterSelect"},
           "/SkillCollocateMenu": {"base": "Heroes/SkillLoadout"},
           "/SoulProductMenu": {"base": "Shop/SoulShop"},
-          "/ConfirmPurchaseMessageBox": {"base": "Shell/YesNoBox"}
+          "/ConfirmPurchaseMessageBox": {"base": "Heroes/ConfirmPurchaseBox"}
         }
       },
       "/Stage": {

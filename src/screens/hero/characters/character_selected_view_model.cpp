@@ -112,6 +112,33 @@ void CharacterSelectedViewModel::OnStart() {
   inventory.CharacterSkinItems().CollectionChanged.Add(this, &T::OnSkinsChanged);
   if (const auto stage = MainMenuCustomizationController::Existing())
     stage->ChangeModelHandle = {this, &T::OnModelReady};
+  StepAsideForBoxes();
+}
+
+// The stage is drawn over every panel, so its model steps aside while a box lies over the screen.
+void CharacterSelectedViewModel::StepAsideForBoxes() {
+  using T = CharacterSelectedViewModel;
+  const auto boxes = MessageBoxManager::Existing();
+  if (!boxes) return;
+  for (const char* box : {Panels::ConfirmPurchaseMessageBox, Panels::GeneralMessageBox, Panels::SoulProductMenu,
+                          Panels::AdShopMessageBox}) {
+    if (boxes->HasBox(box)) boxes->RegisterStateEvent(box, {this, &T::OnBoxOpened}, {this, &T::OnBoxClosed});
+  }
+}
+
+void CharacterSelectedViewModel::OnBoxOpened() {
+  ++coveringBoxes;
+  ShowStageModel(false);
+}
+
+void CharacterSelectedViewModel::OnBoxClosed() {
+  coveringBoxes = std::max(coveringBoxes - 1, 0);
+  if (coveringBoxes == 0) ShowStageModel(true);
+}
+
+void CharacterSelectedViewModel::ShowStageModel(bool shown) const {
+  const auto stage = MainMenuCustomizationController::Existing();
+  if (stage && stage->CurrentModel()) stage->CurrentModel()->SetActive(shown);
 }
 
 void CharacterSelectedViewModel::OnDestroy() {
@@ -204,6 +231,7 @@ void CharacterSelectedViewModel::OnModelReady(const Ref<SceneObject>& model, Mod
     AttachCloak(*model);
   }
   GrayModel(model, !curCharacterSkinModel || !curCharacterSkinModel->IsUnLocked());
+  if (coveringBoxes > 0) model->SetActive(false);
 }
 
 void CharacterSelectedViewModel::AttachCloak(SceneObject& model) {

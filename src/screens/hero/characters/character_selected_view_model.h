@@ -73,6 +73,10 @@ class CharacterSelectedViewModel : public BindableBehaviour, public SceneSinglet
   void AttachCloak(SceneObject& model);
   static void GrayModel(const Ref<SceneObject>& model, bool gray);
   void ShowStageModelNormal() const;
+  void StepAsideForBoxes();
+  void OnBoxOpened();
+  void OnBoxClosed();
+  void ShowStageModel(bool shown) const;
 
   void ConfirmBuy();
   void OnConfirmBuySkin(shell::MessageBoxResult result);
@@ -102,6 +106,8 @@ class CharacterSelectedViewModel : public BindableBehaviour, public SceneSinglet
   ObservableList<SkinModel> characterSkinItemsList;
   /// The skin list's snapping scroller, which lays itself out again for each hero.
   Ref<PageScroller> skinScrollView;
+  /// The open boxes that the stage's model would cover.
+  int coveringBoxes = 0;
 };
 
 }  // namespace screens

@@ -30,10 +30,13 @@ class CharacterSelectionTest : public HubScreensTest {
     Tap(fmt::format("{}/Action/Buy", kMenu));
     const auto box = Find("UI/Canvas/Panels/ConfirmPurchaseMessageBox");
     ASSERT_TRUE(box->IsActiveInHierarchy());
+    EXPECT_FALSE(StageModel().Active()) << "The stage, drawn over the panels, would hide the box";
     RunFor(0.4f);
     Tap(*box->FindDescendant("Yes"));
     RunFor(0.5f);
+    EXPECT_TRUE(StageModel().Active());
   }
+  SceneObject& StageModel() const { return *presentation::MainMenuCustomizationController::Instance()->CurrentModel(); }
   std::string Shown() const {
     const auto model = presentation::MainMenuCustomizationController::Instance()->CurrentModel();
     return model ? model->Name() : "";
