@@ -2,6 +2,7 @@
 
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
+#include "engine/ui/graphics/image.h"
 #include "presentation/figures/main_menu_customization_controller.h"
 #include "screens/hero/hub_screens_test.h"
 #include "shell/boxes/message_box_manager.h"
@@ -54,6 +55,11 @@ TEST_F(CharacterSelectionTest, TheCurrentHeroIsSelectedWithItsDefaultLookOnTheSt
   EXPECT_EQ(screen->CurBehaviorState(), BehaviorState::Selected);
   EXPECT_EQ(Shown(), "CharacterA");
   EXPECT_FALSE(Find("UI/Canvas/Panels/CharacterSelectedMenu/Action/Buy")->Active());
+  const auto portrait = [&](int index) {
+    return Cell("Heroes", index).Find("Portrait/Icon")->GetComponent<Image>()->GetColor();
+  };
+  EXPECT_EQ(portrait(0), kWhite);
+  EXPECT_NE(portrait(1), kWhite) << "A hero that is not bought is shown dimmed";
 
   TapHero(1);
   EXPECT_EQ(screen->CurrentModel()->ItemID(), "CharacterB");
