@@ -1,5 +1,6 @@
 #include "dungeon/rooms/room_data_container.h"
 
+#include "combat/runes/rune_container.h"
 #include <algorithm>
 
 #include "combat/characteristics/weapon_characteristic_controller.h"
@@ -68,7 +69,7 @@ void RoomDataContainer::EnterRoom() {
     DeserializeDropItemData();
     SetEnableSign(true);
   }
-  // UNWIRED(RuneContainer): clear the hourglass rune's data.
+  if (const auto runes = combat::RuneContainer::Existing()) runes->ClearHourglassData();
   if (explored) return;
   enterRoomTime = Time::Game();
   if (enemyAsset) PlayerController::Instance()->clearAllEnemy = false;

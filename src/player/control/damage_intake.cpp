@@ -3,6 +3,7 @@
 #include "combat/buffs/buff_controller.h"
 #include "combat/characteristics/weapon_characteristic_controller.h"
 #include "combat/damage/spawned.h"
+#include "combat/runes/rune_container.h"
 #include "data/config/attribute_type.h"
 #include "dungeon/dungeon_item.h"
 #include "enemies/body/pluggable_enemy.h"
@@ -67,7 +68,9 @@ DamageFeedback DamageIntake::Damage(const SharedDamage& args) {
     return DamageFeedback::Fail;
   }
   if (IsImmuneTo(args->attackType)) return DamageFeedback::Fail;
-  // UNWIRED(RuneContainer): unless `frontal`, the rune Ironpant takes its effect value's share off args->damagePoint.
+  if (const auto runes = combat::RuneContainer::Existing(); runes && !frontal) {
+    args->damagePoint -= runes->GetRuneEffectValue(data::RuneEffect::Ironpant) * args->damagePoint;
+  }
   if (!ProcessDamageDecrease(args->damagePoint, args->attackType)) return DamageFeedback::Fail;
 
   TakeHit(args);

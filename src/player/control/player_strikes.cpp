@@ -1,6 +1,7 @@
 #include "player/control/player_strikes.h"
 
 #include "combat/characteristics/weapon_characteristic.h"
+#include "combat/runes/rune_container.h"
 #include "data/config/attribute_type.h"
 #include "player/attributes/base_attribute.h"
 #include "player/player_controller.h"
@@ -69,7 +70,7 @@ bool PlayerStrikes::OnTargetAttacked(SceneObject& target, const combat::SharedDa
   if (enemy) owner->ApplyCharacteristics(killed ? Condition::KillEnemy : Condition::WeaponAttack, args);
   // UNWIRED(PassiveSkillController): Apply("DamageEnemy", args).
   owner->comboController->AddComboNumber();
-  // UNWIRED(RuneContainer): TakeRuneEffect(FireBracelet, args).
+  if (const auto runes = combat::RuneContainer::Existing()) runes->TakeRuneEffect(data::RuneEffect::FireBracelet, *args);
   const auto solid = target.GetComponent<presentation::IStandStillTarget>();
   if (solid && solid->StandStillTime() > 0) owner->standStillController->StartStandStill(solid->StandStillTime());
   return killed;

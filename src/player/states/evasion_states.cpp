@@ -1,4 +1,5 @@
 #include "player/states/player_state.h"
+#include "combat/runes/rune_container.h"
 #include "player/states/player_states.h"
 #include "presentation/trails/vertex_particle.h"
 #include "screens/run/in_game_kpi_manager.h"
@@ -68,7 +69,7 @@ class SideStepState final : public EvasionState {
 
   void OnExit() override {
     EvasionState::OnExit();
-    // UNWIRED(RuneContainer): TakeRuneEffect(Besom, the player).
+    if (const auto runes = combat::RuneContainer::Existing()) runes->TakeRuneEffect(data::RuneEffect::Besom, owner->Self());
   }
 
   SideStepConfig& Config() const override { return owner->sideStepConfig; }
