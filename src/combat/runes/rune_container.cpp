@@ -1,5 +1,6 @@
 #include "combat/runes/rune_container.h"
 
+#include "combat/buffs/buff_controller.h"
 #include "combat/runes/rune_effects.h"
 #include "data/models/items/rune_item_model.h"
 #include "engine/reflect/enum.h"

@@ -44,7 +44,7 @@ class RuneTest : public player::PlayerTest {
   std::vector<std::string> BuffNames() const {
     std::vector<std::string> names;
     for (const Ref<SceneObject>& child : hero->Self().Children()) {
-      if (const auto buff = child->GetComponent<IBuff>(); buff && child->IsActiveSelf()) names.push_back(child->Name());
+      if (const auto buff = child->GetComponent<IBuff>(); buff && child->IsActiveInHierarchy()) names.push_back(child->Name());
     }
     return names;
   }
@@ -69,7 +69,7 @@ TEST_F(RuneTest, EveryRuneAddsItsBonusesAndGivingItBackLeavesTheSumsAsTheyWere) 
   ASSERT_EQ(rows.size(), 23u);
   for (const auto& row : rows) {
     SCOPED_TRACE(row->ItemID);
-    const auto before = Sums();
+    auto before = Sums();
     const auto rune = Rune(row->ItemID);
     runes->AddRuneEffect(rune);
 
