@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "combat/runes/rune_container.h"
 #include "combat/skills/character_state_skill.h"
 #include "combat/skills/state_driven_skill.h"
 #include "data/config/attribute_type.h"
@@ -183,7 +184,7 @@ void SkillController::AddTakeSkillCount() {
   if (Time::Game() - lastApplyCombo < comboCD || skillComboCount < addRuneSkillTimes) return;
   skillComboCount = 0;
   lastApplyCombo = Time::Game();
-  // UNWIRED(RuneContainer): TakeRuneEffect(RuneEffect::Hourglass, this).
+  if (const Ref<RuneContainer> runes = RuneContainer::Existing()) runes->TakeRuneEffect(data::RuneEffect::Hourglass, *this);
 }
 
 void SkillController::CancelSkill() {

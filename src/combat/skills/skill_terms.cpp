@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/runes/rune_container.h"
 #include "combat/skills/skill_controller.h"
 #include "combat/skills/skill_data_model.h"
 #include "data/config/attribute_type.h"
@@ -19,6 +20,9 @@ namespace combat::skill_terms {
 namespace Key = data::AttributeType;
 
 namespace {
+
+/// What the FellingAxe rune makes of a skill's damage.
+constexpr float kFellingAxeScale = 1.2f;
 
 /// The player's own reduction of a kind of skill's energy cost.
 float CostReduction(data::SkillType type, const player::PlayerController& player) {
@@ -63,14 +67,19 @@ float Damage(float baseDamage, float damageScale, float damageTotalIncreaseScale
 }
 
 float PayForDamage(float damage) {
-  // UNWIRED(RuneContainer): with the FellingAxe rune held and the player's HPFillAmount above its value v, the player
-  // pays v times its "Hp" through DecreaseHP(amount, GenericAttackType::None); a payment taken gives damage × 1.2.
-  return damage;
+  const Ref<RuneContainer> runes = RuneContainer::Existing();
+  const Ref<player::PlayerController> player = player::PlayerController::Existing();
+  if (!runes || !player || !runes->ContainsRune(data::RuneEffect::FellingAxe)) return damage;
+  const float share = runes->GetRuneEffectValue(data::RuneEffect::FellingAxe);
+  if (player->HPFillAmount() <= share) return damage;
+  const bool paid = player->DecreaseHP(share * player->Attribute(Key::Hp), GenericAttackType::None) ==
+                    DamageFeedback::Success;
+  return paid ? damage * kFellingAxeScale : damage;
 }
 
 float RuneDamage(float damage) {
-  // UNWIRED(RuneContainer): damage × 1.2 while the FellingAxe rune is held.
-  return damage;
+  const Ref<RuneContainer> runes = RuneContainer::Existing();
+  return runes && runes->ContainsRune(data::RuneEffect::FellingAxe) ? damage * kFellingAxeScale : damage;
 }
 
 bool InTutorialRoom() {

@@ -1,0 +1,144 @@
+#include "combat/projectiles/energy_ball.h"
+#include "combat/projectiles/fire_ring.h"
+#include "combat/projectiles/missile.h"
+#include "combat/projectiles/pirate_mark.h"
+#include "combat/skills/heroes/energy_balls_skill.h"
+#include "combat/skills/heroes/missile_skill.h"
+#include "combat/skills/heroes/pirate_skill.h"
+#include "combat/skills/skill_controller.h"
+#include "combat/skills/skill_data_model.h"
+#include "game_support/enemy_test.h"
+
+namespace combat {
+namespace {
+
+using enemies::PluggableEnemy;
+
+/// The hero with one of the heroes' own skills in the first slot, which U takes. Skill damage is worked out by hand
+/// from the skill's row and the hero's 12 points of melee damage.
+class HeroSkillTest : public enemies::EnemyTest {
+ protected:
+  void Equip(const std::string& skillID) {
+    ASSERT_EQ(hero->Attribute("DamagePoint"), 12);
+    skills = Spawn("{}")->AddComponent<SkillController>();
+    skills->owner = hero;
+    skills->debugSkillName = {skillID};
+    skills->Initialize();
+    ASSERT_TRUE(skills->Skill(SkillPosition::First));
+  }
+
+  /// One that stands where it is put, and never attacks.
+  Ref<PluggableEnemy> AddSitter(Vec3 offset) {
+    const auto enemy = AddEnemy(
+        R"({"base": "Enemy/Goblin", "/ChaseState": {"ChaseStateController": {"speed": 0, "transitions": []}}})", offset,
+        {});
+    EXPECT_TRUE(RunUntilIn(*enemy, "ChaseState"));
+    return enemy;
+  }
+
+  const SkillDataModel& Model() const { return *skills->SkillModel().SourceModel(); }
+  bool Ready() const { return Model().TakeSkillCommand()->CanExecute(); }
+  template <class T>
+  size_t Count() const {
+    return Scenes::FindComponents<T>().size();
+  }
+
+  Ref<SkillController> skills;
+};
+
+TEST_F(HeroSkillTest, ThePirateMarksThreeEnemiesAndTheNextUseMakesEveryMarkStrike) {
+  Equip("Pirate");
+  const Ref<PluggableEnemy> enemies[] = {AddSitter({3, 0, 0}), AddSitter({-3, 0, 0}), AddSitter({0, 0, 3})};
+  const Ref<PluggableEnemy> far = AddSitter({0, 0, -12});
+
+  Tap(Key::U);
+  EXPECT_EQ(hero->Energy(), 60);
+  const auto& pirate = dynamic_cast<const PirateSkill&>(*skills->Skill(SkillPosition::First));
+  EXPECT_EQ(pirate.FlagEnemys().Count(), 3);
+  EXPECT_FALSE(pirate.FlagEnemys().Contains(far->Self()));
+  EXPECT_FALSE(Model().IsCoolDown());
+  RunFor(1);
+  for (const auto& enemy : enemies) EXPECT_EQ(enemy->HP(), 100);
+
+  Tap(Key::U);
+  EXPECT_EQ(hero->Energy(), 60) << "cooling down for 2.5 s after its 0.3 s";
+  ASSERT_TRUE(RunUntil([&] { return Ready(); }, 3));
+  Tap(Key::U);
+  EXPECT_EQ(hero->Energy(), 50);
+  RunFor(1);
+  // 12 + 0.8 × 12, from each mark to its own enemy.
+  for (const auto& enemy : enemies) EXPECT_FLOAT_EQ(enemy->HP(), 100 - 21.6f);
+  EXPECT_EQ(far->HP(), 100);
+  EXPECT_EQ(Count<PirateSkillProjectile>(), 0u) << "the marks are spent";
+  EXPECT_EQ(pirate.FlagEnemys().Count(), 0);
+}
+
+TEST_F(HeroSkillTest, TheMissileCostsHealthStrikesTheNearestEnemyAndLeavesAFireRingThatBurstsOnTime) {
+  Equip("Missile");
+  const Ref<PluggableEnemy> near = AddSitter({0, 0, 4});
+  const Ref<PluggableEnemy> other = AddSitter({0, 0, 8});
+
+  Tap(Key::U);
+  EXPECT_EQ(hero->Energy(), 60);
+  EXPECT_EQ(hero->HP(), 120 - 8);
+  ASSERT_TRUE(RunUntil([&] { return near->HP() < 100; }, 2));
+  // 22 + 1.2 × 12, as one blow that ignores tenacity.
+  EXPECT_FLOAT_EQ(near->HP(), 100 - 36.4f);
+  EXPECT_EQ(other->HP(), 100);
+  ASSERT_EQ(Count<FireProjectile>(), 1u);
+
+  // The ring waits 0.5 s and cools for 1 s before its first burst, of 0.3 of the missile's damage.
+  RunFor(1.4f);
+  EXPECT_FLOAT_EQ(near->HP(), 100 - 36.4f);
+  RunFor(0.2f);
+  EXPECT_NEAR(near->HP(), 100 - 36.4f - 10.92f, 1e-4f);
+  ASSERT_TRUE(RunUntil([&] { return Count<FireProjectile>() == 0; }, 6));
+  EXPECT_TRUE(Ready()) << "ready again after 5 s";
+}
+
+TEST_F(HeroSkillTest, WithTooLittleHealthTheMissileCannotBeTaken) {
+  Equip("Missile");
+  hero->SetHP(8);
+  Tap(Key::U);
+  EXPECT_EQ(hero->Energy(), 70);
+  EXPECT_EQ(hero->HP(), 8);
+  EXPECT_EQ(Count<MissileProjectile>(), 0u);
+}
+
+TEST_F(HeroSkillTest, TheEnergyBallsFanOutAtTheNearestEnemyAfterASecond) {
+  Equip("EnergyBalls");
+  const auto& balls = dynamic_cast<const EnergyBallsShootSkill&>(*skills->Skill(SkillPosition::First));
+  EXPECT_EQ(balls.FanAngles(), (std::vector<float>{-30, -10, 10, 30}));
+  const Ref<player::Dummy> target = AddDummy({0, 0, 4});
+
+  Tap(Key::U);
+  EXPECT_EQ(hero->Energy(), 70 - 16);
+  RunFor(0.9f);
+  EXPECT_EQ(Count<BounceBallProjectile>(), 0u);
+  RunFor(0.15f);
+  EXPECT_EQ(Count<BounceBallProjectile>(), 4u);
+  ASSERT_TRUE(RunUntil([&] { return !target->hits.empty(); }, 1));
+  // 10 + 0.6 × 12 for each ball.
+  for (const DamageArgs& hit : target->hits) EXPECT_FLOAT_EQ(hit.damagePoint, 17.2f);
+  EXPECT_FALSE(Ready());
+  ASSERT_TRUE(RunUntil([&] { return Ready(); }, 7));
+}
+
+TEST_F(HeroSkillTest, DeathOrTheEndOfTheSceneLeavesNoSkillBehind) {
+  Equip("EnergyBalls");
+  AddDummy({0, 0, 4});
+  Tap(Key::U);
+  RunFor(0.5f);
+  hero->DecreaseHP(1000, GenericAttackType::None);
+  ASSERT_TRUE(hero->IsDead());
+  RunFor(2);
+  EXPECT_EQ(Count<BounceBallProjectile>(), 0u) << "no ball leaves a dead hand";
+
+  Destroy(skills->Self());
+  Step();
+  const auto fresh = Assets::Load<EnergyBallsShootSkill>("Skill/EnergyBalls");
+  EXPECT_EQ(fresh->Model(), nullptr) << "the skill's asset was let go with its controller";
+}
+
+}  // namespace
+}  // namespace combat
