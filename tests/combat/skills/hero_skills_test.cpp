@@ -7,6 +7,7 @@
 #include "combat/skills/heroes/pirate_skill.h"
 #include "combat/skills/skill_controller.h"
 #include "combat/skills/skill_data_model.h"
+#include "engine/scene/templates.h"
 #include "game_support/enemy_test.h"
 
 namespace combat {
@@ -138,6 +139,35 @@ TEST_F(HeroSkillTest, DeathOrTheEndOfTheSceneLeavesNoSkillBehind) {
   Step();
   const auto fresh = Assets::Load<EnergyBallsShootSkill>("Skill/EnergyBalls");
   EXPECT_EQ(fresh->Model(), nullptr) << "the skill's asset was let go with its controller";
+}
+
+TEST_F(HeroSkillTest, HurtTheWitchThrowsThreeBallsAboutHerOnceHerPassiveIsLearnt) {
+  SetAttribute("EnergyBallsShootPassiveSkill", 1);
+  Equip("EnergyBalls");
+  auto& balls = dynamic_cast<EnergyBallsShootSkill&>(*skills->Skill(SkillPosition::First));
+  EXPECT_EQ(balls.ConditionID(), "PlayerHurt");
+  EXPECT_TRUE(balls.Apply(*hero, nullptr, nullptr));
+  const auto thrown = Scenes::FindComponents<BounceBallProjectile>();
+  ASSERT_EQ(thrown.size(), 3u);
+  std::set<int> yaws;
+  for (const auto& ball : thrown) yaws.insert(Round(EulerAngles(ball->Self().Rotation()).y * 10));
+  EXPECT_EQ(yaws.size(), 3u);
+}
+
+TEST_F(HeroSkillTest, ABurningEnemyTicksAtOnceAndEveryHalfSecondAndItsFireGoesOutWhenItDies) {
+  const Ref<PluggableEnemy> enemy = AddSitter({0, 0, 3});
+  const Ref<SceneObject> fire = Instantiate(Templates::Load("Projectile/Skill/Burning"), enemy->Self().Position(),
+                                            kNoRotation, enemy->Self());
+  fire->GetComponent<MissileSkillFiring>()->InitFiring(enemy->Self());
+  Step();
+  EXPECT_EQ(enemy->HP(), 98);
+  RunFor(0.45f);
+  EXPECT_EQ(enemy->HP(), 98);
+  RunFor(0.1f);
+  EXPECT_EQ(enemy->HP(), 96);
+  enemy->DecreaseHP(1000, GenericAttackType::None);
+  RunFor(0.1f);
+  EXPECT_EQ(Count<MissileSkillFiring>(), 0u) << "a pooled enemy must not come back burning";
 }
 
 }  // namespace
