@@ -1,5 +1,7 @@
 #include "../arena.h"
 #include "combat/breakables/bombs.h"
+#include "combat/breakables/cobweb_emitter.h"
+#include "combat/projectiles/cobweb_bomb.h"
 #include "combat/projectiles/energy_ball.h"
 #include "combat/projectiles/missile.h"
 
@@ -45,6 +47,18 @@ TEST_F(SkillProjectileTest, AnEnergyBallEndsOnItsLastReboundWithoutABlast) {
   EXPECT_EQ(least, 1);
   EXPECT_LT(Time::Game() - start, 2.5f) << "long before its three seconds";
   EXPECT_TRUE(Scenes::FindComponents<BombRangeDamage>().empty()) << "no blast is left";
+}
+
+TEST_F(SkillProjectileTest, AWebSacThrowsAVolleyEveryFourSecondsUntilItIsCutDown) {
+  const Ref<SceneObject> sac = Place("Breakable/CobwebEmitter");
+  const Ref<CobwebEmitter> emitter = sac->GetComponent<CobwebEmitter>();
+  emitter->EnterRoom();
+  RunFor(3.9f);
+  EXPECT_TRUE(Scenes::FindComponents<CobwebBomb>().empty());
+  RunFor(0.2f);
+  EXPECT_EQ(Scenes::FindComponents<CobwebBomb>().size(), 3u);
+  emitter->Kill();
+  EXPECT_FALSE(emitter->Triggered());
 }
 
 }  // namespace

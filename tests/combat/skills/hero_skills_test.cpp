@@ -1,3 +1,5 @@
+#include "combat/buffs/buff.h"
+#include "combat/projectiles/cobweb_bomb.h"
 #include "combat/projectiles/energy_ball.h"
 #include "combat/projectiles/fire_ring.h"
 #include "combat/projectiles/missile.h"
@@ -21,7 +23,10 @@ class HeroSkillTest : public enemies::EnemyTest {
  protected:
   void Equip(const std::string& skillID) {
     ASSERT_EQ(hero->Attribute("DamagePoint"), 12);
-    skills = Spawn("{}")->AddComponent<SkillController>();
+    // Under the hero, as skills that throw things take their aim from it.
+    const Ref<SceneObject> holder = Spawn("{}");
+    holder->SetParent(hero->Self(), Keep::LocalPose);
+    skills = holder->AddComponent<SkillController>();
     skills->owner = hero;
     skills->debugSkillName = {skillID};
     skills->Initialize();
@@ -168,6 +173,32 @@ TEST_F(HeroSkillTest, ABurningEnemyTicksAtOnceAndEveryHalfSecondAndItsFireGoesOu
   enemy->DecreaseHP(1000, GenericAttackType::None);
   RunFor(0.1f);
   EXPECT_EQ(Count<MissileSkillFiring>(), 0u) << "a pooled enemy must not come back burning";
+}
+
+TEST_F(HeroSkillTest, TheCobwebBombLandsAheadBurstsAndSlowsTheEnemiesAroundIt) {
+  Equip("CobwebBomb");
+  const Ref<PluggableEnemy> enemy = AddSitter({0, 0, 5});
+  const Ref<PluggableEnemy> aside = AddSitter({6, 0, 0});
+
+  Tap(Key::U);
+  EXPECT_EQ(hero->Energy(), 70 - 15);
+  RunFor(0.25f);
+  EXPECT_EQ(Count<CobwebBomb>(), 0u);
+  RunFor(0.1f);
+  ASSERT_EQ(Count<CobwebBomb>(), 1u);
+  const Ref<CobwebBomb> bomb = Scenes::FindComponents<CobwebBomb>().front();
+  ASSERT_TRUE(RunUntil([&] { return bomb->CurrentState() == CobwebBomb::State::Ground; }, 1.5f));
+  EXPECT_NEAR(glm::length(Flat(bomb->Self().Position() - enemy->Self().Position())), 0, 0.6f);
+  EXPECT_EQ(enemy->HP(), 100) << "it never bursts on contact";
+
+  ASSERT_TRUE(RunUntil([&] { return !bomb; }, 1.5f));
+  // The card's first level: 20 + 1 × 12.
+  EXPECT_EQ(enemy->HP(), 100 - 32);
+  EXPECT_EQ(aside->HP(), 100);
+  const auto slowed = enemy->Self().FindDescendant("Slow");
+  ASSERT_TRUE(slowed);
+  EXPECT_EQ(slowed->GetComponent<IBuff>()->Duration(), 3) << "the card's SkillTime";
+  ASSERT_TRUE(RunUntil([&] { return Ready(); }, 9));
 }
 
 }  // namespace
