@@ -201,5 +201,27 @@ TEST_F(HeroSkillTest, TheCobwebBombLandsAheadBurstsAndSlowsTheEnemiesAroundIt) {
   ASSERT_TRUE(RunUntil([&] { return Ready(); }, 9));
 }
 
+TEST_F(HeroSkillTest, TalentsSplitAPassingBallOnceAndKeepTheFireRingLonger) {
+  SetAttribute("EnergyBallsShootSkillLV3", 1);
+  SetAttribute("MissileSkillLV3", 1);
+  const Ref<player::Dummy> first = AddDummy({0, 0, 3});
+  AddDummy({0, 0, 5});
+  const Ref<SceneObject> ball =
+      Instantiate(Templates::Load("Projectile/Skill/EnergyBall"), hero->TargetPosition() + Vec3(0, 1, 1), kNoRotation);
+  ball->GetComponent<BounceBallProjectile>()->Init(hero->Self(), 10);
+  ASSERT_TRUE(RunUntil([&] { return !first->hits.empty(); }, 1));
+  Step();
+  EXPECT_EQ(Count<BounceBallProjectile>(), 3u) << "the ball and its two shards";
+  RunFor(0.5f);
+  EXPECT_LE(Count<BounceBallProjectile>(), 3u) << "and no more on its second hit";
+
+  const Ref<PluggableEnemy> enemy = AddSitter({4, 0, 0});
+  const Ref<SceneObject> ring =
+      Instantiate(Templates::Load("Projectile/Skill/FireRing"), enemy->Self().Position(), kNoRotation, enemy->Self());
+  ring->GetComponent<FireProjectile>()->InitFireProjectile(enemy->Self(), hero->Self(), 10);
+  Step();
+  EXPECT_EQ(ring->GetComponent<FireProjectile>()->TotalDuration(), 9);
+}
+
 }  // namespace
 }  // namespace combat
