@@ -26,8 +26,8 @@ REGISTER_TYPE(BounceBallProjectile, Component, IProjectile, IDynamicGroupElement
 
 void BounceBallProjectile::Describe(Type<BounceBallProjectile>& type) {
   using T = BounceBallProjectile;
-  type.Fields<&T::moveSpeed, &T::lifeTime, &T::bounceCount, &T::ignoreTarget, &T::targetTag, &T::bounceLayer,
-              &T::hitFx, &T::damage, &T::splitTemplate, &T::blastTemplate, &T::shootPointDistance, &T::prepareTime>();
+  type.Fields<&T::moveSpeed, &T::lifeTime, &T::bounceCount, &T::ignoreTarget, &T::targetTag, &T::bounceLayer, &T::hitFx,
+              &T::damage, &T::splitTemplate, &T::blastTemplate, &T::shootPointDistance, &T::prepareTime>();
 }
 
 void BounceBallProjectile::Init(const Ref<SceneObject>& owner, float damagePoint) {

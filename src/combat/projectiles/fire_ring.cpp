@@ -1,8 +1,8 @@
 #include "combat/projectiles/fire_ring.h"
 
-#include "engine/render/renderers/particle_system.h"
-#include "engine/physics/collider.h"
 #include "enemies/body/pluggable_enemy.h"
+#include "engine/physics/collider.h"
+#include "engine/render/renderers/particle_system.h"
 #include "foundation/sensors/physics_utility.h"
 #include "player/player_controller.h"
 

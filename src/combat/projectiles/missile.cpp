@@ -1,10 +1,10 @@
 #include "combat/projectiles/missile.h"
 
 #include "combat/projectiles/fire_ring.h"
+#include "enemies/body/pluggable_enemy.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderers/particle_system.h"
-#include "enemies/body/pluggable_enemy.h"
 #include "foundation/sensors/tag.h"
 #include "foundation/time/timer.h"
 #include "player/player_controller.h"

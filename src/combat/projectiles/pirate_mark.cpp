@@ -1,9 +1,9 @@
 #include "combat/projectiles/pirate_mark.h"
 
 #include "combat/damage/spawned.h"
+#include "enemies/body/pluggable_enemy.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
-#include "enemies/body/pluggable_enemy.h"
 #include "foundation/sensors/physics_utility.h"
 
 namespace combat {

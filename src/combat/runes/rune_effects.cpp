@@ -41,8 +41,8 @@ REGISTER_TYPE(IronpantRune, BaseRuneEffect);
 
 void FireBraceletRune::Describe(Type<FireBraceletRune>& type) {
   using T = FireBraceletRune;
-  type.Fields<&T::explosionFx, &T::hitFx, &T::damage, &T::targetTag, &T::targetLayer, &T::damageRadius,
-              &T::hitFxOffset, &T::minEnableTime, &T::explosionAudio>();
+  type.Fields<&T::explosionFx, &T::hitFx, &T::damage, &T::targetTag, &T::targetLayer, &T::damageRadius, &T::hitFxOffset,
+              &T::minEnableTime, &T::explosionAudio>();
 }
 
 void FireBraceletRune::TakeRuneEffect(const DamageArgs& hit) {
@@ -115,9 +115,10 @@ void MagicPageRune::Describe(Type<MagicPageRune>& type) { type.Fields<&MagicPage
 
 void MagicPageRune::Apply(float value) {
   BaseRuneEffect::Apply(value);
-  currentAttribute = attributeNames.empty()
-                         ? ""
-                         : attributeNames.at(static_cast<size_t>(Random::Range(0, static_cast<int>(attributeNames.size()))));
+  currentAttribute =
+      attributeNames.empty()
+          ? ""
+          : attributeNames.at(static_cast<size_t>(Random::Range(0, static_cast<int>(attributeNames.size()))));
   JoinHeroAttributes(*this);
 }
 
@@ -125,9 +126,7 @@ void MagicPageRune::Modify(data::IModifierController& attributes) {
   if (!currentAttribute.empty()) attributes.AddAttributeValue(currentAttribute, Value());
 }
 
-void BesomRune::Describe(Type<BesomRune>& type) {
-  type.Fields<&BesomRune::buff, &BesomRune::minEnableTime>();
-}
+void BesomRune::Describe(Type<BesomRune>& type) { type.Fields<&BesomRune::buff, &BesomRune::minEnableTime>(); }
 
 void BesomRune::TakeRuneEffect(Object& owner) {
   if (!ReadyAgain(lastEnableTime, minEnableTime)) return;

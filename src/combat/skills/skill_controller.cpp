@@ -184,7 +184,8 @@ void SkillController::AddTakeSkillCount() {
   if (Time::Game() - lastApplyCombo < comboCD || skillComboCount < addRuneSkillTimes) return;
   skillComboCount = 0;
   lastApplyCombo = Time::Game();
-  if (const Ref<RuneContainer> runes = RuneContainer::Existing()) runes->TakeRuneEffect(data::RuneEffect::Hourglass, *this);
+  if (const Ref<RuneContainer> runes = RuneContainer::Existing())
+    runes->TakeRuneEffect(data::RuneEffect::Hourglass, *this);
 }
 
 void SkillController::CancelSkill() {

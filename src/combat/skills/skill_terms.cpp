@@ -72,8 +72,8 @@ float PayForDamage(float damage) {
   if (!runes || !player || !runes->ContainsRune(data::RuneEffect::FellingAxe)) return damage;
   const float share = runes->GetRuneEffectValue(data::RuneEffect::FellingAxe);
   if (player->HPFillAmount() <= share) return damage;
-  const bool paid = player->DecreaseHP(share * player->Attribute(Key::Hp), GenericAttackType::None) ==
-                    DamageFeedback::Success;
+  const bool paid =
+      player->DecreaseHP(share * player->Attribute(Key::Hp), GenericAttackType::None) == DamageFeedback::Success;
   return paid ? damage * kFellingAxeScale : damage;
 }
 

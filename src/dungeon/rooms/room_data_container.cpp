@@ -1,10 +1,10 @@
 #include "dungeon/rooms/room_data_container.h"
 
-#include "combat/runes/rune_container.h"
 #include <algorithm>
 
 #include "combat/characteristics/weapon_characteristic_controller.h"
 #include "combat/damage/spawned.h"
+#include "combat/runes/rune_container.h"
 #include "dungeon/elements/element.h"
 #include "dungeon/elements/game_element_controller.h"
 #include "dungeon/exits/rune_stone.h"

@@ -27,9 +27,11 @@ constexpr Vec3 kSpawnLift{0, 0.2f, 0};
 void RemoveLeftovers(SceneObject& instance) {
   for (const auto& buff : instance.GetComponentsInChildren<combat::BaseBuff>()) Destroy(buff->Self());
   // The marks, rings and fires of the hero's skills go back to their pools, so that the next life begins bare.
-  for (const auto& mark : instance.GetComponentsInChildren<combat::PirateSkillProjectile>()) combat::FreeElement(mark->Self());
+  for (const auto& mark : instance.GetComponentsInChildren<combat::PirateSkillProjectile>())
+    combat::FreeElement(mark->Self());
   for (const auto& ring : instance.GetComponentsInChildren<combat::FireProjectile>()) combat::FreeElement(ring->Self());
-  for (const auto& fire : instance.GetComponentsInChildren<combat::MissileSkillFiring>()) combat::FreeElement(fire->Self());
+  for (const auto& fire : instance.GetComponentsInChildren<combat::MissileSkillFiring>())
+    combat::FreeElement(fire->Self());
   if (const auto buffs = instance.GetComponent<combat::BuffController>()) buffs->Reset();
 }
 

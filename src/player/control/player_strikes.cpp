@@ -70,7 +70,8 @@ bool PlayerStrikes::OnTargetAttacked(SceneObject& target, const combat::SharedDa
   if (enemy) owner->ApplyCharacteristics(killed ? Condition::KillEnemy : Condition::WeaponAttack, args);
   // UNWIRED(PassiveSkillController): Apply("DamageEnemy", args).
   owner->comboController->AddComboNumber();
-  if (const auto runes = combat::RuneContainer::Existing()) runes->TakeRuneEffect(data::RuneEffect::FireBracelet, *args);
+  if (const auto runes = combat::RuneContainer::Existing())
+    runes->TakeRuneEffect(data::RuneEffect::FireBracelet, *args);
   const auto solid = target.GetComponent<presentation::IStandStillTarget>();
   if (solid && solid->StandStillTime() > 0) owner->standStillController->StartStandStill(solid->StandStillTime());
   return killed;

@@ -1,5 +1,5 @@
-#include "player/states/player_state.h"
 #include "combat/runes/rune_container.h"
+#include "player/states/player_state.h"
 #include "player/states/player_states.h"
 #include "presentation/trails/vertex_particle.h"
 #include "screens/run/in_game_kpi_manager.h"
@@ -69,7 +69,8 @@ class SideStepState final : public EvasionState {
 
   void OnExit() override {
     EvasionState::OnExit();
-    if (const auto runes = combat::RuneContainer::Existing()) runes->TakeRuneEffect(data::RuneEffect::Besom, owner->Self());
+    if (const auto runes = combat::RuneContainer::Existing())
+      runes->TakeRuneEffect(data::RuneEffect::Besom, owner->Self());
   }
 
   SideStepConfig& Config() const override { return owner->sideStepConfig; }

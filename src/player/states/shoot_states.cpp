@@ -1,5 +1,5 @@
-#include "data/config/attribute_type.h"
 #include "combat/runes/rune_container.h"
+#include "data/config/attribute_type.h"
 #include "engine/render/renderers/ribbon.h"
 #include "player/control/player_buttons.h"
 #include "player/customization/customization_controller.h"

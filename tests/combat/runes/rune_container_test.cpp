@@ -44,7 +44,8 @@ class RuneTest : public player::PlayerTest {
   std::vector<std::string> BuffNames() const {
     std::vector<std::string> names;
     for (const Ref<SceneObject>& child : hero->Self().Children()) {
-      if (const auto buff = child->GetComponent<IBuff>(); buff && child->IsActiveInHierarchy()) names.push_back(child->Name());
+      if (const auto buff = child->GetComponent<IBuff>(); buff && child->IsActiveInHierarchy())
+        names.push_back(child->Name());
     }
     return names;
   }
@@ -118,7 +119,8 @@ TEST_F(RuneTest, TheBraceletBurnsEveryEnemyAroundTheWoundWithAFullCopyOfTheHit) 
   const Ref<Greedy> far = PlaceEnemy({0, 0, 9});
   Step();
   runes->AddRuneEffect(RuneEffect::FireBracelet, 1);
-  const DamageArgs hit{.damagePoint = 14, .sender = hero->Self(), .contactPosition = hero->TargetPosition() + Vec3(0, 0, 2)};
+  const DamageArgs hit{
+      .damagePoint = 14, .sender = hero->Self(), .contactPosition = hero->TargetPosition() + Vec3(0, 0, 2)};
   runes->TakeRuneEffect(RuneEffect::FireBracelet, hit);
   EXPECT_EQ(near->taken, std::vector<float>{14});
   EXPECT_EQ(other->taken, std::vector<float>{14});
@@ -173,7 +175,8 @@ TEST_F(RuneTest, IronpantSoftensOnlyTheHitsThatDoNotComeFromTheFront) {
   runes->AddRuneEffect(RuneEffect::Ironpant, 0.4f);
   const Ref<player::Dummy> ahead = AddDummy({0, 0, 2});
   const Ref<player::Dummy> behind = AddDummy({0, 0, -2});
-  const std::pair<Ref<SceneObject>, float> cases[] = {{ahead->Self(), 100 - 20}, {behind->Self(), 100 - 12}, {nullptr, 100 - 12}};
+  const std::pair<Ref<SceneObject>, float> cases[] = {
+      {ahead->Self(), 100 - 20}, {behind->Self(), 100 - 12}, {nullptr, 100 - 12}};
   for (const auto& [sender, health] : cases) {
     hero->SetHP(100);
     Hit({.damagePoint = 20, .sender = sender, .additionalEffect = AdditionalEffect::IgnoreInvincible});

@@ -4,6 +4,7 @@
 #include "combat/projectiles/fire_ring.h"
 #include "combat/projectiles/missile.h"
 #include "combat/projectiles/pirate_mark.h"
+#include "combat/runes/rune_container.h"
 #include "combat/skills/heroes/energy_balls_skill.h"
 #include "combat/skills/heroes/missile_skill.h"
 #include "combat/skills/heroes/pirate_skill.h"
@@ -161,8 +162,8 @@ TEST_F(HeroSkillTest, HurtTheWitchThrowsThreeBallsAboutHerOnceHerPassiveIsLearnt
 
 TEST_F(HeroSkillTest, ABurningEnemyTicksAtOnceAndEveryHalfSecondAndItsFireGoesOutWhenItDies) {
   const Ref<PluggableEnemy> enemy = AddSitter({0, 0, 3});
-  const Ref<SceneObject> fire = Instantiate(Templates::Load("Projectile/Skill/Burning"), enemy->Self().Position(),
-                                            kNoRotation, enemy->Self());
+  const Ref<SceneObject> fire =
+      Instantiate(Templates::Load("Projectile/Skill/Burning"), enemy->Self().Position(), kNoRotation, enemy->Self());
   fire->GetComponent<MissileSkillFiring>()->InitFiring(enemy->Self());
   Step();
   EXPECT_EQ(enemy->HP(), 98);
@@ -221,6 +222,22 @@ TEST_F(HeroSkillTest, TalentsSplitAPassingBallOnceAndKeepTheFireRingLonger) {
   ring->GetComponent<FireProjectile>()->InitFireProjectile(enemy->Self(), hero->Self(), 10);
   Step();
   EXPECT_EQ(ring->GetComponent<FireProjectile>()->TotalDuration(), 9);
+}
+
+TEST_F(HeroSkillTest, TheFellingAxeSellsHealthForSkillDamageAndTheHourglassAnswersASkill) {
+  Equip("Missile");
+  const Ref<RuneContainer> runes = stage->AddComponent<RuneContainer>();
+  runes->AddRuneEffect(data::RuneEffect::FellingAxe, 0.02f);
+  runes->AddRuneEffect(data::RuneEffect::Hourglass, 6);
+  const Ref<PluggableEnemy> enemy = AddSitter({0, 0, 4});
+
+  Tap(Key::U);
+  // Eight for the missile, and 2% of 120 for the axe.
+  EXPECT_FLOAT_EQ(hero->HP(), 120 - 8 - 2.4f);
+  EXPECT_EQ(hero->Attribute("DamagePoint"), 12 + 6);
+  ASSERT_TRUE(RunUntil([&] { return enemy->HP() < 100; }, 2));
+  // The hourglass answers the use before the damage is worked out: (22 + 1.2 × 18) × 1.2.
+  EXPECT_NEAR(enemy->HP(), 100 - 52.32f, 1e-4f);
 }
 
 }  // namespace

@@ -113,7 +113,8 @@ void EnergyBallsShootSkill::InstantiateBalls() {
 }
 
 void EnergyBallsShootSkill::InitBall(SceneObject& ball, float damagePoint) const {
-  if (const Ref<IProjectile> projectile = ball.GetComponent<IProjectile>()) projectile->Init(PlayerObject(), damagePoint);
+  if (const Ref<IProjectile> projectile = ball.GetComponent<IProjectile>())
+    projectile->Init(PlayerObject(), damagePoint);
 }
 
 bool EnergyBallsShootSkill::Apply(player::PlayerController& owner, const Ref<SceneObject>&, const SharedDamage&) {

@@ -10,7 +10,8 @@ namespace combat {
 REGISTER_TYPE(MissileSkill, BaseCharacterStateSkill);
 
 void MissileSkill::Describe(Type<MissileSkill>& type) {
-  type.Fields<&MissileSkill::missileTemplate, &MissileSkill::offset, &MissileSkill::skillHpCost, &MissileSkill::detectRange, &MissileSkill::targetLayer>();
+  type.Fields<&MissileSkill::missileTemplate, &MissileSkill::offset, &MissileSkill::skillHpCost,
+              &MissileSkill::detectRange, &MissileSkill::targetLayer>();
 }
 
 bool MissileSkill::CanTakeSkill() {
