@@ -97,7 +97,8 @@ void GameAttributeContainer::NotifyListeners() {
   const Ref<PlayerController> hero = owner ? owner->GetComponent<PlayerController>() : nullptr;
   if (!hero) return;
   hero->NotifyAttrributeChanged();
-  if (const Ref<combat::SkillController> skills = combat::SkillController::Existing()) skills->NotifyAttrributeChanged();
+  if (const Ref<combat::SkillController> skills = combat::SkillController::Existing())
+    skills->NotifyAttrributeChanged();
   // UNWIRED(InGameCharacterViewModel): UpdateAttributeData(*this), when the run's inventory exists and has one.
 }
 

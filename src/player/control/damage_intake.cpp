@@ -142,7 +142,8 @@ void DamageIntake::TakeHit(const SharedDamage& args) const {
   ReportHurt(args->sender);
   // UNWIRED(DamageNumber): pop args->damagePoint at the character controller's centre, with args->additionalEffect, as
   // the player's.
-  if (const auto passive = combat::PassiveSkillController::Existing()) passive->Apply(combat::PassiveCondition::PlayerHurt, args);
+  if (const auto passive = combat::PassiveSkillController::Existing())
+    passive->Apply(combat::PassiveCondition::PlayerHurt, args);
   if (args->Has(AdditionalEffect::Critical) && owner->hurtTimeScale) owner->hurtTimeScale->EnableTimeScale(true);
   owner->ExitInvisible();
   owner->ApplyCharacteristics(CharacteristicCondition::Hurt, args);

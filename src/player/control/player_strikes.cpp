@@ -54,7 +54,8 @@ void PlayerStrikes::RollCritical(DamageArgs& args, std::string_view chanceKey, s
   if (!BaseAttribute::TestPropability(owner->Attribute(chanceKey))) return;
   args.damagePoint *= owner->Attribute(scaleKey);
   args.additionalEffect |= AdditionalEffect::Critical;
-  if (const auto passive = combat::PassiveSkillController::Existing()) passive->Apply(combat::PassiveCondition::CriticalTimes);
+  if (const auto passive = combat::PassiveSkillController::Existing())
+    passive->Apply(combat::PassiveCondition::CriticalTimes);
 }
 
 // A characteristic may keep the hit that it is given, so it works on one that can be shared.
@@ -68,7 +69,8 @@ bool PlayerStrikes::OnTargetAttacked(SceneObject& target, const combat::SharedDa
   const Ref<combat::IEnemy> enemy = target.GetComponent<combat::IEnemy>();
   const bool killed = enemy && enemy->IsDead();
   if (enemy) owner->ApplyCharacteristics(killed ? Condition::KillEnemy : Condition::WeaponAttack, args);
-  if (const auto passive = combat::PassiveSkillController::Existing()) passive->Apply(combat::PassiveCondition::DamageEnemy, args);
+  if (const auto passive = combat::PassiveSkillController::Existing())
+    passive->Apply(combat::PassiveCondition::DamageEnemy, args);
   owner->comboController->AddComboNumber();
   // UNWIRED(RuneContainer): TakeRuneEffect(FireBracelet, args).
   const auto solid = target.GetComponent<presentation::IStandStillTarget>();

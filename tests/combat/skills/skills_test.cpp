@@ -1,7 +1,9 @@
-#include <cmath>
-
 // Before anything that declares foundation::State, which the server's documents would otherwise mistake for theirs.
+// clang-format off
 #include "server/game/offline_game.h"
+// clang-format on
+
+#include <cmath>
 
 #include "combat/buffs/attribute_buffs.h"
 #include "combat/buffs/buff_controller.h"
@@ -31,6 +33,11 @@ class SkillsTest : public enemies::EnemyTest {
   }
   SkillDataModel& First() const { return *skills->SkillModel().SourceModel(); }
   float Strength() const { return hero->Attribute("DamagePoint"); }
+  /// Until the hero is free again; a state that a skill asks for begins a frame later.
+  bool Settle() {
+    Step(2);
+    return RunUntilState("IdleState");
+  }
 
   Ref<SkillController> skills;
 };
@@ -42,8 +49,8 @@ TEST_F(SkillsTest, EachSkillTakenByItsKeyCostsItsEnergyAndCoolsDownForItsTime) {
   const struct {
     const char* id;
     float cost, coolDown;
-  } table[] = {{"Crash", 14, 6},      {"Beam", 28, 12},      {"ShieldCounter", 6, 3}, {"RollBack", 4, 3},
-               {"Fear", 15, 14},      {"Hyper", 25, 18},     {"Invisible", 18, 12},   {"BladeCyclone", 20, 9},
+  } table[] = {{"Crash", 14, 6},       {"Beam", 28, 12},     {"ShieldCounter", 6, 3}, {"RollBack", 4, 3},
+               {"Fear", 15, 14},       {"Hyper", 25, 18},    {"Invisible", 18, 12},   {"BladeCyclone", 20, 9},
                {"SwordOrbit", 18, 10}, {"SwordWard", 14, 9}, {"SwordSeeker", 20, 11}};
   for (const auto& skill : table) {
     SCOPED_TRACE(skill.id);
@@ -120,7 +127,7 @@ TEST_F(SkillsTest, TheSwordsStrikeWithTheSkillDamageAndTheSeekerFindsItsEnemy) {
 
   const Ref<enemies::PluggableEnemy> enemy = AddEnemy(R"({"base": "Enemy/Goblin", "PluggableEnemy": {},
       "/ChaseState": {"ChaseStateController": {"speed": 0, "transitions": []}}})",
-                                                       {4, 0, 0}, {.hp = 1000});
+                                                      {4, 0, 0}, {.hp = 1000});
   ASSERT_TRUE(RunUntilIn(*enemy, "ChaseState"));
   Equip("SwordSeeker");
   hero->SetEnergy(70);
@@ -145,11 +152,12 @@ TEST_F(SkillsTest, FearFrightensWhatIsNearAndHyperLendsTheHerosStrength) {
   EXPECT_TRUE(near->hits[0].sender.Get() == &hero->Self());
   EXPECT_TRUE(far->hits.empty());
 
-  ASSERT_TRUE(RunUntilState("IdleState"));
+  ASSERT_TRUE(Settle());
   const float strength = Strength();
   Equip("Hyper");
   hero->SetEnergy(70);
   Tap(Key::U);
+  EXPECT_EQ(hero->Energy(), 70 - 25);
   Step();
   ASSERT_TRUE(hero->buffController->ContainsBuff("AttackBuff"));
   const Ref<AttackBuff> fury = Scenes::FindComponent<AttackBuff>();
@@ -176,12 +184,12 @@ TEST_F(SkillsTest, SlotsTakeOnlyTheFirstButtonAndNothingWhileEmptyOrDead) {
   EXPECT_FALSE(skills->SkillModel().ValidSource());
   EXPECT_TRUE(skills->ResetSkill(SkillPosition::First));
   EXPECT_TRUE(skills->ResetSkill(SkillPosition::Roll));
-  ASSERT_TRUE(RunUntilState("IdleState"));
+  ASSERT_TRUE(Settle());
   Tap(Key::U);
   EXPECT_EQ(hero->Energy(), 70 - 4);
 
   Hit({.damagePoint = 500});
-  ASSERT_TRUE(hero->IsDead());
+  ASSERT_TRUE(RunUntilState("DeadState"));
   Tap(Key::O);
   EXPECT_EQ(hero->Energy(), 70 - 4);
 }
@@ -231,7 +239,7 @@ TEST_F(SkillsTest, DeathOrAChangeOfSceneLeavesNoBladeOrSwordBehind) {
                                    [&](const Ref<AttackBox>& box) { return box->Self().IsWithin(skills->Self()); }));
   EXPECT_TRUE(First().IsCoolDown());
 
-  hero->ReturnToLife(120);
+  hero->Revive();
   ASSERT_TRUE(RunUntilState("IdleState"));
   hero->SetEnergy(70);
   Tap(Key::O);
