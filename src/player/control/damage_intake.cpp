@@ -4,6 +4,7 @@
 #include "combat/characteristics/weapon_characteristic_controller.h"
 #include "combat/damage/spawned.h"
 #include "combat/runes/rune_container.h"
+#include "combat/skills/skill_controller.h"
 #include "data/config/attribute_type.h"
 #include "dungeon/dungeon_item.h"
 #include "enemies/body/pluggable_enemy.h"
@@ -144,7 +145,8 @@ void DamageIntake::TakeHit(const SharedDamage& args) const {
   ReportHurt(args->sender);
   // UNWIRED(DamageNumber): pop args->damagePoint at the character controller's centre, with args->additionalEffect, as
   // the player's.
-  // UNWIRED(PassiveSkillController): Apply("PlayerHurt", args).
+  if (const auto passive = combat::PassiveSkillController::Existing())
+    passive->Apply(combat::PassiveCondition::PlayerHurt, args);
   if (args->Has(AdditionalEffect::Critical) && owner->hurtTimeScale) owner->hurtTimeScale->EnableTimeScale(true);
   owner->ExitInvisible();
   owner->ApplyCharacteristics(CharacteristicCondition::Hurt, args);
