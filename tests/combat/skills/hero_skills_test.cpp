@@ -24,13 +24,8 @@ class HeroSkillTest : public enemies::EnemyTest {
  protected:
   void Equip(const std::string& skillID) {
     ASSERT_EQ(hero->Attribute("DamagePoint"), 12);
-    // Under the hero, as skills that throw things take their aim from it.
-    const Ref<SceneObject> holder = Spawn("{}");
-    holder->SetParent(hero->Self(), Keep::LocalPose);
-    skills = holder->AddComponent<SkillController>();
-    skills->owner = hero;
-    skills->debugSkillName = {skillID};
-    skills->Initialize();
+    skills = SkillController::Instance();
+    skills->ChangeSkill(skillID, SkillPosition::First);
     ASSERT_TRUE(skills->Skill(SkillPosition::First));
   }
 
@@ -224,7 +219,7 @@ TEST_F(HeroSkillTest, TalentsSplitAPassingBallOnceAndKeepTheFireRingLonger) {
   EXPECT_EQ(ring->GetComponent<FireProjectile>()->TotalDuration(), 9);
 }
 
-TEST_F(HeroSkillTest, TheFellingAxeSellsHealthForSkillDamageAndTheHourglassAnswersASkill) {
+TEST_F(HeroSkillTest, TheFellingAxeSellsHealthForSkillDamageAndTheHourglassAnswersASeriesOfSkills) {
   Equip("Missile");
   const Ref<RuneContainer> runes = stage->AddComponent<RuneContainer>();
   runes->AddRuneEffect(data::RuneEffect::FellingAxe, 0.02f);
@@ -234,10 +229,18 @@ TEST_F(HeroSkillTest, TheFellingAxeSellsHealthForSkillDamageAndTheHourglassAnswe
   Tap(Key::U);
   // Eight for the missile, and 2% of 120 for the axe.
   EXPECT_FLOAT_EQ(hero->HP(), 120 - 8 - 2.4f);
-  EXPECT_EQ(hero->Attribute("DamagePoint"), 12 + 6);
   ASSERT_TRUE(RunUntil([&] { return enemy->HP() < 100; }, 2));
-  // The hourglass answers the use before the damage is worked out: (22 + 1.2 × 18) × 1.2.
-  EXPECT_NEAR(enemy->HP(), 100 - 52.32f, 1e-4f);
+  EXPECT_NEAR(enemy->HP(), 100 - 36.4f * 1.2f, 1e-4f);
+
+  // The hero's series is three skills within three seconds, and none counts in the first ten seconds of a launch.
+  RunFor(std::max(0.0f, 10.5f - Time::Game()));
+  for (int use = 1; use <= 3; ++use) {
+    EXPECT_EQ(hero->Attribute("DamagePoint"), 12);
+    skills->ResetAllSkill();
+    ASSERT_TRUE(RunUntil([&] { return Ready(); }, 1));
+    Tap(Key::U);
+  }
+  EXPECT_EQ(hero->Attribute("DamagePoint"), 12 + 6);
 }
 
 }  // namespace
