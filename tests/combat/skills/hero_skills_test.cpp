@@ -145,9 +145,7 @@ TEST_F(HeroSkillTest, DeathOrTheEndOfTheSceneLeavesNoSkillBehind) {
 TEST_F(HeroSkillTest, HurtTheWitchThrowsThreeBallsAboutHerOnceHerPassiveIsLearnt) {
   SetAttribute("EnergyBallsShootPassiveSkill", 1);
   Equip("EnergyBalls");
-  auto& balls = dynamic_cast<EnergyBallsShootSkill&>(*skills->Skill(SkillPosition::First));
-  EXPECT_EQ(balls.ConditionID(), "PlayerHurt");
-  EXPECT_TRUE(balls.Apply(*hero, nullptr, nullptr));
+  EXPECT_EQ(Hit({.damagePoint = 5}), DamageFeedback::Success);
   const auto thrown = Scenes::FindComponents<BounceBallProjectile>();
   ASSERT_EQ(thrown.size(), 3u);
   std::set<int> yaws;
