@@ -241,5 +241,30 @@ TEST_F(HeroSkillTest, TheFellingAxeSellsHealthForSkillDamageAndTheHourglassAnswe
   EXPECT_EQ(hero->Attribute("DamagePoint"), 12 + 6);
 }
 
+TEST_F(HeroSkillTest, AfterALoneMarkThePassiveMarksCarryTheTalentsDoubleDamage) {
+  SetAttribute("PiratePassiveSkill", 1);
+  SetAttribute("PirateSkillLV1", 1);
+  Equip("Pirate");
+  auto& pirate = dynamic_cast<PirateSkill&>(*skills->Skill(SkillPosition::First));
+  const Ref<PluggableEnemy> lone = AddSitter({0, 0, 3});
+  const Ref<PluggableEnemy> distant = AddSitter({0, 0, -12});
+
+  Tap(Key::U);
+  ASSERT_EQ(pirate.FlagEnemys().Count(), 1);
+  ASSERT_TRUE(RunUntil([&] { return Ready(); }, 4));
+  Tap(Key::U);
+  RunFor(1);
+  EXPECT_FLOAT_EQ(lone->HP(), 100 - 21.6f) << "the attack keeps the damage of its mark";
+
+  // A passive trigger marks by chance; after a take with one mark, it carries twice the damage.
+  bool marked = false;
+  for (int tries = 0; tries < 100 && !marked; ++tries) marked = pirate.Apply(*hero, distant->Self(), nullptr);
+  ASSERT_TRUE(marked);
+  ASSERT_TRUE(RunUntil([&] { return Ready(); }, 4));
+  Tap(Key::U);
+  RunFor(1);
+  EXPECT_FLOAT_EQ(distant->HP(), 100 - 43.2f);
+}
+
 }  // namespace
 }  // namespace combat
