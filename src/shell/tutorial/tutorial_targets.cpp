@@ -23,7 +23,7 @@ class ButtonTarget : public ITutorialButtonItem {
   void Offer(SceneObject& object) {
     if (!buttonNode) buttonNode = object;
     if (!buttonTransform) buttonTransform = object;
-    if (const auto manager = GameTutorialManager::Existing()) manager->PutButtonToDic(stepType, this);
+    if (const auto manager = GameTutorialManager::Instance()) manager->PutButtonToDic(stepType, this);
   }
   void OnButtonClick() { std::exchange(ButtonClickCallBack, nullptr)(); }
 

@@ -11,9 +11,11 @@
 #include "combat/skills/skill_controller.h"
 #include "combat/skills/skill_data_model.h"
 #include "data/config/game_data_set.h"
+#include "data/mirrors/player_character.h"
 #include "data/saves/documents.h"
 #include "engine/scene/scenes.h"
 #include "game_support/enemy_test.h"
+#include "player/customization/customization_controller.h"
 
 namespace combat {
 namespace {
@@ -166,6 +168,50 @@ TEST_F(SkillsTest, FearFrightensWhatIsNearAndHyperLendsTheHerosStrength) {
   EXPECT_EQ(fury->value, strength);
 }
 
+TEST_F(SkillsTest, AHeroTakesItsOwnSkillFirstAndTheLoadoutFromItsRecords) {
+  hero->customization->useExternalData = true;
+  const std::string& character = data::PlayerCharacter::Instance().CurrentCharacter();
+  const auto row = data::GameDataSet::Instance().GetCharacterItemData(character);
+  ASSERT_TRUE(row);
+  const auto loadout = Game().inventory->GetSkillConfigItem(data::PlayerCharacter::Instance().SkillConfigID());
+  loadout->SetSecondSkill("");
+  loadout->SetThirdSkill("Fear");
+  PushAll();
+  skills->Initialize();
+  EXPECT_EQ(First().ItemID, row->SkillID) << "at level 1, without a card";
+  EXPECT_GT(First().EnergyCost(), 0);
+  EXPECT_FALSE(skills->SecondSkillModel().ValidSource());
+  EXPECT_EQ(skills->ThirdSkillModel().SourceModel()->ItemID, "") << "an unowned card has no item";
+  EXPECT_TRUE(skills->ThirdSkillModel().ValidSource());
+  EXPECT_TRUE(skills->RollSkillModel().ValidSource());
+}
+
+TEST_F(SkillsTest, TheRollIsFreeAndMayBeTakenAgainWhileItCoolsDown) {
+  skills->Initialize();
+  Tap(Key::Space);
+  Step();
+  EXPECT_EQ(StateName(), "SideStepState");
+  EXPECT_EQ(hero->Energy(), 70);
+  EXPECT_FALSE(skills->RollSkillModel().SourceModel()->IsCoolDown());
+  ASSERT_TRUE(RunUntil([&] { return hero->sideStepConfig.acceptInput; }, 1));
+  TakeStates();
+  Tap(Key::Space);
+  Step();
+  EXPECT_EQ(TakeStates(), std::vector<std::string>{"SideStepState"});
+  EXPECT_EQ(skills->SkillComboCount(), 0) << "a roll is no skill of a combo";
+}
+
+TEST_F(SkillsTest, InvisibilityLastsTheSkillTime) {
+  Equip("Invisible");
+  Tap(Key::U);
+  Step(2);
+  EXPECT_TRUE(hero->Invisible());
+  RunFor(2.8f);
+  EXPECT_TRUE(hero->Invisible());
+  RunFor(0.4f);
+  EXPECT_FALSE(hero->Invisible());
+}
+
 TEST_F(SkillsTest, SlotsTakeOnlyTheFirstButtonAndNothingWhileEmptyOrDead) {
   EXPECT_FALSE(skills->SkillModel().ValidSource());
   EXPECT_FALSE(skills->SkillModel().SourceModel()->TakeSkillCommand());
@@ -177,6 +223,7 @@ TEST_F(SkillsTest, SlotsTakeOnlyTheFirstButtonAndNothingWhileEmptyOrDead) {
   Step();
   EXPECT_EQ(hero->Energy(), 70 - 4);
   EXPECT_TRUE(skills->ThirdSkillModel().SourceModel()->IsCoolDown());
+  EXPECT_EQ(skills->SkillComboCount(), 1);
   Input::PostKey(Key::U, false);
   Input::PostKey(Key::O, false);
 
@@ -192,6 +239,8 @@ TEST_F(SkillsTest, SlotsTakeOnlyTheFirstButtonAndNothingWhileEmptyOrDead) {
   ASSERT_TRUE(RunUntilState("DeadState"));
   Tap(Key::O);
   EXPECT_EQ(hero->Energy(), 70 - 4);
+  RunFor(3.1f);
+  EXPECT_EQ(skills->SkillComboCount(), 0) << "the combo window runs out while the hero lies dead";
 }
 
 // Five critical hits: 20 × 0.94^5 = 14.7 and 6 × 0.94^5 = 4.4 for the next skill, and a hint of 26 %.
