@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/skills/skill_controller.h"
 #include "data/config/game_data_set.h"
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
@@ -57,11 +58,12 @@ void DressHero(player::PlayerController& hero, const std::shared_ptr<data::GameS
       wardrobe.defaultCloak = row->CloakAssetName;
   }
   // UNWIRED(InGameInventoryViewModel): pass it, and set useExternalData in the dungeon's scene.
-  // UNWIRED(SkillController): list it.
+  player::CustomizationController::Dependants dependants;
+  if (const Ref<combat::SkillController> skills = combat::SkillController::Existing()) dependants.push_back(skills);
   if (stored) {
-    wardrobe.InitializeWithStorageData(*stored, nullptr, {});
+    wardrobe.InitializeWithStorageData(*stored, nullptr, dependants);
   } else {
-    wardrobe.Initialize(nullptr, {});
+    wardrobe.Initialize(nullptr, dependants);
   }
 }
 
