@@ -25,6 +25,8 @@ Vec3 MinimapPlayerController::MapPoint(Vec3 world, Vec3 basePoint) const {
 }
 
 void MinimapPlayerController::OnLateUpdate() {
+  // The map box's copy sleeps with its box.
+  if (!Self().IsActiveInHierarchy()) return;
   const auto run = dungeon::DungeonRoomManager::Existing();
   if (!run || !run->player) return;
   const Vec3 basePoint = run->minimapBasePoint;
