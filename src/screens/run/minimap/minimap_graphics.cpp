@@ -79,12 +79,12 @@ void VerticesDrawingGraphic::Trace(bool fresh) {
   const DungeonRoomManager& run = *DungeonRoomManager::Instance();
   const Vec3 basePoint = run.minimapBasePoint;
   const size_t count = run.rooms.size() + run.areaDataList.size();
+  // The run moves the base point while it lays out a new floor, before that floor is announced as built.
+  fresh = fresh || meshList.size() != count;
   if (fresh) {
     meshList.assign(count, {});
     visibleRoomFlag.assign(count, false);
     roomEnemyDeadFlag.assign(count, false);
-  } else if (meshList.size() != count) {
-    throw std::logic_error("the floor changed without a new build");
   }
   size = {};
   currentRoomIndex = -1;
@@ -173,6 +173,12 @@ void LineDrawingGraphic::UpdateVertices() {
 
 void LineDrawingGraphic::Trace(bool fresh) {
   const DungeonRoomManager& run = *DungeonRoomManager::Instance();
+  // As for the rooms: a floor that is new since the last build is built afresh.
+  size_t count = run.lineDataList.size();
+  for (const Ref<dungeon::RoomDataContainer>& room : run.rooms) {
+    if (room->minimapData) count += room->minimapData->GetLineData().size();
+  }
+  fresh = fresh || meshList.size() != count;
   const Vec3 basePoint = run.minimapBasePoint;
   std::vector<Quad> quads;
   std::vector<bool> flags;
@@ -192,7 +198,6 @@ void LineDrawingGraphic::Trace(bool fresh) {
     quads.push_back(Segment(line.startPoint, line.endPoint, basePoint, corridorEnds));
     flags.push_back(line.VisibleOnMap());
   }
-  if (!fresh && quads.size() != meshList.size()) throw std::logic_error("the floor changed without a new build");
   meshList = std::move(quads);
   visibleRoomFlag = std::move(flags);
   MarkMeshDirty();
