@@ -2,9 +2,12 @@
 #include "dungeon/run/run_shortcuts.h"
 #include "engine/render/camera.h"
 #include "game_support/run_test.h"
+#include "player/customization/customization_controller.h"
 #include "presentation/camera/camera_effect_controller.h"
+#include "presentation/figures/custom_config.h"
 #include "presentation/screen/screen_gray_effect.h"
 #include "screens/run/hud/game_gui_instance.h"
+#include "screens/run/hud/in_game_mask_controller.h"
 #include "screens/run/indicators/enemy_position_monitor.h"
 #include "screens/run/map/level_view_model.h"
 #include "screens/run/minimap/minimap_graphics.h"
@@ -229,6 +232,23 @@ TEST_F(HudTest, RewardsFlyToTheirCountersAndTheirFlightsAreReused) {
   hud.StartFlyItem("Soul", hero->Self().Position());
   EXPECT_EQ(hud.Self().ChildCount(), children + 1);
   EXPECT_TRUE(flight->Active());
+}
+
+TEST_F(HudTest, TheRevivePanelShowsTheHerosMaskWhileItIsOpen) {
+  const auto panel = Spawn(R"({"InGameMaskController": {"pivot": "Pivot"}, "/Pivot": {"position": [0, 50, 0]}})");
+  Step();
+  TakeErrors();  // This scene has no revive panel to follow.
+  InGameMaskController& masks = *panel->GetComponent<InGameMaskController>();
+  // Without a mask worn, the figure's own one is shown.
+  hero->customization->customConfig->mask = Spawn(R"({"/Visor": {}})");
+  masks.OnEnter();
+  ASSERT_TRUE(masks.MaskInstance());
+  EXPECT_EQ(masks.MaskInstance()->Parent(), panel->Find("Pivot"));
+  EXPECT_EQ(masks.MaskInstance()->Position(), Vec3(0, 50, 0));
+  const Ref<SceneObject> shown = masks.MaskInstance();
+  masks.OnExit();
+  Step();
+  EXPECT_FALSE(shown);
 }
 
 int Revealed(const VerticesDrawingGraphic& rooms) {
