@@ -6,6 +6,7 @@
 #include "presentation/camera/camera_effect_controller.h"
 #include "presentation/figures/custom_config.h"
 #include "presentation/screen/screen_gray_effect.h"
+#include "screens/run/hud/follow_player_in_ui.h"
 #include "screens/run/hud/game_gui_instance.h"
 #include "screens/run/hud/in_game_mask_controller.h"
 #include "screens/run/indicators/enemy_position_monitor.h"
@@ -232,6 +233,19 @@ TEST_F(HudTest, RewardsFlyToTheirCountersAndTheirFlightsAreReused) {
   hud.StartFlyItem("Soul", hero->Self().Position());
   EXPECT_EQ(hud.Self().ChildCount(), children + 1);
   EXPECT_TRUE(flight->Active());
+}
+
+TEST_F(HudTest, AnElementOfTheInterfaceStaysOverTheHero) {
+  const auto mark = Spawn(R"({"FollowPlayerInUI": {"offset": [0, 2, 0]}})");
+  hero->Self().SetPosition(hero->Self().Position() + Vec3(3, 0, 1));
+  Step(2);
+  const GameGUIInstance& hud = *GameGUIInstance::Instance();
+  const Camera& world = *presentation::CameraEffectController::Instance()->MainCamera();
+  const Vec3 overHead = world.WorldToViewportPoint(hero->Self().Position() + Vec3(0, 2, 0));
+  const Vec3 shown = hud.mainUICamera->WorldToViewportPoint(mark->Position());
+  EXPECT_NEAR(shown.x, overHead.x, 1e-3f);
+  EXPECT_NEAR(shown.y, overHead.y, 1e-3f);
+  EXPECT_FLOAT_EQ(mark->Position().z, hud.mainUIPlaneDistance);
 }
 
 TEST_F(HudTest, TheRevivePanelShowsTheHerosMaskWhileItIsOpen) {
