@@ -11,20 +11,17 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "dungeon/run/run_shortcuts.h"
 #include "dungeon/waves/enemy_spawner.h"
+#include "enemies/body/pluggable_enemy.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_route.h"
 #include "engine/navigation/nav_world.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/events/ui_queries.h"
-#include "enemies/body/pluggable_enemy.h"
 #include "player/input/game_input.h"
 #include "player/pickup/pickup_item.h"
 #include "player/player_controller.h"
 #include "screens/meta/hub/main_menu_teleporter.h"
-#include "server/game/hearts.h"
-#include "server/game/offline_game.h"
-#include "server/local_server_service.h"
 #include "shell/level/game_play_state_controller.h"
 #include "touch.h"
 
@@ -45,22 +42,20 @@ constexpr float kSwingReach = 1.8f;
 /// An enemy this close that winds up is rolled away from.
 constexpr float kDangerReach = 2.6f;
 constexpr float kSwingInterval = 0.2f;
-constexpr float kRollInterval = 1.5f;
+constexpr float kRollInterval = 4;
 constexpr float kSkillInterval = 2.5f;
 /// Drops beyond this are left lying.
 constexpr float kPickupReach = 14;
 constexpr float kPickupPatience = 5;
-constexpr float kArrived = 0.4f;
+constexpr float kArrived = 0.6f;
+constexpr int kCornersAhead = 4;
+constexpr float kSearchInterval = 0.5f;
 constexpr std::array kSkillKeys{Key::U, Key::I, Key::O};
 
-/// The buttons that lead on, by the ends of their paths, in the order in which they are tried. Those that close a box
-/// come last, so that a box is answered when it can be.
-constexpr std::array<std::string_view, 5> kOnwardButtons{"Skip", "SkipStory", "StartGame", "Choose", "Enter"};
-
-bool Bound(const std::string& path) {
-  const std::optional<Value> value = ReadBound(path);
-  return value && value->ToString() == "true";
-}
+/// The buttons that lead on, by the ends of their paths, in the order in which they are tried: a rune is taken once a
+/// card is chosen, and the first card is chosen.
+constexpr std::array<std::string_view, 8> kOnwardButtons{"Skip",  "SkipStory", "StartGame", "Choose",
+                                                         "Enter", "TakeRune",  "GoOn",      "RuneCard"};
 
 std::string BoundText(const std::string& path) {
   const std::optional<Value> value = ReadBound(path);
@@ -97,6 +92,11 @@ bool IsAttacking(const SceneObject& enemy) {
   return body && body->Hsm().CurrentStateName().find("Attack") != std::string::npos;
 }
 
+bool IsGuarding(const SceneObject& enemy) {
+  const Ref<enemies::PluggableEnemy> body = enemy.GetComponent<enemies::PluggableEnemy>();
+  return body && body->Hsm().CurrentStateName().find("Defense") != std::string::npos;
+}
+
 Ref<SceneObject> Nearest(const std::vector<Ref<SceneObject>>& objects, Vec3 from) {
   Ref<SceneObject> nearest;
   float best = 0;
@@ -105,6 +105,17 @@ Ref<SceneObject> Nearest(const std::vector<Ref<SceneObject>>& objects, Vec3 from
     if (!nearest || distance < best) nearest = object, best = distance;
   }
   return nearest;
+}
+
+/// On the map between levels, the first node that glows, since it can be entered.
+Ref<SceneObject> LevelToEnter() {
+  for (const Ref<SceneObject>& button : UiQueries::Pressable()) {
+    if (button->Name() != "MapNode" || !UiQueries::ScreenCenter(*button)) continue;
+    for (const Ref<SceneObject>& child : button->Children()) {
+      if (child->Name() == "Glow" && child->IsActiveInHierarchy()) return button;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
@@ -223,10 +234,10 @@ std::string Autoplay::States() const {
   }
   if (const auto run = DungeonRoomManager::Existing(); run && run->CurrentRoom()) {
     const RoomDataContainer& room = *run->CurrentRoom();
-    states += fmt::format(", room {} {}", room.Self().Name(), room.roomState == dungeon::RoomState::Locked ? "locked"
-                                                                                                           : "open");
+    states += fmt::format(", room {} {}", room.Self().Name(),
+                          room.roomState == dungeon::RoomState::Locked ? "locked" : "open");
   }
-  states += fmt::format(", {} enemies, hub avatar {}, collect {}, buttons:", LivingEnemies().size(),
+  states += fmt::format(", after {}, {} enemies, hub avatar {}, collect {}, buttons:", goal, LivingEnemies().size(),
                         BoundText("MainMenuPlayer.CurrentStateName"), BoundText("GameInput.IsCollectState"));
   for (const Ref<SceneObject>& button : UiQueries::Pressable()) states += " " + button->Path();
   return states;
@@ -237,11 +248,7 @@ void Autoplay::Assist() const {
     hero->RecoverHP(1e6f);
     hero->RecoverEnergy(1e6f);
   }
-  server::LocalServerService& service = server::LocalServerService::Instance();
-  if (!service.HasGame()) return;
-  server::OfflineGame& game = service.Game();
-  const auto& heart = *game.player->Heart();
-  if (heart.Amount() < heart.Capacity()) server::Hearts::AddHeart(game, heart.Capacity() - heart.Amount());
+  FillHearts();
 }
 
 bool Autoplay::TapOnwards() {
@@ -256,6 +263,11 @@ bool Autoplay::TapOnwards() {
     Progressed();
     return true;
   }
+  if (const Ref<SceneObject> node = LevelToEnter()) {
+    ReleaseKeys();
+    Press(playtest, *UiQueries::ScreenCenter(*node), {}, kTapSeconds);
+    return true;
+  }
   return false;
 }
 
@@ -264,7 +276,7 @@ void Autoplay::PlayHub() {
   const Ref<screens::MainMenuTeleporter> teleporter = Scenes::FindComponent<screens::MainMenuTeleporter>();
   const Ref<SceneObject> avatar = Scenes::FindObject("Player");
   if (!teleporter || !avatar) return;
-  if (Bound("GameInput.IsCollectState")) return Tap(Key::J);
+  if (const Ref<GameInput> input = GameInput::Existing(); input && input->IsCollectState()) return Tap(Key::J);
   WalkTo(avatar->Position(), teleporter->Self().Position());
 }
 
@@ -286,7 +298,14 @@ void Autoplay::Fight(const Ref<SceneObject>& hero, const Ref<SceneObject>& enemy
     Hold(-toEnemy);
     return Tap(Key::Space);
   }
-  if (distance > kSwingReach) return WalkTo(hero->Position(), enemy->Position());
+  goal = "the enemy " + enemy->Path();
+  // A raised shield is gone round.
+  if (IsGuarding(*enemy)) {
+    const Vec3 behind = enemy->Position() - Flat(enemy->Forward()) * kSwingReach * 0.8f;
+    if (glm::length(Flat(behind - hero->Position())) > kArrived) return WalkTo(hero->Position(), behind);
+  } else if (distance > kSwingReach) {
+    return WalkTo(hero->Position(), enemy->Position());
+  }
   Hold(toEnemy);
   if (Now() >= nextSkillTime) {
     nextSkillTime = Now() + kSkillInterval;
@@ -302,9 +321,14 @@ void Autoplay::Explore(const Ref<SceneObject>& hero) {
   const bool canCollect = input && input->CollectState() == player::ButtonState::Collect;
 
   // Loose drops first, each for a while.
-  if (!pickupTarget || !pickupTarget->IsActiveInHierarchy() || Now() > pickupGiveUpTime) {
-    if (pickupTarget && pickupTarget->IsActiveInHierarchy()) unreachable.insert(pickupTarget);
+  if (pickupTarget && (!pickupTarget->IsActiveInHierarchy() || Now() > pickupGiveUpTime)) {
+    if (pickupTarget->IsActiveInHierarchy()) unreachable.insert(pickupTarget);
     pickupTarget = nullptr;
+  }
+  if (!pickupTarget && Now() >= nextSearchTime) {
+    nextSearchTime = Now() + kSearchInterval;
+    const Ref<dungeon::InGameLevelTeleporter> teleporter = Scenes::FindComponent<dungeon::InGameLevelTeleporter>();
+    exit = teleporter ? Ref<SceneObject>(teleporter->Self()) : nullptr;
     std::vector<Ref<SceneObject>> drops;
     for (const Ref<player::IPickupItem>& item : Scenes::FindComponents<player::IPickupItem>()) {
       const Ref<SceneObject> object = item.As<Component>()->Self();
@@ -315,6 +339,7 @@ void Autoplay::Explore(const Ref<SceneObject>& hero) {
     pickupGiveUpTime = Now() + kPickupPatience;
   }
   if (pickupTarget) {
+    goal = "the drop " + pickupTarget->Path();
     if (canCollect) return Tap(Key::J);
     return WalkTo(position, pickupTarget->Position());
   }
@@ -325,11 +350,19 @@ void Autoplay::Explore(const Ref<SceneObject>& hero) {
   for (const Ref<RoomDataContainer>& room : run.rooms) {
     if (room && !room->explored && !room->checkPointRoom && room->centerPoint) unseen.push_back(room->centerPoint);
   }
-  if (const Ref<SceneObject> next = Nearest(unseen, position)) return WalkTo(position, next->Position());
-  const Ref<dungeon::InGameLevelTeleporter> exit = Scenes::FindComponent<dungeon::InGameLevelTeleporter>();
-  if (!exit) return;
+  if (const Ref<SceneObject> next = Nearest(unseen, position)) {
+    goal = fmt::format("the room {} at {:.1f} {:.1f}", next->Parent()->Name(), next->Position().x, next->Position().z);
+    return WalkTo(position, next->Position());
+  }
+  goal = "the exit";
+  if (!exit || !exit->IsActiveInHierarchy()) {
+    // It stands in the last room, from when the hero comes in.
+    const auto last = std::ranges::find_if(run.rooms, [](const auto& room) { return room && room->checkPointRoom; });
+    if (last != run.rooms.end() && (*last)->centerPoint) WalkTo(position, (*last)->centerPoint->Position());
+    return;
+  }
   if (input && input->CollectState() == player::ButtonState::Interactable) return Tap(Key::J);
-  WalkTo(position, exit->Self().Position());
+  WalkTo(position, exit->Position());
 }
 
 void Autoplay::WalkTo(Vec3 from, Vec3 to) {
@@ -338,6 +371,11 @@ void Autoplay::WalkTo(Vec3 from, Vec3 to) {
     if (const std::unique_ptr<NavRoute> route = NavRoute::Begin(mesh, from)) {
       route->SetGoal(to);
       corner = route->NextCorner();
+      // The hero is wider than the mesh's walker, so it stops short of corners by a wall: it looks past them.
+      for (int i = 0; i < kCornersAhead && glm::length(Flat(corner - from)) < kArrived; ++i) {
+        route->WalkTo(corner);
+        corner = route->NextCorner();
+      }
     }
   }
   const Vec3 direction = Flat(corner - from);
@@ -347,9 +385,16 @@ void Autoplay::WalkTo(Vec3 from, Vec3 to) {
 
 void Autoplay::Hold(Vec3 direction) {
   if (glm::length(Flat(direction)) < 0.05f) return;
-  // Eight sectors of 45 degrees, from north clockwise.
-  const float degrees = glm::degrees(std::atan2(direction.x, direction.z));
-  const int sector = static_cast<int>(std::floor((degrees + 382.5f) / 45)) % 8;
+  // Eight sectors of 45 degrees, clockwise from north. Between two, the keys alternate as often as the way leans.
+  const float sectors = glm::degrees(std::atan2(direction.x, direction.z)) / 45 + 8;
+  const int lower = static_cast<int>(std::floor(sectors));
+  steeringDither += sectors - static_cast<float>(lower);
+  const bool upper = steeringDither >= 1;
+  if (upper) steeringDither -= 1;
+  HoldSector((lower + (upper ? 1 : 0)) % 8);
+}
+
+void Autoplay::HoldSector(int sector) {
   static constexpr std::array<std::array<Key, 2>, 8> kKeys{{{Key::W, Key::W},
                                                             {Key::W, Key::D},
                                                             {Key::D, Key::D},

@@ -2,16 +2,16 @@
 
 #include <map>
 #include <set>
-#include <unordered_set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/core/object.h"
 #include "engine/input/key.h"
 #include "playtest.h"
 
-namespace combat {
-class IEnemy;
+namespace engine {
+class SceneObject;
 }
 
 namespace playtest {
@@ -54,6 +54,8 @@ class Autoplay {
   void FailIfStuck() const;
   std::string States() const;
   void Assist() const;
+  /// In a file of its own, since the server's game does not mix with the run's headers.
+  static void FillHearts();
 
   /// Taps a button that leads on, if one can be pressed. Tells whether it did.
   bool TapOnwards();
@@ -66,6 +68,7 @@ class Autoplay {
   void WalkTo(Vec3 from, Vec3 to);
   /// Holds the keys of the nearest of the eight directions; none for a zero direction.
   void Hold(Vec3 direction);
+  void HoldSector(int sector);
   /// Presses a key for a frame, unless it was pressed a moment ago.
   void Tap(Key key);
   void ReleaseKeys();
@@ -84,6 +87,8 @@ class Autoplay {
   float nextRollTime = 0, nextSkillTime = 0, nextButtonLook = 0;
   int nextSkill = 0;
   float progressTime = 0;
+  /// What is left over of the way between two of the eight directions, so that the keys alternate between them.
+  float steeringDither = 0;
 
   // What was seen last, to tell what has changed.
   std::string scene;
@@ -91,7 +96,11 @@ class Autoplay {
   int floorOfRun = 0;
   std::set<int> clearedRooms;
   std::vector<std::pair<Ref<SceneObject>, bool>> enemies;
-  Ref<SceneObject> pickupTarget;
+  /// What the hero is after, for the report of a failure.
+  std::string goal;
+  Ref<SceneObject> pickupTarget, exit;
+  /// Searching the whole scene is slow, so it is done now and then.
+  float nextSearchTime = 0;
   float pickupGiveUpTime = 0;
   std::unordered_set<Ref<SceneObject>> unreachable;
 };

@@ -2,11 +2,11 @@
 #include <fmt/format.h>
 
 #include "command.h"
-#include "touch.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/ui_queries.h"
+#include "touch.h"
 
 namespace playtest {
 namespace {

@@ -2,10 +2,10 @@
 #include <fmt/format.h>
 
 #include "command.h"
-#include "touch.h"
 #include "engine/core/text.h"
 #include "engine/reflect/type.h"
 #include "foundation/binding/registry/binding_manager.h"
+#include "touch.h"
 
 namespace playtest {
 namespace {
