@@ -150,6 +150,17 @@ void GameTutorialManager::ContinueStep(GuideStepType type) {
   ReportProgress(type);
 }
 
+void GameTutorialManager::EndStage(GuideStageType type) {
+  if (!CurrentTutorialStep() || currentTutorial != type) return;
+  overlay.Clear(tutorialSteps.front());
+  overlay.BlockTouches(false);
+  tutorialSteps.clear();
+  tutorialModel = nullptr;
+  timer.reset();
+  currentTutorial = GuideStageType::None;
+  SetGameRunning(true);
+}
+
 void GameTutorialManager::LeaveStep() {
   const TutorialGuideStep step = tutorialSteps.front();
   tutorialSteps.pop_front();
@@ -215,6 +226,10 @@ void Tutorial::AchiveStep(GuideStageType stage, GuideStepType step) {
 
 void Tutorial::ContinueStep(GuideStepType step) {
   if (const auto manager = GameTutorialManager::Instance()) manager->ContinueStep(step);
+}
+
+void Tutorial::EndStage(GuideStageType stage) {
+  if (const auto manager = GameTutorialManager::Instance()) manager->EndStage(stage);
 }
 
 }  // namespace shell

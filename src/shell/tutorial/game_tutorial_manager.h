@@ -31,6 +31,8 @@ class GameTutorialManager : public BindableBehaviour, public SceneSingleton<Game
   void ContinueStep();
   /// The player has reached what a step of this event was pointing at.
   void ContinueStep(GuideStepType type);
+  /// Forgets the steps of the stage when the situation that it teaches is over, so that none waits in the next scene.
+  void EndStage(GuideStageType type);
 
   /// The one that is shown or awaited; null when no stage runs.
   const TutorialGuideStep* CurrentTutorialStep() const {
@@ -96,6 +98,7 @@ const TutorialGuideStep* CurrentStep();
 void AchiveStep(GuideStepType step);
 void AchiveStep(GuideStageType stage, GuideStepType step);
 void ContinueStep(GuideStepType step);
+void EndStage(GuideStageType stage);
 
 }  // namespace Tutorial
 
