@@ -87,6 +87,8 @@ class GameTutorialManager : public BindableBehaviour, public SceneSingleton<Game
   OrderedMap<TutorialModelConfig, Ref<ITutorialModel>> modelDic;
   OrderedMap<DisplayObjectConfig, std::vector<TutorialDisplayObjectConfig>> displayObjectDic;
   Ref<ITutorialModel> tutorialModel;
+  /// The head step points at a 3D object that has yet to register: one made as the player arrives comes a frame late.
+  bool awaitsModel = false;
   std::string tutorialText;
   std::string imageTutorialName;
 };

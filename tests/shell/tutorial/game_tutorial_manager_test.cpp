@@ -21,12 +21,13 @@ constexpr char kManager[] = R"({
          "ignoreTouch": true},
         {"guideStepType": "Dungeon_Button_RollBack", "textDesc": "Tutorial.Roll", "textNode": "Note", "forceStep": true,
          "savaFlag": true, "tutorialFlag": "SkillCollocate"},
-        {"guideStepType": "Dungeon_Model_TreasureBox", "textDesc": "Tutorial.Chest", "textNode": "Note",
+        {"guideStepType": "Dungeon_Model_TreasureBox", "tutorialType": "ModelPosition", "tutorialModelType": "TreasureBox",
+         "textDesc": "Tutorial.Chest", "textNode": "Note",
          "savaFlag": true, "tutorialFlag": "CharacterTalentUpgrade"}
       ]
     }]
   },
-  "/Blocker": {"active": false}, "/Lifted": {"active": false}, "/Picture": {"active": false}, "/Note": {"active": false}
+  "/Blocker": {"active": false}, "/Lifted": {"active": false}, "/Picture": {"active": false}, "/Note": {"rect": "center 300 80", "active": false}
 })";
 
 class TutorialManagerTest : public foundation::GameTest {
@@ -97,6 +98,27 @@ TEST_F(TutorialManagerTest, AStepWhoseTargetIsMissingShowsNothingAndWaits) {
   EXPECT_EQ(Head(), GuideStepType::Dungeon_Button_Attack);
   EXPECT_FALSE(note.Active());
   EXPECT_FALSE(root->Find("Lifted")->Active());
+}
+
+TEST_F(TutorialManagerTest, APointingStepShowsOnceItsObjectArrivesAndEndsWhenItIsReached) {
+  manager.SetTutorialFlag(1 | 2);
+  manager.AchiveStage(GuideStageType::DungeonTutorialRoom);
+  manager.AchiveStep(GuideStepType::Dungeon_Model_TreasureBox);
+  Step();
+  EXPECT_FALSE(note.Active());
+
+  Spawn(R"({"TutorialModel": "TreasureBox"})");
+  Step(2);
+  EXPECT_TRUE(note.Active());
+  EXPECT_EQ(manager.TuTorialText(), Localize("Tutorial.Chest"));
+
+  manager.ContinueStep(GuideStepType::Dungeon_Model_LevelTelepotor);
+  EXPECT_EQ(Head(), GuideStepType::Dungeon_Model_TreasureBox);
+  manager.ContinueStep(GuideStepType::Dungeon_Model_TreasureBox);
+  EXPECT_EQ(manager.CurrentTutorialStep(), nullptr);
+  Step();
+  EXPECT_FALSE(note.Active());
+  EXPECT_EQ(StoredWord(), 1u | 2u | 4u);
 }
 
 TEST_F(TutorialManagerTest, AStepThatFollowsWithADelayBlocksTouchesUntilItShows) {
