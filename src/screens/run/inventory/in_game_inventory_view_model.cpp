@@ -155,10 +155,6 @@ void InGameInventoryViewModel::SubscribeRunBag() {
   data::PlayerCharacter::Instance().PropertyChanged.Add(this, &T::OnPlayerChanged);
 }
 
-void InGameInventoryViewModel::OnDisable() {
-  // The scene's instance is the active one; nothing to clear beyond what the singleton tracks.
-}
-
 void InGameInventoryViewModel::OnDestroy() {
   client::ClientService& service = client::ClientService::Instance();
   service.ReplyGenerateWeaponItemEvent.RemoveAll(this);

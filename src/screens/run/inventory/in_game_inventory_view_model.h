@@ -58,6 +58,9 @@ class InGameInventoryViewModel : public BindableBehaviour,
   static constexpr int CurrentCellCount = 15;
   static constexpr char kMenuState[] = "ChangeWeaponMenu";
   static constexpr char kAlchemyMenuState[] = "AlchemyMenu";
+  static constexpr char kDestroyBox[] = "DestroyItemMessageBox";
+  static constexpr char kBuyCellBox[] = "BuyCellMessageBox";
+  static constexpr char kAlchemyBox[] = "AlchemyMessageBox";
 
   static void Describe(Type<InGameInventoryViewModel>& type);
 
@@ -112,9 +115,10 @@ class InGameInventoryViewModel : public BindableBehaviour,
   void RemoveInventoryItemFromCell(const ItemPtr& item);
   int SortInventoryItem(InventoryCellModel& a, InventoryCellModel& b) const;
   bool FilterInventoryItem(InventoryCellModel& cell) const;
-  /// One setter for both views: it serves the bag while the bag is open, else the teleporter's slots.
-  void SetInventoryCollectionView(const Ref<ICollectionView>& view);
-  void SetAlchemyCollectionView(const Ref<ICollectionView>& view) { SetInventoryCollectionView(view); }
+  /// The bag's grid in the bag's menu, and in the teleporter's menu. Each menu's grid binds once, whichever menu is
+  /// open at the time, so each keeps its own view.
+  void SetInventoryCollectionView(const Ref<ICollectionView>& view) { inventoryCollectionView.Attach(view); }
+  void SetAlchemyCollectionView(const Ref<ICollectionView>& view) { alchemyCollectionView.Attach(view); }
   void RefreshInventoryCollectionView() const;
   void RefreshAlchemyCollectionView() const;
 
@@ -211,7 +215,6 @@ class InGameInventoryViewModel : public BindableBehaviour,
  private:
   void OnWake() override;
   void OnStart() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
   data::InventoryCacheMessage& Cache() const { return *cacheMessage; }
