@@ -1,8 +1,10 @@
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/records/inventory_cache_message.h"
+#include "dungeon/elements/treasure_box.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/ui_queries.h"
 #include "game_support/run_test.h"
@@ -146,6 +148,21 @@ TEST_F(InventoryTest, APotionIsDrunkFromTheQuickBagAndAKeyNeverHealsForFree) {
   quick[2]->SelectCellCommand()->Execute();
   Step(3);
   EXPECT_EQ(quick[2]->Number(), 1);
+}
+
+TEST_F(InventoryTest, ALockedChestOpensOnlyWithAKeyAndSpendsIt) {
+  const Ref<SceneObject> object = Instantiate(Templates::Load("Loot/LockedChest"));
+  object->SetPosition(hero->Self().Position() + Vec3(0, 0, 2));
+  const Ref<dungeon::LockedTreasureBox> chest = object->GetComponent<dungeon::LockedTreasureBox>();
+  Step();
+  chest->ExcuteAction();
+  RunFor(3);
+  ASSERT_TRUE(object) << "it opened without a key";
+
+  ASSERT_EQ(PickUp(kKey, ItemType::PowerUp, 2), PickItemResult::Success);
+  chest->ExcuteAction();
+  ASSERT_TRUE(RunUntil([&] { return inventory->KeyNumber() == 1; }));
+  EXPECT_TRUE(RunUntil([&] { return !object; }));
 }
 
 TEST_F(InventoryTest, AFullBagIsEmptiedByDestroyingAndGrowsByBuyingCells) {
