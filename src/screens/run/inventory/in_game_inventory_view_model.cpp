@@ -70,7 +70,9 @@ void InGameInventoryViewModel::Describe(Type<InGameInventoryViewModel>& type) {
                &T::BagItemOnDestroyTrigger, &T::IsInGameBag>();
   type.Getters<&T::AlchemyGoldCostDes, &T::IsGoldEnough, &T::AlchemyDiscount, &T::IsAlchemyHasItem,
                &T::AllalchemyItemListIsEmpty, &T::AlchemyItemListEmptyHint, &T::EmptyAlchemyItemCellList,
-               &T::CollectionItemsIndex, &T::IsCanScrollLeft, &T::IsCanScrollRight, &T::IsInAlchemyMenu>();
+               &T::CollectionItemsIndex, &T::IsCanScrollLeft, &T::IsCanScrollRight, &T::IsInAlchemyMenu,
+               &T::HaveAlchemy, &T::AlchemyIsFree>();
+  type.Methods<&T::AddTestData, &T::EnterTeleporter>();
   type.Setters<&T::SetInventoryCollectionView, &T::SetAlchemyCollectionView, &T::SetCollectionItemsIndex,
                &T::SetScrollPosation, &T::SetCurrentPanel>();
 }

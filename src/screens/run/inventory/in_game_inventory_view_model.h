@@ -139,11 +139,15 @@ class InGameInventoryViewModel : public BindableBehaviour,
   bool AllalchemyItemListIsEmpty() const { return allCollectFragmentList.IsEmpty(); }
   std::string AlchemyItemListEmptyHint() const;
   int AlchemyGoldCost() const { return alchemyGoldCost; }
+  /// This teleporter charges nothing.
+  bool AlchemyIsFree() const { return alchemyIsFree; }
   bool IsInAlchemyMenu() const { return isInAlchemyMenu; }
   const auto& EmptyAlchemyItemCellList() const { return emptyAlchemyItemCellList; }
   const auto& AlchemyItemList() const { return alchemyItemList; }
   /// Each item id sent home in this run, with the whole number sent.
   const auto& SentItemTotals() const { return sentItemTotals; }
+  /// Something has been sent home in this run.
+  bool HaveAlchemy() const { return !sentItemTotals.IsEmpty(); }
   int CollectionItemsIndex() const { return collectionItemsIndex; }
   void SetCollectionItemsIndex(int value);
   bool IsCanScrollLeft() const;
