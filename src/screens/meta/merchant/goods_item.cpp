@@ -105,8 +105,10 @@ void GoodsItem::OnCloseItemDetail() {
     UseAtOnce();
     return Destroy(Self());
   }
+  const auto inventory = InGameInventoryViewModel::Instance();
+  if (!inventory) return;
   LevelStateMachine::Instance()->ChangeState(LevelStateMachine::kPauseState);
-  InGameInventoryViewModel::Instance()->CollectWeaponItem(instanceID, {this, &GoodsItem::OnCollected});
+  inventory->CollectWeaponItem(instanceID, {this, &GoodsItem::OnCollected});
 }
 
 void GoodsItem::UseAtOnce() const {

@@ -255,6 +255,7 @@ class InGameInventoryViewModel : public BindableBehaviour,
   void AnswerPending(player::PickItemResult result);
   void OnNetworkTimeout();
   void OnChangeWeaponTimeout();
+  void AnswerWeaponOffer(player::PickItemResult result, int instanceID);
   void NotifyChangeWeaponOrEquipment(const std::string& itemID, int instanceID);
   void OnReplyGetCurrency(server::InventoryResult result, const std::string& itemID, int number);
   void OnReplyGenerateWeapon(server::InventoryResult result, const std::shared_ptr<data::WeaponItem>& item);
@@ -320,6 +321,9 @@ class InGameInventoryViewModel : public BindableBehaviour,
   std::shared_ptr<InGameCharacterViewModel> characterViewModel;
   /// The currency or bag request in flight.
   player::PickItemCallback pendingResult;
+  /// The weapon or equipment being offered for the hero's slots, until the character panel takes the answer over.
+  player::PickItemCallback weaponOfferResult;
+  bool isNewFirearm = false;
   bool enterMenu = false;
   bool isInAlchemyMenu = false;
   bool isUseAlchemy = false;

@@ -33,7 +33,8 @@ void ChangeLevelState(const char* state) {
 }  // namespace
 
 bool InGameInventoryViewModel::CollectItem(const std::string& id, ItemType type, int count,
-                                           player::PickItemCallback changeResult, bool ignoreWait, bool isViewAdExtra) {
+                                           player::PickItemCallback changeResult, bool ignoreWait,
+                                           [[maybe_unused]] bool isViewAdExtra) {
   if (HoldIsBusy() && !ignoreWait) {
     if (changeResult) changeResult(PickItemResult::NetworkBusy, 0);
     return false;
@@ -60,9 +61,8 @@ bool InGameInventoryViewModel::CollectItem(const std::string& id, ItemType type,
     case ItemType::Firearm:
     case ItemType::Equipment:
       client::Server().GenerateWeaponItem(id);
-      // UNWIRED(InGameCharacterViewModel): its ChangeResult = changeResult, its isNewFirearm = (type is Firearm).
-      // The weapon's answer goes there, never into the slot of the currency and bag requests.
-      (void)isViewAdExtra;
+      weaponOfferResult = std::move(changeResult);
+      isNewFirearm = type == ItemType::Firearm;
       ChangeLevelState(LevelStateMachine::kPauseState);
       if (const auto hold = Hold())
         hold->OpenNetworkMessageBox({this, &InGameInventoryViewModel::OnChangeWeaponTimeout});
@@ -101,9 +101,13 @@ void InGameInventoryViewModel::AnswerPending(PickItemResult result) {
 void InGameInventoryViewModel::OnNetworkTimeout() { AnswerPending(PickItemResult::NetworkBusy); }
 
 void InGameInventoryViewModel::OnChangeWeaponTimeout() {
-  // UNWIRED(InGameCharacterViewModel): its pending ChangeResult(NetworkBusy, 0), cleared.
+  AnswerWeaponOffer(PickItemResult::NetworkBusy, 0);
   if (const auto hold = Hold()) hold->CloseNetworkMessageBox();
   ChangeLevelState(LevelStateMachine::kNormalState);
+}
+
+void InGameInventoryViewModel::AnswerWeaponOffer(PickItemResult result, int instanceID) {
+  if (const auto answer = std::exchange(weaponOfferResult, nullptr)) answer(result, instanceID);
 }
 
 bool InGameInventoryViewModel::CollectItem(int instanceID, const player::PickItemCallback& changeResult) {
@@ -119,18 +123,24 @@ bool InGameInventoryViewModel::CollectWeaponItem(int instanceID, player::PickIte
     return false;
   }
   // UNWIRED(InGameCharacterViewModel): its currentWeapon shows the model when it is a weapon model; its ChangeItemType
-  // = the item type of the model's row; its ChangeResult = changeResult; its isNewFirearm = false.
-  (void)changeResult;
+  // = the item type of the model's row.
+  weaponOfferResult = std::move(changeResult);
+  isNewFirearm = false;
   NotifyChangeWeaponOrEquipment(item->ItemID(), instanceID);
   return true;
 }
 
 void InGameInventoryViewModel::NotifyChangeWeaponOrEquipment([[maybe_unused]] const std::string& id, int instanceID) {
   const ItemPtr item = FindItem(instanceID);
-  if (!item) return;
-  // UNWIRED(InGameCharacterViewModel): equipment → currentEquipment shows it; the slot of its EquipmentType (mask,
-  // back, stamp) → targetEquipment when filled, HasEquipment = filled; a weapon → currentWeapon shows it. Then
-  // ChangeItemType = its item type and open "ChangeWeaponMessageBox"; the panel answers the pick-up.
+  if (!item || !characterViewModel) {
+    // Nothing can show the offer: it is declined, so that the level goes on and the item stays where it lies.
+    ChangeLevelState(LevelStateMachine::kNormalState);
+    return AnswerWeaponOffer(PickItemResult::Fail, item ? instanceID : 0);
+  }
+  // UNWIRED(InGameCharacterViewModel): its ChangeResult and isNewFirearm take over weaponOfferResult and isNewFirearm.
+  // Equipment → currentEquipment shows it; the slot of its EquipmentType (mask, back, stamp) → targetEquipment when
+  // filled, HasEquipment = filled; a weapon → currentWeapon shows it. Then ChangeItemType = its item type and open
+  // "ChangeWeaponMessageBox"; the panel answers the pick-up.
 }
 
 int InGameInventoryViewModel::GetInstanceIDFromItemID(const std::string& id) const {
@@ -160,7 +170,7 @@ void InGameInventoryViewModel::OnReplyGenerateWeapon(InventoryResult result,
   if (const auto hold = Hold()) hold->CloseNetworkMessageBox();
   if (result == InventoryResult::Success && item)
     return NotifyChangeWeaponOrEquipment(item->ItemID(), item->InstanceID());
-  // UNWIRED(InGameCharacterViewModel): its pending ChangeResult(NetworkBusy, 0), cleared.
+  AnswerWeaponOffer(PickItemResult::NetworkBusy, 0);
   ChangeLevelState(LevelStateMachine::kNormalState);
 }
 

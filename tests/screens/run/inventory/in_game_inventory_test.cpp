@@ -1,5 +1,6 @@
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
+#include "data/models/gear/weapon_item_model.h"
 #include "data/records/inventory_cache_message.h"
 #include "dungeon/elements/treasure_box.h"
 #include "engine/input/input.h"
@@ -11,6 +12,7 @@
 #include "player/attributes/game_attribute_container.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
+#include "shell/level/level_state_machine.h"
 #include "shell/menus/screen_manager_ex.h"
 
 namespace screens {
@@ -114,6 +116,26 @@ TEST_F(InventoryTest, PickUpsCountTheirCurrencyAndAnswerEachCallerOnce) {
   std::optional<std::pair<PickItemResult, int>> answer;
   inventory->CollectItem(987654, {&listener, [&](PickItemResult result, int id) { answer.emplace(result, id); }});
   EXPECT_EQ(answer, std::pair(PickItemResult::Invalid, 0));
+}
+
+TEST_F(InventoryTest, AWeaponOfferKeepsItsOwnAnswerBesideASoulUpload) {
+  std::vector<std::pair<std::string, PickItemResult>> heard;
+  int offered = -1;
+  inventory->CollectItem("Axe_A", ItemType::Weapon, 1, {&listener, [&](PickItemResult result, int id) {
+                                                          heard.emplace_back("weapon", result);
+                                                          offered = id;
+                                                        }});
+  inventory->CollectItem("Soul_One", ItemType::Currency, 5,
+                         {&listener, [&](PickItemResult result, int) { heard.emplace_back("soul", result); }});
+  ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }));
+  Step(3);
+  // Each caller hears its own answer, once. With nothing yet to show the offer, it is declined and the level goes on.
+  EXPECT_EQ(std::ranges::count(heard, std::pair<std::string, PickItemResult>("soul", PickItemResult::Success)), 1);
+  EXPECT_EQ(std::ranges::count(heard, std::pair<std::string, PickItemResult>("weapon", PickItemResult::Fail)), 1);
+  EXPECT_EQ(heard.size(), 2u);
+  ASSERT_TRUE(inventory->GetWeaponByInstanceID(offered));
+  EXPECT_EQ(inventory->GetWeaponByInstanceID(offered)->ItemID(), "Axe_A");
+  EXPECT_FALSE(shell::LevelStateMachine::Instance()->IsPaused());
 }
 
 TEST_F(InventoryTest, APotionIsDrunkFromTheQuickBagAndAKeyNeverHealsForFree) {
