@@ -18,6 +18,7 @@
 #include "player/customization/customization_controller.h"
 #include "player/player_controller.h"
 #include "screens/meta/runes/rune_shop_view_model.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/game_data_manager.h"
 #include "shell/level/game_play_state_controller.h"
@@ -59,13 +60,14 @@ void DressHero(player::PlayerController& hero, const std::shared_ptr<data::GameS
     if (const auto row = data::GameDataSet::Instance().GetCharacterItemData(character))
       wardrobe.defaultCloak = row->CloakAssetName;
   }
-  // UNWIRED(InGameInventoryViewModel): pass it, and set useExternalData in the dungeon's scene.
+  // The run's weapons are looked up in the inventory, and each change there reaches the hero.
+  const Ref<player::IChangeWeaponController> inventory = screens::InGameInventoryViewModel::Existing();
   player::CustomizationController::Dependants dependants;
   if (const Ref<combat::SkillController> skills = combat::SkillController::Existing()) dependants.push_back(skills);
   if (stored) {
-    wardrobe.InitializeWithStorageData(*stored, nullptr, dependants);
+    wardrobe.InitializeWithStorageData(*stored, inventory, dependants);
   } else {
-    wardrobe.Initialize(nullptr, dependants);
+    wardrobe.Initialize(inventory, dependants);
   }
 }
 
@@ -98,7 +100,7 @@ void DungeonRoomManager::OnStart() {
   }
   data::GameDataSet::Instance().Init();
   if (startRoom) OpenFirstRoom();
-  // UNWIRED(InGameInventoryViewModel): InitOnStart, when it exists.
+  if (const auto inventory = screens::InGameInventoryViewModel::Existing()) inventory->InitOnStart();
   storageData = std::exchange(shell::GameDataManager::GetInstance()->storageMessage, nullptr);
   DressHero(*player->GetComponent<player::PlayerController>(), storageData);
   if (storageData) {
@@ -109,7 +111,7 @@ void DungeonRoomManager::OnStart() {
 }
 
 void DungeonRoomManager::BeginNewRun() {
-  // UNWIRED(InGameInventoryViewModel): LoadBagData.
+  if (const auto inventory = screens::InGameInventoryViewModel::Existing()) inventory->LoadBagData();
   DrawSpecialRooms();
   if (tutarialRoom) {
     LoadNextDungeonLevel(tutarialRoomName);
