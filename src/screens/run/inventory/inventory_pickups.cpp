@@ -5,6 +5,7 @@
 #include "data/config/game_data_set.h"
 #include "data/models/gear/equipment_item_model.h"
 #include "screens/run/in_game_kpi_manager.h"
+#include "screens/run/character/in_game_character_view_model.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/level/level_state_machine.h"
@@ -60,8 +61,11 @@ bool InGameInventoryViewModel::CollectItem(const std::string& id, ItemType type,
     case ItemType::Firearm:
     case ItemType::Equipment:
       client::Server().GenerateWeaponItem(id);
-      // UNWIRED(InGameCharacterViewModel): its ChangeResult = changeResult, its isNewFirearm = (type is Firearm).
-      // The weapon's answer goes there, never into the slot of the currency and bag requests.
+      // The weapon's answer goes to the panel, never into the slot of the currency and bag requests.
+      if (characterViewModel) {
+        characterViewModel->ChangeResult = std::move(changeResult);
+        characterViewModel->isNewFirearm = type == ItemType::Firearm;
+      }
       (void)isViewAdExtra;
       ChangeLevelState(LevelStateMachine::kPauseState);
       if (const auto hold = Hold())
@@ -78,7 +82,7 @@ bool InGameInventoryViewModel::CollectItem(const std::string& id, ItemType type,
       break;
     case ItemType::Rune:
       client::Server().StatisticsHandbookItems(id, ItemType::Rune, 1);
-      // UNWIRED(InGameCharacterViewModel): OnCollectRunes(id, isViewAdExtra).
+      if (characterViewModel) characterViewModel->OnCollectRunes(id, isViewAdExtra);
       if (changeResult) changeResult(PickItemResult::Success, 0);
       return false;
     default:
@@ -101,7 +105,7 @@ void InGameInventoryViewModel::AnswerPending(PickItemResult result) {
 void InGameInventoryViewModel::OnNetworkTimeout() { AnswerPending(PickItemResult::NetworkBusy); }
 
 void InGameInventoryViewModel::OnChangeWeaponTimeout() {
-  // UNWIRED(InGameCharacterViewModel): its pending ChangeResult(NetworkBusy, 0), cleared.
+  if (characterViewModel) characterViewModel->AnswerPickUp(PickItemResult::NetworkBusy, 0);
   if (const auto hold = Hold()) hold->CloseNetworkMessageBox();
   ChangeLevelState(LevelStateMachine::kNormalState);
 }
@@ -118,9 +122,10 @@ bool InGameInventoryViewModel::CollectWeaponItem(int instanceID, player::PickIte
     if (changeResult) changeResult(PickItemResult::Invalid, 0);
     return false;
   }
-  // UNWIRED(InGameCharacterViewModel): its currentWeapon shows the model when it is a weapon model; its ChangeItemType
-  // = the item type of the model's row; its ChangeResult = changeResult; its isNewFirearm = false.
-  (void)changeResult;
+  if (characterViewModel) {
+    characterViewModel->ChangeResult = std::move(changeResult);
+    characterViewModel->isNewFirearm = false;
+  }
   NotifyChangeWeaponOrEquipment(item->ItemID(), instanceID);
   return true;
 }
@@ -128,9 +133,9 @@ bool InGameInventoryViewModel::CollectWeaponItem(int instanceID, player::PickIte
 void InGameInventoryViewModel::NotifyChangeWeaponOrEquipment([[maybe_unused]] const std::string& id, int instanceID) {
   const ItemPtr item = FindItem(instanceID);
   if (!item) return;
-  // UNWIRED(InGameCharacterViewModel): equipment → currentEquipment shows it; the slot of its EquipmentType (mask,
-  // back, stamp) → targetEquipment when filled, HasEquipment = filled; a weapon → currentWeapon shows it. Then
-  // ChangeItemType = its item type and open "ChangeWeaponMessageBox"; the panel answers the pick-up.
+  if (const auto weapon = std::dynamic_pointer_cast<data::WeaponItemModel>(item); weapon && characterViewModel) {
+    characterViewModel->Offer(weapon);
+  }
 }
 
 int InGameInventoryViewModel::GetInstanceIDFromItemID(const std::string& id) const {
@@ -160,7 +165,7 @@ void InGameInventoryViewModel::OnReplyGenerateWeapon(InventoryResult result,
   if (const auto hold = Hold()) hold->CloseNetworkMessageBox();
   if (result == InventoryResult::Success && item)
     return NotifyChangeWeaponOrEquipment(item->ItemID(), item->InstanceID());
-  // UNWIRED(InGameCharacterViewModel): its pending ChangeResult(NetworkBusy, 0), cleared.
+  if (characterViewModel) characterViewModel->AnswerPickUp(PickItemResult::NetworkBusy, 0);
   ChangeLevelState(LevelStateMachine::kNormalState);
 }
 
