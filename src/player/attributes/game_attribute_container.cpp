@@ -99,7 +99,8 @@ void GameAttributeContainer::NotifyListeners() {
   if (!hero) return;
   hero->NotifyAttrributeChanged();
   // UNWIRED(SkillController): NotifyAttrributeChanged, when it exists.
-  if (const auto inventory = screens::InGameInventoryViewModel::Existing(); inventory && inventory->CharacterViewModel()) {
+  if (const auto inventory = screens::InGameInventoryViewModel::Existing();
+      inventory && inventory->CharacterViewModel()) {
     inventory->CharacterViewModel()->UpdateAttributeData(*this);
   }
 }

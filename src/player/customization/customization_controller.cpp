@@ -330,7 +330,8 @@ void CustomizationController::UnEquip(EquipmentType type) {
   Discard(slot.instance);
   slot.item = nullptr;
   if (const auto traits = ownerHandler->CharacteristicController()) traits->SetEquipmentCharacteristic(type, nullptr);
-  if (const auto inventory = screens::InGameInventoryViewModel::Existing(); inventory && inventory->CharacterViewModel()) {
+  if (const auto inventory = screens::InGameInventoryViewModel::Existing();
+      inventory && inventory->CharacterViewModel()) {
     inventory->CharacterViewModel()->UnEquipSuit(slot.position);
   }
 }

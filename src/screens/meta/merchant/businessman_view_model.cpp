@@ -9,10 +9,10 @@
 #include "engine/core/random.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "screens/meta/rewards/video_offer.h"
-#include "server/rules/merchant_price.h"
-#include "shell/boxes/message_box_manager.h"
 #include "screens/run/character/in_game_character_view_model.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
+#include "server/rules/merchant_price.h"
+#include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 
 namespace screens {

@@ -80,14 +80,13 @@ void InGameCharacterViewModel::Describe(Type<InGameCharacterViewModel>& type) {
   DeclareCommand<&T::SelectStampEquipmentButton>(type, "StampEquipmentCommand");
   type.Getters<&T::RuneItemList, &T::CharacterAttributeList, &T::ExtraAttributeList, &T::SkillAttributeList,
                &T::WeaponAttributeList, &T::WeaponAffixList, &T::WeaponCharacteristicList, &T::RuneItemListIsEmpty,
-               &T::RuneItemListEmptyHint, &T::IsRuneContainer, &T::IsCanScrollLeft, &T::IsCanScrollRight,
-               &T::SkillName, &T::SkillDesc, &T::RuneName, &T::RuneDesc, &T::RuneStoryDesc, &T::ExtraAttributeDesc,
-               &T::WeaponCategory, &T::WeaponName, &T::SuitName, &T::SuitCountDesc, &T::SuitDesc,
-               &T::SuitEffectEnabled, &T::IsSuit, &T::FirstSkill, &T::SecondSkill, &T::ThirdSkill, &T::FirstWeapon,
-               &T::SecondWeapon, &T::FirearmWeapon, &T::MaskEquipment, &T::BackEquipment, &T::StampEquipment,
-               &T::CurrentWeapon, &T::CurrentEquipment, &T::TargetEquipment, &T::SelectWeaponPosition,
-               &T::CurrentSelectType, &T::ChangeItemType, &T::HasEquipment, &T::ScrollRectComponent,
-               &T::CollectionItemsIndex>();
+               &T::RuneItemListEmptyHint, &T::IsRuneContainer, &T::IsCanScrollLeft, &T::IsCanScrollRight, &T::SkillName,
+               &T::SkillDesc, &T::RuneName, &T::RuneDesc, &T::RuneStoryDesc, &T::ExtraAttributeDesc, &T::WeaponCategory,
+               &T::WeaponName, &T::SuitName, &T::SuitCountDesc, &T::SuitDesc, &T::SuitEffectEnabled, &T::IsSuit,
+               &T::FirstSkill, &T::SecondSkill, &T::ThirdSkill, &T::FirstWeapon, &T::SecondWeapon, &T::FirearmWeapon,
+               &T::MaskEquipment, &T::BackEquipment, &T::StampEquipment, &T::CurrentWeapon, &T::CurrentEquipment,
+               &T::TargetEquipment, &T::SelectWeaponPosition, &T::CurrentSelectType, &T::ChangeItemType,
+               &T::HasEquipment, &T::ScrollRectComponent, &T::CollectionItemsIndex>();
   type.Setters<&T::SetScrollRectComponent, &T::SetCollectionItemsIndex, &T::SetCollectionView>();
 }
 
@@ -126,8 +125,11 @@ void InGameCharacterViewModel::BuildAttributeRows(const InGameInventoryViewModel
     for (const std::string& id : ids) {
       const auto row = data::GameDataSet::Instance().GetAttributeData(id);
       if (!row || attributeDictionary.Contains(id)) continue;
-      const auto model = std::make_shared<data::AttributeItemModel>(data::AttributeItemModel::Look{
-          .attributeID = id, .name = row->AttributeName, .description = row->AttributeDesc, .valueFormater = row->Formatter});
+      const auto model =
+          std::make_shared<data::AttributeItemModel>(data::AttributeItemModel::Look{.attributeID = id,
+                                                                                    .name = row->AttributeName,
+                                                                                    .description = row->AttributeDesc,
+                                                                                    .valueFormater = row->Formatter});
       attributeDictionary[id] = model;
       list.Add(model);
     }
