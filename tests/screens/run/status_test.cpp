@@ -1,5 +1,6 @@
 #include "combat/buffs/buff_controller.h"
 #include "data/config/game_data_set.h"
+#include "engine/ui/graphics/image.h"
 #include "game_support/player_test.h"
 #include "screens/run/status/buff_controller_data_context.h"
 #include "screens/run/status/in_game_attribute_flag_view_model.h"
@@ -122,6 +123,9 @@ TEST_F(StatusTest, BuffsThatShareAnIconShowOneUntilTheLastIsGone) {
   EXPECT_EQ(icons->BuffList().Count(), 2);
   EXPECT_EQ(ViewsIn("Buffs"), 2);
   EXPECT_EQ(icons->BuffList()[0]->NormalizeTime(), 1);
+  const auto icon = hud->FindDescendant("Buffs")->Children().at(0)->Find("Icon")->GetComponent<Image>();
+  ASSERT_TRUE(icon->GetSprite());
+  EXPECT_EQ(icon->GetSprite(), Sprite::Find("Icon_BuffHaste"));
 
   const auto model = [](const char* icon) {
     auto made = std::make_shared<combat::BuffDataModel>();

@@ -424,12 +424,12 @@ void InGameCharacterViewModel::OnRemoveRune(const std::string& itemID) {
 }
 
 void InGameCharacterViewModel::OnEnterChangeWeapon() {
-  LevelStateMachine::Instance()->ChangeState(LevelStateMachine::kPauseState);
+  if (const auto level = LevelStateMachine::Existing()) level->ChangeState(LevelStateMachine::kPauseState);
   if (const auto input = player::GameInput::Existing()) input->SetEnableInput(false);
 }
 
 void InGameCharacterViewModel::OnExitChangeWeapon() {
-  LevelStateMachine::Instance()->ChangeState(LevelStateMachine::kNormalState);
+  if (const auto level = LevelStateMachine::Existing()) level->ChangeState(LevelStateMachine::kNormalState);
   if (const auto input = player::GameInput::Existing()) input->SetEnableInput(true);
 }
 
