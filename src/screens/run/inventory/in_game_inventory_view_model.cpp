@@ -71,7 +71,9 @@ void InGameInventoryViewModel::Describe(Type<InGameInventoryViewModel>& type) {
                &T::BagItemOnDestroyTrigger, &T::IsInGameBag>();
   type.Getters<&T::AlchemyGoldCostDes, &T::IsGoldEnough, &T::AlchemyDiscount, &T::IsAlchemyHasItem,
                &T::AllalchemyItemListIsEmpty, &T::AlchemyItemListEmptyHint, &T::EmptyAlchemyItemCellList,
-               &T::CollectionItemsIndex, &T::IsCanScrollLeft, &T::IsCanScrollRight, &T::IsInAlchemyMenu>();
+               &T::CollectionItemsIndex, &T::IsCanScrollLeft, &T::IsCanScrollRight, &T::IsInAlchemyMenu,
+               &T::HaveAlchemy, &T::AlchemyIsFree>();
+  type.Methods<&T::AddTestData, &T::EnterTeleporter>();
   type.Setters<&T::SetInventoryCollectionView, &T::SetAlchemyCollectionView, &T::SetCollectionItemsIndex,
                &T::SetScrollPosation, &T::SetCurrentPanel>();
 }
@@ -154,10 +156,6 @@ void InGameInventoryViewModel::SubscribeRunBag() {
   Cache().FragmentItems().CollectionChanged.Add(this, &T::OnFragmentItemsChanged);
   Cache().PropertyChanged.Add(this, &T::OnCacheChanged);
   data::PlayerCharacter::Instance().PropertyChanged.Add(this, &T::OnPlayerChanged);
-}
-
-void InGameInventoryViewModel::OnDisable() {
-  // The scene's instance is the active one; nothing to clear beyond what the singleton tracks.
 }
 
 void InGameInventoryViewModel::OnDestroy() {

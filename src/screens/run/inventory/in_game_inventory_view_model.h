@@ -58,6 +58,9 @@ class InGameInventoryViewModel : public BindableBehaviour,
   static constexpr int CurrentCellCount = 15;
   static constexpr char kMenuState[] = "ChangeWeaponMenu";
   static constexpr char kAlchemyMenuState[] = "AlchemyMenu";
+  static constexpr char kDestroyBox[] = "DestroyItemMessageBox";
+  static constexpr char kBuyCellBox[] = "BuyCellMessageBox";
+  static constexpr char kAlchemyBox[] = "AlchemyMessageBox";
 
   static void Describe(Type<InGameInventoryViewModel>& type);
 
@@ -112,9 +115,10 @@ class InGameInventoryViewModel : public BindableBehaviour,
   void RemoveInventoryItemFromCell(const ItemPtr& item);
   int SortInventoryItem(InventoryCellModel& a, InventoryCellModel& b) const;
   bool FilterInventoryItem(InventoryCellModel& cell) const;
-  /// One setter for both views: it serves the bag while the bag is open, else the teleporter's slots.
-  void SetInventoryCollectionView(const Ref<ICollectionView>& view);
-  void SetAlchemyCollectionView(const Ref<ICollectionView>& view) { SetInventoryCollectionView(view); }
+  /// The bag's grid in the bag's menu, and in the teleporter's menu. Each menu's grid binds once, whichever menu is
+  /// open at the time, so each keeps its own view.
+  void SetInventoryCollectionView(const Ref<ICollectionView>& view) { inventoryCollectionView.Attach(view); }
+  void SetAlchemyCollectionView(const Ref<ICollectionView>& view) { alchemyCollectionView.Attach(view); }
   void RefreshInventoryCollectionView() const;
   void RefreshAlchemyCollectionView() const;
 
@@ -135,11 +139,15 @@ class InGameInventoryViewModel : public BindableBehaviour,
   bool AllalchemyItemListIsEmpty() const { return allCollectFragmentList.IsEmpty(); }
   std::string AlchemyItemListEmptyHint() const;
   int AlchemyGoldCost() const { return alchemyGoldCost; }
+  /// This teleporter charges nothing.
+  bool AlchemyIsFree() const { return alchemyIsFree; }
   bool IsInAlchemyMenu() const { return isInAlchemyMenu; }
   const auto& EmptyAlchemyItemCellList() const { return emptyAlchemyItemCellList; }
   const auto& AlchemyItemList() const { return alchemyItemList; }
   /// Each item id sent home in this run, with the whole number sent.
   const auto& SentItemTotals() const { return sentItemTotals; }
+  /// Something has been sent home in this run.
+  bool HaveAlchemy() const { return !sentItemTotals.IsEmpty(); }
   int CollectionItemsIndex() const { return collectionItemsIndex; }
   void SetCollectionItemsIndex(int value);
   bool IsCanScrollLeft() const;
@@ -211,7 +219,6 @@ class InGameInventoryViewModel : public BindableBehaviour,
  private:
   void OnWake() override;
   void OnStart() override;
-  void OnDisable() override;
   void OnDestroy() override;
 
   data::InventoryCacheMessage& Cache() const { return *cacheMessage; }
@@ -248,6 +255,7 @@ class InGameInventoryViewModel : public BindableBehaviour,
   void AnswerPending(player::PickItemResult result);
   void OnNetworkTimeout();
   void OnChangeWeaponTimeout();
+  void AnswerWeaponOffer(player::PickItemResult result, int instanceID);
   void NotifyChangeWeaponOrEquipment(const std::string& itemID, int instanceID);
   void OnReplyGetCurrency(server::InventoryResult result, const std::string& itemID, int number);
   void OnReplyGenerateWeapon(server::InventoryResult result, const std::shared_ptr<data::WeaponItem>& item);
@@ -313,6 +321,9 @@ class InGameInventoryViewModel : public BindableBehaviour,
   std::shared_ptr<InGameCharacterViewModel> characterViewModel;
   /// The currency or bag request in flight.
   player::PickItemCallback pendingResult;
+  /// The weapon or equipment being offered for the hero's slots, until the character panel takes the answer over.
+  player::PickItemCallback weaponOfferResult;
+  bool isNewFirearm = false;
   bool enterMenu = false;
   bool isInAlchemyMenu = false;
   bool isUseAlchemy = false;

@@ -8,8 +8,8 @@ REGISTER_TYPE(InventoryCellModel, BindableObject, data::IInventoryItem, ICollect
 
 void InventoryCellModel::Describe(Type<InventoryCellModel>& type) {
   using T = InventoryCellModel;
-  type.Getters<&T::IsNumberView, &T::IsFragmentOfUpgrade, &T::FragmentGrade, &T::ValidInventoryItem, &T::IsLocked,
-               &T::SignForAlchemy, &T::AlchemyTrigger, &T::SelectCellCommand>();
+  type.Getters<&T::HasItem, &T::IsNumberView, &T::IsFragmentOfUpgrade, &T::FragmentGrade, &T::ValidInventoryItem,
+               &T::IsLocked, &T::SignForAlchemy, &T::AlchemyTrigger, &T::SelectCellCommand>();
 }
 
 InventoryCellModel::~InventoryCellModel() {

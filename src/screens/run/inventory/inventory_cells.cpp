@@ -25,8 +25,6 @@ using shell::TranslationID;
 
 namespace {
 
-constexpr char kTwoWayBox[] = "GeneralTwoWayMessageBox";
-
 Ref<client::NetworkHoldManager> Hold() { return client::NetworkHoldManager::Existing(); }
 
 bool IsBlueprint(const data::IInventoryItem& item) {
@@ -105,14 +103,6 @@ int InGameInventoryViewModel::SortInventoryItem(InventoryCellModel& a, Inventory
   return compare(b.Number(), a.Number());
 }
 
-void InGameInventoryViewModel::SetInventoryCollectionView(const Ref<ICollectionView>& view) {
-  if (isInGameBag) {
-    inventoryCollectionView.Attach(view);
-  } else if (isInAlchemyMenu) {
-    alchemyCollectionView.Attach(view);
-  }
-}
-
 void InGameInventoryViewModel::RefreshInventoryCollectionView() const { inventoryCollectionView.Refresh(); }
 void InGameInventoryViewModel::RefreshAlchemyCollectionView() const { alchemyCollectionView.Refresh(); }
 
@@ -147,7 +137,7 @@ void InGameInventoryViewModel::OnSelectCell(int index) {
   if (!isInGameBag || !emptyCellList[index]->IsLocked()) return;
   PlayAudio(lockedCellAudioName);
   MessageBoxManager::Instance()->Open(
-      kTwoWayBox,
+      kBuyCellBox,
       {.messageText = PayDescription(),
        .iconObjectDesc = CanBuyCell() ? std::string() : shell::Localize(TranslationID::BuyCellDescNoEnoughCurrency),
        .resultCallback = {this, &InGameInventoryViewModel::OnBuyCellAnswer},
@@ -155,7 +145,8 @@ void InGameInventoryViewModel::OnSelectCell(int index) {
 }
 
 void InGameInventoryViewModel::OnBuyCellAnswer(MessageBoxResult result) {
-  if (result != MessageBoxResult::Yes) return MessageBoxManager::Instance()->CloseCurrentMessagebox(true);
+  // The box has closed itself before it answers.
+  if (result != MessageBoxResult::Yes) return;
   if (const auto hold = Hold()) hold->OpenNetworkMessageBox();
   client::Server().BuyInventoryCell();
 }
@@ -178,12 +169,13 @@ void InGameInventoryViewModel::OnReplyBuyCell(InventoryResult result) {
 
 void InGameInventoryViewModel::OnDestroyCurrentItem() {
   if (!selectedItem) return;
-  const std::string text = selectedItem->Number() > 1
-                               ? fmt::format("确认销毁<color={0}>{1}*{2}</color>?", OrangeColor,
-                                             selectedItem->ItemName(), selectedItem->Number())
-                               : fmt::format("确认销毁<color={0}>{1}</color>?", OrangeColor, selectedItem->ItemName());
+  const std::string text =
+      selectedItem->Number() > 1
+          ? engine::Format(shell::Localize("Inventory.DestroyStack"), OrangeColor, selectedItem->ItemName(),
+                           selectedItem->Number())
+          : engine::Format(shell::Localize("Inventory.DestroyOne"), OrangeColor, selectedItem->ItemName());
   MessageBoxManager::Instance()->Open(
-      kTwoWayBox, {.messageText = text, .resultCallback = {this, &InGameInventoryViewModel::OnDestroyAnswer}});
+      kDestroyBox, {.messageText = text, .resultCallback = {this, &InGameInventoryViewModel::OnDestroyAnswer}});
 }
 
 void InGameInventoryViewModel::OnDestroyAnswer(MessageBoxResult result) {

@@ -34,7 +34,8 @@ void ChangeLevelState(const char* state) {
 }  // namespace
 
 bool InGameInventoryViewModel::CollectItem(const std::string& id, ItemType type, int count,
-                                           player::PickItemCallback changeResult, bool ignoreWait, bool isViewAdExtra) {
+                                           player::PickItemCallback changeResult, bool ignoreWait,
+                                           [[maybe_unused]] bool isViewAdExtra) {
   if (HoldIsBusy() && !ignoreWait) {
     if (changeResult) changeResult(PickItemResult::NetworkBusy, 0);
     return false;
@@ -61,12 +62,8 @@ bool InGameInventoryViewModel::CollectItem(const std::string& id, ItemType type,
     case ItemType::Firearm:
     case ItemType::Equipment:
       client::Server().GenerateWeaponItem(id);
-      // The weapon's answer goes to the panel, never into the slot of the currency and bag requests.
-      if (characterViewModel) {
-        characterViewModel->ChangeResult = std::move(changeResult);
-        characterViewModel->isNewFirearm = type == ItemType::Firearm;
-      }
-      (void)isViewAdExtra;
+      weaponOfferResult = std::move(changeResult);
+      isNewFirearm = type == ItemType::Firearm;
       ChangeLevelState(LevelStateMachine::kPauseState);
       if (const auto hold = Hold())
         hold->OpenNetworkMessageBox({this, &InGameInventoryViewModel::OnChangeWeaponTimeout});
@@ -105,9 +102,13 @@ void InGameInventoryViewModel::AnswerPending(PickItemResult result) {
 void InGameInventoryViewModel::OnNetworkTimeout() { AnswerPending(PickItemResult::NetworkBusy); }
 
 void InGameInventoryViewModel::OnChangeWeaponTimeout() {
-  if (characterViewModel) characterViewModel->AnswerPickUp(PickItemResult::NetworkBusy, 0);
+  AnswerWeaponOffer(PickItemResult::NetworkBusy, 0);
   if (const auto hold = Hold()) hold->CloseNetworkMessageBox();
   ChangeLevelState(LevelStateMachine::kNormalState);
+}
+
+void InGameInventoryViewModel::AnswerWeaponOffer(PickItemResult result, int instanceID) {
+  if (const auto answer = std::exchange(weaponOfferResult, nullptr)) answer(result, instanceID);
 }
 
 bool InGameInventoryViewModel::CollectItem(int instanceID, const player::PickItemCallback& changeResult) {
@@ -122,20 +123,24 @@ bool InGameInventoryViewModel::CollectWeaponItem(int instanceID, player::PickIte
     if (changeResult) changeResult(PickItemResult::Invalid, 0);
     return false;
   }
-  if (characterViewModel) {
-    characterViewModel->ChangeResult = std::move(changeResult);
-    characterViewModel->isNewFirearm = false;
-  }
+  weaponOfferResult = std::move(changeResult);
+  isNewFirearm = false;
   NotifyChangeWeaponOrEquipment(item->ItemID(), instanceID);
   return true;
 }
 
 void InGameInventoryViewModel::NotifyChangeWeaponOrEquipment([[maybe_unused]] const std::string& id, int instanceID) {
   const ItemPtr item = FindItem(instanceID);
-  if (!item) return;
-  if (const auto weapon = std::dynamic_pointer_cast<data::WeaponItemModel>(item); weapon && characterViewModel) {
-    characterViewModel->Offer(weapon);
+  const auto weapon = std::dynamic_pointer_cast<data::WeaponItemModel>(item);
+  if (!weapon || !characterViewModel) {
+    // Nothing can show the offer: it is declined, so that the level goes on and the item stays where it lies.
+    ChangeLevelState(LevelStateMachine::kNormalState);
+    return AnswerWeaponOffer(PickItemResult::Fail, item ? instanceID : 0);
   }
+  // The panel answers the pick-up from here on.
+  characterViewModel->ChangeResult = std::exchange(weaponOfferResult, nullptr);
+  characterViewModel->isNewFirearm = std::exchange(isNewFirearm, false);
+  characterViewModel->Offer(weapon);
 }
 
 int InGameInventoryViewModel::GetInstanceIDFromItemID(const std::string& id) const {
@@ -165,7 +170,7 @@ void InGameInventoryViewModel::OnReplyGenerateWeapon(InventoryResult result,
   if (const auto hold = Hold()) hold->CloseNetworkMessageBox();
   if (result == InventoryResult::Success && item)
     return NotifyChangeWeaponOrEquipment(item->ItemID(), item->InstanceID());
-  if (characterViewModel) characterViewModel->AnswerPickUp(PickItemResult::NetworkBusy, 0);
+  AnswerWeaponOffer(PickItemResult::NetworkBusy, 0);
   ChangeLevelState(LevelStateMachine::kNormalState);
 }
 

@@ -26,7 +26,6 @@ using shell::TranslationID;
 
 namespace {
 
-constexpr char kAlchemyBox[] = "AlchemyMessageBox";
 constexpr char kDiscountAttribute[] = "DiscountTeleport";
 
 Ref<client::NetworkHoldManager> Hold() { return client::NetworkHoldManager::Existing(); }
@@ -133,17 +132,16 @@ void InGameInventoryViewModel::SelectForAlchemy(const ItemPtr& item) {
   if (item->ItemType() != ItemType::Skill && item->ItemType() != ItemType::Fragment) return;
   selectedItem = item;
   const bool room = static_cast<int>(alchemyItemList.size()) < alchemyContainer;
-  const char* title = item->MarkAlchemy() ? "取消选择" : (room ? "选择物件" : "查看物件");
+  const char* title = item->MarkAlchemy() ? "Transfer.Unselect" : (room ? "Transfer.Select" : "Transfer.View");
   MessageBoxManager::Instance()->Open(kAlchemyBox,
-                                      {.titleText = title,
+                                      {.titleText = shell::Localize(title),
                                        .messageText = fmt::format("{0}:{1}", item->ItemName(), item->InventoryDesc()),
                                        .resultCallback = {this, &InGameInventoryViewModel::OnAlchemyChoice}});
 }
 
 void InGameInventoryViewModel::OnAlchemyChoice(MessageBoxResult result) {
-  if (result != MessageBoxResult::Yes || !selectedItem) {
-    return MessageBoxManager::Instance()->CloseCurrentMessagebox(true);
-  }
+  // The box has closed itself before it answers.
+  if (result != MessageBoxResult::Yes || !selectedItem) return;
   const ItemPtr item = selectedItem;
   const int cost = alchemyIsFree ? 0 : CostOf(*item);
   if (item->MarkAlchemy()) {
@@ -185,14 +183,12 @@ void InGameInventoryViewModel::MoveAlchemySign() {
 void InGameInventoryViewModel::AlchemyCommand() {
   if (Gold() < alchemyGoldCost) {
     MessageBoxManager::Instance()->Open(
-        "GeneralMessageBox", {.titleText = "传送台",
+        "GeneralMessageBox", {.titleText = shell::Localize("Transfer.Station"),
                               .messageText = shell::Localize(TranslationID::AlchemyCurrencyNotEnoughMessageBoxTag),
-                              .resultCallback = {this, [](MessageBoxResult) {
-                                                   MessageBoxManager::Instance()->CloseCurrentMessagebox(true);
-                                                 }}});
+                              .resultCallback = {this, [](MessageBoxResult) {}}});
     return;
   }
-  MessageBoxManager::Instance()->Open(kAlchemyBox, {.titleText = "物件传送",
+  MessageBoxManager::Instance()->Open(kAlchemyBox, {.titleText = shell::Localize("Transfer.Confirm"),
                                                     .messageText = shell::Localize(TranslationID::AlchemyMessageBoxTag),
                                                     .resultCallback = {this, &InGameInventoryViewModel::OnSendAnswer}});
 }
