@@ -156,8 +156,8 @@ void PlayerPickItemManager::HoldUp(const Ref<IPickupItem>& item) {
 
 void PlayerPickItemManager::ViewPickupItemDetail() {
   if (!currentSelectItem) return;
-  screens::ItemDetailViewModel::Instance()->ViewPickupItemDetail(currentSelectItem->ItemID(),
-                                                                 currentSelectItem->ItemType(), false);
+  if (const auto detail = screens::ItemDetailViewModel::Existing())
+    detail->ViewPickupItemDetail(currentSelectItem->ItemID(), currentSelectItem->ItemType(), false);
 }
 
 void PlayerPickItemManager::OnExitDetailPanel() {
