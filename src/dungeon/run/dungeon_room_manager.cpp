@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/skills/skill_controller.h"
 #include "data/config/game_data_set.h"
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
@@ -12,6 +13,7 @@
 #include "dungeon/layout/room_container.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/waves/enemy_spawner.h"
+#include "engine/reflect/format.h"
 #include "foundation/binding/model/command.h"
 #include "player/customization/customization_controller.h"
 #include "player/player_controller.h"
@@ -21,6 +23,7 @@
 #include "shell/game_data_manager.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/level/level_state_machine.h"
+#include "shell/localization/localization.h"
 #include "shell/scenes/scene_loader_manager.h"
 
 namespace dungeon {
@@ -59,11 +62,12 @@ void DressHero(player::PlayerController& hero, const std::shared_ptr<data::GameS
   }
   // The run's weapons are looked up in the inventory, and each change there reaches the hero.
   const Ref<player::IChangeWeaponController> inventory = screens::InGameInventoryViewModel::Existing();
-  // UNWIRED(SkillController): list it.
+  player::CustomizationController::Dependants dependants;
+  if (const Ref<combat::SkillController> skills = combat::SkillController::Existing()) dependants.push_back(skills);
   if (stored) {
-    wardrobe.InitializeWithStorageData(*stored, inventory, {});
+    wardrobe.InitializeWithStorageData(*stored, inventory, dependants);
   } else {
-    wardrobe.Initialize(inventory, {});
+    wardrobe.Initialize(inventory, dependants);
   }
 }
 
@@ -196,7 +200,7 @@ std::string DungeonRoomManager::CurrentLevelName() const {
 }
 
 std::string DungeonRoomManager::CurrentDungeonLevel() const {
-  return fmt::format("{0}:第{1}层", CurrentLevelName(), subDungeonLevel);
+  return Format(shell::Localize("Map.Floor"), CurrentLevelName(), subDungeonLevel);
 }
 
 void DungeonRoomManager::ShowMapCommand() {
