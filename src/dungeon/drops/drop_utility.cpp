@@ -1,6 +1,7 @@
 #include "dungeon/drops/drop_utility.h"
 
 #include "combat/damage/damage_args.h"
+#include "combat/runes/rune_container.h"
 #include "data/config/attribute_type.h"
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
@@ -9,6 +10,8 @@
 #include "dungeon/drops/drop_random_data_manager.h"
 #include "engine/core/random.h"
 #include "player/player_controller.h"
+#include "screens/run/character/in_game_character_view_model.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 
 namespace dungeon::DropUtility {
 
@@ -26,15 +29,16 @@ float HeroAttribute(std::string_view key) {
   return hero ? hero->Attribute(key) : 0;
 }
 
-bool HoldsRune([[maybe_unused]] std::string_view itemID) {
-  // UNWIRED(InGameCharacterViewModel): with an Existing() one, return its CheckContainsRune(itemID).
-  return false;
+bool HoldsRune(std::string_view itemID) {
+  const auto inventory = screens::InGameInventoryViewModel::Existing();
+  const auto panel = inventory ? inventory->CharacterViewModel() : nullptr;
+  return panel && panel->CheckContainsRune(std::string(itemID));
 }
 
 /// What the cursed ring adds to every count.
 int DrawCurseBonus() {
-  // UNWIRED(RuneContainer): the value of the CurseRing effect, as an integer.
-  const int chance = 0;
+  const auto runes = combat::RuneContainer::Existing();
+  const int chance = runes ? runes->GetRuneEffectIntValue(data::RuneEffect::CurseRing) : 0;
   return Random::Value() < static_cast<float>(chance) ? 1 : 0;
 }
 

@@ -4,6 +4,7 @@
 
 #include "combat/characteristics/weapon_characteristic_controller.h"
 #include "combat/damage/spawned.h"
+#include "combat/runes/rune_container.h"
 #include "dungeon/elements/element.h"
 #include "dungeon/elements/game_element_controller.h"
 #include "dungeon/exits/rune_stone.h"
@@ -17,6 +18,7 @@
 #include "player/player_controller.h"
 #include "screens/meta/merchant/businessman.h"
 #include "screens/run/in_game_kpi_manager.h"
+#include "screens/run/indicators/enemy_position_monitor.h"
 #include "shell/hints/hint_controller.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/tutorial/game_tutorial_manager.h"
@@ -68,7 +70,7 @@ void RoomDataContainer::EnterRoom() {
     DeserializeDropItemData();
     SetEnableSign(true);
   }
-  // UNWIRED(RuneContainer): clear the hourglass rune's data.
+  if (const auto runes = combat::RuneContainer::Existing()) runes->ClearHourglassData();
   if (explored) return;
   enterRoomTime = Time::Game();
   if (enemyAsset) PlayerController::Instance()->clearAllEnemy = false;
@@ -139,7 +141,9 @@ void RoomDataContainer::LockDoor(bool flag, bool ignoreSign) {
   if (flag) DungeonRoomManager::Instance()->PlayAudio();
   for (const Ref<DungeonDoorTrigger>& door : doorTriggers) {
     door->SetDoorState(flag);
-    // UNWIRED(EnemyPositionMonitor): unless flag or door->isLocked, AddTarget(door).
+    if (const auto monitor = screens::EnemyPositionMonitor::Existing(); monitor && !flag && !door->isLocked) {
+      monitor->AddTarget(door);
+    }
   }
   if (!flag && !ignoreSign) SetEnableSign(true);
 }
@@ -159,7 +163,9 @@ void RoomDataContainer::SetEnableSign(bool flag) {
 void RoomDataContainer::ReleaseDoorAndSign() {
   for (const Ref<DungeonDoorTrigger>& door : doorTriggers) {
     door->LoadDoorFx(false);
-    // UNWIRED(EnemyPositionMonitor): unless door->isLocked, RemoveTarget(door).
+    if (const auto monitor = screens::EnemyPositionMonitor::Existing(); monitor && !door->isLocked) {
+      monitor->RemoveTarget(door);
+    }
   }
   SetEnableSign(false);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/skills/skill_controller.h"
 #include "data/config/game_data_set.h"
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
@@ -12,14 +13,17 @@
 #include "dungeon/layout/room_container.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/waves/enemy_spawner.h"
+#include "engine/reflect/format.h"
 #include "foundation/binding/model/command.h"
 #include "player/customization/customization_controller.h"
 #include "player/player_controller.h"
 #include "screens/meta/runes/rune_shop_view_model.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/game_data_manager.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/level/level_state_machine.h"
+#include "shell/localization/localization.h"
 #include "shell/scenes/scene_loader_manager.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
@@ -57,12 +61,14 @@ void DressHero(player::PlayerController& hero, const std::shared_ptr<data::GameS
     if (const auto row = data::GameDataSet::Instance().GetCharacterItemData(character))
       wardrobe.defaultCloak = row->CloakAssetName;
   }
-  // UNWIRED(InGameInventoryViewModel): pass it, and set useExternalData in the dungeon's scene.
-  // UNWIRED(SkillController): list it.
+  // The run's weapons are looked up in the inventory, and each change there reaches the hero.
+  const Ref<player::IChangeWeaponController> inventory = screens::InGameInventoryViewModel::Existing();
+  player::CustomizationController::Dependants dependants;
+  if (const Ref<combat::SkillController> skills = combat::SkillController::Existing()) dependants.push_back(skills);
   if (stored) {
-    wardrobe.InitializeWithStorageData(*stored, nullptr, {});
+    wardrobe.InitializeWithStorageData(*stored, inventory, dependants);
   } else {
-    wardrobe.Initialize(nullptr, {});
+    wardrobe.Initialize(inventory, dependants);
   }
 }
 
@@ -95,7 +101,7 @@ void DungeonRoomManager::OnStart() {
   }
   data::GameDataSet::Instance().Init();
   if (startRoom) OpenFirstRoom();
-  // UNWIRED(InGameInventoryViewModel): InitOnStart, when it exists.
+  if (const auto inventory = screens::InGameInventoryViewModel::Existing()) inventory->InitOnStart();
   storageData = std::exchange(shell::GameDataManager::GetInstance()->storageMessage, nullptr);
   DressHero(*player->GetComponent<player::PlayerController>(), storageData);
   if (storageData) {
@@ -106,7 +112,7 @@ void DungeonRoomManager::OnStart() {
 }
 
 void DungeonRoomManager::BeginNewRun() {
-  // UNWIRED(InGameInventoryViewModel): LoadBagData.
+  if (const auto inventory = screens::InGameInventoryViewModel::Existing()) inventory->LoadBagData();
   DrawSpecialRooms();
   if (tutarialRoom) {
     LoadNextDungeonLevel(tutarialRoomName);
@@ -196,7 +202,7 @@ std::string DungeonRoomManager::CurrentLevelName() const {
 }
 
 std::string DungeonRoomManager::CurrentDungeonLevel() const {
-  return fmt::format("{0}:第{1}层", CurrentLevelName(), subDungeonLevel);
+  return Format(shell::Localize("Map.Floor"), CurrentLevelName(), subDungeonLevel);
 }
 
 void DungeonRoomManager::ShowMapCommand() {

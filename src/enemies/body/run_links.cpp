@@ -2,6 +2,7 @@
 
 #include "bosses/encounter/boss_battle_controller.h"
 #include "client/objective_convertor.h"
+#include "combat/runes/rune_container.h"
 #include "data/models/gear/weapon_item_model.h"
 #include "dungeon/drops/drop_controller.h"
 #include "dungeon/rooms/room_data_container.h"
@@ -14,6 +15,8 @@
 #include "platform/analytics/events.h"
 #include "player/player_controller.h"
 #include "screens/run/in_game_kpi_manager.h"
+#include "screens/run/indicators/enemy_position_monitor.h"
+#include "screens/run/pops/damage_pop_controller.h"
 #include "shell/level/game_play_state_controller.h"
 
 namespace enemies {
@@ -40,12 +43,12 @@ bool PlayerWields(std::string_view itemID) {
 
 }  // namespace
 
-void JoinPositionMonitor([[maybe_unused]] PluggableEnemy& enemy) {
-  // UNWIRED(EnemyPositionMonitor): AddTarget.
+void JoinPositionMonitor(PluggableEnemy& enemy) {
+  if (const auto monitor = screens::EnemyPositionMonitor::Existing()) monitor->AddTarget(&enemy);
 }
 
-void LeavePositionMonitor([[maybe_unused]] PluggableEnemy& enemy) {
-  // UNWIRED(EnemyPositionMonitor): RemoveTarget.
+void LeavePositionMonitor(PluggableEnemy& enemy) {
+  if (const auto monitor = screens::EnemyPositionMonitor::Existing()) monitor->RemoveTarget(&enemy);
 }
 
 void ReportBossHealth(PluggableEnemy& enemy, float share) {
@@ -57,13 +60,14 @@ void ReportBossTenacity(PluggableEnemy& enemy, float share) {
     director->NotifyEnemyTenacityChanged(enemy, share);
 }
 
-void PopDamage([[maybe_unused]] Vec3 position, [[maybe_unused]] float points,
-               [[maybe_unused]] combat::AdditionalEffect effect) {
-  // UNWIRED(DamagePopController): PopElement, as an enemy's number with that effect.
+void PopDamage(Vec3 position, float points, combat::AdditionalEffect effect) {
+  if (const auto pops = screens::DamagePopController::Existing()) pops->PopElement(points, position, effect, false);
 }
 
-void PopPoisonDamage([[maybe_unused]] Vec3 position, [[maybe_unused]] float points) {
-  // UNWIRED(DamagePopController): PopElement, with the pop type Poison.
+void PopPoisonDamage(Vec3 position, float points) {
+  if (const auto pops = screens::DamagePopController::Existing()) {
+    pops->PopElement(points, position, screens::DamagePopController::PopType::Poison);
+  }
 }
 
 bool IsPlayer(const Ref<SceneObject>& object) { return object && object->HasTag(Tag::Player); }
@@ -74,8 +78,8 @@ float PlayerAttribute(std::string_view key) {
 }
 
 float DragonToothBonus() {
-  // UNWIRED(RuneContainer): the value of the DragonTooth rune effect.
-  return 0;
+  const auto runes = combat::RuneContainer::Existing();
+  return runes ? runes->GetRuneEffectValue(data::RuneEffect::DragonTooth) : 0;
 }
 
 void ReportKill(PluggableEnemy& enemy, const combat::DamageArgs& blow) {

@@ -1,9 +1,12 @@
 #include "player/attributes/game_attribute_container.h"
 
+#include "combat/skills/skill_controller.h"
 #include "data/config/attribute_type.h"
 #include "data/models/gear/weapon_item_model.h"
 #include "player/attributes/base_attribute.h"
 #include "player/player_controller.h"
+#include "screens/run/character/in_game_character_view_model.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 
 namespace player {
 
@@ -96,8 +99,12 @@ void GameAttributeContainer::NotifyListeners() {
   const Ref<PlayerController> hero = owner ? owner->GetComponent<PlayerController>() : nullptr;
   if (!hero) return;
   hero->NotifyAttrributeChanged();
-  // UNWIRED(SkillController): NotifyAttrributeChanged, when it exists.
-  // UNWIRED(InGameCharacterViewModel): UpdateAttributeData(*this), when the run's inventory exists and has one.
+  if (const Ref<combat::SkillController> skills = combat::SkillController::Existing())
+    skills->NotifyAttrributeChanged();
+  if (const auto inventory = screens::InGameInventoryViewModel::Existing();
+      inventory && inventory->CharacterViewModel()) {
+    inventory->CharacterViewModel()->UpdateAttributeData(*this);
+  }
 }
 
 void GameAttributeContainer::DumpAttributeData() const {

@@ -3,9 +3,12 @@
 #include "combat/buffs/buff_controller.h"
 #include "combat/characteristics/weapon_characteristic_controller.h"
 #include "combat/damage/spawned.h"
+#include "combat/runes/rune_container.h"
+#include "combat/skills/skill_controller.h"
 #include "data/config/attribute_type.h"
 #include "dungeon/dungeon_item.h"
 #include "enemies/body/pluggable_enemy.h"
+#include "engine/physics/character_controller.h"
 #include "engine/render/renderers/particle_system.h"
 #include "player/attributes/base_attribute.h"
 #include "player/player_animation.h"
@@ -16,6 +19,7 @@
 #include "presentation/particles/particle_player.h"
 #include "presentation/screen/screen_effect_controller.h"
 #include "screens/run/in_game_kpi_manager.h"
+#include "screens/run/pops/damage_pop_controller.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/level/time_controller.h"
 
@@ -25,6 +29,11 @@ using namespace combat;
 namespace Key = data::AttributeType;
 
 namespace {
+
+Vec3 BodyCentre(const PlayerController& hero) {
+  const engine::CharacterController& body = *hero.CharacterController();
+  return body.Self().TransformPoint(body.Center());
+}
 
 /// What a hit costs when the reductions leave nothing of it.
 constexpr float kLeastDamage = 1;
@@ -67,7 +76,9 @@ DamageFeedback DamageIntake::Damage(const SharedDamage& args) {
     return DamageFeedback::Fail;
   }
   if (IsImmuneTo(args->attackType)) return DamageFeedback::Fail;
-  // UNWIRED(RuneContainer): unless `frontal`, the rune Ironpant takes its effect value's share off args->damagePoint.
+  if (const auto runes = combat::RuneContainer::Existing(); runes && !frontal) {
+    args->damagePoint -= runes->GetRuneEffectValue(data::RuneEffect::Ironpant) * args->damagePoint;
+  }
   if (!ProcessDamageDecrease(args->damagePoint, args->attackType)) return DamageFeedback::Fail;
 
   TakeHit(args);
@@ -86,8 +97,14 @@ DamageFeedback DamageIntake::DecreaseHP(float damagePoint, GenericAttackType att
     return DamageFeedback::Fail;
   }
   LoseHealth(damagePoint);
-  // UNWIRED(DamageNumber): pop damagePoint at the character controller's centre: a poison number for Poison, else a
-  // plain one of the player's.
+  if (const auto pops = screens::DamagePopController::Existing()) {
+    const Vec3 centre = BodyCentre(*owner);
+    if (attackType == GenericAttackType::Poison) {
+      pops->PopElement(damagePoint, centre, screens::DamagePopController::PopType::Poison);
+    } else {
+      pops->PopElement(damagePoint, centre, AdditionalEffect::None, true);
+    }
+  }
   if (owner->IsDead()) RecordDeath(attackType, nullptr);
   return DamageFeedback::Success;
 }
@@ -139,9 +156,11 @@ void DamageIntake::ShowResistance() const { presentation::ParticlePlayer::PlayFx
 void DamageIntake::TakeHit(const SharedDamage& args) const {
   LoseHealth(args->damagePoint);
   ReportHurt(args->sender);
-  // UNWIRED(DamageNumber): pop args->damagePoint at the character controller's centre, with args->additionalEffect, as
-  // the player's.
-  // UNWIRED(PassiveSkillController): Apply("PlayerHurt", args).
+  if (const auto pops = screens::DamagePopController::Existing()) {
+    pops->PopElement(args->damagePoint, BodyCentre(*owner), args->additionalEffect, true);
+  }
+  if (const auto passive = combat::PassiveSkillController::Existing())
+    passive->Apply(combat::PassiveCondition::PlayerHurt, args);
   if (args->Has(AdditionalEffect::Critical) && owner->hurtTimeScale) owner->hurtTimeScale->EnableTimeScale(true);
   owner->ExitInvisible();
   owner->ApplyCharacteristics(CharacteristicCondition::Hurt, args);

@@ -3,6 +3,7 @@
 #include "combat/attacks/attack_box.h"
 #include "combat/buffs/buff_controller.h"
 #include "combat/characteristics/weapon_characteristic_controller.h"
+#include "combat/skills/skill_controller.h"
 #include "data/config/attribute_type.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/physics/character_controller.h"
@@ -10,6 +11,7 @@
 #include "player/attributes/game_attribute_container.h"
 #include "player/states/player_state.h"
 #include "player/states/player_states.h"
+#include "screens/run/hud/game_gui_instance.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/game_play_state_controller.h"
 
@@ -26,7 +28,10 @@ class DeadState final : public TimedState {
     Figure().SetTrigger("Dead");
     owner->CharacterController()->SetDetectable(false);
     fxEnabled = false;
-    // UNWIRED(SkillController): CancelSkill, then ResetAllSkill.
+    if (const Ref<combat::SkillController> skills = combat::SkillController::Existing()) {
+      skills->CancelSkill();
+      skills->ResetAllSkill();
+    }
     owner->buffController->ClearBuff();
     owner->characteristicController->ClearState("HurtDamageUp");
     owner->characteristicController->ClearState("KillEnemyDamageUp");
@@ -55,7 +60,7 @@ class DeadWaitState final : public TimedState {
  private:
   void OnEnter() override {
     Begin(owner->deadConfig.debugRevieTime);
-    // UNWIRED(GameGUIInstance): StartGrayEffect.
+    if (const auto hud = screens::GameGUIInstance::Existing()) hud->StartGrayEffect();
   }
 
   void OnUpdate() override { Tick(Fate()); }
@@ -160,7 +165,7 @@ class ReviveState final : public BlastState {
     config.attackBox->damage.additionalEffect |= combat::AdditionalEffect::AllArea;
     config.effectConfigs.ResetAction();
     PlayFromStart("Revive", AnimatorLayer::kHelpless);
-    // UNWIRED(GameGUIInstance): StopGrayEffect.
+    if (const auto hud = screens::GameGUIInstance::Existing()) hud->StopGrayEffect();
     platform::SendAnalytics(platform::Analytic::ReviveData{.Count = 1});
   }
 

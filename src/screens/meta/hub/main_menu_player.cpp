@@ -127,6 +127,8 @@ void MainMenuPlayer::Describe(Type<MainMenuPlayer>& type) {
 
 Ref<MainMenuPlayer> MainMenuPlayer::Instance() { return Scenes::FindComponent<MainMenuPlayer>(); }
 
+void MainMenuPlayer::SetDefaultCloak(const std::string& cloak) { customization->defaultCloak = cloak; }
+
 void MainMenuPlayer::Init() {
   effect.Initialize(*this, Self());
   // UNWIRED(ChangeWeaponController): the avatar wears the owned weapons and equipment, through

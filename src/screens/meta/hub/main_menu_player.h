@@ -42,6 +42,8 @@ class MainMenuPlayer : public BindableBehaviour, public player::ICustomizationOw
 
   /// Dresses the avatar anew and replays its arrival.
   void Init();
+  /// The cloak of the chosen look, worn while no cloak of the inventory is.
+  void SetDefaultCloak(const std::string& cloak);
   void UpdateInfoData();
   /// Replays the arrival.
   void Intro() { hsm.ChangeState("WaitState"); }
