@@ -16,6 +16,7 @@
 #include "dungeon/waves/pre_spawn_controller.h"
 #include "player/player_controller.h"
 #include "screens/meta/merchant/businessman.h"
+#include "screens/run/challenges/room_challenge_view_model.h"
 #include "screens/run/in_game_kpi_manager.h"
 #include "shell/hints/hint_controller.h"
 #include "shell/level/game_play_state_controller.h"
@@ -78,7 +79,7 @@ void RoomDataContainer::EnterRoom() {
 }
 
 void RoomDataContainer::ActiveEnemy() {
-  // UNWIRED(RoomChallengeViewModel): LoadCurrentRoomChallengeMission(*this).
+  if (const auto challenge = screens::RoomChallengeViewModel::Existing()) challenge->LoadCurrentRoomChallengeMission(*this);
   ActiveRoomElements();
   explored = true;
   screens::ReportKPI(KPIType::ExploreRoom, -1);
@@ -113,8 +114,9 @@ void RoomDataContainer::Clear() {
   enemyAllDead = true;
   manager.OnRoomExplored();
   manager.CurrentRoomEnemyAllDead.Raise();
-  // UNWIRED(RoomChallengeViewModel): the result of EndCurrentRoomChallenge.
-  const auto challenge = HintController::SubCategory::None;
+  const auto challengeView = screens::RoomChallengeViewModel::Existing();
+  const auto challenge =
+      static_cast<HintController::SubCategory>(challengeView ? challengeView->EndCurrentRoomChallenge() : 0);
   manager.PlayOpenDoorAudio();
   if (const auto banner = HintController::Existing())
     banner->SetEnableHint(HintController::HintCategory::UnlockDoor, challenge);

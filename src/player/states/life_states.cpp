@@ -7,6 +7,7 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/physics/character_controller.h"
 #include "platform/analytics/events.h"
+#include "screens/run/revive/game_revive_view_model.h"
 #include "player/attributes/game_attribute_container.h"
 #include "player/states/player_state.h"
 #include "player/states/player_states.h"
@@ -75,7 +76,7 @@ class DeadViewState final : public PlayerState {
 
  private:
   void OnEnter() override {
-    // UNWIRED(GameReviveViewModel): EnterRevivePanel.
+    screens::GameReviveViewModel::EnterRevivePanel();
     owner->SetLockRevivePanel(true);
   }
 };
