@@ -79,7 +79,8 @@ void RoomDataContainer::EnterRoom() {
 }
 
 void RoomDataContainer::ActiveEnemy() {
-  if (const auto challenge = screens::RoomChallengeViewModel::Existing()) challenge->LoadCurrentRoomChallengeMission(*this);
+  if (const auto challenge = screens::RoomChallengeViewModel::Existing())
+    challenge->LoadCurrentRoomChallengeMission(*this);
   ActiveRoomElements();
   explored = true;
   screens::ReportKPI(KPIType::ExploreRoom, -1);
@@ -114,6 +115,8 @@ void RoomDataContainer::Clear() {
   enemyAllDead = true;
   manager.OnRoomExplored();
   manager.CurrentRoomEnemyAllDead.Raise();
+  // The clear's own reports (time, health, energy) count toward the challenge that it ends.
+  ReportClear();
   const auto challengeView = screens::RoomChallengeViewModel::Existing();
   const auto challenge =
       static_cast<HintController::SubCategory>(challengeView ? challengeView->EndCurrentRoomChallenge() : 0);
@@ -123,7 +126,6 @@ void RoomDataContainer::Clear() {
   PlayerController& hero = *PlayerController::Instance();
   hero.characteristicController->ClearState(kHurtDamageUpClearTag);
   hero.clearAllEnemy = true;
-  ReportClear();
 }
 
 void RoomDataContainer::ReportClear() const {

@@ -7,10 +7,10 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/physics/character_controller.h"
 #include "platform/analytics/events.h"
-#include "screens/run/revive/game_revive_view_model.h"
 #include "player/attributes/game_attribute_container.h"
 #include "player/states/player_state.h"
 #include "player/states/player_states.h"
+#include "screens/run/revive/game_revive_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/game_play_state_controller.h"
 

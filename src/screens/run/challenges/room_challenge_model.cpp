@@ -49,6 +49,10 @@ RoomChallengeModel::RoomChallengeModel(const data::RoomChallengeItemData& row) {
   rewards = row.Rewards;
 }
 
+bool RoomChallengeModel::MeetsTarget() const {
+  return screens::MeetsTarget(completeFunction, currentDoneProgress, maxProgress);
+}
+
 void RoomChallengeModel::SetIsDone(bool value) {
   if (SetProperty(isDone, value)) fxPlayEvent.SetTrigger();
 }
@@ -61,7 +65,7 @@ void RoomChallengeModel::SetMaxProgress(float value) {
 
 void RoomChallengeModel::SetCurrentDoneProgress(float value) {
   if (!SetProperty(currentDoneProgress, value)) return;
-  SetIsDone(MeetsTarget(completeFunction, value, maxProgress));
+  SetIsDone(MeetsTarget());
   SetIsFail(HasFailed(completeFunction, value, maxProgress));
   const char* look = isDone ? "<color=#00ff36ff>{0:}/{1}</color>" : "<color=red>{0:}</color>/{1}";
   std::string text = Format(look, Round(currentDoneProgress), Round(maxProgress));

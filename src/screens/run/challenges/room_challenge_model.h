@@ -27,6 +27,8 @@ class RoomChallengeModel : public BindableObject {
   const std::string& IconName() const { return iconName; }
   bool IsDone() const { return isDone; }
   void SetIsDone(bool value);
+  /// By the test of its counter row, on the progress as it is now.
+  bool MeetsTarget() const;
   bool IsFail() const { return isFail; }
   void SetIsFail(bool value) { SetProperty(isFail, value); }
   float CurrentDoneProgress() const { return currentDoneProgress; }

@@ -82,8 +82,9 @@ void RoomChallengeViewModel::LoadCurrentRoomChallengeMission(dungeon::RoomDataCo
 int RoomChallengeViewModel::EndCurrentRoomChallenge() {
   if (!ContainsMission()) return kNoChallenge;
   int outcome = kAllMet;
+  // Judged afresh: a mission whose counter never moved (no shot fired) has never been tested.
   for (const auto& mission : missionItemList) {
-    if (mission->IsDone()) {
+    if (mission->MeetsTarget()) {
       mission->SetIsDone(true);
     } else {
       mission->SetIsFail(true);

@@ -57,8 +57,8 @@ void GameEndingViewModel::Describe(Type<GameEndingViewModel>& type) {
   DeclareSource(type);
   DeclareCommand<&T::EnterNextCommand, &T::CanEnterNext>(type, "EnterNextCommand");
   DeclareCommand<&T::EnterEndingPanelTest>(type, "EnterEndingPanelTest");
-  type.Getters<&T::GamePlus, &T::CurrentContainer, &T::StoryDescription, &T::ImageName, &T::ThanksText,
-               &T::RewardsList, &T::Difficulty, &T::AttackAddition, &T::HPAddition>();
+  type.Getters<&T::GamePlus, &T::CurrentContainer, &T::StoryDescription, &T::ImageName, &T::ThanksText, &T::RewardsList,
+               &T::Difficulty, &T::AttackAddition, &T::HPAddition>();
 }
 
 void GameEndingViewModel::OnStart() {
@@ -156,7 +156,8 @@ void GameEndingViewModel::FillRewards() {
   const int index = state ? std::max(std::min(clears, state->ClearCount()) - 1, 0) : 0;
   const auto rewardRow = data::GameDataSet::Instance().GetLevelClearRewardData(difficultyRow->ClearReward.at(index));
   if (!rewardRow) return;
-  for (const data::Reward& reward : rewardRow->Rewards) rewards.push_back(std::make_shared<data::RewardItemModel>(reward));
+  for (const data::Reward& reward : rewardRow->Rewards)
+    rewards.push_back(std::make_shared<data::RewardItemModel>(reward));
   rewardsList.AddRange(rewards);
 }
 
@@ -197,7 +198,8 @@ void GameEndingViewModel::EnterNextCommand() {
       if (!rewards.empty()) return RevealNextReward();
       const data::LevelState* state = LevelStateOfRun();
       if (!state) return;
-      if (currentLevelID != kLegend && state->ClearCount() == 1) return SetCurrentContainer(Container::UnlockLevelDiffculty);
+      if (currentLevelID != kLegend && state->ClearCount() == 1)
+        return SetCurrentContainer(Container::UnlockLevelDiffculty);
       return shell::SceneLoaderManager::LoadScene(shell::SceneLoaderManager::kHubScene);
     }
     case Container::UnlockLevelDiffculty:

@@ -13,13 +13,15 @@
 namespace data {
 struct LevelEndingData;
 class LevelState;
-}
+}  // namespace data
 
 namespace screens {
 
 /// The boxes after a cleared run: the story ending that the run earned, thanks, the clear rewards one by one, and on a
 /// difficulty's first clear the next one; then the town. Through the run it follows the conditions of the endings.
-class GameEndingViewModel : public BindableBehaviour, public SceneSingleton<GameEndingViewModel>, public IKPIDataContainer {
+class GameEndingViewModel : public BindableBehaviour,
+                            public SceneSingleton<GameEndingViewModel>,
+                            public IKPIDataContainer {
  public:
   enum class EndingPanelContainer { None, UnlockEnding, Thanks, Rewards, UnlockLevelDiffculty };
 

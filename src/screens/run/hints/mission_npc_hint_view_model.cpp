@@ -54,7 +54,8 @@ std::string NpcMissionHintItemModel::ProgressDesc() const {
   const float progress = confitionModel->CurrentDoneProgress();
   switch (confitionModel->DataType()) {
     case KPIType::KillEnemy:
-      return Format(shell::Localize("MissionHint.KillLeft"), Truncate(std::max(confitionModel->MaxProgress() - progress, 0.0f)));
+      return Format(shell::Localize("MissionHint.KillLeft"),
+                    Truncate(std::max(confitionModel->MaxProgress() - progress, 0.0f)));
     // For this kind the progress is the number of rooms still to explore.
     case KPIType::ExploreRoom:
       return Format(shell::Localize("MissionHint.RoomsLeft"), Truncate(std::max(progress, 0.0f)));
