@@ -54,7 +54,15 @@ bool RoomChallengeModel::MeetsTarget() const {
 }
 
 void RoomChallengeModel::SetIsDone(bool value) {
-  if (SetProperty(isDone, value)) fxPlayEvent.SetTrigger();
+  if (!SetProperty(isDone, value)) return;
+  fxPlayEvent.SetTrigger();
+  ShowProgress();
+}
+
+void RoomChallengeModel::ShowProgress() {
+  const char* look = isDone ? "<color=#00ff36ff>{0:}/{1}</color>" : "<color=red>{0:}</color>/{1}";
+  std::string text = Format(look, Round(currentDoneProgress), Round(maxProgress));
+  SetProgressDesc(formater.empty() ? text : Format(formater, text));
 }
 
 void RoomChallengeModel::SetMaxProgress(float value) {
@@ -67,9 +75,7 @@ void RoomChallengeModel::SetCurrentDoneProgress(float value) {
   if (!SetProperty(currentDoneProgress, value)) return;
   SetIsDone(MeetsTarget());
   SetIsFail(HasFailed(completeFunction, value, maxProgress));
-  const char* look = isDone ? "<color=#00ff36ff>{0:}/{1}</color>" : "<color=red>{0:}</color>/{1}";
-  std::string text = Format(look, Round(currentDoneProgress), Round(maxProgress));
-  SetProgressDesc(formater.empty() ? text : Format(formater, text));
+  ShowProgress();
 }
 
 }  // namespace screens

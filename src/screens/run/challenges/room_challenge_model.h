@@ -45,6 +45,8 @@ class RoomChallengeModel : public BindableObject {
 
  private:
   void SetDescription(std::string value) { SetProperty(description, std::move(value), "Description"); }
+  /// Green once met, red otherwise, written into the row's description.
+  void ShowProgress();
   void SetProgressDesc(std::string value) { SetProperty(progressDesc, std::move(value), "ProgressDesc"); }
 
   data::KPIType dataType = data::KPIType::UseFirearm;

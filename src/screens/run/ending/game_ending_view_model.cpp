@@ -64,6 +64,7 @@ void GameEndingViewModel::Describe(Type<GameEndingViewModel>& type) {
 void GameEndingViewModel::OnStart() {
   thanksText = shell::Localize(shell::TranslationID::ThanksText);
   InGameKPIManager::Instance().RegisterContainer(this);
+  data::GameDataSet::Instance().Init();
   for (const auto& [id, row] : data::GameDataSet::Instance().ConditionDataDictionary) {
     conditions.push_back(ConditionItemModel::FromRow(*row));
   }

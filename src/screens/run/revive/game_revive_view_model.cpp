@@ -55,7 +55,10 @@ void GameReviveViewModel::Describe(Type<GameReviveViewModel>& type) {
   type.Setters<&T::SetCollectionItemsIndex, &T::SetCollectionItemsView>();
 }
 
-void GameReviveViewModel::EnterRevivePanel() { MessageBoxManager::Instance()->Open(kPanel); }
+// A scene without boxes, such as a test's arena, has no panel either.
+void GameReviveViewModel::EnterRevivePanel() {
+  if (const auto boxes = MessageBoxManager::Existing()) boxes->Open(kPanel);
+}
 
 void GameReviveViewModel::OnStart() {
   if (const auto video = data::BagManager::Instance().GetAdvertisementItemModel(data::AdCategory::Revive)) {
