@@ -12,7 +12,7 @@ namespace dungeon {
 namespace {
 
 constexpr std::string_view kDungeon = R"({
-  "DungeonBuilder": {},
+  "DungeonBuilder": {}, "ObjectPool": {}, "EnemySpawner": {"enemyPool": "."},
   "DungeonRoomManager": {"enabled": false, "player": "Hero", "closedDoor": "@Dungeon/ClosedDoor"},
   "/Hero": {}
 })";

@@ -5,6 +5,8 @@
 #include "foundation/binding/model/command.h"
 #include "foundation/binding/registry/binding_manager.h"
 #include "platform/device/system_utility.h"
+#include "screens/meta/hearts/heart_view_model.h"
+#include "screens/meta/hub/main_menu_view_model.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/localization/localization.h"
 
@@ -141,11 +143,12 @@ void PlayerCharacter::CopyUserID() {
 }
 
 void PlayerCharacter::OpenSoulShop() {
-  // UNWIRED(MainMenuViewModel): its shopViewModel does EnterShopMenu().
+  // UNWIRED(ShopViewModel): MainMenuViewModel::Instance()->shopViewModel does EnterShopMenu().
 }
 
 void PlayerCharacter::OpenHeartShop() {
-  // UNWIRED(MainMenuViewModel): its heart view model shows its message box.
+  const auto menu = screens::MainMenuViewModel::Instance();
+  if (menu && menu->heartViewModel) menu->heartViewModel->ShowHeartMessageBox();
 }
 
 }  // namespace data

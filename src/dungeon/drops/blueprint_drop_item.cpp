@@ -78,12 +78,12 @@ void BlueprintDropItem::Restore(const data::DropElement& record) {
 void BlueprintDropItem::EnterRoom(const Ref<RoomDataContainer>& into) {
   DungeonRoomManager& dungeon = *DungeonRoomManager::Instance();
   room = into ? into : dungeon.CurrentRoom();
-  // UNWIRED(RoomDataContainer): if (room) room->RegisterDropItem(this);
+  if (room) room->RegisterDropItem(this, Record());
   dungeon.RegisterDropItemMinmapData(this);
 }
 
 void BlueprintDropItem::ExitRoom() {
-  // UNWIRED(RoomDataContainer): if (room) room->UnRegisterDropItem(this);
+  if (room) room->UnRegisterDropItem(this);
   DungeonRoomManager::Instance()->UnregisterDropItemMinmapData(this);
   Kill();
 }

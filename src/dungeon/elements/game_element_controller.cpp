@@ -17,9 +17,10 @@ namespace {
 
 constexpr int kPooledDrops = 10;
 
-bool SuitsThisFloor([[maybe_unused]] const Element& element) {
-  // UNWIRED(DungeonRoomManager): with a GetSpawnLevelValue() list, a spawnLevel other than 0 must be in it.
-  return true;
+bool SuitsThisFloor(const Element& element) {
+  if (element.spawnLevel == 0) return true;
+  const auto levels = DungeonRoomManager::Instance()->GetSpawnLevelValue();
+  return !levels || std::ranges::count(*levels, element.spawnLevel) > 0;
 }
 
 /// A stela that has not appeared gets another chance at every visit.

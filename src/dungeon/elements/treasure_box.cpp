@@ -85,8 +85,7 @@ void TreasureBox::ExcuteAction() {
 
 void TreasureBox::DropLoot() const {
   const DungeonRoomManager& dungeon = *DungeonRoomManager::Instance();
-  // UNWIRED(DungeonRoomManager): GetTreasureDropIndex().
-  const size_t index = 0;
+  const auto index = static_cast<size_t>(dungeon.GetTreasureDropIndex());
   if (!dungeon.tutarialRoom && index >= dropConfigID.size()) return Log::Error(this, "No drop row {0}", index);
   const std::string rowID = dungeon.tutarialRoom ? "TutorialCache" : dropConfigID[index];
   dropController->Fill(data::GameDataSet::Instance().GetDropConfigData(rowID));

@@ -68,6 +68,9 @@ class CustomizationController final : public Component {
   void SetEnableAllEquipment(bool flag) const;
   void PlayCurrentWeaponIdle() const;
 
+  /// The model of the player's chosen skin, or of the chosen hero; `characterName` when neither is known.
+  std::string ChosenCharacterName() const;
+
   /// Worn while no cloak is equipped.
   std::string defaultCloak = "RedCloak";
   bool useExternalData = false;
@@ -93,7 +96,6 @@ class CustomizationController final : public Component {
   struct EquipmentSlot;
 
   void PreloadData();
-  std::string ChosenCharacterName() const;
   void Follow(IChangeWeaponController& inventory);
   void FinishSetUp(const Dependants& targetItemList) const;
   void FitPlayerToRig(PlayerController& player) const;

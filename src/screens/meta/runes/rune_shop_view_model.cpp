@@ -50,7 +50,8 @@ void RuneShopViewModel::Describe(Type<RuneShopViewModel>& type) {
 }
 
 void RuneShopViewModel::OnWake() {
-  // UNWIRED(DungeonRoomManager): RegisterSerializer(this).
+  // The offer on the table goes into a stored run.
+  if (const auto run = dungeon::DungeonRoomManager::Existing()) run->RegisterSerializer(this);
 }
 
 void RuneShopViewModel::OnStart() {

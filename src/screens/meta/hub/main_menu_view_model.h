@@ -1,0 +1,56 @@
+#pragma once
+
+#include "foundation/binding/model/bindable.h"
+#include "foundation/singletons.h"
+
+namespace screens {
+
+class HeartViewModel;
+
+/// The hub's root screen: its menu buttons, the avatar and the world camera while the square is shown, the back key,
+/// and the shared screens that other hub screens reach through it.
+class MainMenuViewModel : public BindableBehaviour, public SceneSingleton<MainMenuViewModel> {
+ public:
+  enum class SkillMenu { None, SkillUpgrade, SkillCollocate };
+
+  static void Describe(Type<MainMenuViewModel>& type);
+
+  SkillMenu CurrentSkillMenu() const { return currentSkillMenu; }
+  void SetCurrentSkillMenu(SkillMenu value) { SetProperty(currentSkillMenu, value); }
+
+  // UNWIRED(ShopViewModel): the shop screen, set in the scene, which carries the quick currency shop.
+  // UNWIRED(WeaponSelectViewModel): the weapon selection, set in the scene.
+  // UNWIRED(SellItemViewModel): the sell box, set in the scene.
+  /// The hearts box, set in the scene.
+  Ref<HeartViewModel> heartViewModel;
+
+ private:
+  void OnWake() override;
+  void OnFrame() override;
+
+  void StartGame();
+  void ExitCommand();
+  void EnterWeapon();
+  void EnterComposeWeapon();
+  void EnterUpgradeWeapon();
+  void EnterSkill();
+  void EnterSkillUpgrade() { EnterSkillSubMenu(SkillMenu::SkillUpgrade); }
+  void EnterSkillCollocate() { EnterSkillSubMenu(SkillMenu::SkillCollocate); }
+  void EnterCharacterTalent();
+  void EnterWareHouse();
+  void EnterGachaBox();
+  void SettingCommand();
+  void PlayMovie();
+  void ViewTutorialGlobal();
+  /// One skill sub-menu at most lies above the skill menu: a second takes the first one's place.
+  void EnterSkillSubMenu(SkillMenu menu);
+
+  void OnEnterMainMenu();
+  void OnExitMainMenu();
+  void OnEnterSkillMainMenu();
+  void OnExitSkillMainMenu();
+
+  SkillMenu currentSkillMenu = SkillMenu::None;
+};
+
+}  // namespace screens
