@@ -1,9 +1,6 @@
 // Short cuts to the moments that end or turn a run.
 
 #include "command.h"
-#include "engine/core/text.h"
-#include "foundation/binding/model/command.h"
-#include "foundation/binding/registry/binding_manager.h"
 #include "engine/reflect/enum.h"
 #include "player/player_controller.h"
 #include "screens/run/in_game_kpi_manager.h"
@@ -18,18 +15,6 @@ void Die(Playtest& playtest, const Arguments&) {
   playtest.Step();
 }
 
-void Press(Playtest& playtest, const Arguments& arguments) {
-  const std::vector<std::string> steps = Text::Split(arguments[0], '.');
-  const Ref<Object> source = foundation::BindingManager::Instance().GetSource(steps.front());
-  if (!source || steps.size() != 2) throw Failure("no such source is registered");
-  const Value command = Value(source).Get(steps[1]);
-  auto* action = command.TryObject<foundation::ICommand>();
-  if (!action) throw Failure("that is no command");
-  if (!action->CanExecute()) throw Failure("it cannot run now");
-  action->Execute();
-  playtest.Step();
-}
-
 void Report(Playtest& playtest, const Arguments& arguments) {
   const std::optional<data::KPIType> type = ParseEnum<data::KPIType>(arguments[0]);
   if (!type) throw Failure("no such counter");
@@ -40,7 +25,6 @@ void Report(Playtest& playtest, const Arguments& arguments) {
 const Commands kCommands{
     {"die", "the hero loses all its health", Die},
     {"report COUNTER [AMOUNT]", "count something that happened in the run, such as KillEnemy", Report},
-    {"press SOURCE.Command", "run a bound command as its button would, wherever the button is", Press},
 };
 
 }  // namespace
