@@ -17,6 +17,7 @@
 #include "player/player_controller.h"
 #include "screens/meta/runes/rune_shop_view_model.h"
 #include "screens/run/hints/mission_npc_hint_view_model.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "screens/run/pause/game_resume_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/game_data_manager.h"
@@ -58,12 +59,13 @@ void DressHero(player::PlayerController& hero, const std::shared_ptr<data::GameS
     if (const auto row = data::GameDataSet::Instance().GetCharacterItemData(character))
       wardrobe.defaultCloak = row->CloakAssetName;
   }
-  // UNWIRED(InGameInventoryViewModel): pass it, and set useExternalData in the dungeon's scene.
+  // The run's weapons are looked up in the inventory, and each change there reaches the hero.
+  const Ref<player::IChangeWeaponController> inventory = screens::InGameInventoryViewModel::Existing();
   // UNWIRED(SkillController): list it.
   if (stored) {
-    wardrobe.InitializeWithStorageData(*stored, nullptr, {});
+    wardrobe.InitializeWithStorageData(*stored, inventory, {});
   } else {
-    wardrobe.Initialize(nullptr, {});
+    wardrobe.Initialize(inventory, {});
   }
 }
 
@@ -96,7 +98,7 @@ void DungeonRoomManager::OnStart() {
   }
   data::GameDataSet::Instance().Init();
   if (startRoom) OpenFirstRoom();
-  // UNWIRED(InGameInventoryViewModel): InitOnStart, when it exists.
+  if (const auto inventory = screens::InGameInventoryViewModel::Existing()) inventory->InitOnStart();
   storageData = std::exchange(shell::GameDataManager::GetInstance()->storageMessage, nullptr);
   DressHero(*player->GetComponent<player::PlayerController>(), storageData);
   if (storageData) {
@@ -107,7 +109,7 @@ void DungeonRoomManager::OnStart() {
 }
 
 void DungeonRoomManager::BeginNewRun() {
-  // UNWIRED(InGameInventoryViewModel): LoadBagData.
+  if (const auto inventory = screens::InGameInventoryViewModel::Existing()) inventory->LoadBagData();
   DrawSpecialRooms();
   if (tutarialRoom) {
     LoadNextDungeonLevel(tutarialRoomName);

@@ -2,6 +2,7 @@
 
 #include "data/config/game_data_set.h"
 #include "data/config/item_kinds.h"
+#include "data/models/gear/weapon_item_model.h"
 #include "dungeon/drops/drop_manager.h"
 #include "dungeon/drops/item_display.h"
 #include "dungeon/drops/refreshment.h"
@@ -13,6 +14,7 @@
 #include "player/pickup/player_pick_item_manager.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "screens/meta/merchant/businessman_view_model.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/level/level_state_machine.h"
 
 namespace screens {
@@ -103,7 +105,10 @@ void GoodsItem::OnCloseItemDetail() {
     UseAtOnce();
     return Destroy(Self());
   }
-  // UNWIRED(InGameInventoryViewModel): pause; CollectWeaponItem(instanceID, {this, &GoodsItem::OnCollected}).
+  const auto inventory = InGameInventoryViewModel::Instance();
+  if (!inventory) return;
+  LevelStateMachine::Instance()->ChangeState(LevelStateMachine::kPauseState);
+  inventory->CollectWeaponItem(instanceID, {this, &GoodsItem::OnCollected});
 }
 
 void GoodsItem::UseAtOnce() const {
@@ -113,11 +118,13 @@ void GoodsItem::UseAtOnce() const {
   DropManager::Instance()->DropItem(ItemID(), ItemType(), 0, Self().Position());
 }
 
-void GoodsItem::OnCollected(player::PickItemResult result, [[maybe_unused]] int replacedInstanceID) {
+void GoodsItem::OnCollected(player::PickItemResult result, int replacedInstanceID) {
   Destroy(Self());
   if (result == player::PickItemResult::Invalid) return;
-  // UNWIRED(InGameInventoryViewModel): with a GetWeaponByInstanceID(replacedInstanceID), DropManager's DropItem of it
-  // at Self().Position().
+  const auto inventory = InGameInventoryViewModel::Existing();
+  if (const auto replaced = inventory ? inventory->GetWeaponByInstanceID(replacedInstanceID) : nullptr) {
+    DropManager::Instance()->DropItem(replaced->ItemID(), replaced->ItemType(), replacedInstanceID, Self().Position());
+  }
 }
 
 }  // namespace screens

@@ -7,6 +7,7 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "foundation/serialization/json_extension.h"
 #include "screens/meta/rewards/video_offer.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
@@ -113,9 +114,11 @@ void RuneShopViewModel::OnCloseItemDetail() {
   GetCurrentRuneItemFinish();
 }
 
-void RuneShopViewModel::Grant([[maybe_unused]] const RuneItemModel& rune) const {
-  // UNWIRED(InGameInventoryViewModel): CollectItem(rune.ItemID(), data::ItemType::Rune, 1, nullptr, true,
-  // rune.IsAddExtraAttribute()).
+void RuneShopViewModel::Grant(const RuneItemModel& rune) const {
+  // A rune takes no pending slot, so it never waits for another pick-up.
+  if (const auto inventory = InGameInventoryViewModel::Instance()) {
+    inventory->CollectItem(rune.ItemID(), data::ItemType::Rune, 1, nullptr, true, rune.IsAddExtraAttribute());
+  }
   for (const auto& offered : runeItemList) offered->SetIsLocked(true);
 }
 

@@ -6,11 +6,12 @@
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
-#include "data/models/gear/weapon_template_item_model.h"
+#include "data/models/items/fragment_item_model.h"
 #include "foundation/binding/model/command.h"
 #include "player/customization/customization_controller.h"
 #include "player/player_controller.h"
 #include "screens/meta/rewards/video_offer.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/level/level_state_machine.h"
@@ -33,7 +34,7 @@ int ReviveCostOfRun() {
   return row ? (*row)->ReviveCost : 0;
 }
 
-bool IsBlueprint(BindableObject& item) { return dynamic_cast<data::WeaponTemplateItemModel*>(&item) != nullptr; }
+bool IsBlueprint(BindableObject& item) { return dynamic_cast<data::FragmentItemModel*>(&item) != nullptr; }
 
 }  // namespace
 
@@ -100,10 +101,21 @@ void GameReviveViewModel::OnOpenPanel() {
   NotifyPropertyChanged("IsCanScrollRight");
 }
 
+// Items stay once listed: a second death adds only what has been found since.
 void GameReviveViewModel::FillCollection() {
-  // UNWIRED(InGameInventoryViewModel): append each model of its blueprint list, then of its skill-attribute list, that
-  // collectionItems does not hold yet (the same object).
+  if (const auto inventory = InGameInventoryViewModel::Existing()) {
+    const auto addNew = [this](const std::shared_ptr<BindableObject>& item) {
+      if (!collectionItems.Contains(item)) collectionItems.Add(item);
+    };
+    for (const auto& blueprint : inventory->WeaponBlueprintList()) addNew(blueprint);
+    for (const auto& skill : inventory->SkillItemList()) addNew(skill);
+  }
   NotifyPropertyChanged("IsContainsBlueprintOrSkill");
+}
+
+bool GameReviveViewModel::IsContainsBlueprintOrSkill() const {
+  const auto inventory = InGameInventoryViewModel::Existing();
+  return inventory ? inventory->ContainsBlueprint() || inventory->ContainsSkill() : collectionItems.Count() > 0;
 }
 
 int GameReviveViewModel::Compare(BindableObject& a, BindableObject& b) const {

@@ -39,7 +39,8 @@ class GameReviveViewModel : public BindableBehaviour, public SceneSingleton<Game
     return collectionItems.Count() > kVisibleItems && collectionItemsIndex < collectionItems.Count() - kVisibleItems;
   }
   std::string ReviveCurrencyIcon() const;
-  bool IsContainsBlueprintOrSkill() const { return collectionItems.Count() > 0; }
+  /// Whether the run has found a skill card or a blueprint.
+  bool IsContainsBlueprintOrSkill() const;
   const auto& CollectionItems() const { return collectionItems; }
   void SetCollectionItemsView(const Ref<ICollectionView>& view) { collectionView.Attach(view); }
 
