@@ -5,10 +5,13 @@
 #pragma default _Outline 0.026
 #pragma default _Rim 1
 #pragma default _DissolveColor 1 0.6 0.2 1
+// An alpha of 0 shows the figure in greys, for a hero or a look that is still locked.
+#pragma default _GrayColor 1 1 1 1
 
 #ifndef VERTEX
 uniform float _Rim;
 uniform vec4 _DissolveColor;
+uniform vec4 _GrayColor;
 
 void main() {
   float burning = Dissolve(uNoise, vLocal);
@@ -26,5 +29,6 @@ void main() {
 
   oColor = Present(albedo * light + uRimColor.rgb * (albedo * 0.9 + 0.14) * rim);
   oColor = mix(oColor, vec4(_DissolveColor.rgb, 1.0), burning);
+  oColor.rgb = mix(vec3(Brightness(oColor.rgb) * 0.7) * _GrayColor.rgb, oColor.rgb, _GrayColor.a);
 }
 #endif

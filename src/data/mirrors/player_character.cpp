@@ -7,6 +7,7 @@
 #include "platform/device/system_utility.h"
 #include "screens/meta/hearts/heart_view_model.h"
 #include "screens/meta/hub/main_menu_view_model.h"
+#include "screens/meta/shop/shop_view_model.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/localization/localization.h"
 
@@ -143,7 +144,8 @@ void PlayerCharacter::CopyUserID() {
 }
 
 void PlayerCharacter::OpenSoulShop() {
-  // UNWIRED(ShopViewModel): MainMenuViewModel::Instance()->shopViewModel does EnterShopMenu().
+  const auto menu = screens::MainMenuViewModel::Instance();
+  if (menu && menu->shopViewModel) menu->shopViewModel->EnterShopMenu();
 }
 
 void PlayerCharacter::OpenHeartShop() {

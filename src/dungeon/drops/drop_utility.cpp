@@ -1,6 +1,7 @@
 #include "dungeon/drops/drop_utility.h"
 
 #include "combat/damage/damage_args.h"
+#include "combat/runes/rune_container.h"
 #include "data/config/attribute_type.h"
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
@@ -33,8 +34,8 @@ bool HoldsRune([[maybe_unused]] std::string_view itemID) {
 
 /// What the cursed ring adds to every count.
 int DrawCurseBonus() {
-  // UNWIRED(RuneContainer): the value of the CurseRing effect, as an integer.
-  const int chance = 0;
+  const auto runes = combat::RuneContainer::Existing();
+  const int chance = runes ? runes->GetRuneEffectIntValue(data::RuneEffect::CurseRing) : 0;
   return Random::Value() < static_cast<float>(chance) ? 1 : 0;
 }
 

@@ -1,4 +1,5 @@
 #include "client/client_service.h"
+#include "combat/runes/rune_container.h"
 #include "data/bodies/game_bodies.h"
 #include "data/models/gear/weapon_item_model.h"
 #include "data/saves/game_storage_message.h"
@@ -50,7 +51,8 @@ void DungeonRoomManager::ForgetLastFloor() {
   if (const auto drops = DropManager::Existing()) drops->ClearDropItem();
   lineDataList.clear();
   areaDataList.clear();
-  // UNWIRED(RuneContainer): minimapVisible = TestMinimapVisible()
+  const auto runes = combat::RuneContainer::Existing();
+  minimapVisible = runes && runes->TestMinimapVisible();
 }
 
 void DungeonRoomManager::LayOutNextFloor() {

@@ -4,6 +4,7 @@
 
 #include "combat/characteristics/weapon_characteristic_controller.h"
 #include "combat/damage/spawned.h"
+#include "combat/runes/rune_container.h"
 #include "dungeon/elements/element.h"
 #include "dungeon/elements/game_element_controller.h"
 #include "dungeon/exits/rune_stone.h"
@@ -69,7 +70,7 @@ void RoomDataContainer::EnterRoom() {
     DeserializeDropItemData();
     SetEnableSign(true);
   }
-  // UNWIRED(RuneContainer): clear the hourglass rune's data.
+  if (const auto runes = combat::RuneContainer::Existing()) runes->ClearHourglassData();
   if (explored) return;
   enterRoomTime = Time::Game();
   if (enemyAsset) PlayerController::Instance()->clearAllEnemy = false;

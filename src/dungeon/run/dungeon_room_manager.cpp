@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/skills/skill_controller.h"
 #include "data/config/game_data_set.h"
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
@@ -61,11 +62,12 @@ void DressHero(player::PlayerController& hero, const std::shared_ptr<data::GameS
   }
   // The run's weapons are looked up in the inventory, and each change there reaches the hero.
   const Ref<player::IChangeWeaponController> inventory = screens::InGameInventoryViewModel::Existing();
-  // UNWIRED(SkillController): list it.
+  player::CustomizationController::Dependants dependants;
+  if (const Ref<combat::SkillController> skills = combat::SkillController::Existing()) dependants.push_back(skills);
   if (stored) {
-    wardrobe.InitializeWithStorageData(*stored, inventory, {});
+    wardrobe.InitializeWithStorageData(*stored, inventory, dependants);
   } else {
-    wardrobe.Initialize(inventory, {});
+    wardrobe.Initialize(inventory, dependants);
   }
 }
 

@@ -4,7 +4,10 @@
 
 #include "combat/buffs/buff.h"
 #include "combat/buffs/buff_controller.h"
+#include "combat/damage/spawned.h"
 #include "combat/damage/targets.h"
+#include "combat/projectiles/fire_ring.h"
+#include "combat/projectiles/pirate_mark.h"
 #include "data/config/game_data_set.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
@@ -23,7 +26,12 @@ constexpr Vec3 kSpawnLift{0, 0.2f, 0};
 
 void RemoveLeftovers(SceneObject& instance) {
   for (const auto& buff : instance.GetComponentsInChildren<combat::BaseBuff>()) Destroy(buff->Self());
-  // UNWIRED(PirateSkillProjectile): destroy the objects of these and of FireProjectiles likewise.
+  // The marks, rings and fires of the hero's skills go back to their pools, so that the next life begins bare.
+  for (const auto& mark : instance.GetComponentsInChildren<combat::PirateSkillProjectile>())
+    combat::FreeElement(mark->Self());
+  for (const auto& ring : instance.GetComponentsInChildren<combat::FireProjectile>()) combat::FreeElement(ring->Self());
+  for (const auto& fire : instance.GetComponentsInChildren<combat::MissileSkillFiring>())
+    combat::FreeElement(fire->Self());
   if (const auto buffs = instance.GetComponent<combat::BuffController>()) buffs->Reset();
 }
 

@@ -1,5 +1,6 @@
 #include "enemies/ai/field_of_view_controller.h"
 
+#include "combat/runes/rune_container.h"
 #include "engine/physics/collider.h"
 #include "foundation/sensors/physics_utility.h"
 #include "foundation/sensors/tag.h"
@@ -8,8 +9,8 @@ namespace enemies {
 namespace {
 
 float ChanceToOverlook() {
-  // UNWIRED(RuneContainer): the value of the player's MagicMirror rune effect.
-  return 0;
+  const auto runes = combat::RuneContainer::Existing();
+  return runes ? runes->GetRuneEffectValue(data::RuneEffect::MagicMirror) : 0;
 }
 
 }  // namespace

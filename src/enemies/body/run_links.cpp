@@ -2,6 +2,7 @@
 
 #include "bosses/encounter/boss_battle_controller.h"
 #include "client/objective_convertor.h"
+#include "combat/runes/rune_container.h"
 #include "data/models/gear/weapon_item_model.h"
 #include "dungeon/drops/drop_controller.h"
 #include "dungeon/rooms/room_data_container.h"
@@ -74,8 +75,8 @@ float PlayerAttribute(std::string_view key) {
 }
 
 float DragonToothBonus() {
-  // UNWIRED(RuneContainer): the value of the DragonTooth rune effect.
-  return 0;
+  const auto runes = combat::RuneContainer::Existing();
+  return runes ? runes->GetRuneEffectValue(data::RuneEffect::DragonTooth) : 0;
 }
 
 void ReportKill(PluggableEnemy& enemy, const combat::DamageArgs& blow) {

@@ -1,5 +1,6 @@
 #include "player/attributes/game_attribute_container.h"
 
+#include "combat/skills/skill_controller.h"
 #include "data/config/attribute_type.h"
 #include "data/models/gear/weapon_item_model.h"
 #include "player/attributes/base_attribute.h"
@@ -96,7 +97,8 @@ void GameAttributeContainer::NotifyListeners() {
   const Ref<PlayerController> hero = owner ? owner->GetComponent<PlayerController>() : nullptr;
   if (!hero) return;
   hero->NotifyAttrributeChanged();
-  // UNWIRED(SkillController): NotifyAttrributeChanged, when it exists.
+  if (const Ref<combat::SkillController> skills = combat::SkillController::Existing())
+    skills->NotifyAttrributeChanged();
   // UNWIRED(InGameCharacterViewModel): UpdateAttributeData(*this), when the run's inventory exists and has one.
 }
 

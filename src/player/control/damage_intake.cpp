@@ -3,6 +3,8 @@
 #include "combat/buffs/buff_controller.h"
 #include "combat/characteristics/weapon_characteristic_controller.h"
 #include "combat/damage/spawned.h"
+#include "combat/runes/rune_container.h"
+#include "combat/skills/skill_controller.h"
 #include "data/config/attribute_type.h"
 #include "dungeon/dungeon_item.h"
 #include "enemies/body/pluggable_enemy.h"
@@ -67,7 +69,9 @@ DamageFeedback DamageIntake::Damage(const SharedDamage& args) {
     return DamageFeedback::Fail;
   }
   if (IsImmuneTo(args->attackType)) return DamageFeedback::Fail;
-  // UNWIRED(RuneContainer): unless `frontal`, the rune Ironpant takes its effect value's share off args->damagePoint.
+  if (const auto runes = combat::RuneContainer::Existing(); runes && !frontal) {
+    args->damagePoint -= runes->GetRuneEffectValue(data::RuneEffect::Ironpant) * args->damagePoint;
+  }
   if (!ProcessDamageDecrease(args->damagePoint, args->attackType)) return DamageFeedback::Fail;
 
   TakeHit(args);
@@ -141,7 +145,8 @@ void DamageIntake::TakeHit(const SharedDamage& args) const {
   ReportHurt(args->sender);
   // UNWIRED(DamageNumber): pop args->damagePoint at the character controller's centre, with args->additionalEffect, as
   // the player's.
-  // UNWIRED(PassiveSkillController): Apply("PlayerHurt", args).
+  if (const auto passive = combat::PassiveSkillController::Existing())
+    passive->Apply(combat::PassiveCondition::PlayerHurt, args);
   if (args->Has(AdditionalEffect::Critical) && owner->hurtTimeScale) owner->hurtTimeScale->EnableTimeScale(true);
   owner->ExitInvisible();
   owner->ApplyCharacteristics(CharacteristicCondition::Hurt, args);

@@ -1,6 +1,8 @@
 #include "player/control/player_strikes.h"
 
 #include "combat/characteristics/weapon_characteristic.h"
+#include "combat/runes/rune_container.h"
+#include "combat/skills/skill_controller.h"
 #include "data/config/attribute_type.h"
 #include "player/attributes/base_attribute.h"
 #include "player/player_controller.h"
@@ -53,7 +55,8 @@ void PlayerStrikes::RollCritical(DamageArgs& args, std::string_view chanceKey, s
   if (!BaseAttribute::TestPropability(owner->Attribute(chanceKey))) return;
   args.damagePoint *= owner->Attribute(scaleKey);
   args.additionalEffect |= AdditionalEffect::Critical;
-  // UNWIRED(PassiveSkillController): Apply("CriticalTimes") without a hit.
+  if (const auto passive = combat::PassiveSkillController::Existing())
+    passive->Apply(combat::PassiveCondition::CriticalTimes);
 }
 
 // A characteristic may keep the hit that it is given, so it works on one that can be shared.
@@ -67,9 +70,11 @@ bool PlayerStrikes::OnTargetAttacked(SceneObject& target, const combat::SharedDa
   const Ref<combat::IEnemy> enemy = target.GetComponent<combat::IEnemy>();
   const bool killed = enemy && enemy->IsDead();
   if (enemy) owner->ApplyCharacteristics(killed ? Condition::KillEnemy : Condition::WeaponAttack, args);
-  // UNWIRED(PassiveSkillController): Apply("DamageEnemy", args).
+  if (const auto passive = combat::PassiveSkillController::Existing())
+    passive->Apply(combat::PassiveCondition::DamageEnemy, args);
   owner->comboController->AddComboNumber();
-  // UNWIRED(RuneContainer): TakeRuneEffect(FireBracelet, args).
+  if (const auto runes = combat::RuneContainer::Existing())
+    runes->TakeRuneEffect(data::RuneEffect::FireBracelet, *args);
   const auto solid = target.GetComponent<presentation::IStandStillTarget>();
   if (solid && solid->StandStillTime() > 0) owner->standStillController->StartStandStill(solid->StandStillTime());
   return killed;

@@ -1,3 +1,4 @@
+#include "combat/runes/rune_container.h"
 #include "player/states/player_state.h"
 #include "player/states/player_states.h"
 #include "presentation/trails/vertex_particle.h"
@@ -68,7 +69,8 @@ class SideStepState final : public EvasionState {
 
   void OnExit() override {
     EvasionState::OnExit();
-    // UNWIRED(RuneContainer): TakeRuneEffect(Besom, the player).
+    if (const auto runes = combat::RuneContainer::Existing())
+      runes->TakeRuneEffect(data::RuneEffect::Besom, owner->Self());
   }
 
   SideStepConfig& Config() const override { return owner->sideStepConfig; }

@@ -3,6 +3,7 @@
 #include "combat/attacks/attack_box.h"
 #include "combat/buffs/buff_controller.h"
 #include "combat/characteristics/weapon_characteristic_controller.h"
+#include "combat/skills/skill_controller.h"
 #include "data/config/attribute_type.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/physics/character_controller.h"
@@ -27,7 +28,10 @@ class DeadState final : public TimedState {
     Figure().SetTrigger("Dead");
     owner->CharacterController()->SetDetectable(false);
     fxEnabled = false;
-    // UNWIRED(SkillController): CancelSkill, then ResetAllSkill.
+    if (const Ref<combat::SkillController> skills = combat::SkillController::Existing()) {
+      skills->CancelSkill();
+      skills->ResetAllSkill();
+    }
     owner->buffController->ClearBuff();
     owner->characteristicController->ClearState("HurtDamageUp");
     owner->characteristicController->ClearState("KillEnemyDamageUp");

@@ -1,3 +1,4 @@
+#include "combat/runes/rune_container.h"
 #include "data/config/attribute_type.h"
 #include "engine/render/renderers/ribbon.h"
 #include "player/control/player_buttons.h"
@@ -77,7 +78,7 @@ class ShootingState final : public TimedState {
       if (const auto play = shell::GamePlayStateController::Existing()) ++play->EmptyShootCount;
       return;
     }
-    // UNWIRED(RuneContainer): AddDebuff(owner->buffController).
+    if (const auto runes = combat::RuneContainer::Existing()) runes->AddDebuff(*owner->buffController);
     const CharacterGunConfig& gun = *Gun();
     if (!gun.bulletTemplate) return;
     if (const auto play = shell::GamePlayStateController::Existing()) ++play->ShootCount;

@@ -1,5 +1,6 @@
 #include "combat/attacks/attack_box.h"
 #include "combat/characteristics/weapon_characteristic.h"
+#include "combat/runes/rune_container.h"
 #include "player/control/player_buttons.h"
 #include "player/control/player_combo.h"
 #include "player/control/player_strikes.h"
@@ -119,7 +120,7 @@ class SwingState : public TimedState {
     config.attackBox->SetEnable(true);
     target = owner->indicator->GetClosedValidTarget();
     owner->ApplyCharacteristics(combat::CharacteristicCondition::AttackAnimation);
-    // UNWIRED(RuneContainer): AddDebuff(owner->buffController).
+    if (const auto runes = combat::RuneContainer::Existing()) runes->AddDebuff(*owner->buffController);
   }
 
   void UpdateAttackRotation() const {

@@ -1,6 +1,8 @@
 #include "dungeon/waves/enemy_spawner.h"
 
 #include "combat/damage/targets.h"
+#include "combat/projectiles/fire_ring.h"
+#include "combat/projectiles/pirate_mark.h"
 #include "engine/scene/templates.h"
 #include "foundation/pooling/object_pool.h"
 #include "game_support/run_test.h"
@@ -35,6 +37,25 @@ TEST_F(EnemySpawnerTest, AnEnemyHasTheNumbersOfItsDifficultyOrOfItsPoint) {
 
   EXPECT_FALSE(spawner.SpawnRandomEnemy({"Diver", "Sealpot"}, 1));
   EXPECT_EQ(spawner.SpawnRandomEnemy({"Slime_B"}, 1)->Name(), "Slime_B");
+}
+
+TEST_F(EnemySpawnerTest, APooledEnemyComesBackWithoutTheMarksAndFiresOfTheHerosSkills) {
+  StartAt();
+  EnemySpawner& spawner = *EnemySpawner::Instance();
+  const auto spawn = [&] { return spawner.SpawnEnemy("Goblin", {.parent = run->CurrentRoom()->centerPoint}); };
+  const Ref<SceneObject> goblin = spawn();
+  for (const char* path : {"Projectile/Skill/PirateMark", "Projectile/Skill/FireRing", "Projectile/Skill/Burning"}) {
+    Instantiate(Templates::Load(path), goblin->Position(), kNoRotation, goblin);
+  }
+  spawner.GetComponent<ObjectPool>()->SetFreeObject(goblin);
+  // The pool lends its other free goblins first.
+  bool back = false;
+  for (int tries = 0; tries < 40 && !back; ++tries) back = spawn() == goblin;
+  ASSERT_TRUE(back);
+  Step();
+  EXPECT_TRUE(goblin->GetComponentsInChildren<combat::PirateSkillProjectile>(Inactive::Include).empty());
+  EXPECT_TRUE(goblin->GetComponentsInChildren<combat::FireProjectile>(Inactive::Include).empty());
+  EXPECT_TRUE(goblin->GetComponentsInChildren<combat::MissileSkillFiring>(Inactive::Include).empty());
 }
 
 }  // namespace

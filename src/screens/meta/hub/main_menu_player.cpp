@@ -127,6 +127,8 @@ void MainMenuPlayer::Describe(Type<MainMenuPlayer>& type) {
 
 Ref<MainMenuPlayer> MainMenuPlayer::Instance() { return Scenes::FindComponent<MainMenuPlayer>(); }
 
+void MainMenuPlayer::SetDefaultCloak(const std::string& cloak) { customization->defaultCloak = cloak; }
+
 void MainMenuPlayer::Init() {
   effect.Initialize(*this, Self());
   // UNWIRED(ChangeWeaponController): the avatar wears the owned weapons and equipment, through
@@ -140,10 +142,7 @@ void MainMenuPlayer::Init() {
   characterController = GetComponent<engine::CharacterController>();
 
   hsm.SetEnableDebug(enableDebug);
-  hsm.StateChanged.RemoveAll(this);
-  hsm.StateChanged.Add(this, [this](const std::string&, const std::string& current) { stateName = current; });
   hsm.Init(MakeStates<IdleState, WaitState, InitState, SkipState>(*this, hsm), "WaitState");
-  stateName = "WaitState";
 
   playerStartPosition = {};
   modelPoint->SetLocalPosition({});
@@ -158,8 +157,8 @@ void MainMenuPlayer::Init() {
   SetCanSkip(true);
   UpdateInfoData();
   shaderController->EnableShaderLight();
-  if (!started) {
-    started = true;
+  if (!infoFollowsMenu) {
+    infoFollowsMenu = true;
     shell::ScreenManagerEx::Instance()->RegisterStateEvent(shell::ScreenPanelsContainer::MainMenu,
                                                            {this, &MainMenuPlayer::UpdateInfoData}, {});
   }
@@ -197,9 +196,8 @@ std::string MainMenuPlayer::CharacterHeadIcon() const {
 }
 
 Ref<combat::ICharacteristicController> MainMenuPlayer::CharacteristicController() const {
-  auto& made = const_cast<std::unique_ptr<DummyCharacteristicController>&>(characteristicController);
-  if (!made) made = std::make_unique<DummyCharacteristicController>();
-  return made.get();
+  if (!characteristicController) characteristicController = std::make_unique<DummyCharacteristicController>();
+  return characteristicController.get();
 }
 
 void MainMenuPlayer::SetCurrentWeaponModel(std::shared_ptr<data::WeaponItemModel> model) {
@@ -227,9 +225,10 @@ void MainMenuPlayer::SkipAction() {
                                                {this, &MainMenuPlayer::OnDisableIntroState});
   hsm.ChangeState("SkipState");
   if (const auto effects = presentation::CameraEffectController::Existing()) effects->ReleaseAllEffect();
+  const auto audio = presentation::GameAudioManager::Instance();
   for (const auto& action : effect.actionList) {
-    if (action.function == combat::EventDrivenController::Function::PlayAudio) {
-      presentation::GameAudioManager::Instance()->StopSingleAudio(action.stringValue);
+    if (audio && action.function == combat::EventDrivenController::Function::PlayAudio) {
+      audio->StopSingleAudio(action.stringValue);
     }
   }
 }

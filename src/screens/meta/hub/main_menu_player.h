@@ -42,6 +42,8 @@ class MainMenuPlayer : public BindableBehaviour, public player::ICustomizationOw
 
   /// Dresses the avatar anew and replays its arrival.
   void Init();
+  /// The cloak of the chosen look, worn while no cloak of the inventory is.
+  void SetDefaultCloak(const std::string& cloak);
   void UpdateInfoData();
   /// Replays the arrival.
   void Intro() { hsm.ChangeState("WaitState"); }
@@ -52,7 +54,7 @@ class MainMenuPlayer : public BindableBehaviour, public player::ICustomizationOw
   const std::string& HpText() const { return hpText; }
   const std::string& EnergyText() const { return energyText; }
   std::string CharacterHeadIcon() const;
-  const std::string& CurrentStateName() const { return stateName; }
+  std::string CurrentStateName() const { return hsm.CurrentStateName(); }
   /// Whoever chooses the hero sets its default cloak before Init.
   const Ref<player::CustomizationController>& Customization() const { return customization; }
 
@@ -113,11 +115,12 @@ class MainMenuPlayer : public BindableBehaviour, public player::ICustomizationOw
   Ref<engine::Animator> animator;
   bool isMoving = false;
   bool isDisableInput = false;
-  std::unique_ptr<DummyCharacteristicController> characteristicController;
+  /// Made on first use.
+  mutable std::unique_ptr<DummyCharacteristicController> characteristicController;
   std::string attackAWeapon, attackBWeapon, currentWeapon;
   std::shared_ptr<data::WeaponItemModel> currentWeaponModel;
-  std::string stateName;
-  bool started = false;
+  /// The info is refreshed whenever the square is shown again, from the first Init on.
+  bool infoFollowsMenu = false;
 
   HierarchicalStateMachine hsm{this};
 };

@@ -5,8 +5,10 @@
 #include "foundation/binding/model/command.h"
 #include "player/input/game_input.h"
 #include "presentation/camera/camera_follow_controller.h"
+#include "screens/hero/skills/skill_collocate_view_model.h"
 #include "screens/meta/hearts/heart_view_model.h"
 #include "screens/meta/hub/main_menu_player.h"
+#include "screens/meta/shop/shop_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/menus/screen_panels_container.h"
@@ -40,7 +42,7 @@ void MainMenuViewModel::Describe(Type<MainMenuViewModel>& type) {
   // After the menu stack and the box manager, whose states and boxes it uses as it wakes.
   type.Order(50);
   DeclareSource(type);
-  type.Fields<&T::heartViewModel>();
+  type.Fields<&T::heartViewModel, &T::shopViewModel>();
   type.Getters<&T::CurrentSkillMenu>();
   type.Setters<&T::SetCurrentSkillMenu>();
   DeclareCommand<&T::StartGame>(type, "StartGame");
@@ -103,7 +105,7 @@ void MainMenuViewModel::OnExitMainMenu() {
 
 void MainMenuViewModel::OnEnterSkillMainMenu() {
   SetCurrentSkillMenu(SkillMenu::None);
-  // UNWIRED(SkillCollocateViewModel): VerifyEmptyCost() refreshes the loadout's red point.
+  if (const auto loadout = SkillCollocateViewModel::Existing()) loadout->VerifyEmptyCost();
 }
 
 void MainMenuViewModel::OnExitSkillMainMenu() { SetWorldCamera(false); }

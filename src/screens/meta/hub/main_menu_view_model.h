@@ -6,6 +6,7 @@
 namespace screens {
 
 class HeartViewModel;
+class ShopViewModel;
 
 /// The hub's root screen: its menu buttons, the avatar and the world camera while the square is shown, the back key,
 /// and the shared screens that other hub screens reach through it.
@@ -18,7 +19,8 @@ class MainMenuViewModel : public BindableBehaviour, public SceneSingleton<MainMe
   SkillMenu CurrentSkillMenu() const { return currentSkillMenu; }
   void SetCurrentSkillMenu(SkillMenu value) { SetProperty(currentSkillMenu, value); }
 
-  // UNWIRED(ShopViewModel): the shop screen, set in the scene, which carries the quick currency shop.
+  /// The shop screen, set in the scene, which carries the quick currency shop.
+  Ref<ShopViewModel> shopViewModel;
   // UNWIRED(WeaponSelectViewModel): the weapon selection, set in the scene.
   // UNWIRED(SellItemViewModel): the sell box, set in the scene.
   /// The hearts box, set in the scene.

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "engine/scene/layers.h"
+#include "foundation/namespaces.h"
+
+// How the heroes' own skills choose what to aim at.
+namespace combat::hero_skill_targets {
+
+/// The objects of the colliders around `center`, nearest first, at most `count`; a tie keeps the order of the query.
+std::vector<Ref<SceneObject>> Closest(Vec3 center, float range, LayerMask layers, size_t count);
+
+}  // namespace combat::hero_skill_targets

@@ -1,0 +1,127 @@
+#include "screens/hero/characters/character_selected_view_model.h"
+
+#include "data/mirrors/bag_manager.h"
+#include "data/mirrors/player_character.h"
+#include "engine/ui/graphics/image.h"
+#include "presentation/figures/main_menu_customization_controller.h"
+#include "screens/hero/hub_screens_test.h"
+#include "shell/boxes/message_box_manager.h"
+#include "shell/menus/screen_manager_ex.h"
+
+namespace screens {
+namespace {
+
+constexpr char kMenu[] = "UI/Canvas/Panels/CharacterSelectedMenu";
+
+class CharacterSelectionTest : public HubScreensTest {
+ protected:
+  void OpenScreen() {
+    SpawnHub();
+    shell::ScreenManagerEx::Instance()->PushState("CharacterSelectedMenu");
+    RunFor(0.5f);
+    screen = CharacterSelectedViewModel::Instance();
+  }
+  SceneObject& Cell(std::string_view list, int index) {
+    return *Find(fmt::format("{}/{}", kMenu, list))->Children().at(index);
+  }
+  void TapHero(int index) { Tap(Cell("Heroes", index)); }
+  void TapLook(int index) { Tap(Cell("Looks/Cells", index)); }
+  /// Buys what is shown, through the confirmation box.
+  void Buy() {
+    Tap(fmt::format("{}/Action/Buy", kMenu));
+    const auto box = Find("UI/Canvas/Panels/ConfirmPurchaseMessageBox");
+    ASSERT_TRUE(box->IsActiveInHierarchy());
+    EXPECT_FALSE(StageModel().Active()) << "The stage, drawn over the panels, would hide the box";
+    RunFor(0.4f);
+    Tap(*box->FindDescendant("Yes"));
+    RunFor(0.5f);
+    EXPECT_TRUE(StageModel().Active());
+  }
+  SceneObject& StageModel() const { return *presentation::MainMenuCustomizationController::Instance()->CurrentModel(); }
+  std::string Shown() const {
+    const auto model = presentation::MainMenuCustomizationController::Instance()->CurrentModel();
+    return model ? model->Name() : "";
+  }
+
+  Ref<CharacterSelectedViewModel> screen;
+};
+
+TEST_F(CharacterSelectionTest, TheCurrentHeroIsSelectedWithItsDefaultLookOnTheStage) {
+  OpenScreen();
+  ASSERT_EQ(screen->CharacterItemList().Count(), 4);
+  EXPECT_EQ(screen->CurrentModel()->ItemID(), "CharacterA");
+  EXPECT_EQ(screen->CurrentSkin()->ItemID(), "CharacterA_Skin1");
+  EXPECT_EQ(screen->CharacterSkinItemsList().Count(), 2);
+  EXPECT_EQ(screen->CurBehaviorState(), BehaviorState::Selected);
+  EXPECT_EQ(Shown(), "CharacterA");
+  EXPECT_FALSE(Find("UI/Canvas/Panels/CharacterSelectedMenu/Action/Buy")->Active());
+  const auto portrait = [&](int index) {
+    return Cell("Heroes", index).Find("Portrait/Icon")->GetComponent<Image>()->GetColor();
+  };
+  EXPECT_EQ(portrait(0), kWhite);
+  EXPECT_NE(portrait(1), kWhite) << "A hero that is not bought is shown dimmed";
+
+  TapHero(1);
+  EXPECT_EQ(screen->CurrentModel()->ItemID(), "CharacterB");
+  EXPECT_EQ(screen->PurchaseState(), CharacterPurchaseState::Lock);
+  EXPECT_EQ(screen->CurBehaviorState(), BehaviorState::Purchase);
+  EXPECT_EQ(screen->Price(), 300) << "A default look costs what its hero costs";
+  EXPECT_EQ(Shown(), "CharacterB");
+  EXPECT_FALSE(Value(screen).Get("OpenTalentCommand").As<std::shared_ptr<ICommand>>()->CanExecute());
+}
+
+TEST_F(CharacterSelectionTest, TheSoulPriceTurnsRedWhenThePlayerCannotPayIt) {
+  SetPurse(5000, 299);
+  OpenScreen();
+  TapHero(1);
+  EXPECT_EQ(screen->PriceDesc(), R"(<color="#00000000"><quad name=Icon_hun size=50 /></color><color=red>300</color>)");
+  SetPurse(0, 300);
+  EXPECT_EQ(screen->PriceDesc(), R"(<color="#00000000"><quad name=Icon_hun size=50 /></color>300)");
+}
+
+TEST_F(CharacterSelectionTest, BuyingAHeroAndALookAndChoosingThemSurvivesARestart) {
+  SetPurse(0, 1000);
+  OpenScreen();
+  TapHero(1);
+  Buy();
+  EXPECT_TRUE(data::BagManager::Instance().CharacterDictionary().Contains("CharacterB"));
+  EXPECT_EQ(data::PlayerCharacter::Instance().Soul(), 700);
+  EXPECT_EQ(screen->CurBehaviorState(), BehaviorState::Selected);
+
+  TapLook(1);
+  EXPECT_EQ(screen->CurrentSkin()->ItemID(), "CharacterB_Skin2");
+  EXPECT_EQ(screen->CurBehaviorState(), BehaviorState::Purchase);
+  Buy();
+  EXPECT_TRUE(screen->CurrentSkin()->IsUnLocked());
+  EXPECT_EQ(data::PlayerCharacter::Instance().Soul(), 300);
+
+  Tap(fmt::format("{}/Action/Choose", kMenu));
+  Step(2);
+  EXPECT_EQ(data::PlayerCharacter::Instance().CurrentCharacter(), "CharacterB");
+  EXPECT_EQ(data::PlayerCharacter::Instance().CurrentCharacterSkin(), "CharacterB_Skin2");
+  EXPECT_EQ(shell::ScreenManagerEx::Instance()->GetPeekStateName(), "Hub");
+
+  Relaunch();
+  OpenScreen();
+  EXPECT_EQ(screen->CurrentModel()->ItemID(), "CharacterB");
+  TapLook(1);
+  EXPECT_EQ(screen->CurBehaviorState(), BehaviorState::Selected);
+}
+
+TEST_F(CharacterSelectionTest, ARefusedPurchaseChangesNothingAndAnUnchangedChoiceSendsNothing) {
+  SetPurse(0, 10);
+  OpenScreen();
+  TapHero(1);
+  Buy();
+  EXPECT_FALSE(data::BagManager::Instance().CharacterDictionary().Contains("CharacterB"));
+  EXPECT_EQ(screen->CurBehaviorState(), BehaviorState::Purchase);
+
+  TapHero(0);
+  TapLook(0);
+  Tap(fmt::format("{}/Action/Choose", kMenu));
+  EXPECT_EQ(shell::ScreenManagerEx::Instance()->GetPeekStateName(), "Hub");
+  EXPECT_EQ(data::PlayerCharacter::Instance().CurrentCharacter(), "CharacterA");
+}
+
+}  // namespace
+}  // namespace screens
