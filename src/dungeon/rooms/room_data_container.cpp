@@ -19,6 +19,7 @@
 #include "screens/meta/merchant/businessman.h"
 #include "screens/run/challenges/room_challenge_view_model.h"
 #include "screens/run/in_game_kpi_manager.h"
+#include "screens/run/indicators/enemy_position_monitor.h"
 #include "shell/hints/hint_controller.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/tutorial/game_tutorial_manager.h"
@@ -144,7 +145,9 @@ void RoomDataContainer::LockDoor(bool flag, bool ignoreSign) {
   if (flag) DungeonRoomManager::Instance()->PlayAudio();
   for (const Ref<DungeonDoorTrigger>& door : doorTriggers) {
     door->SetDoorState(flag);
-    // UNWIRED(EnemyPositionMonitor): unless flag or door->isLocked, AddTarget(door).
+    if (const auto monitor = screens::EnemyPositionMonitor::Existing(); monitor && !flag && !door->isLocked) {
+      monitor->AddTarget(door);
+    }
   }
   if (!flag && !ignoreSign) SetEnableSign(true);
 }
@@ -164,7 +167,9 @@ void RoomDataContainer::SetEnableSign(bool flag) {
 void RoomDataContainer::ReleaseDoorAndSign() {
   for (const Ref<DungeonDoorTrigger>& door : doorTriggers) {
     door->LoadDoorFx(false);
-    // UNWIRED(EnemyPositionMonitor): unless door->isLocked, RemoveTarget(door).
+    if (const auto monitor = screens::EnemyPositionMonitor::Existing(); monitor && !door->isLocked) {
+      monitor->RemoveTarget(door);
+    }
   }
   SetEnableSign(false);
 }

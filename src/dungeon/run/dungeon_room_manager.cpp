@@ -13,6 +13,7 @@
 #include "dungeon/layout/room_container.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/waves/enemy_spawner.h"
+#include "engine/reflect/format.h"
 #include "foundation/binding/model/command.h"
 #include "player/customization/customization_controller.h"
 #include "player/player_controller.h"
@@ -24,6 +25,7 @@
 #include "shell/game_data_manager.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/level/level_state_machine.h"
+#include "shell/localization/localization.h"
 #include "shell/scenes/scene_loader_manager.h"
 
 namespace dungeon {
@@ -201,7 +203,7 @@ std::string DungeonRoomManager::CurrentLevelName() const {
 }
 
 std::string DungeonRoomManager::CurrentDungeonLevel() const {
-  return fmt::format("{0}:第{1}层", CurrentLevelName(), subDungeonLevel);
+  return Format(shell::Localize("Map.Floor"), CurrentLevelName(), subDungeonLevel);
 }
 
 void DungeonRoomManager::ShowMapCommand() {

@@ -16,6 +16,7 @@
 #include "platform/analytics/events.h"
 #include "player/player_controller.h"
 #include "screens/run/ending/game_ending_view_model.h"
+#include "screens/run/hud/game_gui_instance.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/level/level_state_machine.h"
@@ -121,7 +122,9 @@ void GameResumeViewModel::OnApplicationPause(bool paused) {
   if (!paused || !pauseCanExcute || HeroIsDead()) return;
   const auto level = LevelStateMachine::Existing();
   if (!level || level->IsPaused()) return;
-  // UNWIRED(GameGUIInstance): only while the HUD's pause button is active.
+  // Where the HUD hides its pause button (an intro, the map), the game may not be paused either.
+  const auto hud = GameGUIInstance::Existing();
+  if (!hud || !hud->pauseButton || !hud->pauseButton->IsActiveInHierarchy()) return;
   PauseCommand();
 }
 
