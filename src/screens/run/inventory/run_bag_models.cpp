@@ -36,11 +36,19 @@ void RefreshHeroAttributes() {
   if (hero && hero->AttributeContainer()) hero->AttributeContainer()->RefreshData();
 }
 
+/// The records that a push adds and the run does not hold yet; one that it holds already is logged and skipped.
 template <class Record>
-std::vector<std::shared_ptr<Record>> Added(const InGameInventoryViewModel::BagChange<Record>& change) {
+std::vector<std::shared_ptr<Record>> AddedAnew(const InGameInventoryViewModel::BagChange<Record>& change,
+                                               const InGameInventoryViewModel& inventory, std::string_view kind) {
   std::vector<std::shared_ptr<Record>> records;
   if (change.Action != NotifyCollectionChangedAction::Add) return records;
-  for (const auto& [instanceID, record] : change.NewItems) records.push_back(record);
+  for (const auto& [instanceID, record] : change.NewItems) {
+    if (inventory.FindItem(instanceID)) {
+      Log::Warning("Try to add exist {0} , Instance ID {1}", kind, instanceID);
+    } else {
+      records.push_back(record);
+    }
+  }
   return records;
 }
 
@@ -135,23 +143,11 @@ void InGameInventoryViewModel::DropBagItem(int instanceID) {
 }
 
 void InGameInventoryViewModel::OnWeaponItemsChanged(const BagChange<data::WeaponItem>& change) {
-  for (const auto& record : Added(change)) {
-    if (instanceIDItems.Contains(record->InstanceID())) {
-      Log::Warning("Try to add exist weapon , Instance ID {0}", record->InstanceID());
-      continue;
-    }
-    AddRunWeapon(record);
-  }
+  for (const auto& record : AddedAnew(change, *this, "weapon")) AddRunWeapon(record);
 }
 
 void InGameInventoryViewModel::OnSkillItemsChanged(const BagChange<data::SkillItem>& change) {
-  for (const auto& record : Added(change)) {
-    if (instanceIDItems.Contains(record->InstanceID())) {
-      Log::Warning("Try to add exist item , Instance ID {0}", record->InstanceID());
-      continue;
-    }
-    AddSkill(record);
-  }
+  for (const auto& record : AddedAnew(change, *this, "item")) AddSkill(record);
   for (const int instanceID : Removed(change)) {
     if (instanceIDItems.Contains(instanceID)) DropBagItem(instanceID);
   }
@@ -159,13 +155,7 @@ void InGameInventoryViewModel::OnSkillItemsChanged(const BagChange<data::SkillIt
 }
 
 void InGameInventoryViewModel::OnPowerUpItemsChanged(const BagChange<data::PowerUpItem>& change) {
-  for (const auto& record : Added(change)) {
-    if (instanceIDItems.Contains(record->InstanceID())) {
-      Log::Warning("Try to add exist item , Instance ID {0}", record->InstanceID());
-      continue;
-    }
-    AddPowerUp(record, false);
-  }
+  for (const auto& record : AddedAnew(change, *this, "item")) AddPowerUp(record, false);
   for (const int instanceID : Removed(change)) {
     const auto model = std::dynamic_pointer_cast<data::PowerUpItemModel>(FindItem(instanceID));
     if (!model) {
@@ -186,13 +176,7 @@ void InGameInventoryViewModel::OnPowerUpItemsChanged(const BagChange<data::Power
 }
 
 void InGameInventoryViewModel::OnFragmentItemsChanged(const BagChange<data::FragmentItem>& change) {
-  for (const auto& record : Added(change)) {
-    if (instanceIDItems.Contains(record->InstanceID())) {
-      Log::Warning("Try to add exist item , Instance ID {0}", record->InstanceID());
-      continue;
-    }
-    AddFragment(record);
-  }
+  for (const auto& record : AddedAnew(change, *this, "item")) AddFragment(record);
   for (const int instanceID : Removed(change)) {
     if (instanceIDItems.Contains(instanceID)) DropBagItem(instanceID);
   }

@@ -1,3 +1,6 @@
+#include "data/config/config.h"
+#include "data/config/game_data_set.h"
+#include "data/config/rows/hero_rows.h"
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/models/gear/weapon_item_model.h"
@@ -236,6 +239,19 @@ TEST_F(InventoryTest, AFullBagIsEmptiedByDestroyingAndGrowsByBuyingCells) {
   EXPECT_EQ(Bag().Gold(), gold - 80);
   EXPECT_EQ(std::ranges::count_if(inventory->EmptyCellList(), [](auto& cell) { return !cell->IsLocked(); }), 15);
   EXPECT_THAT(inventory->PayDescription(), testing::HasSubstr(">160<"));
+}
+
+TEST_F(InventoryTest, TheShownPriceOfACellIsThePriceThatThePurchaseCharges) {
+  // The box shows the row of one more cell; the rules unlock up to the next multiple of five and charge that row.
+  const auto& tables = data::GameDataSet::Instance();
+  for (int unlocked = 0; unlocked < data::Config::MaxInventoryCellCount; ++unlocked) {
+    const auto shown = tables.GetInventoryCellData(unlocked + 1);
+    const auto charged = tables.GetInventoryCellData((unlocked / 5 + 1) * 5);
+    ASSERT_TRUE(shown && charged) << unlocked;
+    EXPECT_EQ(std::pair(shown->CurrencyType, shown->CurrencyCount),
+              std::pair(charged->CurrencyType, charged->CurrencyCount))
+        << unlocked;
+  }
 }
 
 TEST_F(InventoryTest, TheTeleporterSendsTheChosenItemsHomeForGold) {
