@@ -168,6 +168,8 @@ void NewTalentCanvasController::OnDestroy() {
 void NewTalentCanvasController::OnObjectCreated(const TalentPrinter::ObjectEventArgs& args) {
   const auto* metadata = MetadataDictionary.Find(args.node->metadata);
   if (!metadata) return;
+  // A pooled view takes the name of the node that it shows now, so that it can be found by it.
+  args.instance->SetName(metadata->talentID);
   if (const auto context = args.instance->GetComponent<IDataContext>()) {
     const auto screen = CharacterTalentViewModel::Instance();
     const auto node = screen ? screen->GetTalentContext(metadata->talentID) : nullptr;
