@@ -28,12 +28,14 @@
 #include "presentation/screen/screen_effect_controller.h"
 #include "presentation/screen/stand_still_controller.h"
 #include "screens/run/in_game_kpi_manager.h"
+#include "screens/run/pops/damage_pop_controller.h"
 #include "shell/level/time_controller.h"
 
 namespace player {
 
 namespace Key = data::AttributeType;
 namespace Condition = combat::CharacteristicCondition;
+using Pop = screens::DamagePopElement::PopType;
 
 REGISTER_TYPE(PlayerController, BindableBehaviour, PlayerConfig);
 
@@ -167,7 +169,8 @@ void PlayerController::SetEnergy(float value) {
 
 bool PlayerController::RecoverHP(float value) {
   if (IsFullHp()) return false;
-  // UNWIRED(DamageNumber): pop value at the player's position as a heal number.
+  if (const auto pops = screens::DamagePopController::Existing())
+    pops->PopElement(value, Self().Position(), Pop::PlayerHp);
   SetHP(std::min(hp + value, Attribute(Key::Hp)));
   ApplyCharacteristics(Condition::RecoverHp);
   screens::ReportKPI(data::KPIType::Hp);
@@ -176,7 +179,9 @@ bool PlayerController::RecoverHP(float value) {
 
 bool PlayerController::RecoverEnergy(float value) {
   if (IsFullEnergy()) return false;
-  // UNWIRED(DamageNumber): pop value at the player's position as an energy number.
+  if (const auto pops = screens::DamagePopController::Existing()) {
+    pops->PopElement(value, Self().Position(), Pop::PlayerMagic);
+  }
   SetEnergy(std::min(energy + value, maxEnergy));
   return true;
 }

@@ -8,6 +8,7 @@
 #include "foundation/values/math_utility.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "screens/run/in_game_kpi_manager.h"
+#include "screens/run/pops/damage_pop_controller.h"
 
 namespace combat {
 namespace {
@@ -53,7 +54,9 @@ DamageFeedback BreakableElement::Damage(const SharedDamage& args) {
 
 void BreakableElement::LoseHp(const DamageArgs& args) {
   currentHp -= args.damagePoint;
-  // UNWIRED(DamagePopController): PopElement at Self().Position() + kUp: damagePoint, additionalEffect, enemy colours.
+  if (const auto pops = screens::DamagePopController::Existing()) {
+    pops->PopElement(args.damagePoint, Self().Position() + kUp, args.additionalEffect, false);
+  }
   // UNWIRED(EnemyInfoItem): an optional field `infoItem`: fill = HpAmount(), shown while currentHp > 0.
 }
 

@@ -2,6 +2,7 @@
 
 #include "data/config/game_data_set.h"
 #include "data/config/item_kinds.h"
+#include "data/models/gear/weapon_item_model.h"
 #include "data/saves/game_storage_message.h"
 #include "dungeon/drops/item_display.h"
 #include "dungeon/drops/refreshment.h"
@@ -14,7 +15,10 @@
 #include "player/attributes/character_attribute.h"
 #include "player/pickup/player_pick_item_manager.h"
 #include "player/player_controller.h"
+#include "screens/run/hud/game_gui_instance.h"
 #include "screens/run/in_game_kpi_manager.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
+#include "screens/run/pops/pickitem_pop_controller.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
 namespace dungeon {
@@ -176,13 +180,13 @@ void BlueprintDropItem::PickUp(bool) {
   const bool asked = markInstanceID ? HeroHand().PickUpWeaponItem(instanceID, onResult)
                                     : HeroHand().PickUpItem(itemType, itemID, count, onResult);
   if (!asked && state == MoveState::Pending) state = before;
-  // UNWIRED(GameGUIInstance): if (asked && itemType == Kind::Currency) StartFlyItem with GoldFlyTag from Position().
+  if (asked && itemType == Kind::Currency) FlyToHud(GoldFlyTag);
 }
 
 bool BlueprintDropItem::CollectPowerUpItem() {
   const auto row = itemType == Kind::PowerUp ? GameDataSet::Instance().GetPowerUpData(itemID) : nullptr;
   if (!row) return false;
-  // UNWIRED(GameGUIInstance): for a BoxKey that is not PutInBag, StartFlyItem with KeyFlyTag from Position().
+  if (row->Type == data::PowerUpType::BoxKey && !row->PutInBag) FlyToHud(KeyFlyTag);
   const Refreshment outcome = TakeRefreshment(*row);
   if (outcome == Refreshment::NotOne) return false;
   OnCollectItemResult(outcome == Refreshment::Taken ? PickItemResult::Success : PickItemResult::InventoryFull, 0);
@@ -217,17 +221,25 @@ void BlueprintDropItem::Vanish() {
   ExitRoom();
 }
 
+void BlueprintDropItem::FlyToHud(const std::string& tag) const {
+  if (const auto hud = screens::GameGUIInstance::Existing()) hud->StartFlyItem(tag, Self().Position());
+}
+
 void BlueprintDropItem::OnCollected() {
   Vanish();
   const auto fragment = itemType == Kind::Fragment ? GameDataSet::Instance().GetFragmentItemData(itemID) : nullptr;
   if (fragment && !fragment->IsBlueprint) screens::ReportKPI(data::KPIType::CollectFragment);
-  // UNWIRED(PickitemPopController): PopPickitemInfo(look.iconName, look.name, count).
+  if (const auto pops = screens::PickitemPopController::Existing())
+    pops->PopPickitemInfo(look.iconName, look.name, count);
   PlayCollectEffect();
 }
 
-bool BlueprintDropItem::TurnIntoWeapon([[maybe_unused]] int instance) {
-  // UNWIRED(InGameInventoryViewModel): with a GetWeaponByInstanceID(instance), Init(instance, its id, its type); true.
-  return false;
+bool BlueprintDropItem::TurnIntoWeapon(int instance) {
+  const auto inventory = screens::InGameInventoryViewModel::Existing();
+  const auto weapon = inventory ? inventory->GetWeaponByInstanceID(instance) : nullptr;
+  if (!weapon) return false;
+  Init(instance, weapon->ItemID(), weapon->ItemType());
+  return true;
 }
 
 void BlueprintDropItem::PlayCollectEffect() const {

@@ -83,6 +83,7 @@ class BlueprintDropItem : public Component,
   /// Tells whether the bag has that weapon.
   bool TurnIntoWeapon(int instance);
   void PlayCollectEffect() const;
+  void FlyToHud(const std::string& tag) const;
 
   Ref<ItemDisplay> display;
   std::shared_ptr<Sprite> minimapIcon;

@@ -4,6 +4,7 @@
 #include "engine/render/renderers/particle_system.h"
 #include "player/attributes/character_attribute.h"
 #include "player/player_controller.h"
+#include "screens/run/hud/game_gui_instance.h"
 
 namespace dungeon {
 
@@ -64,7 +65,7 @@ void SoulDropItem::Follow(SceneObject& hero) {
   Self().SetPosition(Lerp(startPosition, hero.Position() + targetOffset, followTimer.NormalizedTime()));
   if (!followTimer.IsEnd()) return;
   hero.GetComponent<player::CharacterAttribute>()->CollectSoul(number);
-  // UNWIRED(GameGUIInstance): StartFlyItem with the tag "Soul" from Self().Position().
+  if (const auto hud = screens::GameGUIInstance::Existing()) hud->StartFlyItem("Soul", Self().Position());
   Kill();
 }
 

@@ -17,7 +17,9 @@
 #include "dungeon/waves/pre_spawn_controller.h"
 #include "player/player_controller.h"
 #include "screens/meta/merchant/businessman.h"
+#include "screens/run/challenges/room_challenge_view_model.h"
 #include "screens/run/in_game_kpi_manager.h"
+#include "screens/run/indicators/enemy_position_monitor.h"
 #include "shell/hints/hint_controller.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/tutorial/game_tutorial_manager.h"
@@ -79,7 +81,8 @@ void RoomDataContainer::EnterRoom() {
 }
 
 void RoomDataContainer::ActiveEnemy() {
-  // UNWIRED(RoomChallengeViewModel): LoadCurrentRoomChallengeMission(*this).
+  if (const auto challenge = screens::RoomChallengeViewModel::Existing())
+    challenge->LoadCurrentRoomChallengeMission(*this);
   ActiveRoomElements();
   explored = true;
   screens::ReportKPI(KPIType::ExploreRoom, -1);
@@ -114,15 +117,17 @@ void RoomDataContainer::Clear() {
   enemyAllDead = true;
   manager.OnRoomExplored();
   manager.CurrentRoomEnemyAllDead.Raise();
-  // UNWIRED(RoomChallengeViewModel): the result of EndCurrentRoomChallenge.
-  const auto challenge = HintController::SubCategory::None;
+  // The clear's own reports (time, health, energy) count toward the challenge that it ends.
+  ReportClear();
+  const auto challengeView = screens::RoomChallengeViewModel::Existing();
+  const auto challenge =
+      static_cast<HintController::SubCategory>(challengeView ? challengeView->EndCurrentRoomChallenge() : 0);
   manager.PlayOpenDoorAudio();
   if (const auto banner = HintController::Existing())
     banner->SetEnableHint(HintController::HintCategory::UnlockDoor, challenge);
   PlayerController& hero = *PlayerController::Instance();
   hero.characteristicController->ClearState(kHurtDamageUpClearTag);
   hero.clearAllEnemy = true;
-  ReportClear();
 }
 
 void RoomDataContainer::ReportClear() const {
@@ -140,7 +145,9 @@ void RoomDataContainer::LockDoor(bool flag, bool ignoreSign) {
   if (flag) DungeonRoomManager::Instance()->PlayAudio();
   for (const Ref<DungeonDoorTrigger>& door : doorTriggers) {
     door->SetDoorState(flag);
-    // UNWIRED(EnemyPositionMonitor): unless flag or door->isLocked, AddTarget(door).
+    if (const auto monitor = screens::EnemyPositionMonitor::Existing(); monitor && !flag && !door->isLocked) {
+      monitor->AddTarget(door);
+    }
   }
   if (!flag && !ignoreSign) SetEnableSign(true);
 }
@@ -160,7 +167,9 @@ void RoomDataContainer::SetEnableSign(bool flag) {
 void RoomDataContainer::ReleaseDoorAndSign() {
   for (const Ref<DungeonDoorTrigger>& door : doorTriggers) {
     door->LoadDoorFx(false);
-    // UNWIRED(EnemyPositionMonitor): unless door->isLocked, RemoveTarget(door).
+    if (const auto monitor = screens::EnemyPositionMonitor::Existing(); monitor && !door->isLocked) {
+      monitor->RemoveTarget(door);
+    }
   }
   SetEnableSign(false);
 }

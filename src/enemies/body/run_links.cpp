@@ -15,6 +15,8 @@
 #include "platform/analytics/events.h"
 #include "player/player_controller.h"
 #include "screens/run/in_game_kpi_manager.h"
+#include "screens/run/indicators/enemy_position_monitor.h"
+#include "screens/run/pops/damage_pop_controller.h"
 #include "shell/level/game_play_state_controller.h"
 
 namespace enemies {
@@ -41,12 +43,12 @@ bool PlayerWields(std::string_view itemID) {
 
 }  // namespace
 
-void JoinPositionMonitor([[maybe_unused]] PluggableEnemy& enemy) {
-  // UNWIRED(EnemyPositionMonitor): AddTarget.
+void JoinPositionMonitor(PluggableEnemy& enemy) {
+  if (const auto monitor = screens::EnemyPositionMonitor::Existing()) monitor->AddTarget(&enemy);
 }
 
-void LeavePositionMonitor([[maybe_unused]] PluggableEnemy& enemy) {
-  // UNWIRED(EnemyPositionMonitor): RemoveTarget.
+void LeavePositionMonitor(PluggableEnemy& enemy) {
+  if (const auto monitor = screens::EnemyPositionMonitor::Existing()) monitor->RemoveTarget(&enemy);
 }
 
 void ReportBossHealth(PluggableEnemy& enemy, float share) {
@@ -58,13 +60,14 @@ void ReportBossTenacity(PluggableEnemy& enemy, float share) {
     director->NotifyEnemyTenacityChanged(enemy, share);
 }
 
-void PopDamage([[maybe_unused]] Vec3 position, [[maybe_unused]] float points,
-               [[maybe_unused]] combat::AdditionalEffect effect) {
-  // UNWIRED(DamagePopController): PopElement, as an enemy's number with that effect.
+void PopDamage(Vec3 position, float points, combat::AdditionalEffect effect) {
+  if (const auto pops = screens::DamagePopController::Existing()) pops->PopElement(points, position, effect, false);
 }
 
-void PopPoisonDamage([[maybe_unused]] Vec3 position, [[maybe_unused]] float points) {
-  // UNWIRED(DamagePopController): PopElement, with the pop type Poison.
+void PopPoisonDamage(Vec3 position, float points) {
+  if (const auto pops = screens::DamagePopController::Existing()) {
+    pops->PopElement(points, position, screens::DamagePopController::PopType::Poison);
+  }
 }
 
 bool IsPlayer(const Ref<SceneObject>& object) { return object && object->HasTag(Tag::Player); }

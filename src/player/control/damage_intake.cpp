@@ -8,6 +8,7 @@
 #include "data/config/attribute_type.h"
 #include "dungeon/dungeon_item.h"
 #include "enemies/body/pluggable_enemy.h"
+#include "engine/physics/character_controller.h"
 #include "engine/render/renderers/particle_system.h"
 #include "player/attributes/base_attribute.h"
 #include "player/player_animation.h"
@@ -18,6 +19,7 @@
 #include "presentation/particles/particle_player.h"
 #include "presentation/screen/screen_effect_controller.h"
 #include "screens/run/in_game_kpi_manager.h"
+#include "screens/run/pops/damage_pop_controller.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/level/time_controller.h"
 
@@ -27,6 +29,11 @@ using namespace combat;
 namespace Key = data::AttributeType;
 
 namespace {
+
+Vec3 BodyCentre(const PlayerController& hero) {
+  const engine::CharacterController& body = *hero.CharacterController();
+  return body.Self().TransformPoint(body.Center());
+}
 
 /// What a hit costs when the reductions leave nothing of it.
 constexpr float kLeastDamage = 1;
@@ -90,8 +97,14 @@ DamageFeedback DamageIntake::DecreaseHP(float damagePoint, GenericAttackType att
     return DamageFeedback::Fail;
   }
   LoseHealth(damagePoint);
-  // UNWIRED(DamageNumber): pop damagePoint at the character controller's centre: a poison number for Poison, else a
-  // plain one of the player's.
+  if (const auto pops = screens::DamagePopController::Existing()) {
+    const Vec3 centre = BodyCentre(*owner);
+    if (attackType == GenericAttackType::Poison) {
+      pops->PopElement(damagePoint, centre, screens::DamagePopController::PopType::Poison);
+    } else {
+      pops->PopElement(damagePoint, centre, AdditionalEffect::None, true);
+    }
+  }
   if (owner->IsDead()) RecordDeath(attackType, nullptr);
   return DamageFeedback::Success;
 }
@@ -143,8 +156,9 @@ void DamageIntake::ShowResistance() const { presentation::ParticlePlayer::PlayFx
 void DamageIntake::TakeHit(const SharedDamage& args) const {
   LoseHealth(args->damagePoint);
   ReportHurt(args->sender);
-  // UNWIRED(DamageNumber): pop args->damagePoint at the character controller's centre, with args->additionalEffect, as
-  // the player's.
+  if (const auto pops = screens::DamagePopController::Existing()) {
+    pops->PopElement(args->damagePoint, BodyCentre(*owner), args->additionalEffect, true);
+  }
   if (const auto passive = combat::PassiveSkillController::Existing())
     passive->Apply(combat::PassiveCondition::PlayerHurt, args);
   if (args->Has(AdditionalEffect::Critical) && owner->hurtTimeScale) owner->hurtTimeScale->EnableTimeScale(true);

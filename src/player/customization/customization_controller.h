@@ -67,6 +67,8 @@ class CustomizationController final : public Component {
   void SetEnableAllWeapon(bool flag) const;
   void SetEnableAllEquipment(bool flag) const;
   void PlayCurrentWeaponIdle() const;
+  /// The mask that is worn, or null.
+  const Ref<SceneObject>& MaskInstance() const { return maskInstance; }
 
   /// The model of the player's chosen skin, or of the chosen hero; `characterName` when neither is known.
   std::string ChosenCharacterName() const;

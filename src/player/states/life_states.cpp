@@ -11,6 +11,8 @@
 #include "player/attributes/game_attribute_container.h"
 #include "player/states/player_state.h"
 #include "player/states/player_states.h"
+#include "screens/run/hud/game_gui_instance.h"
+#include "screens/run/revive/game_revive_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/game_play_state_controller.h"
 
@@ -59,7 +61,7 @@ class DeadWaitState final : public TimedState {
  private:
   void OnEnter() override {
     Begin(owner->deadConfig.debugRevieTime);
-    // UNWIRED(GameGUIInstance): StartGrayEffect.
+    if (const auto hud = screens::GameGUIInstance::Existing()) hud->StartGrayEffect();
   }
 
   void OnUpdate() override { Tick(Fate()); }
@@ -79,7 +81,7 @@ class DeadViewState final : public PlayerState {
 
  private:
   void OnEnter() override {
-    // UNWIRED(GameReviveViewModel): EnterRevivePanel.
+    screens::GameReviveViewModel::EnterRevivePanel();
     owner->SetLockRevivePanel(true);
   }
 };
@@ -164,7 +166,7 @@ class ReviveState final : public BlastState {
     config.attackBox->damage.additionalEffect |= combat::AdditionalEffect::AllArea;
     config.effectConfigs.ResetAction();
     PlayFromStart("Revive", AnimatorLayer::kHelpless);
-    // UNWIRED(GameGUIInstance): StopGrayEffect.
+    if (const auto hud = screens::GameGUIInstance::Existing()) hud->StopGrayEffect();
     platform::SendAnalytics(platform::Analytic::ReviveData{.Count = 1});
   }
 
