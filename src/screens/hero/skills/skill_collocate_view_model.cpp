@@ -77,7 +77,8 @@ void SkillCollocateViewModel::OnStart() {
   facade.ReplyUnequipSkillEvent.Add(this, &T::OnReplyUnequipSkill);
   facade.ReplySelectSkillConfigEvent.Add(this, &T::OnReplySelectSkillConfig);
   data::PlayerCharacter::Instance().PropertyChanged.Add(this, &T::OnPlayerChanged);
-  if (const auto talents = CharacterTalentViewModel::Instance()) talents->OnTalentChanged.Add(this, &T::CostContainerChange);
+  if (const auto talents = CharacterTalentViewModel::Instance())
+    talents->OnTalentChanged.Add(this, &T::CostContainerChange);
   data::PlayerCharacter::Instance().PlayerMsg()->PropertyChanged.Add(this, &T::OnPlayerRecordChanged);
 
   currentPosition = SkillPosition::None;

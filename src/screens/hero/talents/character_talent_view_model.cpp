@@ -82,8 +82,8 @@ void TalentCategoryDetailItemModel::Describe(Type<TalentCategoryDetailItemModel>
   type.Getters<&T::AttributeName, &T::AttributeValue, &T::AttributeValueFormat, &T::PositiveSign, &T::ValidValue>();
 }
 
-TalentCategoryDetailItemModel::TalentCategoryDetailItemModel(std::shared_ptr<data::AttributesCategoryItemModel> category,
-                                                             std::shared_ptr<const data::CategoryViewInfoData> view)
+TalentCategoryDetailItemModel::TalentCategoryDetailItemModel(
+    std::shared_ptr<data::AttributesCategoryItemModel> category, std::shared_ptr<const data::CategoryViewInfoData> view)
     : category(std::move(category)), view(std::move(view)) {}
 
 std::string TalentCategoryDetailItemModel::AttributeName() const { return view->Name; }
@@ -203,8 +203,8 @@ void CharacterTalentViewModel::LoadTree() {
 
 void CharacterTalentViewModel::FollowTalentOwner() {
   if (currentTalentOwner) currentTalentOwner->PropertyChanged.RemoveAll(this);
-  currentTalentOwner = data::BagManager::Instance().CharacterDictionary().GetOr(
-      PlayerCharacter::Instance().CurrentCharacter());
+  currentTalentOwner =
+      data::BagManager::Instance().CharacterDictionary().GetOr(PlayerCharacter::Instance().CurrentCharacter());
   if (currentTalentOwner) currentTalentOwner->PropertyChanged.Add(this, &CharacterTalentViewModel::OnOwnerChanged);
   NotifyAllPropertiesChanged();
 }
@@ -388,7 +388,8 @@ void CharacterTalentViewModel::OnConfirmCancel(MessageBoxResult result) {
 
 void CharacterTalentViewModel::OnCancelVideoAsked(MessageBoxResult result) {
   if (result != MessageBoxResult::Yes) return;
-  platform::AdvertisementHelper::ShowVideoAD(data::AdCategory::CancelTalent, {this, &CharacterTalentViewModel::OnCancelVideo});
+  platform::AdvertisementHelper::ShowVideoAD(data::AdCategory::CancelTalent,
+                                             {this, &CharacterTalentViewModel::OnCancelVideo});
 }
 
 void CharacterTalentViewModel::OnCancelVideo(AdsResult result) {
@@ -411,7 +412,8 @@ void CharacterTalentViewModel::CancelAllTalentPoint() {
 
 void CharacterTalentViewModel::OnCancelAllAsked(MessageBoxResult result) {
   if (result != MessageBoxResult::Yes) return;
-  platform::AdvertisementHelper::ShowVideoAD(data::AdCategory::CancelTalent, {this, &CharacterTalentViewModel::OnCancelAllVideo});
+  platform::AdvertisementHelper::ShowVideoAD(data::AdCategory::CancelTalent,
+                                             {this, &CharacterTalentViewModel::OnCancelAllVideo});
 }
 
 void CharacterTalentViewModel::OnCancelAllVideo(AdsResult result) {
@@ -513,7 +515,8 @@ void CharacterTalentViewModel::OpenSoulShop() {
 
 void CharacterTalentViewModel::LoadLevelData() {
   const auto& levels = data::GameDataSet::Instance().playerLevelDataDictionary;
-  if (const auto row = levels.GetOr(PlayerLevel())) SetProperty(currentLevelNeedExp, row->Experience, "CurrentLevelNeedExp");
+  if (const auto row = levels.GetOr(PlayerLevel()))
+    SetProperty(currentLevelNeedExp, row->Experience, "CurrentLevelNeedExp");
 }
 
 std::string CharacterTalentViewModel::UpgradeTalentCurrencyIcon() const {
@@ -567,7 +570,9 @@ float CharacterTalentViewModel::ClickExpFillAmount() const {
 
 std::string CharacterTalentViewModel::ClickExpFillPercent() const { return Percent(ClickExpFillAmount()); }
 
-bool CharacterTalentViewModel::CanInfuse() const { return PlayerLevel() < playerMaxLevel && PlayerCurrencyAmount() > 0; }
+bool CharacterTalentViewModel::CanInfuse() const {
+  return PlayerLevel() < playerMaxLevel && PlayerCurrencyAmount() > 0;
+}
 
 void CharacterTalentViewModel::OnEnterMenu() {
   const bool canBuy = PlayerLevel() < playerMaxLevel && PlayerCurrencyAmount() >= currentLevelNeedExp;

@@ -158,8 +158,7 @@ class CharacterTalentViewModel : public BindableBehaviour,
   void UseTalentPoint();
   void OnReplyUseTalentPoint(server::InventoryResult result, const std::string& characterID,
                              const std::string& talentID);
-  void OnReplyCancelTalent(server::InventoryResult result, const std::string& characterID,
-                           const std::string& talentID);
+  void OnReplyCancelTalent(server::InventoryResult result, const std::string& characterID, const std::string& talentID);
   void PlayFill();
   Routine Fill(float target);
 

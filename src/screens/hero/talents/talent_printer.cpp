@@ -153,7 +153,8 @@ void NewTalentCanvasController::Describe(Type<NewTalentCanvasController>& type) 
 void NewTalentCanvasController::OnStart() {
   for (const CanvasData::Node& node : canvasPrinter->Data()->nodeList) {
     if (node.metadata.empty() || MetadataDictionary.Contains(node.metadata)) continue;
-    MetadataDictionary[node.metadata] = JsonExtension::FromJsonWithTypeName<TalentNodeMetadata::Metadata>(node.metadata);
+    MetadataDictionary[node.metadata] =
+        JsonExtension::FromJsonWithTypeName<TalentNodeMetadata::Metadata>(node.metadata);
   }
   canvasPrinter->ObjectCreated.Add(this, &NewTalentCanvasController::OnObjectCreated);
   canvasPrinter->ObjectDestroyed.Add(this, &NewTalentCanvasController::OnObjectDestroyed);
