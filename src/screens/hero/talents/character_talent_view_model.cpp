@@ -125,6 +125,12 @@ void CharacterTalentViewModel::Describe(Type<CharacterTalentViewModel>& type) {
   type.Methods<&T::GetTalentAttributeValue>();
 }
 
+Ref<CharacterTalentViewModel> CharacterTalentViewModel::Instance() {
+  const Ref<CharacterTalentViewModel> found = Existing();
+  if (!found) Log::Error("Can not find CharacterTelentViewModel instance");
+  return found;
+}
+
 void CharacterTalentViewModel::OnStart() {
   using T = CharacterTalentViewModel;
   const auto& player = PlayerCharacter::Instance();

@@ -74,6 +74,8 @@ class CharacterTalentViewModel : public BindableBehaviour,
   static constexpr char kRootID[] = "S1";
 
   static void Describe(Type<CharacterTalentViewModel>& type);
+  /// Logs under the screen's binding name when the scene has none.
+  static Ref<CharacterTalentViewModel> Instance();
 
   /// Null for an id that the tree lacks.
   Node GetTalentContext(std::string_view viewBindingID) const;

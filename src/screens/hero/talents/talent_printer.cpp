@@ -65,7 +65,7 @@ std::vector<int> TalentPrinter::VisibleSections() const {
 void TalentPrinter::AddSection(int section) {
   if (enableDebug) Log::Info("Add section: {0}", section);
   for (const int place : data->sectionList[section].nodeIndexList) {
-    widgetDictionary.Contains(place) ? Trace("Widget is already created.", place) : CreateWidget(place);
+    widgetDictionary.Contains(place) ? Trace("Widget is already created. {0}", place) : CreateWidget(place);
     ++widgetDictionary.At(place).referencedCount;
   }
 }
@@ -94,14 +94,14 @@ void TalentPrinter::CreateWidget(int place) {
   rect.SetAnchoredPosition(node.anchoredPosition);
   rect.SetSizeDelta(node.sizeDelta);
   widgetDictionary.Add(place, {&node, view});
-  Trace("CreateWidget", place);
+  Trace("CreateWidget {0}", place);
   if (!ObjectCreated.HasListeners()) return;
   allNodeObject.push_back({&node, view});
   ObjectCreated.Raise({&node, view});
 }
 
 void TalentPrinter::DestroyWidget(int place) {
-  Trace("DestroyWidget", place);
+  Trace("DestroyWidget {0}", place);
   const Widget widget = widgetDictionary.At(place);
   widget.view->SetActive(false);
   viewPool[widget.node->viewTemplate].push_back(widget.view);
@@ -140,7 +140,9 @@ void TalentPrinter::OnDestroy() {
 void TalentPrinter::Trace(std::string_view what, int place) const {
   if (!enableDebug) return;
   const Widget* widget = widgetDictionary.Find(place);
-  Log::Info("{} {} x{}", what, data->nodeList[place].ToString(), widget ? widget->referencedCount : 0);
+  const std::string subject =
+      fmt::format("{} x{}", data->nodeList[place].ToString(), widget ? widget->referencedCount : 0);
+  Log::Info.Format(nullptr, what, fmt::make_format_args(subject));
 }
 
 REGISTER_TYPE(NewTalentCanvasController, Component);
