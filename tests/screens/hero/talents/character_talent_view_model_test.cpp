@@ -158,5 +158,25 @@ TEST_F(TalentScreenTest, TheDiscTurnsTheChosenBranchUpAndTheLoadoutLimitFollowsT
   EXPECT_LE(printer->ViewCount(), 45) << "Views come from pools";
 }
 
+TEST_F(TalentScreenTest, HeldGoldPoursInAfterASecondAndATapPoursOneCoin) {
+  SetPurse(30, 0);
+  OpenScreen();
+  ASSERT_EQ(screen->CurrentLevelNeedExp(), 40);
+
+  Tap(Part("Infuse"));
+  EXPECT_EQ(screen->CurrentLevelExp(), 1);
+  EXPECT_EQ(data::PlayerCharacter::Instance().Gold(), 29);
+
+  screen->SetButtonHold(true);
+  RunFor(0.9f);
+  EXPECT_EQ(screen->CurrentLevelExp(), 1) << "Nothing flows before a second of holding";
+  RunFor(0.6f);
+  screen->SetButtonHold(false);
+  Step();
+  EXPECT_GE(screen->CurrentLevelExp(), 1 + 5) << "A coin each tenth of a second";
+  EXPECT_LE(screen->CurrentLevelExp(), 1 + 7);
+  EXPECT_EQ(data::PlayerCharacter::Instance().Gold(), 30 - screen->CurrentLevelExp());
+}
+
 }  // namespace
 }  // namespace screens
