@@ -2,6 +2,7 @@
 
 #include "data/config/game_data_set.h"
 #include "data/config/item_kinds.h"
+#include "data/models/gear/weapon_item_model.h"
 #include "data/saves/game_storage_message.h"
 #include "dungeon/drops/item_display.h"
 #include "dungeon/drops/refreshment.h"
@@ -16,6 +17,7 @@
 #include "player/player_controller.h"
 #include "screens/run/hud/game_gui_instance.h"
 #include "screens/run/in_game_kpi_manager.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "screens/run/pops/pickitem_pop_controller.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
@@ -232,9 +234,12 @@ void BlueprintDropItem::OnCollected() {
   PlayCollectEffect();
 }
 
-bool BlueprintDropItem::TurnIntoWeapon([[maybe_unused]] int instance) {
-  // UNWIRED(InGameInventoryViewModel): with a GetWeaponByInstanceID(instance), Init(instance, its id, its type); true.
-  return false;
+bool BlueprintDropItem::TurnIntoWeapon(int instance) {
+  const auto inventory = screens::InGameInventoryViewModel::Existing();
+  const auto weapon = inventory ? inventory->GetWeaponByInstanceID(instance) : nullptr;
+  if (!weapon) return false;
+  Init(instance, weapon->ItemID(), weapon->ItemType());
+  return true;
 }
 
 void BlueprintDropItem::PlayCollectEffect() const {

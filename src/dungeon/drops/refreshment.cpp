@@ -3,6 +3,7 @@
 #include "data/config/attribute_type.h"
 #include "data/config/rows/item_rows.h"
 #include "player/player_controller.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 
 namespace dungeon {
 
@@ -18,7 +19,7 @@ Refreshment TakeRefreshment(const data::PowerUpItemData& row) {
   } else {
     return Refreshment::NotOne;
   }
-  // UNWIRED(InGameInventoryViewModel): PlayPowerUpItemFx(row.Type).
+  if (const auto inventory = screens::InGameInventoryViewModel::Existing()) inventory->PlayPowerUpItemFx(row.Type);
   return Refreshment::Taken;
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/sensors/sensor_controller.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/particles/particle_player.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/localization/localization.h"
 #include "shell/tutorial/game_tutorial_manager.h"
@@ -111,8 +112,8 @@ void LockedTreasureBox::OnStart() {
 }
 
 bool LockedTreasureBox::HoldsKey() const {
-  // UNWIRED(InGameInventoryViewModel): return CheckContainsPowerUpItem(keyID).
-  return false;
+  const auto inventory = screens::InGameInventoryViewModel::Existing();
+  return inventory && inventory->CheckContainsPowerUpItem(keyID);
 }
 
 void LockedTreasureBox::ShowHint() const {
@@ -136,7 +137,7 @@ void LockedTreasureBox::ExcuteAction() {
 }
 
 void LockedTreasureBox::CollectTreasure() {
-  // UNWIRED(InGameInventoryViewModel): ConsumePowerUpItem(keyID).
+  if (const auto inventory = screens::InGameInventoryViewModel::Existing()) inventory->ConsumePowerUpItem(keyID);
   HideHint();
 }
 

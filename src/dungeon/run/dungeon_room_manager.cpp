@@ -18,12 +18,16 @@
 #include "player/customization/customization_controller.h"
 #include "player/player_controller.h"
 #include "screens/meta/runes/rune_shop_view_model.h"
+#include "screens/run/hints/mission_npc_hint_view_model.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
+#include "screens/run/pause/game_resume_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/game_data_manager.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/level/level_state_machine.h"
 #include "shell/localization/localization.h"
 #include "shell/scenes/scene_loader_manager.h"
+#include "shell/tutorial/game_tutorial_manager.h"
 
 namespace dungeon {
 namespace {
@@ -59,13 +63,14 @@ void DressHero(player::PlayerController& hero, const std::shared_ptr<data::GameS
     if (const auto row = data::GameDataSet::Instance().GetCharacterItemData(character))
       wardrobe.defaultCloak = row->CloakAssetName;
   }
-  // UNWIRED(InGameInventoryViewModel): pass it, and set useExternalData in the dungeon's scene.
+  // The run's weapons are looked up in the inventory, and each change there reaches the hero.
+  const Ref<player::IChangeWeaponController> inventory = screens::InGameInventoryViewModel::Existing();
   player::CustomizationController::Dependants dependants;
   if (const Ref<combat::SkillController> skills = combat::SkillController::Existing()) dependants.push_back(skills);
   if (stored) {
-    wardrobe.InitializeWithStorageData(*stored, nullptr, dependants);
+    wardrobe.InitializeWithStorageData(*stored, inventory, dependants);
   } else {
-    wardrobe.Initialize(nullptr, dependants);
+    wardrobe.Initialize(inventory, dependants);
   }
 }
 
@@ -98,7 +103,7 @@ void DungeonRoomManager::OnStart() {
   }
   data::GameDataSet::Instance().Init();
   if (startRoom) OpenFirstRoom();
-  // UNWIRED(InGameInventoryViewModel): InitOnStart, when it exists.
+  if (const auto inventory = screens::InGameInventoryViewModel::Existing()) inventory->InitOnStart();
   storageData = std::exchange(shell::GameDataManager::GetInstance()->storageMessage, nullptr);
   DressHero(*player->GetComponent<player::PlayerController>(), storageData);
   if (storageData) {
@@ -109,7 +114,7 @@ void DungeonRoomManager::OnStart() {
 }
 
 void DungeonRoomManager::BeginNewRun() {
-  // UNWIRED(InGameInventoryViewModel): LoadBagData.
+  if (const auto inventory = screens::InGameInventoryViewModel::Existing()) inventory->LoadBagData();
   DrawSpecialRooms();
   if (tutarialRoom) {
     LoadNextDungeonLevel(tutarialRoomName);
@@ -129,7 +134,7 @@ void DungeonRoomManager::ContinueDungeonWithStorageData() {
 
 void DungeonRoomManager::LoadNextLevelRoom() {
   if (subDungeonLevel != maxLevelEachStyle) {
-    // UNWIRED(MissionNpcHintViewModel): clear its list.
+    if (const auto hints = screens::MissionNpcHintViewModel::Existing()) hints->ClearMissionHint();
     LeaveFloor();
     GamePlayStateController::Instance()->StartLoadLevel(LoadAdditive(kLaterFloorScene), false, false);
     return;
@@ -156,6 +161,7 @@ void DungeonRoomManager::JumpToFloor(int level, int floor) {
 }
 
 void DungeonRoomManager::TelepotorToMainMenu() {
+  shell::Tutorial::EndStage(shell::GuideStageType::DungeonTutorialRoom);
   shell::SceneLoaderManager::LoadScene(shell::SceneLoaderManager::kHubScene);
 }
 
@@ -180,7 +186,8 @@ void DungeonRoomManager::WinRun() {
   // The floor has gone from under the hero.
   player->SetActive(false);
   GamePlayStateController::Instance()->UpdateViewInfo();
-  // UNWIRED(GameResumeViewModel): SetPropertyOnSuccess, then open ScreenPanelsContainer::CompleteGameMessageBox.
+  screens::GameResumeViewModel::Instance()->SetPropertyOnSuccess();
+  shell::MessageBoxManager::Instance()->Open(shell::ScreenPanelsContainer::CompleteGameMessageBox);
 }
 
 std::shared_ptr<AsyncOperation> DungeonRoomManager::LoadAdditive(const std::string& sceneName) {

@@ -15,6 +15,7 @@
 #include "player/customization/customization_controller.h"
 #include "player/player_controller.h"
 #include "player/shooting/reloading_controller.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 
 namespace dungeon {
 namespace {
@@ -89,7 +90,7 @@ void StoreHero(GameStorageMessage& message, const player::PlayerController& hero
 }
 
 void RestoreHero(const GameStorageMessage& message, player::PlayerController& hero) {
-  // UNWIRED(InGameInventoryViewModel): LoadStorageData.
+  if (const auto inventory = screens::InGameInventoryViewModel::Existing()) inventory->LoadStorageData();
   hero.SetHP(message.playerHp);
   hero.SetEnergy(message.playerEnergy);
   hero.SetLockRevivePanel(message.isLockRevive);

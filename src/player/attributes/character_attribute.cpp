@@ -10,6 +10,7 @@
 #include "player/player_animation.h"
 #include "player/player_controller.h"
 #include "presentation/particles/particle_player.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 
 namespace player {
 
@@ -100,17 +101,16 @@ void CharacterAttribute::CollectResult(PickItemResult result, int) {
   sentSoulCount = 0;
 }
 
-bool CharacterAttribute::PickUpWeaponItem([[maybe_unused]] int instanceID,
-                                          [[maybe_unused]] const PickItemCallback& callback) {
-  // UNWIRED(InGameInventoryViewModel): return its CollectWeaponItem(instanceID, callback).
-  return false;
+bool CharacterAttribute::PickUpWeaponItem(int instanceID, const PickItemCallback& callback) {
+  const auto inventory = screens::InGameInventoryViewModel::Instance();
+  return inventory && inventory->CollectWeaponItem(instanceID, callback);
 }
 
-bool CharacterAttribute::PickUpItem(data::ItemType type, const std::string& itemID, [[maybe_unused]] int number,
-                                    const PickItemCallback& callback, [[maybe_unused]] bool ignoreWait) {
+bool CharacterAttribute::PickUpItem(data::ItemType type, const std::string& itemID, int number,
+                                    const PickItemCallback& callback, bool ignoreWait) {
   if (UsesRecords()) {
-    // UNWIRED(InGameInventoryViewModel): return its CollectItem(itemID, type, number, callback, ignoreWait, false).
-    return false;
+    const auto inventory = screens::InGameInventoryViewModel::Instance();
+    return inventory && inventory->CollectItem(itemID, type, number, callback, ignoreWait, false);
   }
   if (EquipDirectly(type, itemID)) callback(PickItemResult::Success, 0);
   return false;

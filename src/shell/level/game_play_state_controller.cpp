@@ -17,6 +17,7 @@
 #include "presentation/figures/custom_config.h"
 #include "presentation/flights/view_fly_item.h"
 #include "presentation/screen/global_shader_controller.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/hint_controller.h"
 #include "shell/localization/localization.h"
@@ -295,7 +296,9 @@ void GamePlayStateController::SendData() {
   levelAnalyticData.AttackCount = AttackCount;
   levelAnalyticData.ShootCount = ShootCount;
   levelAnalyticData.EmptyShootCount = EmptyShootCount;
-  // UNWIRED(InGameInventoryViewModel): CollectGold = its gold count, when it exists.
+  if (const auto inventory = screens::InGameInventoryViewModel::Existing()) {
+    levelAnalyticData.CollectGold = static_cast<int>(inventory->GoldNumber());
+  }
   levelAnalyticData.DungeonLevel = DungeonRoomManager::Instance()->FloorOfRun();
   platform::SendAnalytics(levelAnalyticData);
 }

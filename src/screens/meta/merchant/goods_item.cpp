@@ -2,6 +2,7 @@
 
 #include "data/config/game_data_set.h"
 #include "data/config/item_kinds.h"
+#include "data/models/gear/weapon_item_model.h"
 #include "dungeon/drops/drop_manager.h"
 #include "dungeon/drops/item_display.h"
 #include "dungeon/drops/refreshment.h"
@@ -13,6 +14,8 @@
 #include "player/pickup/player_pick_item_manager.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "screens/meta/merchant/businessman_view_model.h"
+#include "screens/run/detail/item_detail_view_model.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/level/level_state_machine.h"
 
 namespace screens {
@@ -92,18 +95,21 @@ void GoodsItem::OnPurchaseResult(InventoryResult result, const std::string& rowI
 void GoodsItem::HoldUp() {
   infoRoot->SetActive(false);
   PlayerPickItemManager::Instance()->HoldUp(this);
-  // UNWIRED(ItemDetailViewModel): CloseItemDetailAction.Add(this, &GoodsItem::OnCloseItemDetail).
+  ItemDetailViewModel::Instance()->CloseItemDetailAction.Add(this, &GoodsItem::OnCloseItemDetail);
 }
 
 void GoodsItem::OnCloseItemDetail() {
-  // UNWIRED(ItemDetailViewModel): CloseItemDetailAction.RemoveAll(this).
+  if (const auto detail = ItemDetailViewModel::Existing()) detail->CloseItemDetailAction.RemoveAll(this);
   LevelStateMachine::Instance()->ChangeState(LevelStateMachine::kNormalState);
   // All else is in the run's bag already.
   if (!data::IsGear(ItemType())) {
     UseAtOnce();
     return Destroy(Self());
   }
-  // UNWIRED(InGameInventoryViewModel): pause; CollectWeaponItem(instanceID, {this, &GoodsItem::OnCollected}).
+  const auto inventory = InGameInventoryViewModel::Instance();
+  if (!inventory) return;
+  LevelStateMachine::Instance()->ChangeState(LevelStateMachine::kPauseState);
+  inventory->CollectWeaponItem(instanceID, {this, &GoodsItem::OnCollected});
 }
 
 void GoodsItem::UseAtOnce() const {
@@ -113,11 +119,13 @@ void GoodsItem::UseAtOnce() const {
   DropManager::Instance()->DropItem(ItemID(), ItemType(), 0, Self().Position());
 }
 
-void GoodsItem::OnCollected(player::PickItemResult result, [[maybe_unused]] int replacedInstanceID) {
+void GoodsItem::OnCollected(player::PickItemResult result, int replacedInstanceID) {
   Destroy(Self());
   if (result == player::PickItemResult::Invalid) return;
-  // UNWIRED(InGameInventoryViewModel): with a GetWeaponByInstanceID(replacedInstanceID), DropManager's DropItem of it
-  // at Self().Position().
+  const auto inventory = InGameInventoryViewModel::Existing();
+  if (const auto replaced = inventory ? inventory->GetWeaponByInstanceID(replacedInstanceID) : nullptr) {
+    DropManager::Instance()->DropItem(replaced->ItemID(), replaced->ItemType(), replacedInstanceID, Self().Position());
+  }
 }
 
 }  // namespace screens

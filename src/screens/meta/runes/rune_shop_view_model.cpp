@@ -7,6 +7,8 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "foundation/serialization/json_extension.h"
 #include "screens/meta/rewards/video_offer.h"
+#include "screens/run/detail/item_detail_view_model.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
@@ -103,19 +105,24 @@ void RuneShopViewModel::ConfirmSelectRune() {
   if (!currentRune || currentRune->IsLocked()) return;
   Grant(*currentRune);
   CloseBox();
-  // UNWIRED(ItemDetailViewModel): CloseItemDetailAction = OnCloseItemDetail alone; then
-  // ViewPickupItemDetail(currentRune->ItemID(), data::ItemType::Rune, 0).
+  const auto detail = ItemDetailViewModel::Instance();
+  detail->CloseItemDetailAction.Clear();
+  detail->CloseItemDetailAction.Add(this, &RuneShopViewModel::OnCloseItemDetail);
+  detail->ViewPickupItemDetail(currentRune->ItemID(), data::ItemType::Rune, false);
   pendingContainer.clear();
 }
 
 void RuneShopViewModel::OnCloseItemDetail() {
-  // UNWIRED(ItemDetailViewModel): CloseItemDetailAction.RemoveAll(this).
+  // Taken off at once, or every later detail that closes would end a floor again.
+  if (const auto detail = ItemDetailViewModel::Existing()) detail->CloseItemDetailAction.RemoveAll(this);
   GetCurrentRuneItemFinish();
 }
 
-void RuneShopViewModel::Grant([[maybe_unused]] const RuneItemModel& rune) const {
-  // UNWIRED(InGameInventoryViewModel): CollectItem(rune.ItemID(), data::ItemType::Rune, 1, nullptr, true,
-  // rune.IsAddExtraAttribute()).
+void RuneShopViewModel::Grant(const RuneItemModel& rune) const {
+  // A rune takes no pending slot, so it never waits for another pick-up.
+  if (const auto inventory = InGameInventoryViewModel::Instance()) {
+    inventory->CollectItem(rune.ItemID(), data::ItemType::Rune, 1, nullptr, true, rune.IsAddExtraAttribute());
+  }
   for (const auto& offered : runeItemList) offered->SetIsLocked(true);
 }
 
