@@ -50,6 +50,9 @@ constexpr float kPickupPatience = 5;
 constexpr float kArrived = 0.6f;
 constexpr int kCornersAhead = 4;
 constexpr float kSearchInterval = 0.5f;
+/// In pixels and seconds.
+constexpr float kStickPush = 90;
+constexpr float kStickSeconds = 0.8f;
 constexpr std::array kSkillKeys{Key::U, Key::I, Key::O};
 
 /// The buttons that lead on, by the ends of their paths, in the order in which they are tried: a rune is taken once a
@@ -263,6 +266,14 @@ bool Autoplay::TapOnwards() {
     Progressed();
     return true;
   }
+  // A lesson that lifts the joystick above its cover wants it pushed the way the hero is going.
+  std::string obstacle;
+  if (const std::optional<Vec2> stick = FindPressPoint("Lifted/Joystick", obstacle); stick && !IsZero(heading)) {
+    ReleaseKeys();
+    const Vec3 way = Normalized(Flat(heading)) * kStickPush;
+    Press(playtest, *stick, {way.x, way.z}, kStickSeconds);
+    return true;
+  }
   if (const Ref<SceneObject> node = LevelToEnter()) {
     ReleaseKeys();
     Press(playtest, *UiQueries::ScreenCenter(*node), {}, kTapSeconds);
@@ -385,6 +396,7 @@ void Autoplay::WalkTo(Vec3 from, Vec3 to) {
 
 void Autoplay::Hold(Vec3 direction) {
   if (glm::length(Flat(direction)) < 0.05f) return;
+  heading = direction;
   // Eight sectors of 45 degrees, clockwise from north. Between two, the keys alternate as often as the way leans.
   const float sectors = glm::degrees(std::atan2(direction.x, direction.z)) / 45 + 8;
   const int lower = static_cast<int>(std::floor(sectors));

@@ -89,6 +89,8 @@ class Autoplay {
   float progressTime = 0;
   /// What is left over of the way between two of the eight directions, so that the keys alternate between them.
   float steeringDither = 0;
+  /// The way that the hero was last sent.
+  Vec3 heading{};
 
   // What was seen last, to tell what has changed.
   std::string scene;
