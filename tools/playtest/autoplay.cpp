@@ -11,6 +11,7 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "dungeon/run/run_shortcuts.h"
 #include "dungeon/waves/enemy_spawner.h"
+#include "dungeon/waves/pre_spawn_controller.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
@@ -237,8 +238,10 @@ std::string Autoplay::States() const {
   }
   if (const auto run = DungeonRoomManager::Existing(); run && run->CurrentRoom()) {
     const RoomDataContainer& room = *run->CurrentRoom();
-    states += fmt::format(", room {} {}", room.Self().Name(),
-                          room.roomState == dungeon::RoomState::Locked ? "locked" : "open");
+    const bool landing = room.enemySpawnController && room.enemySpawnController->IsBusy();
+    states += fmt::format(", room {} {}{}", room.Self().Name(),
+                          room.roomState == dungeon::RoomState::Locked ? "locked" : "open",
+                          landing ? " with enemies still landing" : "");
   }
   states += fmt::format(", after {}, {} enemies, hub avatar {}, collect {}, buttons:", goal, LivingEnemies().size(),
                         BoundText("MainMenuPlayer.CurrentStateName"), BoundText("GameInput.IsCollectState"));
