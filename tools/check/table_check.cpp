@@ -434,9 +434,8 @@ void TableCheck::CheckNewPlayer() {
 }
 
 void TableCheck::ReportMissingArt() const {
-  // UNWIRED(Art): make this a Log::Error once the last of these has been authored.
   if (!missing.empty())
-    fmt::print("The tables name {0} missing resources: {1}\n", missing.size(), fmt::join(missing, " "));
+    Log::Error("The tables name {0} missing resources: {1}", missing.size(), fmt::join(missing, " "));
 }
 
 void TableCheck::Expect(bool holds, std::string_view field, std::string_view fault) const {

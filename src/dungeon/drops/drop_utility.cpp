@@ -10,6 +10,8 @@
 #include "dungeon/drops/drop_random_data_manager.h"
 #include "engine/core/random.h"
 #include "player/player_controller.h"
+#include "screens/run/character/in_game_character_view_model.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 
 namespace dungeon::DropUtility {
 
@@ -27,9 +29,10 @@ float HeroAttribute(std::string_view key) {
   return hero ? hero->Attribute(key) : 0;
 }
 
-bool HoldsRune([[maybe_unused]] std::string_view itemID) {
-  // UNWIRED(InGameCharacterViewModel): with an Existing() one, return its CheckContainsRune(itemID).
-  return false;
+bool HoldsRune(std::string_view itemID) {
+  const auto inventory = screens::InGameInventoryViewModel::Existing();
+  const auto panel = inventory ? inventory->CharacterViewModel() : nullptr;
+  return panel && panel->CheckContainsRune(std::string(itemID));
 }
 
 /// What the cursed ring adds to every count.

@@ -5,6 +5,7 @@
 #include "data/config/rows/handbook_rows.h"
 #include "dungeon/drops/drop_utility.h"
 #include "engine/core/random.h"
+#include "screens/run/detail/item_detail_view_model.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/level/level_state_machine.h"
 
@@ -31,14 +32,15 @@ void ItemStela::ExcuteAction() {
   client::Server().CollectStelaItem(piece->ItemID);
 }
 
-void ItemStela::OnReplyCollectStelaItem(server::InventoryResult result, [[maybe_unused]] const std::string& itemID) {
+void ItemStela::OnReplyCollectStelaItem(server::InventoryResult result, const std::string& itemID) {
   ClientService::Instance().ReplyCollectStelaItemEvent.RemoveAll(this);
   NetworkHoldManager::Instance()->CloseNetworkMessageBox();
   if (result != server::InventoryResult::Success) return;
   picked = true;
   MarkUsedUp();
   if (glow) glow->SetActive(false);
-  // UNWIRED(ItemDetailViewModel): pause the level, then ViewPickupItemDetail(itemID, data::ItemType::Stela, 1).
+  shell::LevelStateMachine::Instance()->ChangeState(shell::LevelStateMachine::kPauseState);
+  screens::ItemDetailViewModel::Instance()->ViewPickupItemDetail(itemID, data::ItemType::Stela, true);
 }
 
 }  // namespace dungeon

@@ -6,6 +6,7 @@
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/particles/particle_player.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
+#include "screens/run/transfer/show_transfer_item_controller.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/level/level_state_machine.h"
 #include "shell/menus/screen_manager_ex.h"
@@ -98,15 +99,18 @@ void ItemTeleporter::ExcuteAction() {
   shell::ScreenManagerEx::Instance()->PushState(screens::InGameInventoryViewModel::kAlchemyMenuState);
 }
 
-void ItemTeleporter::OnPurchaseResult(server::InventoryResult result,
-                                      [[maybe_unused]] const std::vector<data::ItemData>& items) {
+void ItemTeleporter::OnPurchaseResult(server::InventoryResult result, const std::vector<data::ItemData>& items) {
   LevelStateMachine::Instance()->ChangeState(LevelStateMachine::kNormalState);
   if (const auto inventory = screens::InGameInventoryViewModel::Existing()) inventory->PurchaseResult.RemoveAll(this);
   if (result != server::InventoryResult::Success) return;
   isDead = true;
   MarkUsedUp();
   std::exchange(tooltip, nullptr)->SetActive(false);
-  // UNWIRED(ShowTransferItemController): DoTeleporterItemFly(items, mouth, PlayPutWeapon, OnShowItemsDone).
+  // The mouth swallows each item as it lands; the hero may use the teleporter's spot again once the show is over.
+  if (const auto show = screens::ShowTransferItemController::Instance()) {
+    show->DoTeleporterItemFly(items, mouth, {this, &ItemTeleporter::OnShowItemsDone},
+                              {this, &ItemTeleporter::PlayPutWeapon});
+  }
 }
 
 void ItemTeleporter::PlayPutWeapon() const {

@@ -1,6 +1,7 @@
 #include "dungeon/run/tutorial_rewards.h"
 
 #include "client/client_service.h"
+#include "screens/run/detail/item_detail_view_model.h"
 
 namespace dungeon {
 
@@ -18,8 +19,14 @@ void TutorialRewards::GetTutorialReward() {
   while (currentTutorialRewardIndex < tutorialRewardList.size()) {
     const TutorialRewardConfig& reward = tutorialRewardList[currentTutorialRewardIndex++];
     client::Server().GetDungeonNpcRewards(reward.itemID, reward.itemType, reward.count);
-    // UNWIRED(ItemDetailViewModel): with ViewDetail, ViewPickupItemDetail(itemID, itemType, false), have its close
-    // action call this function (once), and return.
+    if (!reward.ViewDetail) continue;
+    const auto detail = screens::ItemDetailViewModel::Instance();
+    detail->CloseItemDetailAction.Add(this, [this, detail] {
+      if (detail) detail->CloseItemDetailAction.RemoveAll(this);
+      GetTutorialReward();
+    });
+    detail->ViewPickupItemDetail(reward.itemID, reward.itemType, false);
+    return;
   }
 }
 

@@ -5,6 +5,8 @@
 #include "data/models/gear/weapon_item_model.h"
 #include "player/attributes/base_attribute.h"
 #include "player/player_controller.h"
+#include "screens/run/character/in_game_character_view_model.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 
 namespace player {
 
@@ -99,7 +101,10 @@ void GameAttributeContainer::NotifyListeners() {
   hero->NotifyAttrributeChanged();
   if (const Ref<combat::SkillController> skills = combat::SkillController::Existing())
     skills->NotifyAttrributeChanged();
-  // UNWIRED(InGameCharacterViewModel): UpdateAttributeData(*this), when the run's inventory exists and has one.
+  if (const auto inventory = screens::InGameInventoryViewModel::Existing();
+      inventory && inventory->CharacterViewModel()) {
+    inventory->CharacterViewModel()->UpdateAttributeData(*this);
+  }
 }
 
 void GameAttributeContainer::DumpAttributeData() const {

@@ -15,6 +15,8 @@
 #include "player/shooting/reloading_controller.h"
 #include "presentation/figures/bone_data.h"
 #include "presentation/figures/custom_config.h"
+#include "screens/run/character/in_game_character_view_model.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 
 namespace player {
 
@@ -328,7 +330,10 @@ void CustomizationController::UnEquip(EquipmentType type) {
   Discard(slot.instance);
   slot.item = nullptr;
   if (const auto traits = ownerHandler->CharacteristicController()) traits->SetEquipmentCharacteristic(type, nullptr);
-  // UNWIRED(InGameCharacterViewModel): UnEquipSuit(slot.position), when the run has one.
+  if (const auto inventory = screens::InGameInventoryViewModel::Existing();
+      inventory && inventory->CharacterViewModel()) {
+    inventory->CharacterViewModel()->UnEquipSuit(slot.position);
+  }
 }
 
 void CustomizationController::Attach(CharacterWeaponConfig& config, const OwnedGear& item) const {

@@ -10,6 +10,7 @@
 #include "player/customization/customization_controller.h"
 #include "player/input/game_input.h"
 #include "player/player_controller.h"
+#include "screens/run/detail/item_detail_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/level_state_machine.h"
 
@@ -154,7 +155,9 @@ void PlayerPickItemManager::HoldUp(const Ref<IPickupItem>& item) {
 }
 
 void PlayerPickItemManager::ViewPickupItemDetail() {
-  // UNWIRED(ItemDetailViewModel): open kDetailBox for currentSelectItem's id and type, not as a preview.
+  if (!currentSelectItem) return;
+  if (const auto detail = screens::ItemDetailViewModel::Existing())
+    detail->ViewPickupItemDetail(currentSelectItem->ItemID(), currentSelectItem->ItemType(), false);
 }
 
 void PlayerPickItemManager::OnExitDetailPanel() {

@@ -9,6 +9,8 @@
 #include "engine/core/random.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "screens/meta/rewards/video_offer.h"
+#include "screens/run/character/in_game_character_view_model.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "server/rules/merchant_price.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
@@ -166,8 +168,12 @@ void BusinessmanViewModel::OnReplyBuyItem(InventoryResult result, const std::str
 
 void BusinessmanViewModel::CompletePurchase() {
   selectItem->SetIsBuyComplete(true);
-  // UNWIRED(InGameCharacterViewModel): when selectItem's ItemRef is a rune, OnCollectRunes(its id, false). The rules
-  // have counted it in the handbook already.
+  // The rules have counted the rune in the handbook already.
+  const data::ItemReferenceData& item = selectItem->NestData().ItemRef;
+  const auto inventory = InGameInventoryViewModel::Existing();
+  if (item.ItemType() == data::ItemType::Rune && inventory && inventory->CharacterViewModel()) {
+    inventory->CharacterViewModel()->OnCollectRunes(item.ItemID(), false);
+  }
   MessageBoxManager::Instance()->Close(BoxName(), true);
   NotifyAllPropertiesChanged();
   if (const auto audio = presentation::GameAudioManager::Instance()) audio->PlayAudioIgnorePause(buyAudioName);

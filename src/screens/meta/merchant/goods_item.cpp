@@ -14,6 +14,7 @@
 #include "player/pickup/player_pick_item_manager.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "screens/meta/merchant/businessman_view_model.h"
+#include "screens/run/detail/item_detail_view_model.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/level/level_state_machine.h"
 
@@ -94,11 +95,11 @@ void GoodsItem::OnPurchaseResult(InventoryResult result, const std::string& rowI
 void GoodsItem::HoldUp() {
   infoRoot->SetActive(false);
   PlayerPickItemManager::Instance()->HoldUp(this);
-  // UNWIRED(ItemDetailViewModel): CloseItemDetailAction.Add(this, &GoodsItem::OnCloseItemDetail).
+  ItemDetailViewModel::Instance()->CloseItemDetailAction.Add(this, &GoodsItem::OnCloseItemDetail);
 }
 
 void GoodsItem::OnCloseItemDetail() {
-  // UNWIRED(ItemDetailViewModel): CloseItemDetailAction.RemoveAll(this).
+  if (const auto detail = ItemDetailViewModel::Existing()) detail->CloseItemDetailAction.RemoveAll(this);
   LevelStateMachine::Instance()->ChangeState(LevelStateMachine::kNormalState);
   // All else is in the run's bag already.
   if (!data::IsGear(ItemType())) {

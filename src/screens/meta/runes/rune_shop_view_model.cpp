@@ -7,6 +7,7 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "foundation/serialization/json_extension.h"
 #include "screens/meta/rewards/video_offer.h"
+#include "screens/run/detail/item_detail_view_model.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/tutorial/game_tutorial_manager.h"
@@ -104,13 +105,16 @@ void RuneShopViewModel::ConfirmSelectRune() {
   if (!currentRune || currentRune->IsLocked()) return;
   Grant(*currentRune);
   CloseBox();
-  // UNWIRED(ItemDetailViewModel): CloseItemDetailAction = OnCloseItemDetail alone; then
-  // ViewPickupItemDetail(currentRune->ItemID(), data::ItemType::Rune, 0).
+  const auto detail = ItemDetailViewModel::Instance();
+  detail->CloseItemDetailAction.Clear();
+  detail->CloseItemDetailAction.Add(this, &RuneShopViewModel::OnCloseItemDetail);
+  detail->ViewPickupItemDetail(currentRune->ItemID(), data::ItemType::Rune, false);
   pendingContainer.clear();
 }
 
 void RuneShopViewModel::OnCloseItemDetail() {
-  // UNWIRED(ItemDetailViewModel): CloseItemDetailAction.RemoveAll(this).
+  // Taken off at once, or every later detail that closes would end a floor again.
+  if (const auto detail = ItemDetailViewModel::Existing()) detail->CloseItemDetailAction.RemoveAll(this);
   GetCurrentRuneItemFinish();
 }
 

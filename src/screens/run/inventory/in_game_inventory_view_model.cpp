@@ -10,6 +10,7 @@
 #include "player/input/game_input.h"
 #include "player/player_controller.h"
 #include "presentation/audio/game_audio_manager.h"
+#include "screens/run/character/in_game_character_view_model.h"
 #include "server/local_server_service.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/game_play_state_controller.h"
@@ -95,7 +96,7 @@ void InGameInventoryViewModel::OnWake() {
   }
   cacheMessage = data::InGameCacheManager::Instance().CacheMessage();
   UpdateKeyNumber();
-  // UNWIRED(InGameCharacterViewModel): characterViewModel = a new one with this model as its owner.
+  if (useExternalData) characterViewModel = std::make_shared<InGameCharacterViewModel>(*this);
   CreateCells();
 }
 
@@ -116,7 +117,7 @@ void InGameInventoryViewModel::OnGameFailedBoxOpened() {
 
 void InGameInventoryViewModel::InitOnStart() {
   if (std::exchange(initOnStart, true)) return;
-  // UNWIRED(InGameCharacterViewModel): Init, when there is one.
+  if (characterViewModel) characterViewModel->Init();
   SubscribeReplies();
   SubscribeRunBag();
   if (const auto hero = player::PlayerController::Existing(); hero && hero->AttributeContainer()) {
@@ -177,7 +178,7 @@ void InGameInventoryViewModel::OnDestroy() {
     Cache().PropertyChanged.RemoveAll(this);
   }
   data::PlayerCharacter::Instance().PropertyChanged.RemoveAll(this);
-  // UNWIRED(InGameCharacterViewModel): Release, when there is one.
+  if (characterViewModel) characterViewModel->Release();
 }
 
 void InGameInventoryViewModel::OnCacheChanged(Object&, PropertyName name) {
@@ -222,13 +223,17 @@ void InGameInventoryViewModel::ExitCommand() {
 void InGameInventoryViewModel::OnEnterChangeWeaponMenu() {
   const auto hero = player::PlayerController::Existing();
   currentWeaponInstanceID = hero ? hero->customization->currentWeaponInstance : 0;
-  // UNWIRED(InGameCharacterViewModel): when that is 0, the instance id of its first-weapon slot's model.
+  if (currentWeaponInstanceID == 0 && characterViewModel) {
+    currentWeaponInstanceID = characterViewModel->FirstWeapon()->SourceModel()->InstanceID();
+  }
   isInGameBag = true;
   titleName = shell::Localize(TranslationID::CharacterTitle);
   ChangeLevelState(LevelStateMachine::kPauseState);
   enterMenu = true;
-  // UNWIRED(InGameCharacterViewModel): UpdateSelectWeapon of its first-weapon slot's model; with a cachedContainer,
-  // UpdateAttributeData from it.
+  if (characterViewModel) {
+    characterViewModel->UpdateSelectWeapon(characterViewModel->FirstWeapon()->SourceModel());
+    if (const auto cached = characterViewModel->cachedContainer) characterViewModel->UpdateAttributeData(*cached);
+  }
   SetCurrentPanel(SelectPanel::Character);
   NotifyTableChanged.Raise(SelectPanel::Character, true);
   adventureDesc = shell::Localize("Adventure");
@@ -247,8 +252,9 @@ void InGameInventoryViewModel::OnExitChangeWeaponMenu() {
   if (isInGameBag) ClearBagNewFlags();
   isInGameBag = false;
   NotifyAllPropertiesChanged();
-  // UNWIRED(InGameCharacterViewModel): DoChangePlayerWeapon of GetWeaponByInstanceID(currentWeaponInstanceID), when
-  // that finds a model.
+  if (const auto inHand = GetWeaponByInstanceID(currentWeaponInstanceID); inHand && characterViewModel) {
+    characterViewModel->DoChangePlayerWeapon(inHand);
+  }
 }
 
 void InGameInventoryViewModel::SetCurrentPanel(SelectPanel value) {
@@ -258,7 +264,7 @@ void InGameInventoryViewModel::SetCurrentPanel(SelectPanel value) {
   if (!hero || !hero->customization) return;
   hero->customization->SetEnableGun(false);
   if (const auto animator = hero->Animator()) animator->Play("Null", 1, 0);
-  // UNWIRED(InGameCharacterViewModel): the customization shows its first-weapon slot's weapon.
+  if (characterViewModel) hero->customization->ChangeWeapon(characterViewModel->FirstWeapon()->SourceModel());
 }
 
 void InGameInventoryViewModel::SelectPanelOf(SelectPanel panel) {
@@ -270,7 +276,7 @@ void InGameInventoryViewModel::SelectPanelOf(SelectPanel panel) {
   switch (panel) {
     case SelectPanel::Character:
       titleName = shell::Localize(TranslationID::CharacterTitle);
-      // UNWIRED(InGameCharacterViewModel): UpdateSelectWeapon of its first-weapon slot's model.
+      if (characterViewModel) characterViewModel->UpdateSelectWeapon(characterViewModel->FirstWeapon()->SourceModel());
       break;
     case SelectPanel::Inventory:
       titleName = shell::Localize(TranslationID::InventoryTitle);

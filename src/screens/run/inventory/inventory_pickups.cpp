@@ -4,6 +4,7 @@
 #include "client/session/network_hold_manager.h"
 #include "data/config/game_data_set.h"
 #include "data/models/gear/equipment_item_model.h"
+#include "screens/run/character/in_game_character_view_model.h"
 #include "screens/run/in_game_kpi_manager.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/hints/toast_view_model.h"
@@ -78,7 +79,7 @@ bool InGameInventoryViewModel::CollectItem(const std::string& id, ItemType type,
       break;
     case ItemType::Rune:
       client::Server().StatisticsHandbookItems(id, ItemType::Rune, 1);
-      // UNWIRED(InGameCharacterViewModel): OnCollectRunes(id, isViewAdExtra).
+      if (characterViewModel) characterViewModel->OnCollectRunes(id, isViewAdExtra);
       if (changeResult) changeResult(PickItemResult::Success, 0);
       return false;
     default:
@@ -122,8 +123,6 @@ bool InGameInventoryViewModel::CollectWeaponItem(int instanceID, player::PickIte
     if (changeResult) changeResult(PickItemResult::Invalid, 0);
     return false;
   }
-  // UNWIRED(InGameCharacterViewModel): its currentWeapon shows the model when it is a weapon model; its ChangeItemType
-  // = the item type of the model's row.
   weaponOfferResult = std::move(changeResult);
   isNewFirearm = false;
   NotifyChangeWeaponOrEquipment(item->ItemID(), instanceID);
@@ -132,15 +131,16 @@ bool InGameInventoryViewModel::CollectWeaponItem(int instanceID, player::PickIte
 
 void InGameInventoryViewModel::NotifyChangeWeaponOrEquipment([[maybe_unused]] const std::string& id, int instanceID) {
   const ItemPtr item = FindItem(instanceID);
-  if (!item || !characterViewModel) {
+  const auto weapon = std::dynamic_pointer_cast<data::WeaponItemModel>(item);
+  if (!weapon || !characterViewModel) {
     // Nothing can show the offer: it is declined, so that the level goes on and the item stays where it lies.
     ChangeLevelState(LevelStateMachine::kNormalState);
     return AnswerWeaponOffer(PickItemResult::Fail, item ? instanceID : 0);
   }
-  // UNWIRED(InGameCharacterViewModel): its ChangeResult and isNewFirearm take over weaponOfferResult and isNewFirearm.
-  // Equipment → currentEquipment shows it; the slot of its EquipmentType (mask, back, stamp) → targetEquipment when
-  // filled, HasEquipment = filled; a weapon → currentWeapon shows it. Then ChangeItemType = its item type and open
-  // "ChangeWeaponMessageBox"; the panel answers the pick-up.
+  // The panel answers the pick-up from here on.
+  characterViewModel->ChangeResult = std::exchange(weaponOfferResult, nullptr);
+  characterViewModel->isNewFirearm = std::exchange(isNewFirearm, false);
+  characterViewModel->Offer(weapon);
 }
 
 int InGameInventoryViewModel::GetInstanceIDFromItemID(const std::string& id) const {

@@ -5,8 +5,10 @@
 #include "player/player_controller.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/particles/particle_player.h"
+#include "screens/run/character/in_game_character_view_model.h"
 #include "screens/run/in_game_kpi_manager.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
+#include "screens/run/status/in_game_attribute_flag_view_model.h"
 #include "shell/hints/toast_view_model.h"
 
 namespace screens {
@@ -117,13 +119,15 @@ void InGameInventoryViewModel::RemoveAttributePowerUpItem(const ItemPtr& item) {
   const auto same =
       std::ranges::find_if(attributePowerUpItems, [&](const auto& held) { return held->ItemID() == item->ItemID(); });
   if (same == attributePowerUpItems.end()) return;
-  // UNWIRED(InGameAttributeFlagViewModel): RemoveIconFlags(*same).
+  if (const auto flags = InGameAttributeFlagViewModel::Existing()) flags->RemoveIconFlags(**same);
   attributePowerUpItems.erase(same);
 }
 
 void InGameInventoryViewModel::UpdateCharacterAttributeView() {
-  // UNWIRED(InGameCharacterViewModel): each row of its characterAttributeList and extraAttributeList does
-  // UpdateAdditionView(attributePowerUpItems).
+  if (!characterViewModel) return;
+  for (const auto* list : {&characterViewModel->CharacterAttributeList(), &characterViewModel->ExtraAttributeList()}) {
+    for (const auto& row : *list) row->UpdateAdditionView(attributePowerUpItems);
+  }
 }
 
 }  // namespace screens

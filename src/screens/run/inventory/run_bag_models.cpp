@@ -3,11 +3,16 @@
 #include "data/config/game_data_set.h"
 #include "data/config/rows/shop_rows.h"
 #include "data/mirrors/bag_manager.h"
+#include "data/mirrors/player_character.h"
 #include "data/models/gear/equipment_item_model.h"
 #include "data/records/inventory_cache_message.h"
+#include "foundation/binding/model/command.h"
 #include "player/attributes/game_attribute_container.h"
+#include "player/customization/customization_controller.h"
 #include "player/player_controller.h"
+#include "screens/run/character/in_game_character_view_model.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
+#include "screens/run/status/in_game_attribute_flag_view_model.h"
 #include "shell/hints/toast_view_model.h"
 
 namespace screens {
@@ -71,7 +76,9 @@ void InGameInventoryViewModel::Adopt(const ItemPtr& item) {
 
 void InGameInventoryViewModel::AdoptWeapon(const player::OwnedGear& model) {
   instanceIDItems[model->InstanceID()] = model;
-  // UNWIRED(InGameCharacterViewModel): the select command is its UpdateSelectWeapon(model).
+  model->SetSelectCommand(MakeCommand(this, [this, chosen = std::weak_ptr(model)] {
+    if (const auto weapon = chosen.lock(); weapon && characterViewModel) characterViewModel->UpdateSelectWeapon(weapon);
+  }));
 }
 
 InGameInventoryViewModel::ItemPtr InGameInventoryViewModel::FindItem(int instanceID) const {
@@ -87,7 +94,7 @@ void InGameInventoryViewModel::AddPowerUp(const std::shared_ptr<data::PowerUpIte
     AddInventoryItemToCell(model);
   } else if (atLoad && row && row->Type == data::PowerUpType::Attribute) {
     attributePowerUpItems.push_back(model);
-    // UNWIRED(InGameAttributeFlagViewModel): AddPoweUpFlagItem(model).
+    if (const auto flags = InGameAttributeFlagViewModel::Existing()) flags->AddPoweUpFlagItem(*model);
   }
   if (atLoad && SoldBeforeTheRun(record->ItemID())) initialPowerUpItems.push_back(model);
 }
@@ -163,7 +170,7 @@ void InGameInventoryViewModel::OnPowerUpItemsChanged(const BagChange<data::Power
       continue;
     }
     DropBagItem(instanceID);
-    // UNWIRED(InGameAttributeFlagViewModel): RemoveIconFlags(model).
+    if (const auto flags = InGameAttributeFlagViewModel::Existing()) flags->RemoveIconFlags(*model);
     std::erase(attributePowerUpItems, model);
     std::erase(initialPowerUpItems, model);
   }
@@ -196,16 +203,24 @@ std::shared_ptr<data::EquipmentItemModel> InGameInventoryViewModel::CreateEquipm
 }
 
 void InGameInventoryViewModel::LoadStorageData() {
-  // UNWIRED(InGameCharacterViewModel): its first, second and firearm slots wrap the customization's mainWeaponModel,
-  // secondWeaponModel and firearmWeaponModel; its mask, back and stamp slots its maskModel, cloakModel and stampModel
-  // as equipment models.
+  const auto hero = player::PlayerController::Existing();
+  if (!characterViewModel || !hero || !hero->customization) return;
+  const player::CustomizationController& outfit = *hero->customization;
+  characterViewModel->FillSlots({outfit.mainWeaponModel, outfit.secondWeaponModel, outfit.firearmWeaponModel},
+                                {std::dynamic_pointer_cast<data::EquipmentItemModel>(outfit.maskModel),
+                                 std::dynamic_pointer_cast<data::EquipmentItemModel>(outfit.cloakModel),
+                                 std::dynamic_pointer_cast<data::EquipmentItemModel>(outfit.stampModel)});
 }
 
 void InGameInventoryViewModel::LoadBagData() {
   if (!useExternalData) return;
-  // UNWIRED(InGameCharacterViewModel): create it when there is none; its first, second and firearm slots wrap
-  // GetWeaponByInstanceID of PlayerCharacter's MainWeaponID, SecondWeaponID and FirearmWeaponID; its mask, back and
-  // stamp slots CreateEquipmentWeaponModel of HeadEquipmentID, BackEquipmentID and StampEquipmentID.
+  if (!characterViewModel) characterViewModel = std::make_shared<InGameCharacterViewModel>(*this);
+  const data::PlayerCharacter& player = data::PlayerCharacter::Instance();
+  characterViewModel->FillSlots(
+      {GetWeaponByInstanceID(player.MainWeaponID()), GetWeaponByInstanceID(player.SecondWeaponID()),
+       GetWeaponByInstanceID(player.FirearmWeaponID())},
+      {CreateEquipmentWeaponModel(player.HeadEquipmentID()), CreateEquipmentWeaponModel(player.BackEquipmentID()),
+       CreateEquipmentWeaponModel(player.StampEquipmentID())});
 }
 
 void InGameInventoryViewModel::OnReplyChangeWeapon(InventoryResult result, int instanceID,
@@ -214,8 +229,7 @@ void InGameInventoryViewModel::OnReplyChangeWeapon(InventoryResult result, int i
   if (result != InventoryResult::Success) return;
   const player::OwnedGear model = data::BagManager::Instance().WeaponDictionary().GetOr(instanceID);
   NotifyChangeWeapon.Raise(position, model, false);
-  // UNWIRED(InGameCharacterViewModel): for MainPosition, SecondPosition and GunPosition its first, second or firearm
-  // slot shows the model.
+  if (characterViewModel) characterViewModel->ShowInSlot(position, model);
   NotifyAllPropertiesChanged();
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/events/ui_queries.h"
 #include "game_support/run_test.h"
 #include "player/attributes/game_attribute_container.h"
+#include "screens/run/character/in_game_character_view_model.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/level_state_machine.h"
@@ -130,9 +131,15 @@ TEST_F(InventoryTest, AWeaponOfferKeepsItsOwnAnswerBesideASoulUpload) {
                                                         }});
   inventory->CollectItem("Soul_One", ItemType::Currency, 5,
                          {&listener, [&](PickItemResult result, int) { heard.emplace_back("soul", result); }});
+  ASSERT_TRUE(RunUntil([&] { return heard.size() == 1; }));
+  // The character panel offers the weapon; the player leaves it.
+  ASSERT_TRUE(inventory->CharacterViewModel());
+  ASSERT_TRUE(RunUntil([&] { return inventory->CharacterViewModel()->ChangeItemType() == ItemType::Weapon; }));
+  RunFor(0.5f);
+  inventory->CharacterViewModel()->CloseMessageBox();
   ASSERT_TRUE(RunUntil([&] { return heard.size() == 2; }));
   Step(3);
-  // Each caller hears its own answer, once. With nothing yet to show the offer, it is declined and the level goes on.
+  // Each caller hears its own answer, once, and the level goes on.
   EXPECT_EQ(std::ranges::count(heard, std::pair<std::string, PickItemResult>("soul", PickItemResult::Success)), 1);
   EXPECT_EQ(std::ranges::count(heard, std::pair<std::string, PickItemResult>("weapon", PickItemResult::Fail)), 1);
   EXPECT_EQ(heard.size(), 2u);
