@@ -112,6 +112,9 @@ void CharacterSelectedViewModel::OnStart() {
   inventory.CharacterSkinItems().CollectionChanged.Add(this, &T::OnSkinsChanged);
   if (const auto stage = MainMenuCustomizationController::Existing())
     stage->ChangeModelHandle = {this, &T::OnModelReady};
+  // Entering the hub put the stage away; the shrine opens this menu again, and its hero has to stand there anew.
+  shell::ScreenManagerEx::Instance()->RegisterStateEvent(Panels::CharacterSelectedMenu, {this, &T::ShowSelectedSkin},
+                                                         nullptr);
   StepAsideForBoxes();
 }
 
