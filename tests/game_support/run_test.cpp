@@ -7,6 +7,8 @@
 #include "dungeon/waves/enemy_spawner.h"
 #include "dungeon/waves/pre_spawn_controller.h"
 #include "foundation/serialization/json_extension.h"
+#include "screens/run/challenges/room_challenge_view_model.h"
+#include "shell/boxes/message_box_manager.h"
 #include "shell/game_data_manager.h"
 #include "shell/scenes/scene_loader_manager.h"
 
@@ -57,7 +59,15 @@ RoomDataContainer& RunTest::GoTo(std::string_view kind) {
   RoomDataContainer& room = *RunShortcuts::FindRoom(kind);
   RunShortcuts::MoveHeroInto(room);
   Step();
+  AcceptChallenge();
   return room;
+}
+
+void RunTest::AcceptChallenge() {
+  const auto& open = shell::MessageBoxManager::Instance()->MsgboxNameStack();
+  if (std::ranges::count(open, screens::RoomChallengeViewModel::kBox) == 0) return;
+  screens::RoomChallengeViewModel::Instance()->ExitCommand();
+  Step();
 }
 
 std::vector<Ref<SceneObject>> RunTest::AwaitWave() {

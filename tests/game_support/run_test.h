@@ -18,6 +18,8 @@ class RunTest : public GameTest {
   void RunUntilPlaying();
   /// See RunShortcuts::FindRoom. Throws when the floor has no such room.
   RoomDataContainer& GoTo(std::string_view kind);
+  /// Closes the box of a challenge that the room has just drawn, which lets the fight begin.
+  void AcceptChallenge();
   /// Waits until the whole of the current wave has landed, and gives its living enemies.
   std::vector<Ref<SceneObject>> AwaitWave();
   /// Slays all that comes, until the current room is cleared.

@@ -19,6 +19,7 @@ constexpr std::string_view kUsage = R"(Usage: wyrmvale-playtest [OPTION]... SCRI
   --clock ISO-TIME  the wall clock at launch, such as 2025-06-02T12:00:00
   --size WxH        the screen (default: 1280x720)
   --scene NAME      the first scene (default: Start)
+  --language CODE   the device's language, such as zh-CN (default: en-US)
 SCRIPT, or standard input for "-", has one command a line:
 )";
 
@@ -26,6 +27,7 @@ HeadlessHost::Settings ReadSettings(CommandLine& commandLine) {
   HeadlessHost::Settings settings;
   settings.dataDirectory = commandLine.TakeValue("--data-dir").value_or("");
   settings.screenSize = commandLine.TakeSize("--size").value_or(settings.screenSize);
+  settings.language = commandLine.TakeValue("--language").value_or(settings.language);
   if (const std::optional<std::string> text = commandLine.TakeValue("--seed")) {
     const std::optional<int64_t> seed = Text::ParseInt64(*text);
     if (!seed) throw UsageError("--seed needs a whole number");

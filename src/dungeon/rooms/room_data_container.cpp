@@ -17,6 +17,7 @@
 #include "dungeon/waves/pre_spawn_controller.h"
 #include "player/player_controller.h"
 #include "screens/meta/merchant/businessman.h"
+#include "screens/run/challenges/room_challenge_view_model.h"
 #include "screens/run/in_game_kpi_manager.h"
 #include "screens/run/indicators/enemy_position_monitor.h"
 #include "shell/hints/hint_controller.h"
@@ -80,7 +81,8 @@ void RoomDataContainer::EnterRoom() {
 }
 
 void RoomDataContainer::ActiveEnemy() {
-  // UNWIRED(RoomChallengeViewModel): LoadCurrentRoomChallengeMission(*this).
+  if (const auto challenge = screens::RoomChallengeViewModel::Existing())
+    challenge->LoadCurrentRoomChallengeMission(*this);
   ActiveRoomElements();
   explored = true;
   screens::ReportKPI(KPIType::ExploreRoom, -1);
@@ -115,15 +117,17 @@ void RoomDataContainer::Clear() {
   enemyAllDead = true;
   manager.OnRoomExplored();
   manager.CurrentRoomEnemyAllDead.Raise();
-  // UNWIRED(RoomChallengeViewModel): the result of EndCurrentRoomChallenge.
-  const auto challenge = HintController::SubCategory::None;
+  // The clear's own reports (time, health, energy) count toward the challenge that it ends.
+  ReportClear();
+  const auto challengeView = screens::RoomChallengeViewModel::Existing();
+  const auto challenge =
+      static_cast<HintController::SubCategory>(challengeView ? challengeView->EndCurrentRoomChallenge() : 0);
   manager.PlayOpenDoorAudio();
   if (const auto banner = HintController::Existing())
     banner->SetEnableHint(HintController::HintCategory::UnlockDoor, challenge);
   PlayerController& hero = *PlayerController::Instance();
   hero.characteristicController->ClearState(kHurtDamageUpClearTag);
   hero.clearAllEnemy = true;
-  ReportClear();
 }
 
 void RoomDataContainer::ReportClear() const {

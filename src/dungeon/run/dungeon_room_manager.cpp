@@ -18,7 +18,9 @@
 #include "player/customization/customization_controller.h"
 #include "player/player_controller.h"
 #include "screens/meta/runes/rune_shop_view_model.h"
+#include "screens/run/hints/mission_npc_hint_view_model.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
+#include "screens/run/pause/game_resume_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/game_data_manager.h"
 #include "shell/level/game_play_state_controller.h"
@@ -131,7 +133,7 @@ void DungeonRoomManager::ContinueDungeonWithStorageData() {
 
 void DungeonRoomManager::LoadNextLevelRoom() {
   if (subDungeonLevel != maxLevelEachStyle) {
-    // UNWIRED(MissionNpcHintViewModel): clear its list.
+    if (const auto hints = screens::MissionNpcHintViewModel::Existing()) hints->ClearMissionHint();
     LeaveFloor();
     GamePlayStateController::Instance()->StartLoadLevel(LoadAdditive(kLaterFloorScene), false, false);
     return;
@@ -182,7 +184,8 @@ void DungeonRoomManager::WinRun() {
   // The floor has gone from under the hero.
   player->SetActive(false);
   GamePlayStateController::Instance()->UpdateViewInfo();
-  // UNWIRED(GameResumeViewModel): SetPropertyOnSuccess, then open ScreenPanelsContainer::CompleteGameMessageBox.
+  screens::GameResumeViewModel::Instance()->SetPropertyOnSuccess();
+  shell::MessageBoxManager::Instance()->Open(shell::ScreenPanelsContainer::CompleteGameMessageBox);
 }
 
 std::shared_ptr<AsyncOperation> DungeonRoomManager::LoadAdditive(const std::string& sceneName) {

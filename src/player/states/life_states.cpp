@@ -12,6 +12,7 @@
 #include "player/states/player_state.h"
 #include "player/states/player_states.h"
 #include "screens/run/hud/game_gui_instance.h"
+#include "screens/run/revive/game_revive_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/game_play_state_controller.h"
 
@@ -80,7 +81,7 @@ class DeadViewState final : public PlayerState {
 
  private:
   void OnEnter() override {
-    // UNWIRED(GameReviveViewModel): EnterRevivePanel.
+    screens::GameReviveViewModel::EnterRevivePanel();
     owner->SetLockRevivePanel(true);
   }
 };

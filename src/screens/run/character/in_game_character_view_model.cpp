@@ -1,6 +1,7 @@
 #include "screens/run/character/in_game_character_view_model.h"
 
 #include "combat/characteristics/weapon_characteristic_controller.h"
+#include "combat/runes/rune_container.h"
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
@@ -409,7 +410,7 @@ void InGameCharacterViewModel::OnCollectRunes(const std::string& itemID, bool is
   }));
   runeDictionary[itemID] = rune;
   runeItemList.Add(rune);
-  // UNWIRED(RuneContainer): AddRuneEffect(*rune).
+  if (const auto runes = combat::RuneContainer::Existing()) runes->AddRuneEffect(rune);
   NotifyPropertyChanged("IsRuneContainer");
   if (scrollRectComponent) scrollRectComponent->SetHorizontal(runeItemList.Count() >= kScrollingRunes);
 }
@@ -419,7 +420,7 @@ void InGameCharacterViewModel::OnRemoveRune(const std::string& itemID) {
   if (!rune) return;
   runeDictionary.Remove(itemID);
   runeItemList.Remove(rune);
-  // UNWIRED(RuneContainer): RemoveRuneEffect(*rune).
+  if (const auto runes = combat::RuneContainer::Existing()) runes->RemoveRuneEffect(rune);
   NotifyPropertyChanged("IsRuneContainer");
 }
 

@@ -7,6 +7,7 @@
 #include "player/input/game_input.h"
 #include "presentation/camera/camera_effect_controller.h"
 #include "screens/run/hud/game_gui_instance.h"
+#include "screens/run/pause/game_resume_view_model.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
@@ -89,8 +90,7 @@ bool LevelViewModel::CanEnterLevel() const { return selectItem && selectItem->Va
 void LevelViewModel::EnterLevel() {
   if (!CanEnterLevel()) return;
   if (selectItem->NestData()->LevelID == kLeaveNode) {
-    // UNWIRED(GameResumeViewModel): OnExitGameCallback, as the pause box's give-up answer Yes does.
-    return;
+    return GameResumeViewModel::Instance()->OnExitGameCallback(shell::MessageBoxResult::Yes);
   }
   LeaveMap();
   dungeon::DungeonRoomManager& run = *dungeon::DungeonRoomManager::Instance();

@@ -1,0 +1,303 @@
+#include <gmock/gmock.h>
+
+#include "data/config/rows/level_rows.h"
+#include "data/mirrors/bag_manager.h"
+#include "data/mirrors/in_game_cache_manager.h"
+#include "data/mirrors/player_character.h"
+#include "data/saves/game_storage_message.h"
+#include "foundation/binding/model/command.h"
+#include "foundation/binding/registry/binding_manager.h"
+#include "foundation/serialization/json_extension.h"
+#include "game_support/run_test.h"
+#include "screens/run/challenges/room_challenge_view_model.h"
+#include "screens/run/ending/game_ending_view_model.h"
+#include "screens/run/hints/mission_npc_hint_view_model.h"
+#include "screens/run/pause/game_resume_view_model.h"
+#include "screens/run/revive/game_revive_view_model.h"
+#include "shell/boxes/message_box_manager.h"
+#include "shell/game_data_manager.h"
+#include "shell/hints/hint_controller.h"
+#include "shell/level/level_state_machine.h"
+
+namespace screens {
+namespace {
+
+using data::KPIType;
+using shell::LevelStateMachine;
+using shell::MessageBoxManager;
+
+/// The screens of a run, in the dungeon's own scene.
+class RunFlowTest : public dungeon::RunTest {
+ protected:
+  void SetUp() override { StartAt(1, 1); }
+
+  static bool IsOpen(std::string_view box) {
+    return std::ranges::count(MessageBoxManager::Instance()->MsgboxNameStack(), box) > 0;
+  }
+  /// The town is loaded by way of the loading screen.
+  void ExpectTownAhead() {
+    EXPECT_TRUE(RunUntil([] { return shell::GameDataManager::GetInstance()->NextSceneName == "MainMenu"; }));
+    RunFor(1);
+    // The town is another screen's, and may not be there.
+    for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("\"MainMenu\""));
+  }
+  static bool IsPaused() { return LevelStateMachine::Instance()->IsPaused(); }
+  /// As the command's button would.
+  static void Press(std::string_view source, std::string_view command) {
+    Value(BindingManager::Instance().GetSource(source)).Get(command).TryObject<ICommand>()->ExecuteIfAble();
+  }
+
+  /// Gives the room being fought these missions, with their progress, as a stored run would.
+  static void SetChallenge(const std::string& missions) {
+    data::GameStorageMessage storage;
+    storage.generalContainer["RoomChallengeViewModel"] = fmt::format(R"({{"dataList": [{}]}})", missions);
+    RoomChallengeViewModel::Instance()->Deserialize(storage);
+  }
+  static std::vector<std::string> Outcome() {
+    std::vector<std::string> lines;
+    for (const auto& mission : RoomChallengeViewModel::Instance()->MissionItemList()) {
+      lines.push_back(fmt::format("{} {} {}", mission->CurrentDoneProgress(), mission->IsDone(), mission->IsFail()));
+    }
+    return lines;
+  }
+  static std::string Stored(dungeon::IDungeonSerializer& screen, const char* key) {
+    data::GameStorageMessage storage;
+    screen.Serialize(storage);
+    const std::string* text = storage.generalContainer.Find(key);
+    return text ? *text : "";
+  }
+};
+
+TEST_F(RunFlowTest, ADrawnChallengeWaitsInItsBoxUntilAccepted) {
+  RoomChallengeViewModel& challenge = *RoomChallengeViewModel::Instance();
+  dungeon::RoomDataContainer& room = GoTo("Fight");
+  for (int draw = 0; draw < 30 && !challenge.ContainsMission(); ++draw) challenge.LoadCurrentRoomChallengeMission(room);
+  ASSERT_TRUE(challenge.ContainsMission());
+  Step();
+  EXPECT_TRUE(IsOpen(RoomChallengeViewModel::kBox));
+  EXPECT_TRUE(IsPaused());
+  AcceptChallenge();
+  EXPECT_FALSE(IsOpen(RoomChallengeViewModel::kBox));
+  EXPECT_FALSE(IsPaused());
+
+  dungeon::RoomDataContainer& start = GoTo("Start");
+  start.enemyAsset = nullptr;
+  challenge.ClearMissionList();
+  challenge.LoadCurrentRoomChallengeMission(start);
+  Step();
+  EXPECT_FALSE(challenge.ContainsMission());
+  EXPECT_FALSE(IsOpen(RoomChallengeViewModel::kBox));
+}
+
+TEST_F(RunFlowTest, AChallengeMetToTheEndIsWonAndOneMissedIsLost) {
+  GoTo("Fight");
+  SetChallenge(R"({"missionID": "NoFirearm"}, {"missionID": "Juggler"}, {"missionID": "FewHits"})");
+  for (int i = 0; i < 2; ++i) ReportKPI(KPIType::SwitchWeapon);
+  ReportKPI(KPIType::GetHurt);
+  const auto banner = shell::HintController::Instance();
+  ASSERT_TRUE(RunUntil([&] { return banner->CurrentCategory() == shell::HintController::HintCategory::None; }));
+  WinFight();
+  EXPECT_EQ(shell::HintController::Instance()->DetailCategory(), shell::HintController::SubCategory::MissionComplete);
+  EXPECT_EQ(Outcome(), (std::vector<std::string>{"0 true false", "2 true false", "1 true false"}));
+  EXPECT_EQ(Stored(*RoomChallengeViewModel::Instance(), "RoomChallengeViewModel"), "");
+  RunFor(2.1f);
+  EXPECT_FALSE(RoomChallengeViewModel::Instance()->ContainsMission());
+
+  RoomChallengeViewModel& challenge = *RoomChallengeViewModel::Instance();
+  SetChallenge(R"({"missionID": "FewHits"}, {"missionID": "Juggler"}, {"missionID": "Unknown"})");
+  ReportKPI(KPIType::GetHurt, 2);
+  EXPECT_EQ(Outcome(), (std::vector<std::string>{"2 true false", "0 false false"}));
+  ReportKPI(KPIType::GetHurt);
+  ReportKPI(KPIType::SwitchWeapon, 2);
+  EXPECT_EQ(Outcome(), (std::vector<std::string>{"3 false true", "2 true false"}));
+  EXPECT_EQ(challenge.EndCurrentRoomChallenge(), RoomChallengeViewModel::kMissed);
+  EXPECT_EQ(challenge.EndCurrentRoomChallenge(), RoomChallengeViewModel::kMissed);
+  RunFor(2.1f);
+  EXPECT_EQ(challenge.EndCurrentRoomChallenge(), RoomChallengeViewModel::kNoChallenge);
+  TakeWarnings();
+}
+
+TEST_F(RunFlowTest, AStoredChallengeKeepsItsProgressRoundedUp) {
+  GoTo("Fight");
+  SetChallenge(R"({"missionID": "FewRolls", "progress": 1}, {"missionID": "Swift"})");
+  RoomChallengeViewModel::Instance()->MissionItemList()[1]->SetCurrentDoneProgress(2.4f);
+  const std::string stored = Stored(*RoomChallengeViewModel::Instance(), "RoomChallengeViewModel");
+  EXPECT_EQ(stored, R"({"dataList":[{"missionID":"FewRolls","progress":1},{"missionID":"Swift","progress":3}]})");
+}
+
+TEST_F(RunFlowTest, HintsFollowTheirOwnMissionsAndComeBackWithoutTouchingOthers) {
+  MissionNpcHintViewModel& hints = *MissionNpcHintViewModel::Instance();
+  const auto cull = hints.AddMissionHint("Cull");
+  ASSERT_TRUE(cull);
+  EXPECT_EQ(hints.AddMissionHint("Cull"), cull);
+  const auto survey = hints.AddMissionHint("Survey");
+  EXPECT_EQ(hints.HintList().Count(), 2);
+  EXPECT_EQ(hints.AddMissionHint("Nobody's"), nullptr);
+  TakeWarnings();
+
+  int done = 0;
+  cull->MissionCompleteCallBack.Add(&hints, [&] { ++done; });
+  for (int i = 0; i < 4; ++i) ReportKPI(KPIType::KillEnemy);
+  EXPECT_EQ(hints.HintList()[0]->ProgressDesc(), "Foes left to slay: 6");
+  InGameKPIManager::Instance().UpdateKPIData(3, KPIType::ExploreRoom);
+  EXPECT_EQ(hints.HintList()[1]->ProgressDesc(), "Rooms left: 3");
+
+  GoTo("Fight");
+  SetChallenge(R"({"missionID": "FewHits", "progress": 1})");
+  const auto stored = run->GenerateStorageData();
+  hints.ClearMissionHint();
+  EXPECT_FALSE(hints.HaveMission());
+  hints.Deserialize(*stored);
+  ASSERT_EQ(hints.HintList().Count(), 2);
+  EXPECT_EQ(hints.HintList()[0]->ProgressDesc(), "Foes left to slay: 6");
+  EXPECT_EQ(hints.HintList()[1]->ProgressDesc(), "Rooms left: 2") << "one more room has been entered";
+  EXPECT_EQ(Outcome(), (std::vector<std::string>{"1 true false"}));
+  for (int i = 0; i < 10; ++i) ReportKPI(KPIType::KillEnemy);
+  EXPECT_EQ(hints.HintList()[0]->ProgressDesc(), "Foes left to slay: 0");
+  EXPECT_TRUE(hints.HintList()[0]->ComplateMission());
+  EXPECT_EQ(done, 0) << "the restored condition is a new one";
+
+  hints.RemoveMissionHint("Cull");
+  EXPECT_EQ(hints.HintList().Count(), 1);
+  EXPECT_EQ(survey->CurrentDoneProgress(), 2);
+}
+
+TEST_F(RunFlowTest, PausingWaitsForAThreeSecondCountdownInRealTime) {
+  GameResumeViewModel& pause = *GameResumeViewModel::Instance();
+  pause.PauseCommand();
+  Step();
+  EXPECT_TRUE(IsOpen(GameResumeViewModel::kPauseBox));
+  EXPECT_TRUE(IsPaused());
+  pause.ResumeCommand();
+  RunFor(1.5f);
+  pause.ResumeCommand();
+  EXPECT_EQ(pause.DownCount(), 2);
+  RunFor(1.7f);
+  EXPECT_EQ(pause.DownCount(), 0);
+  EXPECT_FALSE(IsPaused());
+  EXPECT_TRUE(IsOpen(GameResumeViewModel::kPauseBox));
+  RunFor(0.6f);
+  EXPECT_FALSE(IsOpen(GameResumeViewModel::kPauseBox));
+  EXPECT_FALSE(pause.EnableInputMask());
+
+  // Whoever paused the level first answers for resuming it.
+  LevelStateMachine::Instance()->ChangeState(LevelStateMachine::kPauseState);
+  pause.PauseCommand();
+  Step();
+  EXPECT_FALSE(IsOpen(GameResumeViewModel::kPauseBox));
+}
+
+TEST_F(RunFlowTest, StoringTheRunQuitsOnlyOnceItIsStored) {
+  GameResumeViewModel& pause = *GameResumeViewModel::Instance();
+  pause.PauseCommand();
+  Step();
+  pause.ExitApplication();
+  EXPECT_TRUE(pause.LockInput());
+  Facade().ReplySaveDungeonDataEvent.Raise(server::LevelResult::Failed);
+  EXPECT_FALSE(pause.LockInput());
+  Step();
+  EXPECT_FALSE(Engine::Current().QuitRequested());
+  EXPECT_TRUE(IsOpen(GameResumeViewModel::kPauseBox));
+  Facade().ReplySaveDungeonDataEvent.Raise(server::LevelResult::Success);
+  EXPECT_FALSE(Engine::Current().QuitRequested()) << "a reply to nobody's request";
+
+  pause.ExitApplication();
+  Step(2);
+  EXPECT_TRUE(Engine::Current().QuitRequested());
+  Server().LoadDungeonData();
+  EXPECT_EQ(std::get<0>(Await(Facade().ReplyLoadDungeonDataEvent)), server::LevelResult::Success);
+}
+
+TEST_F(RunFlowTest, GivingUpSendsTheHeroToTownWithoutItsLoot) {
+  SetPurse(0, 0);
+  GameResumeViewModel& pause = *GameResumeViewModel::Instance();
+  pause.PauseCommand();
+  Step();
+  pause.OnExitGameCallback(shell::MessageBoxResult::No);
+  Step();
+  EXPECT_TRUE(IsOpen(GameResumeViewModel::kPauseBox));
+  pause.OnExitGameCallback(shell::MessageBoxResult::Yes);
+  ExpectTownAhead();
+}
+
+TEST_F(RunFlowTest, TheFirstDeathOffersARevivalAndTheSecondEndsTheRun) {
+  hero->SetHP(0);
+  ASSERT_TRUE(RunUntil([] { return IsOpen(GameReviveViewModel::kPanel); }));
+  GameReviveViewModel& revive = *GameReviveViewModel::Instance();
+  EXPECT_TRUE(revive.CanRevive());
+  EXPECT_TRUE(revive.EnableContent());
+  EXPECT_TRUE(IsPaused());
+  EXPECT_EQ(revive.ReviveCost(), 50);
+  EXPECT_FALSE(revive.IsCanScrollLeft());
+  // The hero's setup reads no server data here, so the revival is free and immediate.
+  Press("GameReviveViewModel", "Revive");
+  Step();
+  EXPECT_FALSE(IsOpen(GameReviveViewModel::kPanel));
+  EXPECT_FALSE(IsPaused());
+  ASSERT_TRUE(RunUntil([&] { return !hero->IsDead(); }));
+
+  hero->SetHP(0);
+  ASSERT_TRUE(RunUntil([] { return IsOpen(GameResumeViewModel::kResultBox); }));
+  EXPECT_FALSE(IsOpen(GameReviveViewModel::kPanel));
+  EXPECT_TRUE(GameResumeViewModel::Instance()->EnableContent());
+  EXPECT_FALSE(GameResumeViewModel::Instance()->CompleteAllLevel());
+  Press("GameResumeViewModel", "ExitGameCommand");
+  ExpectTownAhead();
+}
+
+TEST_F(RunFlowTest, GivingUpOnThePanelOpensTheResultBox) {
+  hero->SetHP(0);
+  ASSERT_TRUE(RunUntil([] { return IsOpen(GameReviveViewModel::kPanel); }));
+  Press("GameReviveViewModel", "GameOver");
+  Step();
+  EXPECT_FALSE(IsOpen(GameReviveViewModel::kPanel));
+  EXPECT_TRUE(IsOpen(GameResumeViewModel::kResultBox));
+  EXPECT_FALSE(GameReviveViewModel::Instance()->EnableContent());
+}
+
+TEST_F(RunFlowTest, AClearedRunShowsItsEndingRewardsAndTheNextDifficulty) {
+  for (int i = 0; i < 3; ++i) ReportKPI(KPIType::KillEnemy);
+  GameResumeViewModel& result = *GameResumeViewModel::Instance();
+  result.SetPropertyOnSuccess();
+  MessageBoxManager::Instance()->Open(GameResumeViewModel::kResultBox);
+  Step();
+  Press("GameResumeViewModel", "ConfirmSuccessCommand");
+  GameEndingViewModel& ending = *GameEndingViewModel::Instance();
+  ASSERT_TRUE(RunUntil([&] { return IsOpen("UnlockEndingMessageBox"); }));
+  EXPECT_EQ(ending.ImageName(), "Ending_Dawn") << "Victor is done, Hoarder is not";
+  EXPECT_EQ(ending.GamePlus(), 1);
+  EXPECT_EQ(ending.Difficulty(), "Normal");
+  EXPECT_EQ(ending.AttackAddition(), "40%");
+  EXPECT_EQ(ending.HPAddition(), "60%");
+  Press("GameEndingViewModel", "EnterNextCommand");
+  Step(2);
+  EXPECT_TRUE(IsOpen("ThanksMessageBox"));
+  EXPECT_FALSE(IsOpen("UnlockEndingMessageBox"));
+  Press("GameEndingViewModel", "EnterNextCommand");
+  Step(2);
+  EXPECT_TRUE(IsOpen("RewardsMessageBox"));
+  ASSERT_EQ(ending.RewardsList().Count(), 1);
+  EXPECT_TRUE(ending.RewardsList()[0]->PlayOpen());
+  Press("GameEndingViewModel", "EnterNextCommand");
+  Step(2);
+  EXPECT_TRUE(IsOpen("UnlockLevelDiffcultyMessageBox")) << "the first clear of Normal";
+  Press("GameEndingViewModel", "EnterNextCommand");
+  ExpectTownAhead();
+}
+
+TEST(GameEndingTest, SeveralEarnedEndingsAreDrawnByWeight) {
+  auto light = std::make_shared<data::LevelEndingData>();
+  light->Random = 1;
+  auto heavy = std::make_shared<data::LevelEndingData>();
+  heavy->Random = 3;
+  const std::vector<std::shared_ptr<const data::LevelEndingData>> earned{light, heavy};
+  EXPECT_EQ(GameEndingViewModel::ChooseEnding(earned, 0.5f), light);
+  EXPECT_EQ(GameEndingViewModel::ChooseEnding(earned, 1), light);
+  EXPECT_EQ(GameEndingViewModel::ChooseEnding(earned, 1.01f), heavy);
+  EXPECT_EQ(GameEndingViewModel::ChooseEnding(earned, 9), light) << "past the sum, the first";
+  EXPECT_EQ(GameEndingViewModel::ChooseEnding({heavy}, 0.5f), heavy);
+  EXPECT_EQ(GameEndingViewModel::ChooseEnding({}, 0.5f), nullptr);
+}
+
+}  // namespace
+}  // namespace screens
