@@ -28,6 +28,7 @@ TEST_F(BossBattleTest, TheCameraDrawsBackForTheFightAndComesNearAgainAfterIt) {
   MeetTheBoss();
   ASSERT_TRUE(RunUntil([&] { return director->EnableBossHp(); }));
   EXPECT_GT(camera->OrthographicSize(), sizeBefore);
+  Step(30);
   WinFight();
   ASSERT_TRUE(RunUntil([&] { return !director->EnableBossHp(); }));
   Step(120);
