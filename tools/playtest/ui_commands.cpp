@@ -103,7 +103,8 @@ void UntilPressable(Playtest& playtest, const Arguments& arguments) {
 
 const Commands kCommands{
     {"buttons", "list what can be pressed now", ListButtons},
-    {"tap OBJECT [SECONDS]", "press its middle; OBJECT is a name or the end of a path, and NAME#N the Nth of that name", Tap},
+    {"tap OBJECT [SECONDS]", "press its middle; OBJECT is a name or the end of a path, and NAME#N the Nth of that name",
+     Tap},
     {"drag OBJECT DX DY [SECONDS]", "drag from its middle by pixels, y up, and hold there", Drag},
     {"until visible OBJECT", "run until it is drawn", UntilVisible},
     {"until hidden OBJECT", "run until it is not", UntilHidden},

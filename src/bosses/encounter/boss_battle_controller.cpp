@@ -149,8 +149,9 @@ void BossBattleController::Describe(Type<BossBattleController>& type) {
 
 void BossBattleController::OnWake() {
   hsm.SetEnableDebug(enableDebug);
-  hsm.Init(MakeStates<IdleState, CameraFocusBossState, CameraZoomOutState, CameraMoveState, CameraZoomInState>(*this, hsm),
-           "IdleState");
+  hsm.Init(
+      MakeStates<IdleState, CameraFocusBossState, CameraZoomOutState, CameraMoveState, CameraZoomInState>(*this, hsm),
+      "IdleState");
 }
 
 void BossBattleController::OnFrame() {

@@ -1,4 +1,5 @@
 #include "bosses/encounter/boss_battle_controller.h"
+
 #include "engine/render/camera.h"
 #include "game_support/run_test.h"
 #include "presentation/camera/camera_effect_controller.h"
