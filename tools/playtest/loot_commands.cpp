@@ -3,7 +3,9 @@
 #include "command.h"
 #include "dungeon/drops/drop_manager.h"
 #include "engine/reflect/enum.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
+#include "presentation/camera/camera_follow_controller.h"
 #include "player/player_controller.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 
@@ -54,7 +56,17 @@ void Give(Playtest& playtest, const Arguments& arguments) {
   if (answer != player::PickItemResult::Success) throw Failure("the bag did not take it");
 }
 
+void GoTo(Playtest& playtest, const Arguments& arguments) {
+  const Ref<SceneObject> place = Scenes::FindObject(arguments[0]);
+  if (!place) throw Failure("there is no such object");
+  const Vec3 at = place->Position() + Vec3(arguments.Number(1), 0, arguments.Number(2, -1));
+  Hero().Self().SetPosition(at);
+  presentation::CameraFollowController::Instance()->ForceUpdatePosition(at);
+  playtest.Settle();
+}
+
 const Commands kCommands{
+    {"go OBJECT [DX] [DZ]", "put the hero beside an object of the floor, by default a metre nearer the camera", GoTo},
     {"place TEMPLATE [METRES]", "set a template down before the hero, such as Loot/LockedChest", Place},
     {"drop ITEM TYPE [METRES]", "drop an item before the hero, as a slain enemy does: drop Axe_A Weapon", DropItem},
     {"give ITEM TYPE [NUMBER]", "put an item into the run's bag, as a pick-up does: give PowerUp3 PowerUp", Give},
