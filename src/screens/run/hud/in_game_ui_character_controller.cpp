@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderers/sprite_renderer.h"
+#include "engine/ui/sprites/sprite.h"
 #include "foundation/binding/converters/sprite_converters.h"
 #include "player/customization/customization_controller.h"
 #include "player/customization/weapon_template.h"
@@ -176,7 +177,9 @@ void InGameUICharacterController::ShowHeldItem(const data::IInventoryItem& item)
     if (const auto config = colors ? colors->GetConfig(colorKey) : std::nullopt) glowRenderer->SetColor(config->colorA);
   }
   const auto converter = foundation::ValueConverterProvider::Instance().GetValueConverter(converterName);
-  if (!itemRenderer || !converter.As<foundation::SpriteNameConverter>()) return;
+  // Only a converter that makes sprites can fill the renderer.
+  const bool makesSprites = converter.As<foundation::IconNameConverter>() || converter.As<foundation::SpriteNameConverter>();
+  if (!itemRenderer || !makesSprites) return;
   const Value icon = converter->Convert(iconName, ShapeOf<Value>());
   itemRenderer->SetSprite(icon.TryObject<Sprite>() ? icon.As<std::shared_ptr<Sprite>>() : nullptr);
 }

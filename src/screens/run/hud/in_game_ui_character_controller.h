@@ -6,6 +6,11 @@
 #include "foundation/namespaces.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 
+namespace engine {
+class Camera;
+class SpriteRenderer;
+}
+
 namespace screens {
 
 /// Brings the hero's own figure into the bag's pages while the bag is open: armed on the character page, empty-handed
@@ -40,7 +45,7 @@ class InGameUICharacterController : public Component {
   Ref<SceneObject> holdItem;
   Ref<SpriteRenderer> itemRenderer;
   Ref<SpriteRenderer> glowRenderer;
-  std::string converterName = "SpriteNameConverter";
+  std::string converterName = "IconNameConverter";
 
   Ref<SceneObject> root;
   bool needWeapon = false;

@@ -13,6 +13,7 @@
 #include "engine/ui/events/ui_queries.h"
 #include "game_support/run_test.h"
 #include "engine/animation/animator.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "player/attributes/game_attribute_container.h"
 #include "player/customization/customization_controller.h"
 #include "player/customization/weapon_template.h"
@@ -339,7 +340,7 @@ TEST_F(InventoryTest, TheHeroStandsInEachPageOfTheBagArmedOnlyOnTheCharacterPage
 
   Tap("ChangeWeaponMenu/Window/Close");
   ASSERT_TRUE(RunUntil([&] { return !inventory->IsInGameBag(); }));
-  EXPECT_EQ(model.Parent(), hero->Self());
+  EXPECT_EQ(model.Parent().Get(), &hero->Self());
   EXPECT_EQ(model.SiblingIndex(), 0);
   EXPECT_EQ(model.Layer(), layer);
   EXPECT_TRUE(weaponShown());
