@@ -5,8 +5,8 @@
 #include "engine/reflect/enum.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
-#include "presentation/camera/camera_follow_controller.h"
 #include "player/player_controller.h"
+#include "presentation/camera/camera_follow_controller.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 
 namespace playtest {

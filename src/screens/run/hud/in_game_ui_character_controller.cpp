@@ -178,7 +178,8 @@ void InGameUICharacterController::ShowHeldItem(const data::IInventoryItem& item)
   }
   const auto converter = foundation::ValueConverterProvider::Instance().GetValueConverter(converterName);
   // Only a converter that makes sprites can fill the renderer.
-  const bool makesSprites = converter.As<foundation::IconNameConverter>() || converter.As<foundation::SpriteNameConverter>();
+  const bool makesSprites =
+      converter.As<foundation::IconNameConverter>() || converter.As<foundation::SpriteNameConverter>();
   if (!itemRenderer || !makesSprites) return;
   const Value icon = converter->Convert(iconName, ShapeOf<Value>());
   itemRenderer->SetSprite(icon.TryObject<Sprite>() ? icon.As<std::shared_ptr<Sprite>>() : nullptr);

@@ -227,8 +227,8 @@ void InGameInventoryViewModel::OnReplyTransport(InventoryResult result) {
   isUseAlchemy = true;
   viewAlchemyItems.clear();
   for (const ItemPtr& item : alchemyItemList) {
-    const auto sent = std::ranges::find_if(
-        allalchemyItemList, [&](const auto& entry) { return entry->ItemID() == item->ItemID(); });
+    const auto sent =
+        std::ranges::find_if(allalchemyItemList, [&](const auto& entry) { return entry->ItemID() == item->ItemID(); });
     if (sent != allalchemyItemList.end()) {
       (*sent)->SetNumber((*sent)->Number() + item->Number());
     } else {
