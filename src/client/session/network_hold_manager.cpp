@@ -54,14 +54,14 @@ void NetworkHoldManager::OpenNetworkMessageBox(Callback<> timeoutAction) {
 void NetworkHoldManager::PendingNetworkHandle(Callback<> timeoutAction) { StartHold(std::move(timeoutAction), false); }
 
 void NetworkHoldManager::CloseNetworkMessageBox() {
-  CloseWaitingBox();
+  CloseOwnBox();
   timeoutTask.Stop();
 }
 
 void NetworkHoldManager::StartHold(Callback<> timeoutAction, bool showsBox) {
   if (CheckNetworkIsBusy()) return;
   if (showsBox) OpenWaitingBox();
-  noMessageBox = !showsBox;
+  boxShown = showsBox;
   callback = std::move(timeoutAction);
   timeoutTask.Start(networkTimeout, {this, &NetworkHoldManager::OnHoldTimeout});
 }
@@ -139,8 +139,8 @@ void NetworkHoldManager::QuitGame() {
   Engine::Current().Quit();
 }
 
-void NetworkHoldManager::CloseOwnBox() const {
-  if (!noMessageBox) CloseWaitingBox();
+void NetworkHoldManager::CloseOwnBox() {
+  if (std::exchange(boxShown, false)) CloseWaitingBox();
 }
 
 void NetworkHoldManager::PauseLevel() const {

@@ -43,7 +43,8 @@ class NetworkHoldManager : public Component, public SceneSingleton<NetworkHoldMa
   void EndRecovery();
   void QuitGame();
 
-  void CloseOwnBox() const;
+  /// Once per hold: a box that was never shown, or is shut already, is left alone.
+  void CloseOwnBox();
   void PauseLevel() const;
   void ResumeLevel() const;
 
@@ -54,7 +55,8 @@ class NetworkHoldManager : public Component, public SceneSingleton<NetworkHoldMa
   /// Apart from the hold's, so that a late reply cannot leave a recovery without an end.
   Timeout recoveryTask;
   Callback<> callback;
-  bool noMessageBox = false;
+  /// The current hold's waiting box is queued or open.
+  bool boxShown = false;
   Status currentStatus = Status::Normal;
 };
 

@@ -85,13 +85,20 @@ void MessageBoxManager::RemoveFromStack(const std::string& name) {
 }
 
 void MessageBoxManager::ClosePending(std::string messageBoxName, bool isCallback) {
-  Close(messageBoxName, isCallback);
-  if (curPendingMsgBoxItem && curPendingMsgBoxItem->messageBoxName == messageBoxName) {
-    curPendingMsgBoxItem.reset();
+  const bool current = curPendingMsgBoxItem && curPendingMsgBoxItem->messageBoxName == messageBoxName;
+  const bool shown = current || messageBoxName == currentOpenMSG || std::ranges::count(msgboxNameStack, messageBoxName);
+  const auto waiting = std::ranges::find(messageBoxPendingList, messageBoxName, &MessageBoxPendingItem::messageBoxName);
+  // A box still waiting for its turn has never been shown: it is only withdrawn, and the open boxes stay as they are.
+  if (waiting != messageBoxPendingList.end() && !shown) {
+    messageBoxPendingList.erase(waiting);
     return;
   }
-  const auto waiting = std::ranges::find(messageBoxPendingList, messageBoxName, &MessageBoxPendingItem::messageBoxName);
-  if (waiting != messageBoxPendingList.end()) messageBoxPendingList.erase(waiting);
+  Close(messageBoxName, isCallback);
+  if (current) {
+    curPendingMsgBoxItem.reset();
+  } else if (waiting != messageBoxPendingList.end()) {
+    messageBoxPendingList.erase(waiting);
+  }
 }
 
 const std::string& MessageBoxManager::CurrentBoxName() const {

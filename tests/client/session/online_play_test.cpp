@@ -171,9 +171,16 @@ TEST_F(OnlinePlayTest, AnExpiredHoldPausesTheLevelUntilTheSessionIsBack) {
   LogIn();
   server->On(Request::Reconnect, nullptr);
   int expiries = 0;
-  hold->OpenNetworkMessageBox({this, [&] { ++expiries; }});
+  int closings = 0;
+  shell::MessageBoxManager::Instance()->RegisterStateEvent("NetworkMessageBox", {}, {this, [&] { ++closings; }});
+  // Like the run's weapon offer, the screen ends the hold from its own time-out action.
+  hold->OpenNetworkMessageBox({this, [&] {
+                                 ++expiries;
+                                 hold->CloseNetworkMessageBox();
+                               }});
   Pass(11);
   EXPECT_EQ(expiries, 1);
+  EXPECT_EQ(closings, 1);
   EXPECT_TRUE(level->IsPaused());
   EXPECT_TRUE(hold->CheckNetworkIsBusy());
   EXPECT_EQ(server->CountOf(Request::Reconnect), 1);
@@ -184,6 +191,7 @@ TEST_F(OnlinePlayTest, AnExpiredHoldPausesTheLevelUntilTheSessionIsBack) {
   EXPECT_FALSE(hold->CheckNetworkIsBusy());
   EXPECT_THAT(Boxes(), IsEmpty());
   EXPECT_EQ(Toast(), "Reconnected");
+  EXPECT_EQ(closings, 1);
 }
 
 TEST_F(OnlinePlayTest, AHoldThatExpiresWithoutAConnectionOpensOneAndLogsInAgain) {
@@ -222,6 +230,20 @@ TEST_F(OfflinePlayTest, OpensNoSocketAndAnExpiredHoldOnlyEnds) {
   EXPECT_TRUE(expired);
   EXPECT_FALSE(hold->CheckNetworkIsBusy());
   EXPECT_FALSE(NetworkCore::Instance().Client()->IsRunning());
+}
+
+TEST_F(OfflinePlayTest, AWaitingBoxThatNeverOpenedIsNotClosedUnderADialog) {
+  Instantiate(Templates::Load("Shell/Root"));
+  const auto boxes = shell::MessageBoxManager::Instance();
+  const auto hold = NetworkHoldManager::Instance();
+  boxes->Open("GeneralMessageBox");
+  Step();
+  hold->OpenNetworkMessageBox();
+  hold->CloseNetworkMessageBox();
+  Step(2);
+  EXPECT_THAT(TakeWarnings(), IsEmpty());
+  EXPECT_THAT(boxes->MsgboxNameStack(), ElementsAre("GeneralMessageBox"));
+  EXPECT_EQ(boxes->CurrentOpenMSG(), "GeneralMessageBox");
 }
 
 }  // namespace

@@ -152,6 +152,25 @@ TEST_F(MenusAndBoxesTest, TheQueueGoesByPriorityThenByArrivalAndForgetsWhatWasWi
   EXPECT_THAT(answers, ElementsAre("early Cancel", "next Cancel", "late Cancel"));
 }
 
+TEST_F(MenusAndBoxesTest, ABoxWithdrawnBeforeItsTurnLeavesTheOpenBoxesAlone) {
+  boxes->Open(GeneralMessageBox, Asking("dialog"));
+  boxes->PendingOpen(NetworkMessageBox);
+  boxes->ClosePending(NetworkMessageBox, true);
+  Step(2);
+  EXPECT_THAT(TakeWarnings(), IsEmpty());
+  EXPECT_THAT(boxes->MsgboxNameStack(), ElementsAre(GeneralMessageBox));
+  EXPECT_EQ(boxes->CurrentOpenMSG(), GeneralMessageBox);
+  EXPECT_FALSE(menus->IsPanelOpened(NetworkMessageBox));
+  EXPECT_THAT(answers, IsEmpty());
+
+  // Its turn comes while the dialog is open; now it is shown, and closing it under nothing is in order.
+  boxes->PendingOpen(NetworkMessageBox);
+  Step(2);
+  boxes->ClosePending(NetworkMessageBox, true);
+  EXPECT_THAT(TakeWarnings(), IsEmpty());
+  EXPECT_THAT(boxes->MsgboxNameStack(), ElementsAre(GeneralMessageBox));
+}
+
 TEST_F(MenusAndBoxesTest, ABoxOpensAgainAfterClosingUnderAnotherOrByAMenu) {
   boxes->Open(GeneralMessageBox);
   boxes->Open(YesNoMessageBox);
