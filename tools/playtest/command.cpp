@@ -17,6 +17,11 @@ std::map<std::string_view, Command>& Table() {
   return table;
 }
 
+std::map<std::string_view, Readings::Read>& ReadingTable() {
+  static std::map<std::string_view, Readings::Read> table;
+  return table;
+}
+
 std::vector<std::string> Words(std::string_view line) {
   std::istringstream stream{std::string(line)};
   std::vector<std::string> words;
@@ -67,6 +72,16 @@ void Commands::Run(Playtest& playtest, std::string_view line) {
     }
   }
   throw Failure("there is no such command");
+}
+
+Readings::Readings(std::initializer_list<std::pair<std::string_view, Read>> readings) {
+  for (const auto& [name, read] : readings) ReadingTable().emplace(name, read);
+}
+
+std::optional<Value> Readings::Find(std::string_view name) {
+  const auto found = ReadingTable().find(name);
+  if (found == ReadingTable().end()) return std::nullopt;
+  return found->second();
 }
 
 std::string Commands::Help() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -49,6 +50,11 @@ class Playtest {
   /// In seconds of the game's real time.
   void SetTimeout(float seconds) { timeout = seconds; }
 
+  /// What the script has noted down, by name. It outlasts a restart, so that the game can be compared with itself.
+  void Note(const std::string& name, std::string text) { notes[name] = std::move(text); }
+  /// Null when nothing has that name.
+  const std::string* Noted(const std::string& name) const;
+
   void SaveScreenshot(const std::string& path);
   Json Summary() const;
 
@@ -60,6 +66,7 @@ class Playtest {
   std::string lastScene;
   std::vector<float> frameMilliseconds;
   std::optional<DrawStatistics> lastShot;
+  std::map<std::string, std::string> notes;
 };
 
 }  // namespace playtest

@@ -1,0 +1,35 @@
+// What a run holds that no screen binds to, read as a source's values are.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "command.h"
+#include "dungeon/rooms/room_data_container.h"
+#include "dungeon/run/dungeon_room_manager.h"
+#include "engine/reflect/enum.h"
+#include "engine/scene/scenes.h"
+#include "screens/meta/merchant/goods_item.h"
+
+namespace playtest {
+namespace {
+
+/// The wares still for sale on the floor, in the order of their stands.
+Value Goods() {
+  std::vector<std::string> goods;
+  for (const Ref<screens::GoodsItem>& stand : Scenes::FindComponents<screens::GoodsItem>()) {
+    if (!stand->IsSold()) goods.push_back(fmt::format("{} {}", stand->ItemID(), EnumName(stand->ItemType())));
+  }
+  return Value(fmt::format("[{}]", fmt::join(goods, ", ")));
+}
+
+/// The room the hero is in, and whether its doors are shut.
+Value Room() {
+  const auto run = dungeon::DungeonRoomManager::Existing();
+  const dungeon::RoomDataContainer* room = run ? run->CurrentRoom().Get() : nullptr;
+  if (!room) return {};
+  return Value(fmt::format("{} {}", room->Self().Name(), EnumName(room->roomState)));
+}
+
+const Readings kReadings{{"Goods", &Goods}, {"Room", &Room}};
+
+}  // namespace
+}  // namespace playtest
