@@ -3,9 +3,12 @@
 #include <fmt/ranges.h>
 
 #include "command.h"
+#include "dungeon/drops/blueprint_drop_item.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
+#include "dungeon/waves/enemy_spawner.h"
 #include "engine/reflect/enum.h"
+#include "enemies/body/pluggable_enemy.h"
 #include "engine/scene/scenes.h"
 #include "screens/meta/merchant/goods_item.h"
 
@@ -21,6 +24,25 @@ Value Goods() {
   return Value(fmt::format("[{}]", fmt::join(goods, ", ")));
 }
 
+/// What lies on the floor to be picked up, in the order it was dropped.
+Value Loot() {
+  std::vector<std::string> loot;
+  for (const Ref<dungeon::BlueprintDropItem>& item : Scenes::FindComponents<dungeon::BlueprintDropItem>()) {
+    loot.push_back(fmt::format("{} {}", item->ItemID(), EnumName(item->ItemType())));
+  }
+  return Value(fmt::format("[{}]", fmt::join(loot, ", ")));
+}
+
+/// The living enemies, with their health.
+Value Enemies() {
+  std::vector<std::string> enemies;
+  for (const Ref<SceneObject>& enemy : dungeon::EnemySpawner::Instance()->CurrentAliveEnemy()) {
+    const auto body = enemy->GetComponent<enemies::PluggableEnemy>();
+    enemies.push_back(body ? fmt::format("{} {:g}", enemy->Name(), body->HP()) : enemy->Name());
+  }
+  return Value(fmt::format("[{}]", fmt::join(enemies, ", ")));
+}
+
 /// The room the hero is in, and whether its doors are shut.
 Value Room() {
   const auto run = dungeon::DungeonRoomManager::Existing();
@@ -29,7 +51,7 @@ Value Room() {
   return Value(fmt::format("{} {}", room->Self().Name(), EnumName(room->roomState)));
 }
 
-const Readings kReadings{{"Goods", &Goods}, {"Room", &Room}};
+const Readings kReadings{{"Goods", &Goods}, {"Loot", &Loot}, {"Room", &Room}, {"Enemies", &Enemies}};
 
 }  // namespace
 }  // namespace playtest
