@@ -1,5 +1,6 @@
 // Short cuts to the moments that end or turn a run.
 
+#include "client/client_service.h"
 #include "command.h"
 #include "engine/reflect/enum.h"
 #include "player/player_controller.h"
@@ -22,9 +23,22 @@ void Report(Playtest& playtest, const Arguments& arguments) {
   playtest.Step();
 }
 
+/// Stores the word that the tutorial's last lesson stores, so that the next launch goes straight to the hub.
+void SkipTutorial(Playtest& playtest, const Arguments&) {
+  std::optional<server::TutorialResult> answer;
+  const Ref<SceneObject> listener = SceneObject::Create("TutorialSkip");
+  client::ClientService::Instance().ReplySetTriggerTutorialStateEvent.Add(
+      listener.Get(), [&](server::TutorialResult result, uint32_t) { answer = result; });
+  client::Server().SetTriggerTutorialState(1);
+  for (int frame = 0; frame < 60 && !answer; ++frame) playtest.Step();
+  Destroy(listener);
+  if (answer != server::TutorialResult::Success) throw Failure("the tutorial's flag was not stored");
+}
+
 const Commands kCommands{
     {"die", "the hero loses all its health", Die},
     {"report COUNTER [AMOUNT]", "count something that happened in the run, such as KillEnemy", Report},
+    {"skip tutorial", "store the tutorial as done; a restart then leads to the hub", SkipTutorial},
 };
 
 }  // namespace

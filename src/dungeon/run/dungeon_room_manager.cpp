@@ -27,6 +27,7 @@
 #include "shell/level/level_state_machine.h"
 #include "shell/localization/localization.h"
 #include "shell/scenes/scene_loader_manager.h"
+#include "shell/tutorial/game_tutorial_manager.h"
 
 namespace dungeon {
 namespace {
@@ -160,6 +161,7 @@ void DungeonRoomManager::JumpToFloor(int level, int floor) {
 }
 
 void DungeonRoomManager::TelepotorToMainMenu() {
+  shell::Tutorial::EndStage(shell::GuideStageType::DungeonTutorialRoom);
   shell::SceneLoaderManager::LoadScene(shell::SceneLoaderManager::kHubScene);
 }
 

@@ -80,6 +80,7 @@ bool GameTutorialManager::BringToHead(GuideStepType type) {
   if (!step->forceStep) return false;
   overlay.Clear(tutorialSteps.front());
   tutorialModel = nullptr;
+  awaitsModel = false;
   tutorialSteps.erase(tutorialSteps.begin(), step);
   return true;
 }
@@ -125,6 +126,7 @@ bool GameTutorialManager::Present(const TutorialGuideStep& step) {
       return displayObjectDic.Contains(step.displayObjecType);
     case TutorialType::ModelPosition:
       tutorialModel = modelDic.GetOr(step.tutorialModelType);
+      awaitsModel = !tutorialModel;
       return tutorialModel != nullptr;
     case TutorialType::None:
       break;
@@ -150,10 +152,23 @@ void GameTutorialManager::ContinueStep(GuideStepType type) {
   ReportProgress(type);
 }
 
+void GameTutorialManager::EndStage(GuideStageType type) {
+  if (!CurrentTutorialStep() || currentTutorial != type) return;
+  overlay.Clear(tutorialSteps.front());
+  overlay.BlockTouches(false);
+  tutorialSteps.clear();
+  tutorialModel = nullptr;
+  awaitsModel = false;
+  timer.reset();
+  currentTutorial = GuideStageType::None;
+  SetGameRunning(true);
+}
+
 void GameTutorialManager::LeaveStep() {
   const TutorialGuideStep step = tutorialSteps.front();
   tutorialSteps.pop_front();
   tutorialModel = nullptr;
+  awaitsModel = false;
   timer.reset();
   overlay.Clear(step);
   if (step.savaFlag) Save(step.tutorialFlag);
@@ -180,6 +195,10 @@ void GameTutorialManager::PutButtonToDic(ButtonConfig type, const Ref<ITutorialB
 
 void GameTutorialManager::PutModelToDic(TutorialModelConfig type, const Ref<ITutorialModel>& item) {
   if (!modelDic[type]) modelDic[type] = item;
+  if (awaitsModel && CurrentTutorialStep()->tutorialModelType == type) {
+    awaitsModel = false;
+    tutorialModel = modelDic[type];
+  }
 }
 
 void GameTutorialManager::RegisterDisplayObject(DisplayObjectConfig type, SceneObject& viewNode) {
@@ -215,6 +234,10 @@ void Tutorial::AchiveStep(GuideStageType stage, GuideStepType step) {
 
 void Tutorial::ContinueStep(GuideStepType step) {
   if (const auto manager = GameTutorialManager::Instance()) manager->ContinueStep(step);
+}
+
+void Tutorial::EndStage(GuideStageType stage) {
+  if (const auto manager = GameTutorialManager::Instance()) manager->EndStage(stage);
 }
 
 }  // namespace shell

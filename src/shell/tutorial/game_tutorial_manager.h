@@ -31,6 +31,8 @@ class GameTutorialManager : public BindableBehaviour, public SceneSingleton<Game
   void ContinueStep();
   /// The player has reached what a step of this event was pointing at.
   void ContinueStep(GuideStepType type);
+  /// Forgets the steps of the stage when the situation that it teaches is over, so that none waits in the next scene.
+  void EndStage(GuideStageType type);
 
   /// The one that is shown or awaited; null when no stage runs.
   const TutorialGuideStep* CurrentTutorialStep() const {
@@ -85,6 +87,8 @@ class GameTutorialManager : public BindableBehaviour, public SceneSingleton<Game
   OrderedMap<TutorialModelConfig, Ref<ITutorialModel>> modelDic;
   OrderedMap<DisplayObjectConfig, std::vector<TutorialDisplayObjectConfig>> displayObjectDic;
   Ref<ITutorialModel> tutorialModel;
+  /// The head step points at a 3D object that has yet to register: one made as the player arrives comes a frame late.
+  bool awaitsModel = false;
   std::string tutorialText;
   std::string imageTutorialName;
 };
@@ -96,6 +100,7 @@ const TutorialGuideStep* CurrentStep();
 void AchiveStep(GuideStepType step);
 void AchiveStep(GuideStageType stage, GuideStepType step);
 void ContinueStep(GuideStepType step);
+void EndStage(GuideStageType stage);
 
 }  // namespace Tutorial
 

@@ -5,6 +5,7 @@
 #include "foundation/sensors/tag.h"
 #include "screens/meta/runes/rune_shop_view_model.h"
 #include "shell/hints/toast_view_model.h"
+#include "shell/level/game_play_state_controller.h"
 #include "shell/level/level_state_machine.h"
 #include "shell/localization/localization.h"
 #include "shell/tutorial/game_tutorial_manager.h"
@@ -64,8 +65,15 @@ class NewTutorialTrigger : public Component {
   }
 
  private:
-  void OnTriggerEnter(Collider& other) override {
-    if (IsPlayer(other) && !std::exchange(init, true)) Tutorial::AchiveStep(stageType, type);
+  void OnTriggerEnter(Collider& other) override { Fire(other); }
+  // The hero is put down inside the first lesson's volume while the floor still loads. A step shown then would pause
+  // the level before play begins, and play would never begin; so the volume waits for it.
+  void OnTriggerStay(Collider& other) override { Fire(other); }
+  void Fire(const Collider& other) {
+    const auto play = GamePlayStateController::Existing();
+    if (init || !IsPlayer(other) || (play && !play->InGamePlayState())) return;
+    init = true;
+    Tutorial::AchiveStep(stageType, type);
   }
 
   GuideStageType stageType = GuideStageType::None;

@@ -13,11 +13,12 @@ class HubScreensTest : public foundation::GameTest {
     hub = Spawn(R"({
       "/UI": {
         "base": "Shell/Root",
-        "/ViewModels": {"CharacterSelectedViewModel": {}, "SkillCollocateViewModel": {"selectPosationAudioName": "Choose", "switchPageAudioName": "Choose", "itemSelectedAudioName": "Choose", "equipSkillAudioName": "Confirm"}, "ShopViewModel": {}},
+        "/ViewModels": {"CharacterSelectedViewModel": {}, "CharacterTalentViewModel": {}, "SkillCollocateViewModel": {"selectPosationAudioName": "Choose", "switchPageAudioName": "Choose", "itemSelectedAudioName": "Choose", "equipSkillAudioName": "Confirm"}, "ShopViewModel": {}},
         "/#Panels": {
           "ScreenManagerEx": {"startState": "Hub"},
           "/Hub": {"base": "Shell/Page"},
           "/CharacterSelectedMenu": {"base": "Heroes/CharacterSelect"},
+          "/CharacterTalentMenu": {"base": "Heroes/Talents"},
           "/SkillCollocateMenu": {"base": "Heroes/SkillLoadout"},
           "/SoulProductMenu": {"base": "Shop/SoulShop"},
           "/ConfirmPurchaseMessageBox": {"base": "Heroes/ConfirmPurchaseBox"}

@@ -17,6 +17,7 @@
 #include "presentation/figures/main_menu_customization_controller.h"
 #include "presentation/particles/particle_pool.h"
 #include "screens/hero/skills/skill_collocate_view_model.h"
+#include "screens/hero/talents/character_talent_view_model.h"
 #include "screens/meta/hub/main_menu_player.h"
 #include "screens/meta/hub/main_menu_view_model.h"
 #include "screens/meta/shop/shop_view_model.h"
@@ -371,13 +372,17 @@ void CharacterSelectedViewModel::OnReplyChangeCharacter(InventoryResult result, 
 }
 
 void CharacterSelectedViewModel::OpenTalentMenu() {
-  // UNWIRED(CharacterTalentViewModel): OnPanelExitAction.Add(this, &CharacterSelectedViewModel::OnTalentPanelExit).
+  if (const auto talents = CharacterTalentViewModel::Instance()) {
+    talents->OnPanelExitAction.Add(this, &CharacterSelectedViewModel::OnTalentPanelExit);
+  }
   if (const auto stage = MainMenuCustomizationController::Existing()) stage->CloseModelRoot();
   shell::ScreenManagerEx::Instance()->PushState(Panels::CharacterTalentMenu);
 }
 
 void CharacterSelectedViewModel::OnTalentPanelExit() {
-  // UNWIRED(CharacterTalentViewModel): OnPanelExitAction.Remove(this, &CharacterSelectedViewModel::OnTalentPanelExit).
+  if (const auto talents = CharacterTalentViewModel::Existing()) {
+    talents->OnPanelExitAction.Remove(this, &CharacterSelectedViewModel::OnTalentPanelExit);
+  }
   ShowSelectedSkin();
 }
 

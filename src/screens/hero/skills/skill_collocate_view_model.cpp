@@ -10,6 +10,7 @@
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
 #include "presentation/audio/game_audio_manager.h"
+#include "screens/hero/talents/character_talent_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/menus/screen_manager_ex.h"
@@ -76,7 +77,8 @@ void SkillCollocateViewModel::OnStart() {
   facade.ReplyUnequipSkillEvent.Add(this, &T::OnReplyUnequipSkill);
   facade.ReplySelectSkillConfigEvent.Add(this, &T::OnReplySelectSkillConfig);
   data::PlayerCharacter::Instance().PropertyChanged.Add(this, &T::OnPlayerChanged);
-  // UNWIRED(CharacterTalentViewModel): OnTalentChanged.Add(this, &SkillCollocateViewModel::CostContainerChange).
+  if (const auto talents = CharacterTalentViewModel::Instance())
+    talents->OnTalentChanged.Add(this, &T::CostContainerChange);
   data::PlayerCharacter::Instance().PlayerMsg()->PropertyChanged.Add(this, &T::OnPlayerRecordChanged);
 
   currentPosition = SkillPosition::None;
@@ -93,6 +95,7 @@ void SkillCollocateViewModel::OnDestroy() {
   facade.ReplySelectSkillConfigEvent.RemoveAll(this);
   data::PlayerCharacter::Instance().PropertyChanged.RemoveAll(this);
   data::PlayerCharacter::Instance().PlayerMsg()->PropertyChanged.RemoveAll(this);
+  if (const auto talents = CharacterTalentViewModel::Existing()) talents->OnTalentChanged.RemoveAll(this);
 }
 
 void SkillCollocateViewModel::LoadData() {
@@ -229,8 +232,8 @@ void SkillCollocateViewModel::UpdateSelectItemIndex() {
 }
 
 int SkillCollocateViewModel::CostLimit() const {
-  float costTotalPoint = 0;
-  // UNWIRED(CharacterTalentViewModel): costTotalPoint = Instance()->GetTalentAttributeValue("CostTotalPoint").
+  const auto talents = CharacterTalentViewModel::Instance();
+  const float costTotalPoint = talents ? talents->GetTalentAttributeValue("CostTotalPoint") : 0;
   return static_cast<int>(costTotalPoint) + kBaseCost;
 }
 

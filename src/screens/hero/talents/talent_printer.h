@@ -1,0 +1,100 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "engine/core/ordered_map.h"
+#include "engine/scene/component.h"
+#include "presentation/layout/canvas_data.h"
+#include "screens/hero/talents/talent_node_metadata.h"
+
+namespace engine {
+class RectTransform;
+}
+
+namespace presentation {
+class CanvasPrinter;
+}
+
+namespace screens {
+
+/// Draws the talent tree's canvas, which the disc turns: views only for the sections that the viewport overlaps,
+/// taken from pools by template.
+class TalentPrinter : public Component {
+ public:
+  struct ObjectEventArgs {
+    const presentation::CanvasData::Node* node = nullptr;
+    Ref<SceneObject> instance;
+    bool operator==(const ObjectEventArgs&) const = default;
+  };
+
+  static void Describe(Type<TalentPrinter>& type);
+
+  void Rebuild() { dirtyFlag = true; }
+  void OnScrollRectChanged(Vec2) { dirtyFlag = true; }
+  /// After a change of hero every view is announced again, so that its owner binds it to the new hero's node.
+  void RefreshAllNode(const std::string& name);
+  const std::shared_ptr<presentation::CanvasData>& Data() const { return data; }
+  /// The live views.
+  int WidgetCount() const { return widgetDictionary.Count(); }
+  /// Views made so far, live or pooled.
+  int ViewCount() const { return viewCount; }
+
+  Event<const ObjectEventArgs&> ObjectCreated;
+  Event<const ObjectEventArgs&> ObjectDestroyed;
+
+  bool dirtyFlag = false;
+
+ private:
+  struct Widget {
+    const presentation::CanvasData::Node* node = nullptr;
+    Ref<SceneObject> view;
+    int referencedCount = 0;
+  };
+
+  void OnEnable() override;
+  void OnLateFrame() override;
+  void OnDestroy() override;
+  Routine Initialize();
+
+  std::vector<int> VisibleSections() const;
+  void AddSection(int section);
+  void RemoveSection(int section);
+  void CreateWidget(int place);
+  void DestroyWidget(int place);
+  void SortWidgets();
+  void Trace(std::string_view what, int place) const;
+
+  std::shared_ptr<presentation::CanvasData> data;
+  bool enableDebug = false;
+  Ref<RectTransform> content;
+  Ref<RectTransform> viewport;
+
+  bool initialized = false;
+  std::vector<int> sectionList;
+  OrderedMap<int, Widget> widgetDictionary;
+  OrderedMap<Ref<SceneObject>, std::deque<Ref<SceneObject>>> viewPool;
+  Vec2 startContentPosition{};
+  std::vector<ObjectEventArgs> allNodeObject;
+  std::string currentNodesName;
+  int viewCount = 0;
+};
+
+/// Binds each node view of the talent canvas to its node of the current hero's tree.
+class NewTalentCanvasController : public Component {
+ public:
+  static void Describe(Type<NewTalentCanvasController>& type);
+
+ private:
+  void OnStart() override;
+  void OnDestroy() override;
+  void OnObjectCreated(const TalentPrinter::ObjectEventArgs& args);
+  void OnObjectDestroyed(const TalentPrinter::ObjectEventArgs& args);
+
+  Ref<TalentPrinter> canvasPrinter;
+  bool enableDebug = false;
+  OrderedMap<std::string, TalentNodeMetadata::Metadata> MetadataDictionary;
+};
+
+}  // namespace screens
