@@ -1,6 +1,7 @@
 #include "command.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <iomanip>
@@ -87,6 +88,9 @@ std::optional<Value> Readings::Find(std::string_view name) {
 std::string Commands::Help() {
   std::string help;
   for (const auto& [usage, command] : Table()) help += fmt::format("  {:32}{}\n", usage, command.help);
+  std::vector<std::string_view> readings;
+  for (const auto& [name, read] : ReadingTable()) readings.push_back(name);
+  help += fmt::format("A path may begin with a source's name, or with one of: {}\n", fmt::join(readings, ", "));
   return help;
 }
 

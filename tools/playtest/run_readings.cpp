@@ -7,8 +7,8 @@
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "dungeon/waves/enemy_spawner.h"
-#include "engine/reflect/enum.h"
 #include "enemies/body/pluggable_enemy.h"
+#include "engine/reflect/enum.h"
 #include "engine/scene/scenes.h"
 #include "screens/meta/merchant/goods_item.h"
 

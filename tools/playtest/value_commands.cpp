@@ -29,7 +29,8 @@ Value FollowEach(const Value& collection, std::span<const std::string> steps) {
   const auto* items = collection.TryObject<foundation::INotifyCollectionChanged>();
   if (!items) throw Failure(fmt::format("\"{}\" is no collection", collection.ToString()));
   std::vector<std::string> texts;
-  for (int index = 0; index < items->Count(); ++index) texts.push_back(Follow(items->BoxedItem(index), steps).ToString());
+  for (int index = 0; index < items->Count(); ++index)
+    texts.push_back(Follow(items->BoxedItem(index), steps).ToString());
   return Value(fmt::format("[{}]", fmt::join(texts, ", ")));
 }
 
@@ -66,8 +67,8 @@ bool Matches(const Value& value, const std::string& wanted) {
   return !isBound ? *number == *other : wanted.front() == '<' ? *number < *other : *number > *other;
 }
 
-/// The same words, with each number at most `tolerance` from the one in its place.
-bool RoughlyMatches(const std::string& text, const std::string& wanted, double tolerance) {
+/// The same words, with each number at most `margin` from the one in its place.
+bool RoughlyMatches(const std::string& text, const std::string& wanted, double margin) {
   static const std::regex kNumber(R"(-?\d+(\.\d+)?(e[-+]?\d+)?)");
   const auto pieces = [](const std::string& of) {
     return std::vector<std::string>(std::sregex_token_iterator(of.begin(), of.end(), kNumber, {-1, 0}), {});
@@ -78,7 +79,7 @@ bool RoughlyMatches(const std::string& text, const std::string& wanted, double t
   for (size_t i = 0; i < got.size(); ++i) {
     const std::optional<double> number = Text::ParseDouble(got[i]);
     const std::optional<double> other = Text::ParseDouble(expected[i]);
-    const bool close = number && other && std::abs(*number - *other) <= tolerance;
+    const bool close = number && other && std::abs(*number - *other) <= margin;
     if (!close && got[i] != expected[i]) return false;
   }
   return true;
@@ -130,7 +131,7 @@ const Commands kCommands{
     {"until value SOURCE.Path VALUE", "run until it is", UntilValue},
     {"set SOURCE.Path VALUE", "change a bound value, or a field of a source", SetValue},
     {"remember SOURCE.Path", "note a value down; the note outlasts a restart", Remember},
-    {"unchanged SOURCE.Path [TOLERANCE]", "fail unless it is as remembered, each number within the tolerance",
+    {"unchanged SOURCE.Path [MARGIN]", "fail unless it is as remembered, each number within the margin",
      ExpectUnchanged},
 };
 
