@@ -43,15 +43,25 @@ Value Enemies() {
   return Value(fmt::format("[{}]", fmt::join(enemies, ", ")));
 }
 
-/// The room the hero is in, and whether its doors are shut.
-Value Room() {
+const dungeon::RoomDataContainer* CurrentRoom() {
   const auto run = dungeon::DungeonRoomManager::Existing();
-  const dungeon::RoomDataContainer* room = run ? run->CurrentRoom().Get() : nullptr;
-  if (!room) return {};
-  return Value(fmt::format("{} {}", room->Self().Name(), EnumName(room->roomState)));
+  return run ? run->CurrentRoom().Get() : nullptr;
 }
 
-const Readings kReadings{{"Goods", &Goods}, {"Loot", &Loot}, {"Room", &Room}, {"Enemies", &Enemies}};
+/// The name of the room the hero is in.
+Value Room() {
+  const dungeon::RoomDataContainer* room = CurrentRoom();
+  return room ? Value(room->Self().Name()) : Value();
+}
+
+/// Whether the doors of the hero's room are shut: Locked or Normal.
+Value RoomState() {
+  const dungeon::RoomDataContainer* room = CurrentRoom();
+  return room ? Value(EnumName(room->roomState)) : Value();
+}
+
+const Readings kReadings{
+    {"Goods", &Goods}, {"Loot", &Loot}, {"Room", &Room}, {"RoomState", &RoomState}, {"Enemies", &Enemies}};
 
 }  // namespace
 }  // namespace playtest
