@@ -50,12 +50,17 @@ class Playtest {
   /// In seconds of the game's real time.
   void SetTimeout(float seconds) { timeout = seconds; }
 
+  const HeadlessHost::Settings& Settings() const { return settings; }
+  /// Game seconds of one frame.
+  float FrameSeconds() const { return settings.frameSeconds; }
   /// What the script has noted down, by name. It outlasts a restart, so that the game can be compared with itself.
   void Note(const std::string& name, std::string text) { notes[name] = std::move(text); }
   /// Null when nothing has that name.
   const std::string* Noted(const std::string& name) const;
 
   void SaveScreenshot(const std::string& path);
+  /// Adds a figure to the summary, or replaces it.
+  void Report(std::string_view name, Json value) { reported.Set(name, std::move(value)); }
   Json Summary() const;
 
  private:
@@ -66,6 +71,7 @@ class Playtest {
   std::string lastScene;
   std::vector<float> frameMilliseconds;
   std::optional<DrawStatistics> lastShot;
+  Json reported = Json::Members{};
   std::map<std::string, std::string> notes;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/reflect/type.h"
 #include "foundation/binding/collections/observable_collection.h"
 #include "foundation/binding/registry/binding_manager.h"
+#include "touch.h"
 
 namespace playtest {
 namespace {
@@ -43,16 +44,8 @@ Value Follow(const Value& start, std::span<const std::string> steps) {
   return value;
 }
 
-/// Nothing while the source is not registered.
-std::optional<Value> Read(const std::string& path) {
-  const std::vector<std::string> steps = Text::Split(path, '.');
-  const std::optional<Value> start = Start(steps.front());
-  if (!start) return std::nullopt;
-  return Follow(*start, std::span(steps).subspan(1));
-}
-
 Value Require(const std::string& path) {
-  const std::optional<Value> value = Read(path);
+  const std::optional<Value> value = ReadBound(path);
   if (!value) throw Failure("no such source is registered");
   return *value;
 }
@@ -96,7 +89,7 @@ void Expect(Playtest&, const Arguments& arguments) {
 
 void UntilValue(Playtest& playtest, const Arguments& arguments) {
   playtest.RunUntil([&] {
-    const std::optional<Value> value = Read(arguments[0]);
+    const std::optional<Value> value = ReadBound(arguments[0]);
     return value && Matches(*value, arguments[1]);
   });
   Expect(playtest, arguments);
@@ -136,4 +129,12 @@ const Commands kCommands{
 };
 
 }  // namespace
+
+std::optional<Value> ReadBound(const std::string& path) {
+  const std::vector<std::string> steps = Text::Split(path, '.');
+  const std::optional<Value> start = Start(steps.front());
+  if (!start) return std::nullopt;
+  return Follow(*start, std::span(steps).subspan(1));
+}
+
 }  // namespace playtest
