@@ -7,7 +7,6 @@
 #include "data/models/gear/equipment_item_model.h"
 #include "data/records/inventory_cache_message.h"
 #include "data/saves/game_storage_message.h"
-#include "dungeon/run/dungeon_room_manager.h"
 #include "foundation/binding/model/command.h"
 #include "foundation/serialization/json_extension.h"
 #include "player/attributes/game_attribute_container.h"
@@ -132,12 +131,10 @@ void InGameInventoryViewModel::Deserialize(const data::GameStorageMessage& stora
     return Log::Warning("The stored run does not tell which power-ups came from town: {0}", error.what());
   }
   // The bag may have been loaded already, with the guess.
-  std::erase_if(initialPowerUpItems, [&](const auto& model) { return !BroughtFromTown(*model->NestMessage()); });
+  initialPowerUpItems.clear();
   for (const auto& [instanceID, item] : instanceIDItems) {
     const auto powerUp = std::dynamic_pointer_cast<data::PowerUpItemModel>(item);
-    if (powerUp && BroughtFromTown(*powerUp->NestMessage()) && std::ranges::count(initialPowerUpItems, powerUp) == 0) {
-      initialPowerUpItems.push_back(powerUp);
-    }
+    if (powerUp && BroughtFromTown(*powerUp->NestMessage())) initialPowerUpItems.push_back(powerUp);
   }
   RefreshQuicklyCell();
 }
