@@ -101,6 +101,7 @@ Json Playtest::Summary() const {
     summary.Set("draw_calls", lastShot->drawCalls);
     summary.Set("triangles", lastShot->triangles);
   }
+  for (const auto& [name, value] : reported.AsObject()) summary.Set(name, value);
   return summary;
 }
 

@@ -49,7 +49,13 @@ class Playtest {
   /// In seconds of the game's real time.
   void SetTimeout(float seconds) { timeout = seconds; }
 
+  const HeadlessHost::Settings& Settings() const { return settings; }
+  /// Game seconds of one frame.
+  float FrameSeconds() const { return settings.frameSeconds; }
+
   void SaveScreenshot(const std::string& path);
+  /// Adds a figure to the summary, or replaces it.
+  void Report(std::string_view name, Json value) { reported.Set(name, std::move(value)); }
   Json Summary() const;
 
  private:
@@ -60,6 +66,7 @@ class Playtest {
   std::string lastScene;
   std::vector<float> frameMilliseconds;
   std::optional<DrawStatistics> lastShot;
+  Json reported = Json::Members{};
 };
 
 }  // namespace playtest

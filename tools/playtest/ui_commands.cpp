@@ -6,6 +6,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/ui_queries.h"
+#include "touch.h"
 
 namespace playtest {
 namespace {
@@ -25,41 +26,11 @@ std::vector<Ref<SceneObject>> FindVisible(const std::string& pathEnd) {
   return found;
 }
 
-/// Where a press reaches the first such object that one can reach. Else `obstacle` says why not.
-std::optional<Vec2> FindPressPoint(const std::string& pathEnd, std::string& obstacle) {
-  obstacle = "nothing of that name is visible";
-  for (const Ref<SceneObject>& object : FindVisible(pathEnd)) {
-    const std::optional<Vec2> center = UiQueries::ScreenCenter(*object);
-    const Ref<SceneObject> target = center ? EventSystem::Instance().PressTargetAt(*center) : nullptr;
-    if (!EventSystem::Instance().Enabled()) {
-      obstacle = "the pointer events are switched off";
-    } else if (target && target->IsWithin(*object)) {
-      return center;
-    } else {
-      const Ref<SceneObject> hit = center ? EventSystem::Instance().HitAt(*center).object : nullptr;
-      obstacle = fmt::format("a press on {} would go to {}", object->Path(), hit ? hit->Path() : "nothing");
-    }
-  }
-  return std::nullopt;
-}
-
 Vec2 PressPoint(const std::string& pathEnd) {
   std::string obstacle;
   const std::optional<Vec2> point = FindPressPoint(pathEnd, obstacle);
   if (!point) throw Failure(obstacle);
   return *point;
-}
-
-void Press(Playtest& playtest, Vec2 point, Vec2 offset, float seconds) {
-  Input::PostTouch(kFinger, TouchPhase::Began, point);
-  playtest.Step();
-  for (int frame = 1; frame <= kDragFrames && !IsZero(offset); ++frame) {
-    Input::PostTouch(kFinger, TouchPhase::Moved, Lerp(point, point + offset, static_cast<float>(frame) / kDragFrames));
-    playtest.Step();
-  }
-  playtest.RunFor(seconds);
-  Input::PostTouch(kFinger, TouchPhase::Ended, point + offset);
-  playtest.Settle();
 }
 
 void Tap(Playtest& playtest, const Arguments& arguments) {
@@ -102,4 +73,35 @@ const Commands kCommands{
 };
 
 }  // namespace
+
+/// Where a press reaches the first such object that one can reach. Else `obstacle` says why not.
+std::optional<Vec2> FindPressPoint(const std::string& pathEnd, std::string& obstacle) {
+  obstacle = "nothing of that name is visible";
+  for (const Ref<SceneObject>& object : FindVisible(pathEnd)) {
+    const std::optional<Vec2> center = UiQueries::ScreenCenter(*object);
+    const Ref<SceneObject> target = center ? EventSystem::Instance().PressTargetAt(*center) : nullptr;
+    if (!EventSystem::Instance().Enabled()) {
+      obstacle = "the pointer events are switched off";
+    } else if (target && target->IsWithin(*object)) {
+      return center;
+    } else {
+      const Ref<SceneObject> hit = center ? EventSystem::Instance().HitAt(*center).object : nullptr;
+      obstacle = fmt::format("a press on {} would go to {}", object->Path(), hit ? hit->Path() : "nothing");
+    }
+  }
+  return std::nullopt;
+}
+
+void Press(Playtest& playtest, Vec2 point, Vec2 offset, float seconds) {
+  Input::PostTouch(kFinger, TouchPhase::Began, point);
+  playtest.Step();
+  for (int frame = 1; frame <= kDragFrames && !IsZero(offset); ++frame) {
+    Input::PostTouch(kFinger, TouchPhase::Moved, Lerp(point, point + offset, static_cast<float>(frame) / kDragFrames));
+    playtest.Step();
+  }
+  playtest.RunFor(seconds);
+  Input::PostTouch(kFinger, TouchPhase::Ended, point + offset);
+  playtest.Settle();
+}
+
 }  // namespace playtest

@@ -5,22 +5,13 @@
 #include "engine/core/text.h"
 #include "engine/reflect/type.h"
 #include "foundation/binding/registry/binding_manager.h"
+#include "touch.h"
 
 namespace playtest {
 namespace {
 
-/// Nothing while the source is not registered.
-std::optional<Value> Read(const std::string& path) {
-  const std::vector<std::string> steps = Text::Split(path, '.');
-  const Ref<Object> source = foundation::BindingManager::Instance().GetSource(steps.front());
-  if (!source) return std::nullopt;
-  Value value = source;
-  for (size_t i = 1; i < steps.size() && !value.IsNull(); ++i) value = value.Get(steps[i]);
-  return value;
-}
-
 Value Require(const std::string& path) {
-  const std::optional<Value> value = Read(path);
+  const std::optional<Value> value = ReadBound(path);
   if (!value) throw Failure("no such source is registered");
   return *value;
 }
@@ -46,7 +37,7 @@ void Expect(Playtest&, const Arguments& arguments) {
 
 void UntilValue(Playtest& playtest, const Arguments& arguments) {
   playtest.RunUntil([&] {
-    const std::optional<Value> value = Read(arguments[0]);
+    const std::optional<Value> value = ReadBound(arguments[0]);
     return value && Matches(*value, arguments[1]);
   });
   Expect(playtest, arguments);
@@ -59,4 +50,14 @@ const Commands kCommands{
 };
 
 }  // namespace
+
+std::optional<Value> ReadBound(const std::string& path) {
+  const std::vector<std::string> steps = Text::Split(path, '.');
+  const Ref<Object> source = foundation::BindingManager::Instance().GetSource(steps.front());
+  if (!source) return std::nullopt;
+  Value value = source;
+  for (size_t i = 1; i < steps.size() && !value.IsNull(); ++i) value = value.Get(steps[i]);
+  return value;
+}
+
 }  // namespace playtest

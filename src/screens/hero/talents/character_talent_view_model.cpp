@@ -165,6 +165,7 @@ void CharacterTalentViewModel::OnDestroy() {
   if (const auto menus = shell::ScreenManagerEx::Existing()) {
     menus->UnregisterStateEvent(Panels::CharacterTalentMenu, this);
   }
+  UnlinkTree();
 }
 
 // ---- The tree ----
@@ -178,10 +179,19 @@ void CharacterTalentViewModel::BuildCategoryModels() {
   }
 }
 
+// The nodes point both ways along the tree's links, so a tree is freed only once those links are cut.
+void CharacterTalentViewModel::UnlinkTree() {
+  for (const auto& [id, node] : talentDictionary) {
+    node->PreviousNodes().clear();
+    node->NextNodes().clear();
+  }
+}
+
 void CharacterTalentViewModel::LoadTree() {
   loadingTree = true;
   talentChangedDuringLoad = false;
   treeNodeList.Clear();
+  UnlinkTree();
   talentDictionary.Clear();
   talentTreeContainer.Clear();
   FollowTalentOwner();

@@ -133,6 +133,7 @@ class CharacterTalentViewModel : public BindableBehaviour,
   void OnStart() override;
   void OnFrame() override;
   void OnDestroy() override;
+  void UnlinkTree();
 
   void BuildCategoryModels();
   void LoadTree();

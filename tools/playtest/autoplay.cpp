@@ -1,0 +1,452 @@
+#include "autoplay.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <fstream>
+
+#include "combat/damage/targets.h"
+#include "dungeon/exits/in_game_level_teleporter.h"
+#include "dungeon/rooms/room_data_container.h"
+#include "dungeon/run/dungeon_room_manager.h"
+#include "dungeon/run/run_shortcuts.h"
+#include "dungeon/waves/enemy_spawner.h"
+#include "dungeon/waves/pre_spawn_controller.h"
+#include "enemies/body/pluggable_enemy.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/navigation/nav_route.h"
+#include "engine/navigation/nav_world.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/events/ui_queries.h"
+#include "player/input/game_input.h"
+#include "player/pickup/pickup_item.h"
+#include "player/player_controller.h"
+#include "screens/meta/hub/main_menu_teleporter.h"
+#include "shell/level/game_play_state_controller.h"
+#include "touch.h"
+
+namespace playtest {
+namespace {
+
+using dungeon::DungeonRoomManager;
+using dungeon::RoomDataContainer;
+using player::GameInput;
+using player::PlayerController;
+
+/// Two minutes of the game's time.
+constexpr float kPatienceSeconds = 120;
+constexpr float kTapSeconds = 0.05f;
+constexpr float kButtonLookSeconds = 0.25f;
+/// Within this the hero swings rather than walks.
+constexpr float kSwingReach = 1.8f;
+/// An enemy this close that winds up is rolled away from.
+constexpr float kDangerReach = 2.6f;
+constexpr float kSwingInterval = 0.2f;
+constexpr float kRollInterval = 4;
+constexpr float kSkillInterval = 2.5f;
+/// Drops beyond this are left lying.
+constexpr float kPickupReach = 14;
+constexpr float kPickupPatience = 5;
+constexpr float kArrived = 0.6f;
+constexpr int kCornersAhead = 4;
+constexpr float kSearchInterval = 0.5f;
+/// In pixels and seconds.
+constexpr float kStickPush = 90;
+constexpr float kStickSeconds = 0.8f;
+constexpr std::array kSkillKeys{Key::U, Key::I, Key::O};
+
+/// The buttons that lead on, by the ends of their paths, in the order in which they are tried: a rune is taken once a
+/// card is chosen, and the first card is chosen.
+constexpr std::array<std::string_view, 8> kOnwardButtons{"Skip",  "SkipStory", "StartGame", "Choose",
+                                                         "Enter", "TakeRune",  "GoOn",      "RuneCard"};
+
+std::string BoundText(const std::string& path) {
+  const std::optional<Value> value = ReadBound(path);
+  return value ? value->ToString() : "-";
+}
+
+int ResidentMegabytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<int>(resident * 4096 / (1024 * 1024));
+}
+
+/// Living, lockable enemies, whether pooled or not.
+std::vector<Ref<SceneObject>> LivingEnemies() {
+  const Ref<dungeon::EnemySpawner> spawner = dungeon::EnemySpawner::Existing();
+  if (!spawner) return {};
+  std::vector<Ref<SceneObject>> living;
+  for (const Ref<SceneObject>& enemy : spawner->CurrentAliveEnemy()) {
+    const Ref<combat::IEnemy> body = enemy ? enemy->GetComponent<combat::IEnemy>() : nullptr;
+    if (body && !body->IsDead() && enemy->IsActiveInHierarchy()) living.push_back(enemy);
+  }
+  return living;
+}
+
+bool IsDead(const SceneObject& enemy) {
+  const Ref<combat::IEnemy> body = enemy.GetComponent<combat::IEnemy>();
+  return body && body->IsDead();
+}
+
+/// Whether it is winding up or striking.
+bool IsAttacking(const SceneObject& enemy) {
+  const Ref<enemies::PluggableEnemy> body = enemy.GetComponent<enemies::PluggableEnemy>();
+  return body && body->Hsm().CurrentStateName().find("Attack") != std::string::npos;
+}
+
+bool IsGuarding(const SceneObject& enemy) {
+  const Ref<enemies::PluggableEnemy> body = enemy.GetComponent<enemies::PluggableEnemy>();
+  return body && body->Hsm().CurrentStateName().find("Defense") != std::string::npos;
+}
+
+Ref<SceneObject> Nearest(const std::vector<Ref<SceneObject>>& objects, Vec3 from) {
+  Ref<SceneObject> nearest;
+  float best = 0;
+  for (const Ref<SceneObject>& object : objects) {
+    const float distance = SquaredLength(Flat(object->Position() - from));
+    if (!nearest || distance < best) nearest = object, best = distance;
+  }
+  return nearest;
+}
+
+/// On the map between levels, the first node that glows, since it can be entered.
+Ref<SceneObject> LevelToEnter() {
+  for (const Ref<SceneObject>& button : UiQueries::Pressable()) {
+    if (button->Name() != "MapNode" || !UiQueries::ScreenCenter(*button)) continue;
+    for (const Ref<SceneObject>& child : button->Children()) {
+      if (child->Name() == "Glow" && child->IsActiveInHierarchy()) return button;
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+Autoplay::Autoplay(Playtest& playtest, Options options) : playtest(playtest), options(options) {}
+
+Autoplay::~Autoplay() = default;
+
+float Autoplay::Now() const { return static_cast<float>(Time::Real()); }
+
+void Autoplay::Play() {
+  Progressed();
+  while (!Done()) {
+    Observe();
+    if (Done()) break;
+    FailIfStuck();
+    if (options.assist) Assist();
+    if (!TapOnwards()) {
+      wanted.clear();
+      if (Scenes::Main().Name() == "MainMenu") PlayHub();
+      if (DungeonRoomManager::Existing()) PlayFloor();
+      SendKeys();
+    }
+    playtest.Step();
+  }
+  ReleaseKeys();
+  playtest.Settle();
+}
+
+bool Autoplay::Done() const {
+  if (options.floors > 0 && counts.floors >= options.floors) return true;
+  return counts.runs >= options.runs;
+}
+
+void Autoplay::Report() const {
+  playtest.Report("runs", counts.runs);
+  playtest.Report("runs_cleared", counts.runsCleared);
+  playtest.Report("floors", counts.floors);
+  playtest.Report("rooms_cleared", counts.roomsCleared);
+  playtest.Report("kills", counts.kills);
+  playtest.Report("bosses", counts.bosses);
+  playtest.Report("deaths", counts.deaths);
+  Json::Array rss;
+  for (const int megabytes : rssAfterRun) rss.emplace_back(megabytes);
+  playtest.Report("rss_mb_after_run", rss);
+}
+
+void Autoplay::Progressed() { progressTime = Now(); }
+
+void Autoplay::Observe() {
+  const std::string current = Scenes::Main().Name();
+  if (current != scene) {
+    scene = current;
+    Progressed();
+  }
+  const bool inRun = DungeonRoomManager::Existing() != nullptr;
+  if (inRun) ObserveRun();
+  if (wasInRun && !inRun && current == "MainMenu") {
+    ++counts.runs;
+    rssAfterRun.push_back(ResidentMegabytes());
+    fmt::print("autoplay: run {} over, {} floors, {} kills, {} deaths\n", counts.runs, counts.floors, counts.kills,
+               counts.deaths);
+  }
+  if (inRun || current == "MainMenu") wasInRun = inRun;
+}
+
+void Autoplay::ObserveRun() {
+  DungeonRoomManager& run = *DungeonRoomManager::Existing();
+  if (dungeon::RunShortcuts::IsPlaying() && run.dungeonBuilt && run.FloorOfRun() != floorOfRun) {
+    if (floorOfRun != 0) ++counts.floors;
+    floorOfRun = run.FloorOfRun();
+    clearedRooms.clear();
+    unreachable.clear();
+    Progressed();
+  }
+  for (const Ref<RoomDataContainer>& room : run.rooms) {
+    if (!room || !room->enemyAsset || !room->enemyAllDead || !clearedRooms.insert(room->instanceID).second) continue;
+    ++counts.roomsCleared;
+    if (room->isBossRoom) ++counts.bosses;
+    Progressed();
+  }
+  for (const Ref<SceneObject>& enemy : LivingEnemies()) {
+    const auto seen = std::ranges::find(enemies, enemy, &std::pair<Ref<SceneObject>, bool>::first);
+    if (seen == enemies.end()) {
+      enemies.emplace_back(enemy, false);
+    } else {
+      seen->second = false;
+    }
+  }
+  for (auto& [enemy, dead] : enemies) {
+    if (dead || !enemy || !IsDead(*enemy)) continue;
+    dead = true;
+    ++counts.kills;
+    Progressed();
+  }
+  // One put away alive, as at the floor's end, was no kill.
+  std::erase_if(enemies, [](const auto& entry) { return !entry.first || !entry.first->IsActiveInHierarchy(); });
+  const Ref<PlayerController> hero = PlayerController::Existing();
+  const bool dead = hero && hero->IsDead();
+  if (dead && !heroDead) ++counts.deaths;
+  heroDead = dead;
+}
+
+void Autoplay::FailIfStuck() const {
+  if (Now() - progressTime < kPatienceSeconds) return;
+  throw Failure(fmt::format("no progress for two minutes: seed {}, floor {}, {}", playtest.Settings().seed, floorOfRun,
+                            States()));
+}
+
+std::string Autoplay::States() const {
+  std::string states = "scene " + Scenes::Main().Name();
+  if (const auto play = shell::GamePlayStateController::Existing()) states += ", play " + play->CurrentStateName();
+  if (const auto hero = PlayerController::Existing()) {
+    states += fmt::format(", hero at {:.1f} {:.1f} with {} HP", hero->Self().Position().x, hero->Self().Position().z,
+                          hero->HP());
+  }
+  if (const auto run = DungeonRoomManager::Existing(); run && run->CurrentRoom()) {
+    const RoomDataContainer& room = *run->CurrentRoom();
+    const bool landing = room.enemySpawnController && room.enemySpawnController->IsBusy();
+    states += fmt::format(", room {} {}{}", room.Self().Name(),
+                          room.roomState == dungeon::RoomState::Locked ? "locked" : "open",
+                          landing ? " with enemies still landing" : "");
+  }
+  states += fmt::format(", after {}, {} enemies, hub avatar {}, collect {}, buttons:", goal, LivingEnemies().size(),
+                        BoundText("MainMenuPlayer.CurrentStateName"), BoundText("GameInput.IsCollectState"));
+  for (const Ref<SceneObject>& button : UiQueries::Pressable()) states += " " + button->Path();
+  return states;
+}
+
+void Autoplay::Assist() const {
+  if (const Ref<PlayerController> hero = PlayerController::Existing(); hero && !hero->IsDead()) {
+    hero->RecoverHP(1e6f);
+    hero->RecoverEnergy(1e6f);
+  }
+  FillHearts();
+}
+
+bool Autoplay::TapOnwards() {
+  if (Now() < nextButtonLook) return false;
+  nextButtonLook = Now() + kButtonLookSeconds;
+  for (const std::string_view name : kOnwardButtons) {
+    std::string obstacle;
+    const std::optional<Vec2> point = FindPressPoint(std::string(name), obstacle);
+    if (!point) continue;
+    ReleaseKeys();
+    Press(playtest, *point, {}, kTapSeconds);
+    Progressed();
+    return true;
+  }
+  // A lesson that lifts the joystick above its cover wants it pushed the way the hero is going.
+  std::string obstacle;
+  if (const std::optional<Vec2> stick = FindPressPoint("Lifted/Joystick", obstacle); stick && !IsZero(heading)) {
+    ReleaseKeys();
+    const Vec3 way = Normalized(Flat(heading)) * kStickPush;
+    Press(playtest, *stick, {way.x, way.z}, kStickSeconds);
+    return true;
+  }
+  if (const Ref<SceneObject> node = LevelToEnter()) {
+    ReleaseKeys();
+    Press(playtest, *UiQueries::ScreenCenter(*node), {}, kTapSeconds);
+    return true;
+  }
+  return false;
+}
+
+void Autoplay::PlayHub() {
+  if (BoundText("MainMenuPlayer.CurrentStateName") != "IdleState") return;
+  const Ref<screens::MainMenuTeleporter> teleporter = Scenes::FindComponent<screens::MainMenuTeleporter>();
+  const Ref<SceneObject> avatar = Scenes::FindObject("Player");
+  if (!teleporter || !avatar) return;
+  if (const Ref<GameInput> input = GameInput::Existing(); input && input->IsCollectState()) return Tap(Key::J);
+  WalkTo(avatar->Position(), teleporter->Self().Position());
+}
+
+void Autoplay::PlayFloor() {
+  if (!dungeon::RunShortcuts::IsPlaying()) return;
+  const Ref<PlayerController> controller = PlayerController::Existing();
+  if (!controller || controller->IsDead()) return;
+  const Ref<SceneObject> hero = controller->Self();
+  const std::vector<Ref<SceneObject>> living = LivingEnemies();
+  if (!living.empty()) return Fight(hero, Nearest(living, hero->Position()));
+  Explore(hero);
+}
+
+void Autoplay::Fight(const Ref<SceneObject>& hero, const Ref<SceneObject>& enemy) {
+  const Vec3 toEnemy = Flat(enemy->Position() - hero->Position());
+  const float distance = glm::length(toEnemy);
+  if (distance < kDangerReach && IsAttacking(*enemy) && Now() >= nextRollTime) {
+    nextRollTime = Now() + kRollInterval;
+    Hold(-toEnemy);
+    return Tap(Key::Space);
+  }
+  goal = "the enemy " + enemy->Path();
+  // A raised shield is gone round.
+  if (IsGuarding(*enemy)) {
+    const Vec3 behind = enemy->Position() - Flat(enemy->Forward()) * kSwingReach * 0.8f;
+    if (glm::length(Flat(behind - hero->Position())) > kArrived) return WalkTo(hero->Position(), behind);
+  } else if (distance > kSwingReach) {
+    return WalkTo(hero->Position(), enemy->Position());
+  }
+  Hold(toEnemy);
+  if (Now() >= nextSkillTime) {
+    nextSkillTime = Now() + kSkillInterval;
+    Tap(kSkillKeys[nextSkill++ % kSkillKeys.size()]);
+  } else {
+    Tap(Key::J);
+  }
+}
+
+void Autoplay::Explore(const Ref<SceneObject>& hero) {
+  const Vec3 position = hero->Position();
+  const Ref<GameInput> input = GameInput::Existing();
+  const bool canCollect = input && input->CollectState() == player::ButtonState::Collect;
+
+  // Loose drops first, each for a while.
+  if (pickupTarget && (!pickupTarget->IsActiveInHierarchy() || Now() > pickupGiveUpTime)) {
+    if (pickupTarget->IsActiveInHierarchy()) unreachable.insert(pickupTarget);
+    pickupTarget = nullptr;
+  }
+  if (!pickupTarget && Now() >= nextSearchTime) {
+    nextSearchTime = Now() + kSearchInterval;
+    const Ref<dungeon::InGameLevelTeleporter> teleporter = Scenes::FindComponent<dungeon::InGameLevelTeleporter>();
+    exit = teleporter ? Ref<SceneObject>(teleporter->Self()) : nullptr;
+    std::vector<Ref<SceneObject>> drops;
+    for (const Ref<player::IPickupItem>& item : Scenes::FindComponents<player::IPickupItem>()) {
+      const Ref<SceneObject> object = item.As<Component>()->Self();
+      if (item->IsShopGoods() || unreachable.contains(object)) continue;
+      if (glm::length(Flat(item->TargetPosition() - position)) < kPickupReach) drops.push_back(object);
+    }
+    pickupTarget = Nearest(drops, position);
+    pickupGiveUpTime = Now() + kPickupPatience;
+  }
+  if (pickupTarget) {
+    goal = "the drop " + pickupTarget->Path();
+    if (canCollect) return Tap(Key::J);
+    return WalkTo(position, pickupTarget->Position());
+  }
+
+  // Then the rooms not seen yet, nearest first, and at last the exit.
+  const DungeonRoomManager& run = *DungeonRoomManager::Existing();
+  std::vector<Ref<SceneObject>> unseen;
+  for (const Ref<RoomDataContainer>& room : run.rooms) {
+    if (room && !room->explored && !room->checkPointRoom && room->centerPoint) unseen.push_back(room->centerPoint);
+  }
+  if (const Ref<SceneObject> next = Nearest(unseen, position)) {
+    goal = fmt::format("the room {} at {:.1f} {:.1f}", next->Parent()->Name(), next->Position().x, next->Position().z);
+    return WalkTo(position, next->Position());
+  }
+  goal = "the exit";
+  if (!exit || !exit->IsActiveInHierarchy()) {
+    // It stands in the last room, from when the hero comes in.
+    const auto last = std::ranges::find_if(run.rooms, [](const auto& room) { return room && room->checkPointRoom; });
+    if (last != run.rooms.end() && (*last)->centerPoint) WalkTo(position, (*last)->centerPoint->Position());
+    return;
+  }
+  if (input && input->CollectState() == player::ButtonState::Interactable) return Tap(Key::J);
+  WalkTo(position, exit->Position());
+}
+
+void Autoplay::WalkTo(Vec3 from, Vec3 to) {
+  Vec3 corner = to;
+  if (const std::shared_ptr<const NavMesh> mesh = NavWorld::Instance().Mesh()) {
+    if (const std::unique_ptr<NavRoute> route = NavRoute::Begin(mesh, from)) {
+      route->SetGoal(to);
+      corner = route->NextCorner();
+      // The hero is wider than the mesh's walker, so it stops short of corners by a wall: it looks past them.
+      for (int i = 0; i < kCornersAhead && glm::length(Flat(corner - from)) < kArrived; ++i) {
+        route->WalkTo(corner);
+        corner = route->NextCorner();
+      }
+    }
+  }
+  const Vec3 direction = Flat(corner - from);
+  if (glm::length(direction) < kArrived) return Hold(Flat(to - from));
+  Hold(direction);
+}
+
+void Autoplay::Hold(Vec3 direction) {
+  if (glm::length(Flat(direction)) < 0.05f) return;
+  heading = direction;
+  // Eight sectors of 45 degrees, clockwise from north. Between two, the keys alternate as often as the way leans.
+  const float sectors = glm::degrees(std::atan2(direction.x, direction.z)) / 45 + 8;
+  const int lower = static_cast<int>(std::floor(sectors));
+  steeringDither += sectors - static_cast<float>(lower);
+  const bool upper = steeringDither >= 1;
+  if (upper) steeringDither -= 1;
+  HoldSector((lower + (upper ? 1 : 0)) % 8);
+}
+
+void Autoplay::HoldSector(int sector) {
+  static constexpr std::array<std::array<Key, 2>, 8> kKeys{{{Key::W, Key::W},
+                                                            {Key::W, Key::D},
+                                                            {Key::D, Key::D},
+                                                            {Key::S, Key::D},
+                                                            {Key::S, Key::S},
+                                                            {Key::S, Key::A},
+                                                            {Key::A, Key::A},
+                                                            {Key::W, Key::A}}};
+  wanted.insert(kKeys[sector][0]);
+  wanted.insert(kKeys[sector][1]);
+}
+
+void Autoplay::Tap(Key key) {
+  const auto last = lastTap.find(key);
+  if (last != lastTap.end() && Now() - last->second < kSwingInterval) return;
+  lastTap[key] = Now();
+  Input::PostKey(key, true);
+  tapped.push_back(key);
+}
+
+void Autoplay::SendKeys() {
+  for (const Key key : std::exchange(releasing, std::exchange(tapped, {}))) {
+    if (!wanted.contains(key)) Input::PostKey(key, false);
+  }
+  for (const Key key : held) {
+    if (!wanted.contains(key)) Input::PostKey(key, false);
+  }
+  for (const Key key : wanted) {
+    if (!held.contains(key)) Input::PostKey(key, true);
+  }
+  held = wanted;
+}
+
+void Autoplay::ReleaseKeys() {
+  wanted.clear();
+  SendKeys();
+  for (const Key key : std::exchange(releasing, {})) Input::PostKey(key, false);
+}
+
+}  // namespace playtest

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/input/key.h"
+#include "playtest.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace playtest {
+
+/// A bot that plays the game from wherever it stands: through the title and the hub, and down through the floors.
+/// It reads the game's state, but acts only by keys and taps, as a player would.
+class Autoplay {
+ public:
+  struct Options {
+    int runs = 1;
+    /// No limit when 0.
+    int floors = 0;
+    /// Keeps the hero's health, energy and hearts full.
+    bool assist = false;
+  };
+
+  Autoplay(Playtest& playtest, Options options);
+  ~Autoplay();
+
+  /// Plays until the runs or floors are done. Fails when nothing moves on for two minutes of game time.
+  void Play();
+  /// The counts, for the closing summary.
+  void Report() const;
+
+ private:
+  struct Counts {
+    int runs = 0;
+    int runsCleared = 0;
+    int floors = 0;
+    int roomsCleared = 0;
+    int kills = 0;
+    int bosses = 0;
+    int deaths = 0;
+  };
+
+  bool Done() const;
+  void Observe();
+  void ObserveRun();
+  void Progressed();
+  void FailIfStuck() const;
+  std::string States() const;
+  void Assist() const;
+  /// In a file of its own, since the server's game does not mix with the run's headers.
+  static void FillHearts();
+
+  /// Taps a button that leads on, if one can be pressed. Tells whether it did.
+  bool TapOnwards();
+  void PlayHub();
+  void PlayFloor();
+  void Fight(const Ref<SceneObject>& hero, const Ref<SceneObject>& enemy);
+  /// Walks to what the floor still offers: drops, unseen rooms, and at last the exit.
+  void Explore(const Ref<SceneObject>& hero);
+
+  void WalkTo(Vec3 from, Vec3 to);
+  /// Holds the keys of the nearest of the eight directions; none for a zero direction.
+  void Hold(Vec3 direction);
+  void HoldSector(int sector);
+  /// Presses a key for a frame, unless it was pressed a moment ago.
+  void Tap(Key key);
+  void ReleaseKeys();
+  void SendKeys();
+  float Now() const;
+
+  Playtest& playtest;
+  Options options;
+  Counts counts;
+  std::vector<int> rssAfterRun;
+
+  std::set<Key> held, wanted;
+  /// Pressed this frame, and let go at the end of the next.
+  std::vector<Key> tapped, releasing;
+  std::map<Key, float> lastTap;
+  float nextRollTime = 0, nextSkillTime = 0, nextButtonLook = 0;
+  int nextSkill = 0;
+  float progressTime = 0;
+  /// What is left over of the way between two of the eight directions, so that the keys alternate between them.
+  float steeringDither = 0;
+  /// The way that the hero was last sent.
+  Vec3 heading{};
+
+  // What was seen last, to tell what has changed.
+  std::string scene;
+  bool wasInRun = false, heroDead = false;
+  int floorOfRun = 0;
+  std::set<int> clearedRooms;
+  std::vector<std::pair<Ref<SceneObject>, bool>> enemies;
+  /// What the hero is after, for the report of a failure.
+  std::string goal;
+  Ref<SceneObject> pickupTarget, exit;
+  /// Searching the whole scene is slow, so it is done now and then.
+  float nextSearchTime = 0;
+  float pickupGiveUpTime = 0;
+  std::unordered_set<Ref<SceneObject>> unreachable;
+};
+
+}  // namespace playtest

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/reflect/value.h"
+#include "playtest.h"
+
+namespace playtest {
+
+/// Where a press reaches the first visible object whose path ends in `pathEnd`. Else `obstacle` says why not.
+std::optional<Vec2> FindPressPoint(const std::string& pathEnd, std::string& obstacle);
+/// Puts a finger down at the point, drags it by `offset`, holds it there for `seconds` and lifts it.
+void Press(Playtest& playtest, Vec2 point, Vec2 offset, float seconds);
+/// A value that the screens can bind to, such as "GameInput.IsCollectState". Nothing while its source is not
+/// registered.
+std::optional<Value> ReadBound(const std::string& path);
+
+}  // namespace playtest
