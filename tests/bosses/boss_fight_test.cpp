@@ -134,7 +134,13 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
   ASSERT_TRUE(RunUntil([&] { return chest = Scenes::FindComponent<dungeon::TreasureBox>(), bool(chest); }));
   hero->Self().SetPosition(WithY(chest->Self().Position(), 0));
   EXPECT_TRUE(director->EnableBossHp());
-  ASSERT_TRUE(RunUntil([&] { return !boss->Hsm().In("DeadState"); }));
+  bool spiltEarly = false;
+  ASSERT_TRUE(RunUntil([&] {
+    const bool dying = boss->Hsm().In("DeadState");
+    spiltEarly |= dying && !Scenes::FindComponents<dungeon::BlueprintDropItem>().empty();
+    return !dying;
+  }));
+  EXPECT_FALSE(spiltEarly);
   EXPECT_FALSE(director->EnableBossHp());
 
   // The treasure: the chest opens at a touch once it is out, and spills its loot.
@@ -144,8 +150,13 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
   EXPECT_THAT(Loose(), testing::IsEmpty());
 
   // The exit: the floor's way out leads on.
-  GoTo("Exit");
-  EXPECT_TRUE(RunUntil([&] { return bool(Scenes::FindComponent<dungeon::InGameLevelTeleporter>()); }));
+  const dungeon::RoomDataContainer& exit = GoTo("Exit");
+  const auto inExit = [&] {
+    return std::ranges::any_of(Scenes::FindComponents<dungeon::InGameLevelTeleporter>(), [&](const auto& teleporter) {
+      return glm::distance(teleporter->Self().Position(), exit.centerPoint->Position()) < 12;
+    });
+  };
+  EXPECT_TRUE(RunUntil(inExit));
   EXPECT_THAT(Loose(), testing::IsEmpty());
 }
 
