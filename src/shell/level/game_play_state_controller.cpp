@@ -8,6 +8,7 @@
 #include "dungeon/layout/room_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/reflect/format.h"
 #include "engine/render/camera.h"
 #include "platform/analytics/analytics_manager.h"
 #include "player/customization/customization_controller.h"
@@ -35,7 +36,6 @@ constexpr char kLoadingMenu[] = "DungeonLoadingMenu";
 constexpr int kArrivalLayer = 4;
 constexpr float kGraceAfterRestore = 5;
 constexpr float kMusicFadeTime = 1;
-constexpr std::array ChineseNumber{"一", "二", "三", "四", "五"};
 
 /// The index is held between the first entry and the last.
 template <class List>
@@ -60,10 +60,10 @@ void CountForHandbook(const std::string& enemyID, data::ItemType type) {
   client::Server().StatisticsHandbookItems(enemyID, type, 1);
 }
 
-std::string DescribeArea(std::string_view separator) {
+/// The level and the floor, in the player's language, by a text such as "{0}, floor {1}".
+std::string DescribeArea(const char* textKey) {
   const DungeonRoomManager& run = *DungeonRoomManager::Instance();
-  return fmt::format("{0}{1}第{2}层", run.CurrentLevelName(), separator,
-                     Nearest(ChineseNumber, run.subDungeonLevel - 1));
+  return Format(Localize(textKey), run.CurrentLevelName(), run.subDungeonLevel);
 }
 
 }  // namespace
@@ -308,7 +308,7 @@ std::string GamePlayStateController::PlayTimeDesc() const {
   return fmt::format("{0:02}:{1:02}", seconds / 60, seconds % 60);
 }
 
-std::string GamePlayStateController::AreaDesc() const { return DescribeArea(""); }
-std::string GamePlayStateController::DeadAreaDesc() const { return DescribeArea("\r\n"); }
+std::string GamePlayStateController::AreaDesc() const { return DescribeArea("Map.Floor"); }
+std::string GamePlayStateController::DeadAreaDesc() const { return DescribeArea("Result.Reached"); }
 
 }  // namespace shell

@@ -113,6 +113,10 @@ void CharacterSelectedViewModel::OnStart() {
   inventory.CharacterSkinItems().CollectionChanged.Add(this, &T::OnSkinsChanged);
   if (const auto stage = MainMenuCustomizationController::Existing())
     stage->ChangeModelHandle = {this, &T::OnModelReady};
+  // The stage shows this menu's hero only while the menu is open: the shrine opens it again after the hub has put the
+  // stage away, and the menu may close by another way than its confirmation.
+  shell::ScreenManagerEx::Instance()->RegisterStateEvent(Panels::CharacterSelectedMenu, {this, &T::ShowSelectedSkin},
+                                                         {this, &T::PutStageAway});
   StepAsideForBoxes();
 }
 
@@ -135,6 +139,10 @@ void CharacterSelectedViewModel::OnBoxOpened() {
 void CharacterSelectedViewModel::OnBoxClosed() {
   coveringBoxes = std::max(coveringBoxes - 1, 0);
   if (coveringBoxes == 0) ShowStageModel(true);
+}
+
+void CharacterSelectedViewModel::PutStageAway() const {
+  if (const auto stage = MainMenuCustomizationController::Existing()) stage->CloseModelRoot();
 }
 
 void CharacterSelectedViewModel::ShowStageModel(bool shown) const {

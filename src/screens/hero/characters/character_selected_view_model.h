@@ -76,6 +76,7 @@ class CharacterSelectedViewModel : public BindableBehaviour, public SceneSinglet
   void StepAsideForBoxes();
   void OnBoxOpened();
   void OnBoxClosed();
+  void PutStageAway() const;
   void ShowStageModel(bool shown) const;
 
   void ConfirmBuy();

@@ -66,14 +66,17 @@ void BaseMenuTrigger::OnTriggerExit(Collider& other) {
   TriggerExit();
 }
 
+// What the zone shows while the avatar stands in it steps aside for its menu, and comes back when the menu closes.
 void BaseMenuTrigger::OnEnterMenu() {
   triggerLocked = true;
   SetGameInput(false);
+  if (enterTrigger) TriggerExit();
 }
 
 void BaseMenuTrigger::OnExitMenu() {
   triggerLocked = false;
   SetGameInput(true);
+  if (enterTrigger) TriggerEnter();
 }
 
 void MenuTrigger::Describe(Type<MenuTrigger>& type) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -7,11 +8,13 @@
 #include "data/config/rows/item_rows.h"
 #include "data/models/attributes/attribute_item_model.h"
 #include "data/models/attributes/attribute_modifier.h"
+#include "data/models/items/alchemy_item_model.h"
 #include "data/models/items/fragment_item_model.h"
 #include "data/models/items/power_up_item_model.h"
 #include "data/models/items/rune_item_model.h"
 #include "data/models/items/skill_item_model.h"
 #include "data/records/item_records.h"
+#include "dungeon/dungeon_serializer.h"
 #include "foundation/singletons.h"
 #include "player/attributes/pick_item_result.h"
 #include "player/customization/change_weapon_controller.h"
@@ -34,7 +37,8 @@ class InGameCharacterViewModel;
 class InGameInventoryViewModel : public BindableBehaviour,
                                  public SceneSingleton<InGameInventoryViewModel>,
                                  public data::IAttributeModifier,
-                                 public player::IChangeWeaponController {
+                                 public player::IChangeWeaponController,
+                                 public dungeon::IDungeonSerializer {
  public:
   using ItemPtr = std::shared_ptr<data::IInventoryItem>;
   using CellPtr = std::shared_ptr<InventoryCellModel>;
@@ -145,9 +149,9 @@ class InGameInventoryViewModel : public BindableBehaviour,
   const auto& EmptyAlchemyItemCellList() const { return emptyAlchemyItemCellList; }
   const auto& AlchemyItemList() const { return alchemyItemList; }
   /// Each item id sent home in this run, with the whole number sent.
-  const auto& SentItemTotals() const { return sentItemTotals; }
+  const auto& AllalchemyItemList() const { return allalchemyItemList; }
   /// Something has been sent home in this run.
-  bool HaveAlchemy() const { return !sentItemTotals.IsEmpty(); }
+  bool HaveAlchemy() const { return allalchemyItemList.Count() > 0; }
   int CollectionItemsIndex() const { return collectionItemsIndex; }
   void SetCollectionItemsIndex(int value);
   bool IsCanScrollLeft() const;
@@ -163,6 +167,9 @@ class InGameInventoryViewModel : public BindableBehaviour,
   void LoadStorageData();
   /// The character panel's slots of a new run, from the player's records.
   void LoadBagData();
+  /// Keeps in a stored run which power-ups were brought from town, since a stored bag no longer tells them apart.
+  void Serialize(data::GameStorageMessage& storage) override;
+  void Deserialize(const data::GameStorageMessage& storage) override;
   void OnReplyConsumeWeaponDurability(server::InventoryResult result, int instanceID);
   /// Null when the model has none.
   ItemPtr FindItem(int instanceID) const;
@@ -222,6 +229,7 @@ class InGameInventoryViewModel : public BindableBehaviour,
   void OnDestroy() override;
 
   data::InventoryCacheMessage& Cache() const { return *cacheMessage; }
+  bool BroughtFromTown(const data::PowerUpItem& record) const;
   void SubscribeReplies();
   void SubscribeRunBag();
   void OnCacheChanged(Object& sender, PropertyName name);
@@ -351,6 +359,8 @@ class InGameInventoryViewModel : public BindableBehaviour,
   OrderedMap<int, ItemPtr> instanceIDItems;
   std::vector<std::shared_ptr<data::PowerUpItemModel>> attributePowerUpItems;
   std::vector<std::shared_ptr<data::PowerUpItemModel>> initialPowerUpItems;
+  /// Those of a stored run, by instance id; without one, a power-up that town sells counts as brought from there.
+  std::optional<std::vector<int>> storedStartProps;
   data::ModelList<InventoryCellModel> emptyCellList;
   std::vector<CellPtr> lockedCellList;
   data::ModelList<data::FragmentItemModel> weaponBlueprintList;
@@ -366,7 +376,7 @@ class InGameInventoryViewModel : public BindableBehaviour,
   std::vector<ItemPtr> alchemyItemList;
   std::vector<ItemPtr> alchemyItemListShadow;
   std::vector<data::ItemData> viewAlchemyItems;
-  OrderedMap<std::string, int> sentItemTotals;
+  data::ModelList<data::AlchemyItemModel> allalchemyItemList;
   CellPtr signAlchemyItemCell;
   float scrollPosation = 0;
   BooleanEvent scrollSwitch;
