@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include "command.h"
+#include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/events/event_system.h"
@@ -15,15 +16,23 @@ constexpr int kFinger = 0;
 constexpr float kTapSeconds = 0.05f;
 constexpr int kDragFrames = 6;
 
-/// The visible objects whose path ends in `pathEnd`, in document order.
+/// The visible objects whose path ends in `pathEnd`, in document order. A name such as "MapNode#3" stands for the
+/// third of the list's look-alike views alone.
 std::vector<Ref<SceneObject>> FindVisible(const std::string& pathEnd) {
+  const size_t mark = pathEnd.rfind('#');
+  const std::optional<int64_t> number =
+      mark == std::string::npos ? std::nullopt : Text::ParseInt64(std::string_view(pathEnd).substr(mark + 1));
+  if (number && *number < 1) throw Failure("the first of a name is #1");
+  const std::string end = number ? pathEnd.substr(0, mark) : pathEnd;
   std::vector<Ref<SceneObject>> found;
   Scenes::Search(Inactive::Skip, [&](SceneObject& object) {
-    const bool matches = pathEnd.ends_with(object.Name()) && ("/" + object.Path()).ends_with("/" + pathEnd);
+    const bool matches = end.ends_with(object.Name()) && ("/" + object.Path()).ends_with("/" + end);
     if (matches && UiQueries::IsVisible(object)) found.emplace_back(object);
     return false;
   });
-  return found;
+  if (!number) return found;
+  if (static_cast<size_t>(*number) > found.size()) return {};
+  return {found[*number - 1]};
 }
 
 Vec2 PressPoint(const std::string& pathEnd) {
@@ -65,7 +74,8 @@ void UntilPressable(Playtest& playtest, const Arguments& arguments) {
 
 const Commands kCommands{
     {"buttons", "list what can be pressed now", ListButtons},
-    {"tap OBJECT [SECONDS]", "press its middle; OBJECT is a name or the end of a path", Tap},
+    {"tap OBJECT [SECONDS]", "press its middle; OBJECT is a name or the end of a path, and NAME#N the Nth of that name",
+     Tap},
     {"drag OBJECT DX DY [SECONDS]", "drag from its middle by pixels, y up, and hold there", Drag},
     {"until visible OBJECT", "run until it is drawn", UntilVisible},
     {"until hidden OBJECT", "run until it is not", UntilHidden},

@@ -51,6 +51,7 @@ class BossBattleController::CameraZoomOutState : public OpeningState {
   void OnEnter() override {
     timer = Timer(owner->cameraConfig.zoomOutDuration);
     startSize = owner->mainCamera->OrthographicSize();
+    if (!owner->normalCameraSize) owner->normalCameraSize = startSize;
   }
   void OnUpdate() override {
     if (owner->ignore) {
@@ -104,6 +105,31 @@ class BossBattleController::CameraFocusBossState : public OpeningState {
   }
 };
 
+/// After the fight, the camera comes back as near as it was, at the pace that it drew back.
+class BossBattleController::CameraZoomInState : public State<BossBattleController> {
+ public:
+  using State::State;
+
+ private:
+  void OnEnter() override {
+    timer = Timer(owner->cameraConfig.zoomOutDuration);
+    startSize = owner->mainCamera->OrthographicSize();
+  }
+  void OnUpdate() override {
+    timer.Update();
+    const float share = owner->cameraConfig.zoomOutCurve.Evaluate(timer.NormalizedTime());
+    owner->mainCamera->SetOrthographicSize(Lerp(startSize, owner->normalCameraSize.value_or(startSize), share));
+    if (timer.IsEnd()) hsm->ChangeState("IdleState");
+  }
+  void OnExit() override {
+    if (const std::optional<float> size = std::exchange(owner->normalCameraSize, std::nullopt))
+      owner->mainCamera->SetOrthographicSize(*size);
+  }
+
+  Timer timer;
+  float startSize = 0;
+};
+
 REGISTER_TYPE(BossBattleController, BindableBehaviour);
 
 void BossBattleController::CameraConfig::Describe(Type<CameraConfig>& type) {
@@ -123,7 +149,9 @@ void BossBattleController::Describe(Type<BossBattleController>& type) {
 
 void BossBattleController::OnWake() {
   hsm.SetEnableDebug(enableDebug);
-  hsm.Init(MakeStates<IdleState, CameraFocusBossState, CameraZoomOutState, CameraMoveState>(*this, hsm), "IdleState");
+  hsm.Init(
+      MakeStates<IdleState, CameraFocusBossState, CameraZoomOutState, CameraMoveState, CameraZoomInState>(*this, hsm),
+      "IdleState");
 }
 
 void BossBattleController::OnFrame() {
@@ -161,7 +189,7 @@ void BossBattleController::EndOpening() {
 }
 
 void BossBattleController::EndBossBattle() {
-  hsm.ChangeState("IdleState");
+  hsm.ChangeState(normalCameraSize ? "CameraZoomInState" : "IdleState");
   SetEnableBossHp(false);
   if (const auto audio = presentation::GameAudioManager::Instance()) {
     audio->FadeBgm(kMusicFadeSeconds, normalBgm.empty() ? interruptedBgm : normalBgm);

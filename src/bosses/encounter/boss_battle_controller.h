@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/core/curve.h"
@@ -68,6 +69,7 @@ class BossBattleController : public BindableBehaviour, public SceneSingleton<Bos
   class CameraZoomOutState;
   class CameraMoveState;
   class CameraFocusBossState;
+  class CameraZoomInState;
 
   void OnWake() override;
   void OnFrame() override;
@@ -98,6 +100,8 @@ class BossBattleController : public BindableBehaviour, public SceneSingleton<Bos
   std::string bossName;
   std::string bossIconName;
   std::string interruptedBgm;
+  /// The camera's size before the fight, which it eases back to after it: the run goes on in the same scene.
+  std::optional<float> normalCameraSize;
   bool enableBossHp = false;
 };
 

@@ -34,7 +34,10 @@ class BossSpawnStateController : public enemies::StateController {
     owner->Self().SetRotation(normalRotation);
   }
   void OnFocusEnemy() { owner->Animator().Play("Intro", enemies::kActionLayer, 0); }
-  void OnPrepareBattleEnd() { ChangeState(defaultNextState); }
+  /// A boss slain in the last moment of the opening keeps to its death, or its corpse would fight on.
+  void OnPrepareBattleEnd() {
+    if (!owner->IsDead()) ChangeState(defaultNextState);
+  }
 
   Quat focusRotation = kNoRotation;
   Quat normalRotation = kNoRotation;

@@ -3,6 +3,7 @@
 #include "data/config/game_data_set.h"
 #include "dungeon/drops/drop_controller.h"
 #include "dungeon/elements/element.h"
+#include "enemies/info/enemy_info_item.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "foundation/values/math_utility.h"
@@ -23,7 +24,7 @@ REGISTER_TYPE(BreakableElement, Component, IDamageable, dungeon::IDungeonItem);
 void BreakableElement::Describe(Type<BreakableElement>& type) {
   type.Fields<&BreakableElement::physicCollider, &BreakableElement::obstacle, &BreakableElement::brokenFx,
               &BreakableElement::hitFx, &BreakableElement::offset, &BreakableElement::hp,
-              &BreakableElement::dropConfigID, &BreakableElement::audioName>();
+              &BreakableElement::dropConfigID, &BreakableElement::audioName, &BreakableElement::infoItem>();
   type.Getters<&BreakableElement::HP, &BreakableElement::IsDead>();
 }
 
@@ -57,7 +58,14 @@ void BreakableElement::LoseHp(const DamageArgs& args) {
   if (const auto pops = screens::DamagePopController::Existing()) {
     pops->PopElement(args.damagePoint, Self().Position() + kUp, args.additionalEffect, false);
   }
-  // UNWIRED(EnemyInfoItem): an optional field `infoItem`: fill = HpAmount(), shown while currentHp > 0.
+  if (infoItem) {
+    infoItem->SetFillAmount(HpAmount());
+    if (currentHp > 0) {
+      infoItem->ActiveInfo();
+    } else {
+      infoItem->HiddenInfo();
+    }
+  }
 }
 
 void BreakableElement::Break() {
@@ -85,7 +93,11 @@ void BreakableElement::EnterRoom() {
   SetEnablePhysic(true);
   currentHp = hp;
   isDead = false;
-  // UNWIRED(EnemyInfoItem): with an infoItem: fill 1, bar hidden, tenacity bar off.
+  if (infoItem) {
+    infoItem->SetFillAmount(1);
+    infoItem->HiddenInfo();
+    infoItem->SetEnableTenacity(false);
+  }
 }
 
 void BreakableElement::SetEnablePhysic(bool flag) {

@@ -11,6 +11,9 @@
 namespace engine {
 class NavObstacle;
 }
+namespace enemies {
+class EnemyInfoItem;
+}
 
 namespace combat {
 
@@ -63,6 +66,8 @@ class BreakableElement : public Component,
   Ref<Collider> physicCollider;
   Ref<NavObstacle> obstacle;
   Ref<SceneObject> hitFx;
+  /// A health bar over it, for a sturdy one; none for most.
+  Ref<enemies::EnemyInfoItem> infoItem;
   /// Where its effects appear.
   Vec3 offset{};
   /// With none it breaks at any touch of an attack.

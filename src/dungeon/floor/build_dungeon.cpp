@@ -65,6 +65,9 @@ void DungeonRoomManager::LayOutNextFloor() {
     roomTemplate->SaveCurrentRemoveIndex();
   }
   ++subDungeonLevel;
+  // The minimap and the map box name the floor.
+  NotifyPropertyChanged("CurrentDungeonLevel");
+  NotifyPropertyChanged("FloorOfRun");
   if (!tutarialRoom) specialRooms.InitDungeonBuilderSpecialRoom(builder, subDungeonLevel);
   roomTemplate->SetFloorRules({subDungeonLevel == maxLevelEachStyle, GetSpawnLevelValue()});
   builder.LayOutFloor();

@@ -139,8 +139,13 @@ void DungeonRoomManager::LoadNextLevelRoom() {
     GamePlayStateController::Instance()->StartLoadLevel(LoadAdditive(kLaterFloorScene), false, false);
     return;
   }
+  const int lastFloor = subDungeonLevel;
   LeaveLevel();
-  if (mainDungeonLevel == endDungeonLevel) return WinRun();
+  if (mainDungeonLevel == endDungeonLevel) {
+    // The result box names the floor that was cleared.
+    subDungeonLevel = lastFloor;
+    return WinRun();
+  }
   DrawSpecialRooms();
   if (!tutarialRoom) GamePlayStateController::Instance()->LoadMapLevel(LoadAdditive(mapSceneName));
 }

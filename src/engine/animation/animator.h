@@ -60,6 +60,9 @@ class Animator : public Component {
 
   float Speed() const { return speed; }
   void SetSpeed(float value) { speed = value; }
+  /// Steps by the unscaled clock, for a figure shown in a menu while the game is paused.
+  bool UnscaledTime() const { return unscaledTime; }
+  void SetUnscaledTime(bool value) { unscaledTime = value; }
   const std::shared_ptr<ClipSet>& Clips() const { return clips; }
   /// Its clips replace the controller's of the same name. The states play on.
   void SetClips(std::shared_ptr<ClipSet> value);

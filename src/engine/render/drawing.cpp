@@ -16,8 +16,10 @@ namespace engine {
 namespace {
 
 /// Gathers what each camera sees and has it painted.
-class Studio : public Service<Studio> {
+class Studio : public Object, public Service<Studio> {
  public:
+  Studio() { Scenes::MainSceneChanging().Add(this, &Studio::ForgetScene); }
+
   const gl::Target& MakePicture();
   DrawStatistics Statistics() const { return painter ? painter->Statistics() : DrawStatistics{}; }
 
@@ -27,6 +29,9 @@ class Studio : public Service<Studio> {
   void Gather(FunctionRef<bool(const Drawable&)> isShown);
   void PaintCamera(const Ref<Camera>& camera);
   void PaintOverlay(Vec2 screenSize);
+  /// Pictures can be far apart (headless, they are only taken when asked for), so what the old main scene had merged
+  /// and uploaded is let go at once rather than when it has aged.
+  void ForgetScene();
 
   std::optional<gl::Painter> painter;
   std::vector<Ref<Drawable>> drawables;
@@ -62,6 +67,11 @@ void Studio::PaintCamera(const Ref<Camera>& camera) {
     return mask.Contains(drawable.Self().Layer()) && !drawable.IsOverlay();
   });
   painter->Paint(list, {camera->Background(), camera->Glow(), camera->Vignette(), camera->ScreenEffect()});
+}
+
+void Studio::ForgetScene() {
+  staticGeometry = {};
+  if (painter) painter->ForgetUploads();
 }
 
 void Studio::PaintOverlay(Vec2 screenSize) {

@@ -54,6 +54,11 @@ void Mesh::Clear() {
   indices.clear();
 }
 
+void Mesh::Trim() {
+  vertices.shrink_to_fit();
+  indices.shrink_to_fit();
+}
+
 void Mesh::RecalculateNormals() {
   for (Vertex& vertex : EditVertices()) vertex.normal = {};
   for (size_t i = 0; i + 2 < indices.size(); i += 3) {

@@ -51,6 +51,8 @@ class Mesh : public Asset {
   /// Adds the triangles of another mesh, moved by `transform`, which may mirror. Joint indices stay as they are.
   void Append(const Mesh& other, const Mat4& transform = Mat4{1}, Color tint = kWhite);
   void Clear();
+  /// Gives back the room that the vertex and index lists grew beyond their size; for a mesh that is done.
+  void Trim();
   /// Gives each vertex the mean normal of the triangles that use it.
   void RecalculateNormals();
 

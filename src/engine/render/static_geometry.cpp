@@ -86,6 +86,7 @@ Mesh Cut(const MeshDraw& piece, const Place& place) {
 MeshDraw Build(const Place& place, const Contents& contents, std::span<const MeshDraw> pieces) {
   auto mesh = std::make_shared<Mesh>();
   for (const size_t index : contents.pieces) mesh->Append(Cut(pieces[index], place), pieces[index].toWorld);
+  mesh->Trim();
   return {.mesh = mesh,
           .material = pieces[contents.pieces.front()].material,
           .bounds = mesh->LocalBounds(),

@@ -60,10 +60,10 @@ void CountForHandbook(const std::string& enemyID, data::ItemType type) {
   client::Server().StatisticsHandbookItems(enemyID, type, 1);
 }
 
-/// The level's name and the floor's number, in the player's language.
-std::string DescribeArea(const char* textID) {
+/// The level and the floor, in the player's language, by a text such as "{0}, floor {1}".
+std::string DescribeArea(const char* textKey) {
   const DungeonRoomManager& run = *DungeonRoomManager::Instance();
-  return Format(Localize(textID), run.CurrentLevelName(), run.subDungeonLevel);
+  return Format(Localize(textKey), run.CurrentLevelName(), run.subDungeonLevel);
 }
 
 }  // namespace
@@ -309,6 +309,6 @@ std::string GamePlayStateController::PlayTimeDesc() const {
 }
 
 std::string GamePlayStateController::AreaDesc() const { return DescribeArea("Map.Floor"); }
-std::string GamePlayStateController::DeadAreaDesc() const { return DescribeArea("Result.Floor"); }
+std::string GamePlayStateController::DeadAreaDesc() const { return DescribeArea("Result.Reached"); }
 
 }  // namespace shell

@@ -20,7 +20,7 @@ TEST_F(RunTest, DifficultyAndDepthChooseRowsAndSpawnLevels) {
   EXPECT_EQ(run->GetSpawnLevelValue(), std::nullopt);
 }
 
-TEST_F(RunTest, PlayTimeIsRoundedBeforeItIsSplitAndFloorsAreNamedInThePlayersLanguage) {
+TEST_F(RunTest, PlayTimeIsRoundedBeforeItIsSplitAndTheAreaIsNamedInThePlayersLanguage) {
   StartAt();
   GamePlayStateController& play = *GamePlayStateController::Instance();
   play.StartGame();
@@ -30,9 +30,9 @@ TEST_F(RunTest, PlayTimeIsRoundedBeforeItIsSplitAndFloorsAreNamedInThePlayersLan
   RunUntil([&] { return Time::Game() - start > 59.45f; });
   play.EndGame();
   EXPECT_EQ(play.PlayTimeDesc(), "01:00");
-  run->subDungeonLevel = 5;
-  EXPECT_THAT(play.AreaDesc(), testing::EndsWith(", floor 5"));
-  EXPECT_THAT(play.DeadAreaDesc(), testing::EndsWith("\r\nfloor 5"));
+  run->subDungeonLevel = 4;
+  EXPECT_THAT(play.AreaDesc(), testing::EndsWith(", floor 4"));
+  EXPECT_THAT(play.DeadAreaDesc(), testing::EndsWith("\nfloor 4"));
 }
 
 TEST_F(RunTest, AMapsMarkerTravelsToTheNextIslandAndLoadsItsLevel) {

@@ -190,6 +190,23 @@ TEST_F(DrawingTest, EditedMeshesAndTexturesReachTheDeviceAndMirroredOnesStayVisi
   EXPECT_THAT(At(0, -0.7f), Shows(kRed));
 }
 
+TEST_F(DrawingTest, MeshesAndTexturesDrawnAgainInANewMainSceneAreUploadedAfresh) {
+  Content::Mount("scenes/Next.json", "{}");
+  const std::shared_ptr<Mesh> mesh = Square(kBlue);
+  const auto texture = std::make_shared<Texture>(4, 4, Pixel::From(kGreen));
+  const auto show = [&] {
+    AddCamera();
+    AddSolid(kRed, {3, 0, 0})->SetMesh(mesh);
+    AddSprite(kWhite, {})->SetSprite(Sprite::FromTexture(texture));
+    EXPECT_THAT(At(3, 0), Shows(kBlue));
+    EXPECT_THAT(At(0, 0), Shows(kGreen));
+  };
+  show();
+  Scenes::Load("Next");
+  Step(2);
+  show();
+}
+
 TEST_F(DrawingTest, ASkinnedMeshFollowsJointsByNameAndBakesItsPose) {
   AddCamera();
   const auto skin = Spawn(R"({"position": [1, 0, 0], "SkinnedMeshRenderer": {}, "/Arm": {"position": [0, 3, 0]}})")

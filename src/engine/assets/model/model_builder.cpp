@@ -67,6 +67,7 @@ Mesh ModelBuilder::Finish() {
   }
   if (std::ssize(joints) > Mesh::kMaxJoints) throw std::invalid_argument("too many joints");
   mesh.SetJoints(std::move(joints));
+  mesh.Trim();
   return std::move(mesh);
 }
 

@@ -46,7 +46,10 @@ class RoomMason {
     AppendVisible(builder.Finish());
   }
 
-  Mesh Finish() { return std::move(mesh); }
+  Mesh Finish() {
+    mesh.Trim();
+    return std::move(mesh);
+  }
 
  private:
   uint32_t Seed(Spot spot, Layer layer) const {

@@ -45,6 +45,7 @@ class Device {
   /// Clears the depth, and the colour if one is given.
   void Clear(std::optional<Color> color);
   void Stream(const DrawList& list) { uploads.Stream(list.Vertices(), list.Indices()); }
+  void ForgetUploads() { uploads.Clear(); }
 
   void DrawMesh(const MeshDraw& draw, std::span<const LightPool> lights);
   void DrawOutline(const MeshDraw& draw);

@@ -23,6 +23,8 @@ class Painter {
   /// The target that holds the picture so far.
   const Target& Picture();
   DrawStatistics Statistics() const { return device.Statistics(); }
+  /// For a new main scene: the device's copies of meshes and textures are made again as they are drawn.
+  void ForgetUploads() { device.ForgetUploads(); }
 
  private:
   struct Targets {

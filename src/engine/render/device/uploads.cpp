@@ -74,14 +74,21 @@ std::vector<PackedVertex> Pack(const Mesh& mesh, bool forOutline) {
   return packed;
 }
 
-/// The device gets colour multiplied by alpha, so that filtering does not bleed the colour of clear pixels.
+/// The device gets colour multiplied by alpha, so that filtering does not bleed the colour of clear pixels. The rows go
+/// a block at a time, so that a whole page never needs a second copy in main memory.
 void UploadRows(const Texture& texture, int first, int count) {
-  const auto rows = std::span(texture.Pixels()).subspan(first * texture.Width(), count * texture.Width());
-  std::vector<Pixel> pixels(rows.begin(), rows.end());
-  for (Pixel& pixel : pixels) {
-    for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+  constexpr size_t kBlockBytes = size_t{1} << 20;
+  const int rowsPerBlock = std::max(1, static_cast<int>(kBlockBytes / (sizeof(Pixel) * std::max(texture.Width(), 1))));
+  std::vector<Pixel> pixels;
+  for (int row = first; row < first + count; row += rowsPerBlock) {
+    const int rows = std::min(rowsPerBlock, first + count - row);
+    const auto block = std::span(texture.Pixels()).subspan(row * texture.Width(), rows * texture.Width());
+    pixels.assign(block.begin(), block.end());
+    for (Pixel& pixel : pixels) {
+      for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, texture.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   }
-  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
 void UploadChanges(const Texture& texture, uint64_t since) {
@@ -142,6 +149,11 @@ void Uploads::Stream(std::span<const BatchVertex> vertices, std::span<const uint
   BindStream();
   Fill(GL_ARRAY_BUFFER, stream.vertices, vertices, GL_STREAM_DRAW);
   Fill(GL_ELEMENT_ARRAY_BUFFER, stream.indices, indices, GL_STREAM_DRAW);
+}
+
+void Uploads::Clear() {
+  meshes.clear();
+  textures.clear();
 }
 
 void Uploads::Age() {

@@ -26,6 +26,8 @@ class Uploads {
   void BindStream() const { glBindVertexArray(stream.layout); }
   /// To be called once a picture.
   void Age();
+  /// Lets go of every copy, so that what a new main scene draws is uploaded afresh and the old scene's copies go.
+  void Clear();
 
  private:
   struct Geometry {

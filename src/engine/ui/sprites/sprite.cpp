@@ -4,12 +4,15 @@
 
 #include "engine/assets/content.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scenes.h"
 
 namespace engine {
 namespace {
 
-/// The indexes and pages that the bake has made of content/sprites.
-class Atlases : public Service<Atlases> {
+/// The indexes and pages that the bake has made of content/sprites. A page is held while the main scene that first
+/// used it lasts; after that only as long as someone else holds it, so that a picture of the title or a movie does not
+/// stay in memory for the whole game, and a page is never read twice while it lives.
+class Atlases : public Object, public Service<Atlases> {
  public:
   struct Entry {
     static void Describe(Type<Entry>& type) {
@@ -31,6 +34,7 @@ class Atlases : public Service<Atlases> {
         if (!entries.emplace(entry.name, entry).second) Log::Error("Two sprites are named {}", entry.name);
       }
     }
+    Scenes::MainSceneChanging().Add(this, &Atlases::LetGoOfPages);
   }
 
   std::optional<Entry> Find(const std::string& name) const {
@@ -39,12 +43,22 @@ class Atlases : public Service<Atlases> {
   }
 
   const std::shared_ptr<const Texture>& Page(const std::string& file) {
-    std::shared_ptr<const Texture>& page = pages[file];
-    if (!page) page = ReadPage(file);
-    return page;
+    LoadedPage& page = pages[file];
+    if (!page.held) page.held = page.shared.lock();
+    if (!page.held) page.shared = page.held = ReadPage(file);
+    return page.held;
   }
 
  private:
+  struct LoadedPage {
+    std::shared_ptr<const Texture> held;
+    std::weak_ptr<const Texture> shared;
+  };
+
+  void LetGoOfPages() {
+    for (auto& [file, page] : pages) page.held.reset();
+  }
+
   static std::shared_ptr<const Texture> ReadPage(const std::string& file) {
     std::string png = Content::Read(file).value_or("");
     std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
@@ -60,7 +74,8 @@ class Atlases : public Service<Atlases> {
   }
 
   std::unordered_map<std::string, Entry> entries;
-  std::unordered_map<std::string, std::shared_ptr<const Texture>> pages;
+  /// Its elements stay in place, so that a page can be handed out by reference.
+  std::unordered_map<std::string, LoadedPage> pages;
 };
 
 }  // namespace
@@ -89,8 +104,9 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<const Texture> textu
 }
 
 const std::shared_ptr<const Texture>& Sprite::GetTexture() const {
-  if (!texture) texture = Atlases::Instance().Page(page);
-  return texture;
+  // Only a picture made at run time holds its texture; an atlas page is held by the atlases.
+  if (texture) return texture;
+  return Atlases::Instance().Page(page);
 }
 
 Rect Sprite::Uv() const {

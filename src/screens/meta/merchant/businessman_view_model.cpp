@@ -57,7 +57,7 @@ void BusinessmanViewModel::Describe(Type<BusinessmanViewModel>& type) {
   type.Fields<&T::buyAudioName>();
   type.Getters<&T::Name, &T::IconName, &T::Description, &T::Price, &T::CanAfford, &T::CurrencyIcon, &T::FreeItem,
                &T::FreeAdModel, &T::Level, &T::GradeIconName, &T::ShortDescription, &T::IsSuit, &T::SuitName,
-               &T::SuitDesc, &T::AttributeList, &T::AffixCharacteristicList>();
+               &T::SuitDesc, &T::AttributeList, &T::AffixCharacteristicList, &T::IsCurrentEnough, &T::IsEquipment>();
 }
 
 int BusinessmanViewModel::PriceOf(const BusinessmanItemModel& goods) {

@@ -29,6 +29,9 @@ class BusinessmanViewModel : public BindableBehaviour, public SceneSingleton<Bus
   const std::string& Description() const { return selectItem->Description(); }
   int Price() const { return PriceOf(*selectItem); }
   bool CanAfford() const { return CanAffordGoods(*selectItem); }
+  bool IsCurrentEnough() const { return CanAfford(); }
+  /// The selected ware is a piece of equipment, which shows its set.
+  bool IsEquipment() const { return bool(Equipment()); }
   std::string CurrencyIcon() const { return selectItem->CurrencyIcon(); }
   /// A video may pay for it.
   bool FreeItem() const { return selectItem->NestData().IsByViewAd; }

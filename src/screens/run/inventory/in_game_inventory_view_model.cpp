@@ -72,7 +72,7 @@ void InGameInventoryViewModel::Describe(Type<InGameInventoryViewModel>& type) {
   type.Getters<&T::AlchemyGoldCostDes, &T::IsGoldEnough, &T::AlchemyDiscount, &T::IsAlchemyHasItem,
                &T::AllalchemyItemListIsEmpty, &T::AlchemyItemListEmptyHint, &T::EmptyAlchemyItemCellList,
                &T::CollectionItemsIndex, &T::IsCanScrollLeft, &T::IsCanScrollRight, &T::IsInAlchemyMenu,
-               &T::HaveAlchemy, &T::AlchemyIsFree>();
+               &T::HaveAlchemy, &T::AlchemyIsFree, &T::AllalchemyItemList>();
   type.Methods<&T::AddTestData, &T::EnterTeleporter>();
   type.Setters<&T::SetInventoryCollectionView, &T::SetAlchemyCollectionView, &T::SetCollectionItemsIndex,
                &T::SetScrollPosation, &T::SetCurrentPanel>();

@@ -7,6 +7,7 @@
 #include "data/config/rows/item_rows.h"
 #include "data/models/attributes/attribute_item_model.h"
 #include "data/models/attributes/attribute_modifier.h"
+#include "data/models/items/alchemy_item_model.h"
 #include "data/models/items/fragment_item_model.h"
 #include "data/models/items/power_up_item_model.h"
 #include "data/models/items/rune_item_model.h"
@@ -145,9 +146,9 @@ class InGameInventoryViewModel : public BindableBehaviour,
   const auto& EmptyAlchemyItemCellList() const { return emptyAlchemyItemCellList; }
   const auto& AlchemyItemList() const { return alchemyItemList; }
   /// Each item id sent home in this run, with the whole number sent.
-  const auto& SentItemTotals() const { return sentItemTotals; }
+  const auto& AllalchemyItemList() const { return allalchemyItemList; }
   /// Something has been sent home in this run.
-  bool HaveAlchemy() const { return !sentItemTotals.IsEmpty(); }
+  bool HaveAlchemy() const { return allalchemyItemList.Count() > 0; }
   int CollectionItemsIndex() const { return collectionItemsIndex; }
   void SetCollectionItemsIndex(int value);
   bool IsCanScrollLeft() const;
@@ -366,7 +367,7 @@ class InGameInventoryViewModel : public BindableBehaviour,
   std::vector<ItemPtr> alchemyItemList;
   std::vector<ItemPtr> alchemyItemListShadow;
   std::vector<data::ItemData> viewAlchemyItems;
-  OrderedMap<std::string, int> sentItemTotals;
+  data::ModelList<data::AlchemyItemModel> allalchemyItemList;
   CellPtr signAlchemyItemCell;
   float scrollPosation = 0;
   BooleanEvent scrollSwitch;

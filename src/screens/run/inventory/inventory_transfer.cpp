@@ -227,9 +227,15 @@ void InGameInventoryViewModel::OnReplyTransport(InventoryResult result) {
   isUseAlchemy = true;
   viewAlchemyItems.clear();
   for (const ItemPtr& item : alchemyItemList) {
-    sentItemTotals[item->ItemID()] += item->Number();
-    // UNWIRED(AlchemyItemModel): the entry of allalchemyItemList with this item id adds item->Number(); without one a
-    // new AlchemyItemModel over the item is appended with that number.
+    const auto sent =
+        std::ranges::find_if(allalchemyItemList, [&](const auto& entry) { return entry->ItemID() == item->ItemID(); });
+    if (sent != allalchemyItemList.end()) {
+      (*sent)->SetNumber((*sent)->Number() + item->Number());
+    } else {
+      auto entry = std::make_shared<data::AlchemyItemModel>(item);
+      entry->SetNumber(item->Number());
+      allalchemyItemList.Add(std::move(entry));
+    }
     viewAlchemyItems.push_back({.itemID = item->ItemID(),
                                 .itemType = item->ItemType(),
                                 .instanceID = item->InstanceID(),
@@ -255,11 +261,11 @@ void InGameInventoryViewModel::SetCollectionItemsIndex(int value) {
 }
 
 bool InGameInventoryViewModel::IsCanScrollLeft() const {
-  return sentItemTotals.Count() >= 5 && collectionItemsIndex > 0;
+  return allalchemyItemList.Count() >= 5 && collectionItemsIndex > 0;
 }
 
 bool InGameInventoryViewModel::IsCanScrollRight() const {
-  return sentItemTotals.Count() > 4 && collectionItemsIndex < sentItemTotals.Count() - 4;
+  return allalchemyItemList.Count() > 4 && collectionItemsIndex < allalchemyItemList.Count() - 4;
 }
 
 }  // namespace screens

@@ -6,14 +6,19 @@
 #include "data/models/gear/weapon_item_model.h"
 #include "data/records/inventory_cache_message.h"
 #include "dungeon/elements/treasure_box.h"
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/ui_queries.h"
 #include "game_support/run_test.h"
 #include "player/attributes/game_attribute_container.h"
+#include "player/customization/customization_controller.h"
+#include "player/customization/weapon_template.h"
 #include "screens/run/character/in_game_character_view_model.h"
+#include "screens/run/hud/in_game_ui_character_controller.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/level_state_machine.h"
@@ -295,7 +300,9 @@ TEST_F(InventoryTest, TheTeleporterSendsTheChosenItemsHomeForGold) {
   ASSERT_TRUE(RunUntil([&] { return !CellOf("Fragment_Amber"); }));
   EXPECT_EQ(Bag().Gold(), gold - cost);
   EXPECT_TRUE(outcomes.empty());
-  EXPECT_EQ(inventory->SentItemTotals().GetOr("Fragment_Amber"), 3);
+  ASSERT_EQ(inventory->AllalchemyItemList().Count(), 1);
+  EXPECT_EQ(inventory->AllalchemyItemList()[0]->ItemID(), "Fragment_Amber");
+  EXPECT_EQ(inventory->AllalchemyItemList()[0]->Number(), 3);
 
   Tap("Teleporter/Buttons/Leave");
   ASSERT_TRUE(RunUntil([&] { return !inventory->IsInAlchemyMenu(); }));
@@ -305,6 +312,61 @@ TEST_F(InventoryTest, TheTeleporterSendsTheChosenItemsHomeForGold) {
   EXPECT_EQ(outcomes[0].second[0].itemID, "Fragment_Amber");
   EXPECT_EQ(outcomes[0].second[0].number, 3);
   EXPECT_TRUE(CellOf("Pirate"));
+}
+
+TEST_F(InventoryTest, TheHeroStandsInEachPageOfTheBagArmedOnlyOnTheCharacterPage) {
+  const Ref<InGameUICharacterController> figure = Scenes::FindComponent<InGameUICharacterController>();
+  ASSERT_TRUE(figure);
+  SceneObject& model = hero->customization->Self();
+  const int layer = model.Layer();
+  const auto weaponShown = [&] { return hero->customization->weaponTemplate->Self().IsActiveInHierarchy(); };
+
+  Tap("QuickBag/Bag");
+  ASSERT_TRUE(RunUntil([&] { return inventory->IsInGameBag(); }));
+  Step(3);
+  ASSERT_EQ(model.Parent(), figure->Root());
+  EXPECT_EQ(model.Parent()->Name(), "HeroFigure");
+  EXPECT_EQ(model.Layer(), figure->Root()->Layer());
+  EXPECT_TRUE(weaponShown());
+  EXPECT_TRUE(hero->Animator()->UnscaledTime());
+  EXPECT_TRUE(hero->stopUpdateAngle);
+
+  for (const auto& [tab, root] : {std::pair{"Pages/Bag", "BagFigure"}, {"Pages/Adventure", "AdventureFigure"}}) {
+    Tap(tab);
+    Step(3);
+    EXPECT_EQ(model.Parent()->Name(), root);
+    EXPECT_FALSE(weaponShown()) << root;
+  }
+
+  Tap("ChangeWeaponMenu/Window/Close");
+  ASSERT_TRUE(RunUntil([&] { return !inventory->IsInGameBag(); }));
+  EXPECT_EQ(model.Parent().Get(), &hero->Self());
+  EXPECT_EQ(model.SiblingIndex(), 0);
+  EXPECT_EQ(model.Layer(), layer);
+  EXPECT_TRUE(weaponShown());
+  EXPECT_FALSE(hero->Animator()->UnscaledTime());
+  EXPECT_FALSE(hero->stopUpdateAngle);
+}
+
+TEST_F(InventoryTest, TheHeroHoldsUpTheSelectedItemUntilAMomentAfterItIsDestroyed) {
+  ASSERT_EQ(PickUp("Fragment_Amber", ItemType::Fragment, 3), PickItemResult::Success);
+  const Ref<InGameUICharacterController> figure = Scenes::FindComponent<InGameUICharacterController>();
+  ASSERT_TRUE(figure);
+  OpenBag();
+  EXPECT_FALSE(figure->HoldItem()->Active());
+  CellOf("Fragment_Amber")->SelectCommand()->Execute();
+  Step();
+  ASSERT_TRUE(figure->HoldItem()->Active());
+  EXPECT_TRUE(figure->HoldItem()->GetComponent<SpriteRenderer>()->GetSprite());
+
+  Tap("Detail/Chosen/Buttons/Destroy");
+  ASSERT_TRUE(BoxIsOpen(InGameInventoryViewModel::kDestroyBox));
+  Tap("DestroyItemMessageBox/Window/Body/Yes");
+  ASSERT_TRUE(RunUntil([&] { return !CellOf("Fragment_Amber"); }));
+  // The destroy animation plays in the hand first.
+  EXPECT_TRUE(figure->HoldItem()->Active());
+  RunFor(0.8f);
+  EXPECT_FALSE(figure->HoldItem()->Active());
 }
 
 }  // namespace
