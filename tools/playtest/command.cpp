@@ -1,6 +1,7 @@
 #include "command.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <iomanip>
@@ -14,6 +15,11 @@ namespace {
 
 std::map<std::string_view, Command>& Table() {
   static std::map<std::string_view, Command> table;
+  return table;
+}
+
+std::map<std::string_view, Readings::Read>& ReadingTable() {
+  static std::map<std::string_view, Readings::Read> table;
   return table;
 }
 
@@ -69,9 +75,22 @@ void Commands::Run(Playtest& playtest, std::string_view line) {
   throw Failure("there is no such command");
 }
 
+Readings::Readings(std::initializer_list<std::pair<std::string_view, Read>> readings) {
+  for (const auto& [name, read] : readings) ReadingTable().emplace(name, read);
+}
+
+std::optional<Value> Readings::Find(std::string_view name) {
+  const auto found = ReadingTable().find(name);
+  if (found == ReadingTable().end()) return std::nullopt;
+  return found->second();
+}
+
 std::string Commands::Help() {
   std::string help;
   for (const auto& [usage, command] : Table()) help += fmt::format("  {:32}{}\n", usage, command.help);
+  std::vector<std::string_view> readings;
+  for (const auto& [name, read] : ReadingTable()) readings.push_back(name);
+  help += fmt::format("A path may begin with a source's name, or with one of: {}\n", fmt::join(readings, ", "));
   return help;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/reflect/value.h"
 #include "playtest.h"
 
 namespace playtest {
@@ -40,6 +42,16 @@ struct Commands {
   /// Runs one line of a script. Double quotes keep words together, and "#" at the start of a word begins a comment.
   static void Run(Playtest& playtest, std::string_view line);
   static std::string Help();
+};
+
+/// Values that no bound source offers, which a path may begin with as with a source's name. Each file of readings
+/// defines one: `const Readings kReadings{{"Goods", &Goods}};`
+struct Readings {
+  using Read = Value (*)();
+  Readings(std::initializer_list<std::pair<std::string_view, Read>> readings);
+
+  /// Nothing when no reading has that name.
+  static std::optional<Value> Find(std::string_view name);
 };
 
 }  // namespace playtest

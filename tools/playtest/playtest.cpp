@@ -83,6 +83,11 @@ bool Playtest::RunUntil(FunctionRef<bool()> condition) {
   return true;
 }
 
+const std::string* Playtest::Noted(const std::string& name) const {
+  const auto found = notes.find(name);
+  return found == notes.end() ? nullptr : &found->second;
+}
+
 void Playtest::SaveScreenshot(const std::string& path) {
   std::filesystem::create_directories(std::filesystem::absolute(path).parent_path());
   Drawing::SaveScreenshot(path);

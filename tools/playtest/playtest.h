@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -52,6 +53,10 @@ class Playtest {
   const HeadlessHost::Settings& Settings() const { return settings; }
   /// Game seconds of one frame.
   float FrameSeconds() const { return settings.frameSeconds; }
+  /// What the script has noted down, by name. It outlasts a restart, so that the game can be compared with itself.
+  void Note(const std::string& name, std::string text) { notes[name] = std::move(text); }
+  /// Null when nothing has that name.
+  const std::string* Noted(const std::string& name) const;
 
   void SaveScreenshot(const std::string& path);
   /// Adds a figure to the summary, or replaces it.
@@ -67,6 +72,7 @@ class Playtest {
   std::vector<float> frameMilliseconds;
   std::optional<DrawStatistics> lastShot;
   Json reported = Json::Members{};
+  std::map<std::string, std::string> notes;
 };
 
 }  // namespace playtest

@@ -12,8 +12,8 @@ namespace playtest {
 std::optional<Vec2> FindPressPoint(const std::string& pathEnd, std::string& obstacle);
 /// Puts a finger down at the point, drags it by `offset`, holds it there for `seconds` and lifts it.
 void Press(Playtest& playtest, Vec2 point, Vec2 offset, float seconds);
-/// A value that the screens can bind to, such as "GameInput.IsCollectState". Nothing while its source is not
-/// registered.
+/// A value that the screens can bind to, such as "GameInput.IsCollectState", or one that begins with a reading. A "*"
+/// step reads the rest of the path from each item of a list. Nothing while its source is not registered.
 std::optional<Value> ReadBound(const std::string& path);
 
 }  // namespace playtest

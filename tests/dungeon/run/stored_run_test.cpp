@@ -6,6 +6,7 @@
 #include "dungeon/waves/pre_spawn_controller.h"
 #include "game_support/run_test.h"
 #include "screens/meta/merchant/goods_item.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 
 namespace dungeon {
 namespace {
@@ -113,6 +114,32 @@ TEST_F(StoredRunTest, TheMerchantsGoodsOutlastRestoresInOtherRoomsSoak) {
   for (const char* room : {"Merchant", "Start", "Merchant"}) GoTo(room);
   EXPECT_EQ(Scenes::FindComponents<screens::GoodsItem>().size(), goods.size());
   EXPECT_EQ(run->GenerateStorageData()->goodsItems, goods);
+}
+
+TEST_F(StoredRunTest, APowerUpFromTownAndOneFoundInTheRunKeepTheirQuickBagCellsSoak) {
+  SetPurse(0, 1000);
+  Server().BuyInitialShopItem("Provision_PowerUp1", 1);
+  ASSERT_EQ(std::get<0>(Await(Facade().ReplyBuyInitialShopItemEvent)), server::InventoryResult::Success);
+  StartAt();
+  Object listener;
+  bool answered = false;
+  // The tonic is sold in town too, which a stored bag alone would take for a sign that it came from there.
+  screens::InGameInventoryViewModel::Instance()->CollectItem("PowerUp2", data::ItemType::PowerUp, 1,
+                                                             {&listener, [&](auto...) { answered = true; }});
+  ASSERT_TRUE(RunUntil([&] { return answered; }));
+  const auto cells = [] {
+    std::vector<std::string> items;
+    for (const auto& cell : screens::InGameInventoryViewModel::Instance()->QuicklyCellItems()) {
+      items.push_back(cell->HasItem() ? cell->Item()->ItemID() : "");
+    }
+    return items;
+  };
+  ASSERT_THAT(cells(), testing::ElementsAre("PowerUp1", "", "", "PowerUp2"));
+
+  Continue(run->GenerateStorageData());
+  EXPECT_THAT(cells(), testing::ElementsAre("PowerUp1", "", "", "PowerUp2"));
+  Continue(run->GenerateStorageData());
+  EXPECT_THAT(cells(), testing::ElementsAre("PowerUp1", "", "", "PowerUp2"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/records/inventory_cache_message.h"
+#include "dungeon/run/dungeon_room_manager.h"
 #include "engine/animation/animator.h"
 #include "player/attributes/game_attribute_container.h"
 #include "player/customization/customization_controller.h"
@@ -95,6 +96,7 @@ void InGameInventoryViewModel::OnWake() {
     return;
   }
   cacheMessage = data::InGameCacheManager::Instance().CacheMessage();
+  if (const auto run = dungeon::DungeonRoomManager::Existing()) run->RegisterSerializer(this);
   UpdateKeyNumber();
   if (useExternalData) characterViewModel = std::make_shared<InGameCharacterViewModel>(*this);
   CreateCells();

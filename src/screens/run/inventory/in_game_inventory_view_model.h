@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "data/models/items/rune_item_model.h"
 #include "data/models/items/skill_item_model.h"
 #include "data/records/item_records.h"
+#include "dungeon/dungeon_serializer.h"
 #include "foundation/singletons.h"
 #include "player/attributes/pick_item_result.h"
 #include "player/customization/change_weapon_controller.h"
@@ -35,7 +37,8 @@ class InGameCharacterViewModel;
 class InGameInventoryViewModel : public BindableBehaviour,
                                  public SceneSingleton<InGameInventoryViewModel>,
                                  public data::IAttributeModifier,
-                                 public player::IChangeWeaponController {
+                                 public player::IChangeWeaponController,
+                                 public dungeon::IDungeonSerializer {
  public:
   using ItemPtr = std::shared_ptr<data::IInventoryItem>;
   using CellPtr = std::shared_ptr<InventoryCellModel>;
@@ -164,6 +167,9 @@ class InGameInventoryViewModel : public BindableBehaviour,
   void LoadStorageData();
   /// The character panel's slots of a new run, from the player's records.
   void LoadBagData();
+  /// Keeps in a stored run which power-ups were brought from town, since a stored bag no longer tells them apart.
+  void Serialize(data::GameStorageMessage& storage) override;
+  void Deserialize(const data::GameStorageMessage& storage) override;
   void OnReplyConsumeWeaponDurability(server::InventoryResult result, int instanceID);
   /// Null when the model has none.
   ItemPtr FindItem(int instanceID) const;
@@ -223,6 +229,7 @@ class InGameInventoryViewModel : public BindableBehaviour,
   void OnDestroy() override;
 
   data::InventoryCacheMessage& Cache() const { return *cacheMessage; }
+  bool BroughtFromTown(const data::PowerUpItem& record) const;
   void SubscribeReplies();
   void SubscribeRunBag();
   void OnCacheChanged(Object& sender, PropertyName name);
@@ -352,6 +359,8 @@ class InGameInventoryViewModel : public BindableBehaviour,
   OrderedMap<int, ItemPtr> instanceIDItems;
   std::vector<std::shared_ptr<data::PowerUpItemModel>> attributePowerUpItems;
   std::vector<std::shared_ptr<data::PowerUpItemModel>> initialPowerUpItems;
+  /// Those of a stored run, by instance id; without one, a power-up that town sells counts as brought from there.
+  std::optional<std::vector<int>> storedStartProps;
   data::ModelList<InventoryCellModel> emptyCellList;
   std::vector<CellPtr> lockedCellList;
   data::ModelList<data::FragmentItemModel> weaponBlueprintList;

@@ -6,7 +6,9 @@
 #include "data/mirrors/player_character.h"
 #include "data/models/gear/equipment_item_model.h"
 #include "data/records/inventory_cache_message.h"
+#include "data/saves/game_storage_message.h"
 #include "foundation/binding/model/command.h"
+#include "foundation/serialization/json_extension.h"
 #include "player/attributes/game_attribute_container.h"
 #include "player/customization/customization_controller.h"
 #include "player/player_controller.h"
@@ -22,6 +24,16 @@ using data::ItemType;
 using server::InventoryResult;
 
 namespace {
+
+constexpr char kStorageKey[] = "InGameInventoryViewModel";
+
+/// The part of a stored run that is the bag's own.
+struct SerializeData {
+  static void Describe(Type<SerializeData>& type) { type.Fields<&SerializeData::startProps>(); }
+
+  /// The instance ids of the power-ups brought from town.
+  std::vector<int> startProps;
+};
 
 bool SoldBeforeTheRun(const std::string& powerUpID) {
   for (const auto& [id, row] : GameDataSet::Instance().powerUpShopDictionary) {
@@ -96,7 +108,35 @@ void InGameInventoryViewModel::AddPowerUp(const std::shared_ptr<data::PowerUpIte
     attributePowerUpItems.push_back(model);
     if (const auto flags = InGameAttributeFlagViewModel::Existing()) flags->AddPoweUpFlagItem(*model);
   }
-  if (atLoad && SoldBeforeTheRun(record->ItemID())) initialPowerUpItems.push_back(model);
+  if (atLoad && BroughtFromTown(*record)) initialPowerUpItems.push_back(model);
+}
+
+bool InGameInventoryViewModel::BroughtFromTown(const data::PowerUpItem& record) const {
+  if (storedStartProps) return std::ranges::count(*storedStartProps, record.InstanceID()) > 0;
+  return SoldBeforeTheRun(record.ItemID());
+}
+
+void InGameInventoryViewModel::Serialize(data::GameStorageMessage& storage) {
+  SerializeData stored;
+  for (const auto& model : initialPowerUpItems) stored.startProps.push_back(model->InstanceID());
+  storage.generalContainer[kStorageKey] = JsonExtension::ToJson(stored);
+}
+
+void InGameInventoryViewModel::Deserialize(const data::GameStorageMessage& storage) {
+  const std::string* text = storage.generalContainer.Find(kStorageKey);
+  if (!text) return;
+  try {
+    storedStartProps = JsonExtension::FromJson<SerializeData>(*text).startProps;
+  } catch (const JsonError& error) {
+    return Log::Warning("The stored run does not tell which power-ups came from town: {0}", error.what());
+  }
+  // The bag may have been loaded already, with the guess.
+  initialPowerUpItems.clear();
+  for (const auto& [instanceID, item] : instanceIDItems) {
+    const auto powerUp = std::dynamic_pointer_cast<data::PowerUpItemModel>(item);
+    if (powerUp && BroughtFromTown(*powerUp->NestMessage())) initialPowerUpItems.push_back(powerUp);
+  }
+  RefreshQuicklyCell();
 }
 
 void InGameInventoryViewModel::AddSkill(const std::shared_ptr<data::SkillItem>& record) {

@@ -1,0 +1,174 @@
+#include <map>
+#include <set>
+
+#include "bosses/boss_parts.h"
+#include "bosses/encounter/boss_battle_controller.h"
+#include "combat/attacks/attack_box.h"
+#include "dungeon/drops/blueprint_drop_item.h"
+#include "dungeon/elements/treasure_box.h"
+#include "dungeon/exits/in_game_level_teleporter.h"
+#include "dungeon/run/run_shortcuts.h"
+#include "enemies/body/pluggable_enemy.h"
+#include "game_support/run_test.h"
+#include "player/input/game_input.h"
+
+namespace bosses {
+namespace {
+
+using combat::DamageArgs;
+using enemies::PluggableEnemy;
+
+/// A level's boss fight: the attacks that its boss chooses from in each stage, and what each attack lets loose.
+struct Fight {
+  int level;
+  std::vector<std::set<std::string>> stages;
+};
+
+const std::map<std::string, std::string> kSummonOf = {{"SwordAttackState", "BossBookBullet"},
+                                                      {"SpearAttackState", "BossSpearBullet"},
+                                                      {"HammerAttackState", "BossHammerBullet"},
+                                                      {"ThunderFallingState", "FallingThunder"}};
+
+class BossFightTest : public dungeon::RunTest, public testing::WithParamInterface<Fight> {
+ protected:
+  /// What the boss did while the test waited, and what was loose meanwhile.
+  struct Watch {
+    std::set<std::string> attacks;
+    std::set<std::string> summons;
+  };
+
+  /// Lets the boss fight until it has begun each of those attacks anew and ended the last, and gives all that it did.
+  Watch FightUntilUsed(PluggableEnemy& boss, const std::set<std::string>& wanted) {
+    Watch watch;
+    std::string last = boss.Hsm().CurrentStateName();
+    RunUntil(
+        [&] {
+          const std::string state = boss.Hsm().CurrentStateName();
+          const bool isAttack = state.ends_with("AttackState") || state == "ThunderFallingState";
+          const bool isNew = state != std::exchange(last, state);
+          if (isAttack && isNew) watch.attacks.insert(state);
+          for (const auto& summon : Loose()) watch.summons.insert(summon);
+          // The hero meets a boss that comes for it, as a player would, so that it can slam.
+          if (state == "ChaseState" && glm::distance(boss.Self().Position(), hero->Self().Position()) > 3) {
+            hero->Self().SetPosition(boss.Self().Position() + boss.Self().Forward() * 2.5f);
+          }
+          return std::ranges::includes(watch.attacks, wanted) && state == "ConfrontationState";
+        },
+        kLongestStage);
+    return watch;
+  }
+
+  /// Hurts the boss with the hero's blows, a little at a time, until its health has fallen to that share. Its
+  /// tenacity turns the first blows away, until they have broken it.
+  void WoundTo(PluggableEnemy& boss, float share) {
+    const float blow = boss.MaxHP() * 0.03f;
+    for (int tries = 0; tries < 400 && !boss.IsDead() && boss.HpAmount() > share; ++tries) {
+      RunFor(0.1f);
+      hero->Self().SetForward(Flat(boss.TargetPosition() - hero->TargetPosition()));
+      boss.Damage(DamageArgs{.damagePoint = blow, .tenacityDamage = 20, .sender = hero->Self()}.Clone());
+    }
+  }
+
+  /// The names of the boss's weapons, thunder and attack boxes that are still active anywhere.
+  std::vector<std::string> Loose() const {
+    std::vector<std::string> loose;
+    for (const auto& summon : Scenes::FindComponents<Summoned>()) loose.push_back(summon->ClassName());
+    for (const auto& strike : Scenes::FindComponents<TimedStrike>()) loose.push_back(strike->ClassName());
+    for (const auto& box : Scenes::FindComponents<combat::AttackBox>()) {
+      if (!box->GetComponentInParent<player::PlayerController>()) loose.push_back("AttackBox " + box->Self().Name());
+    }
+    return loose;
+  }
+
+  static constexpr float kLongestStage = 120;
+};
+
+TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesNothingBehind) {
+  const Fight& fight = GetParam();
+  StartAt(fight.level, 5);
+  hero->SetPlayerInvicinble(10000);
+  GoTo("Boss");
+  const std::vector<Ref<SceneObject>> wave = AwaitWave();
+  ASSERT_EQ(wave.size(), 1u);
+  const Ref<PluggableEnemy> boss = wave[0]->GetComponent<PluggableEnemy>();
+  const Ref<BossBattleController> director = BossBattleController::Instance();
+
+  // The opening: the camera visits the boss, which cannot be hurt meanwhile, and the player waits.
+  ASSERT_TRUE(boss->Hsm().In("SpawnState"));
+  EXPECT_EQ(director->BossIconName(), "Intro_BossMagicBook");
+  EXPECT_EQ(director->WhiteShadowName(), "Intro_BossMagicBook_white");
+  EXPECT_FALSE(director->BossName().empty());
+  EXPECT_FALSE(director->EnableBossHp());
+  Step(5);
+  EXPECT_FALSE(player::GameInput::Instance()->EnableInput());
+  boss->Damage(DamageArgs{.damagePoint = 100, .sender = hero->Self()}.Clone());
+  EXPECT_EQ(boss->HpAmount(), 1);
+  ASSERT_TRUE(RunUntil([&] { return !boss->Hsm().In("SpawnState"); }));
+  EXPECT_TRUE(director->EnableBossHp());
+  EXPECT_TRUE(player::GameInput::Instance()->EnableInput());
+  EXPECT_EQ(director->HpFill(), 1);
+
+  // Each stage brings its attacks, and none of a later stage's comes early.
+  const std::vector<float> stageStarts = {1, 0.6f, 0.3f};
+  std::set<std::string> allowed;
+  for (size_t stage = 0; stage < fight.stages.size(); ++stage) {
+    SCOPED_TRACE(testing::Message() << "stage " << stage);
+    WoundTo(*boss, stageStarts[stage]);
+    EXPECT_NEAR(director->HpFill(), boss->HpAmount(), 1e-4f);
+    allowed.insert(fight.stages[stage].begin(), fight.stages[stage].end());
+    const Watch watch = FightUntilUsed(*boss, allowed);
+    EXPECT_EQ(watch.attacks, allowed);
+    EXPECT_EQ(boss->AttackStage(), static_cast<int>(stage));
+    for (const std::string& attack : allowed) {
+      if (kSummonOf.contains(attack)) EXPECT_TRUE(watch.summons.contains(kSummonOf.at(attack))) << attack;
+    }
+  }
+
+  // The death: all that it let loose goes with it, and a chest rises where it was, closed until the death is over.
+  WoundTo(*boss, 0);
+  ASSERT_TRUE(boss->IsDead());
+  ASSERT_TRUE(RunUntil([&] { return boss->Hsm().In("DeadState"); }, 0.1f));
+  RunFor(0.2f);
+  EXPECT_THAT(Loose(), testing::IsEmpty());
+  Ref<dungeon::TreasureBox> chest;
+  ASSERT_TRUE(RunUntil([&] { return chest = Scenes::FindComponent<dungeon::TreasureBox>(), bool(chest); }));
+  hero->Self().SetPosition(WithY(chest->Self().Position(), 0));
+  EXPECT_TRUE(director->EnableBossHp());
+  bool spiltEarly = false;
+  ASSERT_TRUE(RunUntil([&] {
+    const bool dying = boss->Hsm().In("DeadState");
+    spiltEarly |= dying && !Scenes::FindComponents<dungeon::BlueprintDropItem>().empty();
+    return !dying;
+  }));
+  EXPECT_FALSE(spiltEarly);
+  EXPECT_FALSE(director->EnableBossHp());
+
+  // The treasure: the chest opens at a touch once it is out, and spills its loot.
+  ASSERT_TRUE(RunUntil([&] { return !chest || !chest->Self().Active(); }));
+  EXPECT_TRUE(RunUntil([&] { return !Scenes::FindComponents<dungeon::BlueprintDropItem>().empty(); }));
+  EXPECT_TRUE(run->CurrentRoom()->enemyAllDead);
+  EXPECT_THAT(Loose(), testing::IsEmpty());
+
+  // The exit: the floor's way out leads on.
+  const dungeon::RoomDataContainer& exit = GoTo("Exit");
+  const auto inExit = [&] {
+    return std::ranges::any_of(Scenes::FindComponents<dungeon::InGameLevelTeleporter>(), [&](const auto& teleporter) {
+      return glm::distance(teleporter->Self().Position(), exit.centerPoint->Position()) < 12;
+    });
+  };
+  EXPECT_TRUE(RunUntil(inExit));
+  EXPECT_THAT(Loose(), testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachLevel, BossFightTest,
+    testing::Values(Fight{1, {{"SwordAttackState", "NormalAttackState"}, {"SealAttackState"}, {}}},
+                    Fight{2, {{"SpearAttackState", "SwordAttackState", "NormalAttackState"}, {"SealAttackState"}, {}}},
+                    Fight{3,
+                          {{"HammerAttackState", "SpearAttackState", "SwordAttackState", "NormalAttackState"},
+                           {"SealAttackState"},
+                           {"ThunderFallingState"}}}),
+    [](const testing::TestParamInfo<Fight>& info) { return "Level" + std::to_string(info.param.level); });
+
+}  // namespace
+}  // namespace bosses

@@ -1,0 +1,67 @@
+// What a run holds that no screen binds to, read as a source's values are.
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "command.h"
+#include "dungeon/drops/blueprint_drop_item.h"
+#include "dungeon/rooms/room_data_container.h"
+#include "dungeon/run/dungeon_room_manager.h"
+#include "dungeon/waves/enemy_spawner.h"
+#include "enemies/body/pluggable_enemy.h"
+#include "engine/reflect/enum.h"
+#include "engine/scene/scenes.h"
+#include "screens/meta/merchant/goods_item.h"
+
+namespace playtest {
+namespace {
+
+/// The wares still for sale on the floor, in the order of their stands.
+Value Goods() {
+  std::vector<std::string> goods;
+  for (const Ref<screens::GoodsItem>& stand : Scenes::FindComponents<screens::GoodsItem>()) {
+    if (!stand->IsSold()) goods.push_back(fmt::format("{} {}", stand->ItemID(), EnumName(stand->ItemType())));
+  }
+  return Value(fmt::format("[{}]", fmt::join(goods, ", ")));
+}
+
+/// What lies on the floor to be picked up, in the order it was dropped.
+Value Loot() {
+  std::vector<std::string> loot;
+  for (const Ref<dungeon::BlueprintDropItem>& item : Scenes::FindComponents<dungeon::BlueprintDropItem>()) {
+    loot.push_back(fmt::format("{} {}", item->ItemID(), EnumName(item->ItemType())));
+  }
+  return Value(fmt::format("[{}]", fmt::join(loot, ", ")));
+}
+
+/// The living enemies, with their health.
+Value Enemies() {
+  std::vector<std::string> enemies;
+  for (const Ref<SceneObject>& enemy : dungeon::EnemySpawner::Instance()->CurrentAliveEnemy()) {
+    const auto body = enemy->GetComponent<enemies::PluggableEnemy>();
+    enemies.push_back(body ? fmt::format("{} {:g}", enemy->Name(), body->HP()) : enemy->Name());
+  }
+  return Value(fmt::format("[{}]", fmt::join(enemies, ", ")));
+}
+
+const dungeon::RoomDataContainer* CurrentRoom() {
+  const auto run = dungeon::DungeonRoomManager::Existing();
+  return run ? run->CurrentRoom().Get() : nullptr;
+}
+
+/// The name of the room the hero is in.
+Value Room() {
+  const dungeon::RoomDataContainer* room = CurrentRoom();
+  return room ? Value(room->Self().Name()) : Value();
+}
+
+/// Whether the doors of the hero's room are shut: Locked or Normal.
+Value RoomState() {
+  const dungeon::RoomDataContainer* room = CurrentRoom();
+  return room ? Value(EnumName(room->roomState)) : Value();
+}
+
+const Readings kReadings{
+    {"Goods", &Goods}, {"Loot", &Loot}, {"Room", &Room}, {"RoomState", &RoomState}, {"Enemies", &Enemies}};
+
+}  // namespace
+}  // namespace playtest
