@@ -5,6 +5,7 @@
 #include "engine/reflect/enum.h"
 #include "player/player_controller.h"
 #include "screens/run/in_game_kpi_manager.h"
+#include "shell/tutorial/tutorial_enums.h"
 
 namespace playtest {
 namespace {
@@ -23,13 +24,22 @@ void Report(Playtest& playtest, const Arguments& arguments) {
   playtest.Step();
 }
 
-/// Stores the word that the tutorial's last lesson stores, so that the next launch goes straight to the hub.
-void SkipTutorial(Playtest& playtest, const Arguments&) {
+/// Stores the word that the tutorial's last lesson stores, so that the next launch goes straight to the hub. With
+/// "all", every later lesson counts as seen as well, so that no hint covers the screens that a script checks.
+void SkipTutorial(Playtest& playtest, const Arguments& arguments) {
+  const bool all = arguments.Count() > 0;
+  if (all && arguments[0] != "all") throw Failure("only \"all\" may follow");
+  uint32_t word = static_cast<uint32_t>(shell::TutorialStorageFlag::DungeonTutorial);
+  if (all) {
+    for (const shell::TutorialStorageFlag flag : EnumValues<shell::TutorialStorageFlag>()) {
+      word |= static_cast<uint32_t>(flag);
+    }
+  }
   std::optional<server::TutorialResult> answer;
   const Ref<SceneObject> listener = SceneObject::Create("TutorialSkip");
   client::ClientService::Instance().ReplySetTriggerTutorialStateEvent.Add(
       listener.Get(), [&](server::TutorialResult result, uint32_t) { answer = result; });
-  client::Server().SetTriggerTutorialState(1);
+  client::Server().SetTriggerTutorialState(word);
   for (int frame = 0; frame < 60 && !answer; ++frame) playtest.Step();
   Destroy(listener);
   if (answer != server::TutorialResult::Success) throw Failure("the tutorial's flag was not stored");
@@ -38,7 +48,10 @@ void SkipTutorial(Playtest& playtest, const Arguments&) {
 const Commands kCommands{
     {"die", "the hero loses all its health", Die},
     {"report COUNTER [AMOUNT]", "count something that happened in the run, such as KillEnemy", Report},
-    {"skip tutorial", "store the tutorial as done; a restart then leads to the hub", SkipTutorial},
+    {"skip tutorial [ALL]",
+     "store the tutorial as done, with \"all\" the hints of the hub and its screens too; a restart "
+     "then leads to the hub",
+     SkipTutorial},
 };
 
 }  // namespace

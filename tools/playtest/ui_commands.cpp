@@ -65,6 +65,10 @@ void UntilHidden(Playtest& playtest, const Arguments& arguments) {
   if (!playtest.RunUntil([&] { return FindVisible(arguments[0]).empty(); })) throw Failure("timed out");
 }
 
+void ExpectHidden(Playtest&, const Arguments& arguments) {
+  if (!FindVisible(arguments[0]).empty()) throw Failure("it is drawn");
+}
+
 void UntilPressable(Playtest& playtest, const Arguments& arguments) {
   std::string obstacle;
   if (!playtest.RunUntil([&] { return FindPressPoint(arguments[0], obstacle).has_value(); })) {
@@ -79,6 +83,7 @@ const Commands kCommands{
     {"drag OBJECT DX DY [SECONDS]", "drag from its middle by pixels, y up, and hold there", Drag},
     {"until visible OBJECT", "run until it is drawn", UntilVisible},
     {"until hidden OBJECT", "run until it is not", UntilHidden},
+    {"check hidden OBJECT", "fail if it is drawn now", ExpectHidden},
     {"until pressable OBJECT", "run until a tap would reach it", UntilPressable},
 };
 

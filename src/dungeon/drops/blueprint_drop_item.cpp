@@ -63,7 +63,8 @@ void BlueprintDropItem::Init(const std::string& id, Kind type, int number) {
 void BlueprintDropItem::Init(int instance, const std::string& id, Kind type) {
   Init(id, type, 1);
   instanceID = instance;
-  markInstanceID = data::IsGear(type);
+  // Without an instance id it is new to the run, and the bag must first be asked to make it.
+  markInstanceID = instance != 0 && data::IsGear(type);
 }
 
 data::DropElement BlueprintDropItem::Record() const {

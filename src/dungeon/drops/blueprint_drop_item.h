@@ -35,7 +35,8 @@ class BlueprintDropItem : public Component,
 
   /// `number` counts a currency's rows, each worth its `Amount`.
   void Init(const std::string& id, data::ItemType type, int number);
-  /// Gear that the run's bag already holds, and that is taken up again by its instance id.
+  /// Gear that the run's bag already holds, and that is taken up again by its instance id; with instance 0, an item
+  /// new to the run, taken up as the other `Init` has it.
   void Init(int instance, const std::string& id, data::ItemType type);
   /// Throws it from where it is.
   void Drop(Vec3 landingPoint);

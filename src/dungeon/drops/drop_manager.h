@@ -17,7 +17,7 @@ class DropManager : public Component, public SceneSingleton<DropManager> {
 
   /// One that has yet to be told what it is.
   Ref<BlueprintDropItem> NewPickup(Vec3 position) const;
-  /// Puts down something that the run's bag already knows by `instanceID`.
+  /// Puts down something that the run's bag already knows by `instanceID`, or something new with instance 0.
   void DropItem(const std::string& itemID, data::ItemType type, int instanceID, Vec3 position) const;
   void DropTreasureBox(Vec3 position) const { RaiseBox(dropConfigID, position); }
   void DropChallengeTreasureBox(Vec3 position) const { RaiseBox(challengeDrop, position); }

@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/layout/layout.h"
 #include "shell/tutorial/tutorial_targets.h"
 
 namespace shell {
@@ -18,6 +19,17 @@ void PlaceOnScreen(SceneObject& element, Vec2 point) {
   const Vec2 margin = element.GetComponent<RectTransform>()->Size() * Canvas::ScaleFactor() / 2.0f;
   const Vec2 screen = Engine::Current().GetHost().ScreenSize();
   element.SetPosition({glm::min(glm::max(point, margin), screen - margin), 0});
+}
+
+/// A blank of the node's size in its place, so that the neighbours in a layout do not close up while it is lifted.
+Ref<SceneObject> KeepRoom(const SceneObject& node) {
+  const Ref<SceneObject> space = SceneObject::Create("LiftedSpace", node.Parent());
+  space->AddComponent<RectTransform>()->SetSize(node.GetComponent<RectTransform>()->Size());
+  if (const auto own = node.GetComponent<LayoutElement>()) {
+    space->AddComponent<LayoutElement>()->SetPreferredSize(own->PreferredSize());
+  }
+  space->SetSiblingIndex(node.SiblingIndex());
+  return space;
 }
 
 }  // namespace
@@ -41,7 +53,8 @@ void TutorialOverlay::Highlight(const ITutorialButtonItem& button, const Tutoria
                 rect.AnchorMax(),
                 rect.AnchoredPosition(),
                 rect.SizeDelta(),
-                node.LocalScale()};
+                node.LocalScale(),
+                KeepRoom(node)};
 
   buttonNode->SetActive(true);
   node.SetParent(buttonNode, Keep::LocalPose);
@@ -57,6 +70,10 @@ void TutorialOverlay::PutButtonBack() {
   if (!home || !home->node) return;
   // The overlay outlives scenes, and the button's may have gone meanwhile.
   if (!home->parent) return Destroy(home->node);
+  if (home->space) {
+    home->space->SetActive(false);
+    Destroy(home->space);
+  }
   home->node->SetParent(home->parent, Keep::LocalPose);
   home->node->SetSiblingIndex(home->siblingIndex);
   home->node->SetLocalScale(home->scale);

@@ -30,6 +30,8 @@ class TutorialOverlay {
     int siblingIndex;
     Vec2 anchorMin, anchorMax, anchoredPosition, sizeDelta;
     Vec3 scale;
+    /// Keeps the button's room in a row or a grid meanwhile.
+    Ref<SceneObject> space;
   };
 
   void PutButtonBack();

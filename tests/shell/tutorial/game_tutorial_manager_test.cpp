@@ -100,6 +100,36 @@ TEST_F(TutorialManagerTest, AStepWhoseTargetIsMissingShowsNothingAndWaits) {
   EXPECT_FALSE(root->Find("Lifted")->Active());
 }
 
+TEST_F(TutorialManagerTest, AButtonLiftedOutOfARowLeavesItsNeighboursInPlace) {
+  const Ref<SceneObject> canvas = Spawn(R"({
+    "base": "UI/Canvas",
+    "/Row": {
+      "rect": "center 600 100", "RowLayout": {"spacing": 10},
+      "/A": {"rect": "center 100 100", "Graphic": {}, "Button": {}},
+      "/B": {"rect": "center 100 100", "Graphic": {}, "Button": {}, "TutorialButton": "Dungeon_AttackButton"},
+      "/C": {"rect": "center 100 100", "Graphic": {}, "Button": {}}
+    }
+  })");
+  Step(2);
+  SceneObject& row = *canvas->Find("Row");
+  SceneObject& lifted = *canvas->Find("Row/B");
+  const Vec3 neighbour = canvas->Find("Row/C")->Position();
+
+  manager.SetTutorialFlag(1);
+  manager.AchiveStage(GuideStageType::DungeonTutorialRoom);
+  manager.AchiveStep(GuideStepType::Dungeon_Button_Attack);
+  Step(2);
+  ASSERT_EQ(lifted.Parent().Get(), root->Find("Lifted").Get());
+  EXPECT_EQ(canvas->Find("Row/C")->Position(), neighbour);
+
+  manager.ContinueStep();
+  Step(2);
+  EXPECT_EQ(lifted.Parent().Get(), &row);
+  EXPECT_EQ(lifted.SiblingIndex(), 1);
+  EXPECT_EQ(row.Children().size(), 3u);
+  EXPECT_EQ(canvas->Find("Row/C")->Position(), neighbour);
+}
+
 TEST_F(TutorialManagerTest, APointingStepShowsOnceItsObjectArrivesAndEndsWhenItIsReached) {
   manager.SetTutorialFlag(1 | 2);
   manager.AchiveStage(GuideStageType::DungeonTutorialRoom);
