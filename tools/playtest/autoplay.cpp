@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "combat/damage/targets.h"
+#include "dungeon/elements/treasure_box.h"
 #include "dungeon/exits/in_game_level_teleporter.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
@@ -24,6 +25,7 @@
 #include "player/player_controller.h"
 #include "screens/meta/hub/main_menu_teleporter.h"
 #include "shell/level/game_play_state_controller.h"
+#include "shell/tutorial/game_tutorial_manager.h"
 #include "touch.h"
 
 namespace playtest {
@@ -57,9 +59,11 @@ constexpr float kStickSeconds = 0.8f;
 constexpr std::array kSkillKeys{Key::U, Key::I, Key::O};
 
 /// The buttons that lead on, by the ends of their paths, in the order in which they are tried: a rune is taken once a
-/// card is chosen, and the first card is chosen.
-constexpr std::array<std::string_view, 8> kOnwardButtons{"Skip",  "SkipStory", "StartGame", "Choose",
-                                                         "Enter", "TakeRune",  "GoOn",      "RuneCard"};
+/// card is chosen, and the first card is chosen. A box or a lesson that waits for a tap gets it, as does a button that
+/// a lesson lifts above its shade.
+constexpr std::array<std::string_view, 15> kOnwardButtons{
+    "Skip",   "SkipStory", "StartGame",       "Choose",        "Enter",       "TakeRune",    "GoOn",         "RuneCard",
+    "Accept", "Ok",        "LessonNote/Next", "Lifted/Attack", "Lifted/Roll", "Lifted/Fire", "Lifted/SkillA"};
 
 std::string BoundText(const std::string& path) {
   const std::optional<Value> value = ReadBound(path);
@@ -356,6 +360,20 @@ void Autoplay::Explore(const Ref<SceneObject>& hero) {
     goal = "the drop " + pickupTarget->Path();
     if (canCollect) return Tap(Key::J);
     return WalkTo(position, pickupTarget->Position());
+  }
+
+  // A lesson that points at a chest wants it opened: the hero walks into it.
+  if (const shell::TutorialGuideStep* step = shell::Tutorial::CurrentStep();
+      step && step->tutorialType == shell::TutorialType::ModelPosition &&
+      step->tutorialModelType == shell::TutorialModelConfig::TreasureBox) {
+    std::vector<Ref<SceneObject>> chests;
+    for (const Ref<dungeon::TreasureBox>& chest : Scenes::FindComponents<dungeon::TreasureBox>()) {
+      chests.push_back(chest->Self());
+    }
+    if (const Ref<SceneObject> chest = Nearest(chests, position)) {
+      goal = "the chest " + chest->Path();
+      return WalkTo(position, chest->Position());
+    }
   }
 
   // Then the rooms not seen yet, nearest first, and at last the exit.

@@ -124,6 +124,27 @@ TEST_F(HudTest, PickUpNoticesEnterOneAtATime) {
   EXPECT_EQ(pops.ItemList().Count(), 0);
 }
 
+TEST_F(HudTest, PickUpNoticesStackInAColumnBesideTheLeftPanels) {
+  PickitemPopController& pops = *PickitemPopController::Instance();
+  for (const char* icon : {"Icon_jinbi", "Icon_jinbi", "Icon_key"}) pops.PopPickitemInfo(icon, "", 1);
+  ASSERT_TRUE(RunUntil([&] { return pops.ItemList().Count() == 3; }, 1));
+  Step(1);
+  const Ref<SceneObject> page = GameGUIInstance::Instance()->pickupPopPoint->Parent()->Parent();
+  const Rect left = page->Find("TopLeft/Challenge")->GetComponent<RectTransform>()->BoundsIn(nullptr);
+  std::vector<Rect> rows;
+  for (const auto& row : page->Find("Center/Pickups")->Children()) {
+    if (row->Active()) rows.push_back(row->GetComponent<RectTransform>()->BoundsIn(nullptr));
+  }
+  ASSERT_EQ(rows.size(), 3u);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_GE(rows[i].x, left.Max().x) << "notice " << i << " stays clear of the challenge";
+    if (i == 0) continue;
+    EXPECT_FALSE(rows[i].Overlaps(rows[i - 1])) << "notice " << i;
+    EXPECT_LT(rows[i].y, rows[i - 1].y) << "the newest is at the bottom, the older ones above it";
+    EXPECT_EQ(rows[i].x, rows[i - 1].x);
+  }
+}
+
 TEST_F(HudTest, IndicatorsStandAtTheEdgeForWhatIsOffTheScreen) {
   EnemyPositionMonitor& monitor = *EnemyPositionMonitor::Instance();
   for (const auto& target : std::vector(monitor.Targets())) monitor.RemoveTarget(target);
