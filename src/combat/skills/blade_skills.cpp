@@ -26,6 +26,33 @@ float SkillTimeOf(const data::SkillItemModel& item, const player::PlayerControll
   return item.GetAttributeValue(Key::SkillTime) + (player ? player->Attribute(Key::SkillTime) : 0);
 }
 
+/// Runs for the skill's duration, then cools down; a skill says what begins, goes on and ends with it.
+template <class Owner>
+class TimedAttackState : public State<Owner> {
+ public:
+  using State<Owner>::State;
+
+  void OnEnter() override {
+    timer = Timer(this->owner->Duration());
+    Begin();
+  }
+
+  void OnUpdate() override {
+    timer.Update();
+    if (timer.IsEnd()) this->hsm->ChangeState("CoolDownState");
+    Step();
+  }
+
+  void OnExit() override { End(); }
+
+ protected:
+  virtual void Begin() = 0;
+  virtual void Step() {}
+  virtual void End() = 0;
+
+  Timer timer;
+};
+
 }  // namespace
 
 // The sword.
@@ -55,24 +82,13 @@ class SwordRotateSkill::PrepareState : public State<SwordRotateSkill> {
 };
 
 /// Spins beside the player.
-class SwordRotateSkill::SkillAttackState : public State<SwordRotateSkill> {
+class SwordRotateSkill::SkillAttackState : public TimedAttackState<SwordRotateSkill> {
  public:
-  using State::State;
-
-  void OnEnter() override {
-    timer = Timer(owner->Duration());
-    owner->StartAttack();
-  }
-
-  void OnUpdate() override {
-    timer.Update();
-    if (timer.IsEnd()) hsm->ChangeState("CoolDownState");
-  }
-
-  void OnExit() override { owner->EndAttack(); }
+  using TimedAttackState::TimedAttackState;
 
  protected:
-  Timer timer;
+  void Begin() override { owner->StartAttack(); }
+  void End() override { owner->EndAttack(); }
 };
 
 /// Spins where the player was.
@@ -246,25 +262,14 @@ class BladeCycloneSkill::PrepareState : public State<BladeCycloneSkill> {
 };
 
 /// The blades turn about the player.
-class BladeCycloneSkill::SkillAttackState : public State<BladeCycloneSkill> {
+class BladeCycloneSkill::SkillAttackState : public TimedAttackState<BladeCycloneSkill> {
  public:
-  using State::State;
-
-  void OnEnter() override {
-    timer = Timer(owner->Duration());
-    owner->ShowBlades();
-  }
-
-  void OnUpdate() override {
-    timer.Update();
-    if (timer.IsEnd()) hsm->ChangeState("CoolDownState");
-    owner->RotateBlade(timer.Elapsed());
-  }
-
-  void OnExit() override { owner->HideBlades(); }
+  using TimedAttackState::TimedAttackState;
 
  private:
-  Timer timer;
+  void Begin() override { owner->ShowBlades(); }
+  void Step() override { owner->RotateBlade(timer.Elapsed()); }
+  void End() override { owner->HideBlades(); }
 };
 
 REGISTER_TYPE(BladeCycloneSkill, BaseStateDrivenSkill, IPassiveSkill);
