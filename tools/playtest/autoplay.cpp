@@ -22,8 +22,10 @@
 #include "engine/ui/events/ui_queries.h"
 #include "player/input/game_input.h"
 #include "player/pickup/pickup_item.h"
+#include "player/pickup/player_pick_item_manager.h"
 #include "player/player_controller.h"
 #include "screens/meta/hub/main_menu_teleporter.h"
+#include "screens/meta/merchant/goods_item.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 #include "touch.h"
@@ -51,6 +53,8 @@ constexpr float kSkillInterval = 2.5f;
 constexpr float kPickupReach = 14;
 constexpr float kPickupPatience = 5;
 constexpr float kArrived = 0.6f;
+/// Walking to a ware, from anywhere on the floor.
+constexpr float kWarePatience = 20;
 constexpr int kCornersAhead = 4;
 constexpr float kSearchInterval = 0.5f;
 /// In pixels and seconds.
@@ -64,6 +68,15 @@ constexpr std::array kSkillKeys{Key::U, Key::I, Key::O};
 constexpr std::array<std::string_view, 15> kOnwardButtons{
     "Skip",   "SkipStory", "StartGame",       "Choose",        "Enter",       "TakeRune",    "GoOn",         "RuneCard",
     "Accept", "Ok",        "LessonNote/Next", "Lifted/Attack", "Lifted/Roll", "Lifted/Fire", "Lifted/SkillA"};
+
+/// Buttons of boxes that answer only when their choice is open to the hero, in the order in which they are tried: the
+/// merchant's ware is paid for if the purse holds its price, a fall is paid for if the souls suffice and else given up,
+/// and the result of a run leads back to town.
+constexpr std::array<std::string_view, 6> kChoiceButtons{"Buttons/Buy",         "Content/Buttons/Free",
+                                                         "Content/Buttons/Pay", "Content/Buttons/GiveUp",
+                                                         "Failed/Town",         "Success/Confirm"};
+/// A box eases out for a moment after its button is pressed.
+constexpr float kBoxClosingSeconds = 1;
 
 std::string BoundText(const std::string& path) {
   const std::optional<Value> value = ReadBound(path);
@@ -111,6 +124,18 @@ Ref<SceneObject> Nearest(const std::vector<Ref<SceneObject>>& objects, Vec3 from
   for (const Ref<SceneObject>& object : objects) {
     const float distance = SquaredLength(Flat(object->Position() - from));
     if (!nearest || distance < best) nearest = object, best = distance;
+  }
+  return nearest;
+}
+
+/// The nearest of the merchant's wares that the purse can pay for.
+Ref<screens::GoodsItem> WareToBuy(Vec3 from, const std::unordered_set<Ref<SceneObject>>& passedOver) {
+  Ref<screens::GoodsItem> nearest;
+  float best = 0;
+  for (const Ref<screens::GoodsItem>& ware : Scenes::FindComponents<screens::GoodsItem>()) {
+    if (ware->IsSold() || !ware->CanAfford() || passedOver.contains(ware->Self())) continue;
+    const float distance = SquaredLength(Flat(ware->Self().Position() - from));
+    if (!nearest || distance < best) nearest = ware, best = distance;
   }
   return nearest;
 }
@@ -273,6 +298,7 @@ bool Autoplay::TapOnwards() {
     Progressed();
     return true;
   }
+  if (TapBoxChoice()) return true;
   // A lesson that lifts the joystick above its cover wants it pushed the way the hero is going.
   std::string obstacle;
   if (const std::optional<Vec2> stick = FindPressPoint("Lifted/Joystick", obstacle); stick && !IsZero(heading)) {
@@ -287,6 +313,33 @@ bool Autoplay::TapOnwards() {
     return true;
   }
   return false;
+}
+
+bool Autoplay::TapBoxChoice() {
+  const std::vector<Ref<SceneObject>> usable = UiQueries::Pressable();
+  const auto find = [&](std::string_view pathEnd) -> Ref<SceneObject> {
+    const auto found = std::ranges::find_if(usable, [&](const Ref<SceneObject>& button) {
+      return ("/" + button->Path()).ends_with("/" + std::string(pathEnd));
+    });
+    return found == usable.end() ? nullptr : *found;
+  };
+  Ref<SceneObject> button;
+  for (const std::string_view name : kChoiceButtons) {
+    if ((button = find(name))) break;
+  }
+  // The merchant's box that cannot be paid is shut; one just paid is left to close by itself.
+  if (!button && Now() - purchaseTime > kBoxClosingSeconds) {
+    for (const Ref<SceneObject>& close : usable) {
+      const Ref<SceneObject> buy = close->Name() == "Close" ? close->Parent()->FindDescendant("Buy") : nullptr;
+      if (buy && buy->IsActiveInHierarchy()) button = close;
+    }
+  }
+  if (!button) return false;
+  if (button->Name() == "Buy") purchaseTime = Now();
+  ReleaseKeys();
+  Press(playtest, *UiQueries::ScreenCenter(*button), {}, kTapSeconds);
+  Progressed();
+  return true;
 }
 
 void Autoplay::PlayHub() {
@@ -360,6 +413,26 @@ void Autoplay::Explore(const Ref<SceneObject>& hero) {
     goal = "the drop " + pickupTarget->Path();
     if (canCollect) return Tap(Key::J);
     return WalkTo(position, pickupTarget->Position());
+  }
+
+  // Then what the merchant sells, if the purse holds its price: the take button opens his box, whose buy button pays.
+  if (wareTarget && Now() > wareGiveUpTime) unreachable.insert(std::exchange(wareTarget, nullptr));
+  if (!wareTarget) {
+    if (const Ref<screens::GoodsItem> ware = WareToBuy(position, unreachable)) {
+      wareTarget = ware->Self();
+      wareGiveUpTime = Now() + kWarePatience;
+    }
+  }
+  if (wareTarget) {
+    goal = "the ware " + wareTarget->Path();
+    const Ref<player::PlayerPickItemManager> picker = player::PlayerPickItemManager::Existing();
+    const Ref<player::IPickupItem> selected = picker ? picker->CurrentSelectItem() : nullptr;
+    if (canCollect && selected && &selected.As<Component>()->Self() == wareTarget.Get()) {
+      // Tried once: a refused purchase leaves the ware to the next floor's purse.
+      unreachable.insert(std::exchange(wareTarget, nullptr));
+      return Tap(Key::J);
+    }
+    return WalkTo(position, wareTarget->Position());
   }
 
   // A lesson that points at a chest wants it opened: the hero walks into it.

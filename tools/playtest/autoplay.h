@@ -59,6 +59,8 @@ class Autoplay {
 
   /// Taps a button that leads on, if one can be pressed. Tells whether it did.
   bool TapOnwards();
+  /// Taps the button of a box that asks for a choice, if one of them is open to the hero.
+  bool TapBoxChoice();
   void PlayHub();
   void PlayFloor();
   void Fight(const Ref<SceneObject>& hero, const Ref<SceneObject>& enemy);
@@ -84,7 +86,7 @@ class Autoplay {
   /// Pressed this frame, and let go at the end of the next.
   std::vector<Key> tapped, releasing;
   std::map<Key, float> lastTap;
-  float nextRollTime = 0, nextSkillTime = 0, nextButtonLook = 0;
+  float nextRollTime = 0, nextSkillTime = 0, nextButtonLook = 0, purchaseTime = -1000;
   int nextSkill = 0;
   float progressTime = 0;
   /// What is left over of the way between two of the eight directions, so that the keys alternate between them.
@@ -100,10 +102,10 @@ class Autoplay {
   std::vector<std::pair<Ref<SceneObject>, bool>> enemies;
   /// What the hero is after, for the report of a failure.
   std::string goal;
-  Ref<SceneObject> pickupTarget, exit;
+  Ref<SceneObject> pickupTarget, wareTarget, exit;
   /// Searching the whole scene is slow, so it is done now and then.
   float nextSearchTime = 0;
-  float pickupGiveUpTime = 0;
+  float pickupGiveUpTime = 0, wareGiveUpTime = 0;
   std::unordered_set<Ref<SceneObject>> unreachable;
 };
 
