@@ -72,9 +72,9 @@ constexpr std::array<std::string_view, 15> kOnwardButtons{
 /// Buttons of boxes that answer only when their choice is open to the hero, in the order in which they are tried: the
 /// merchant's ware is paid for if the purse holds its price, a fall is paid for if the souls suffice and else given up,
 /// and the result of a run leads back to town.
-constexpr std::array<std::string_view, 6> kChoiceButtons{"Buttons/Buy",         "Content/Buttons/Free",
-                                                         "Content/Buttons/Pay", "Content/Buttons/GiveUp",
-                                                         "Failed/Town",         "Success/Confirm"};
+constexpr std::array<std::string_view, 7> kChoiceButtons{
+    "Buttons/Buy", "Content/Buttons/Free", "Content/Buttons/Pay", "Content/Buttons/GiveUp",
+    "Failed/Town", "Success/Confirm",      "Window/Body/Next"};
 /// A box eases out for a moment after its button is pressed.
 constexpr float kBoxClosingSeconds = 1;
 
@@ -417,7 +417,8 @@ void Autoplay::Explore(const Ref<SceneObject>& hero) {
 
   // Then what the merchant sells, if the purse holds its price: the take button opens his box, whose buy button pays.
   if (wareTarget && Now() > wareGiveUpTime) unreachable.insert(std::exchange(wareTarget, nullptr));
-  if (!wareTarget) {
+  if (!wareTarget && Now() >= nextWareSearchTime) {
+    nextWareSearchTime = Now() + kSearchInterval;
     if (const Ref<screens::GoodsItem> ware = WareToBuy(position, unreachable)) {
       wareTarget = ware->Self();
       wareGiveUpTime = Now() + kWarePatience;

@@ -104,7 +104,7 @@ class Autoplay {
   std::string goal;
   Ref<SceneObject> pickupTarget, wareTarget, exit;
   /// Searching the whole scene is slow, so it is done now and then.
-  float nextSearchTime = 0;
+  float nextSearchTime = 0, nextWareSearchTime = 0;
   float pickupGiveUpTime = 0, wareGiveUpTime = 0;
   std::unordered_set<Ref<SceneObject>> unreachable;
 };
