@@ -19,6 +19,8 @@
 #include "engine/navigation/nav_route.h"
 #include "engine/navigation/nav_world.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/ui/events/ui_queries.h"
 #include "player/input/game_input.h"
 #include "player/pickup/pickup_item.h"
@@ -83,11 +85,12 @@ constexpr std::array<std::string_view, 16> kOnwardButtons{"LessonNote/Next",
                                                           "Lifted/SkillA"};
 
 /// Buttons of boxes that answer only when their choice is open to the hero, in the order in which they are tried: the
-/// merchant's ware is paid for if the purse holds its price, a fall is paid for if the souls suffice and else given up,
-/// and the result of a run leads back to town.
-constexpr std::array<std::string_view, 7> kChoiceButtons{
-    "Buttons/Buy", "Content/Buttons/Free", "Content/Buttons/Pay", "Content/Buttons/GiveUp",
-    "Failed/Town", "Success/Confirm",      "Window/Body/Next"};
+/// merchant's ware is paid for if the purse holds its price, and a weapon or a piece of gear that was bought or found
+/// goes into the first slot that takes it. A fall is paid for if the souls suffice and else given up, and the result of
+/// a run leads back to town.
+constexpr std::array<std::string_view, 8> kChoiceButtons{
+    "Buttons/Buy", "Take",        "Content/Buttons/Free", "Content/Buttons/Pay", "Content/Buttons/GiveUp",
+    "Failed/Town", "Success/Confirm", "Window/Body/Next"};
 /// A box eases out for a moment after its button is pressed.
 constexpr float kBoxClosingSeconds = 1;
 
@@ -101,6 +104,13 @@ int ResidentMegabytes() {
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return static_cast<int>(resident * 4096 / (1024 * 1024));
+}
+
+/// Whether a press there reaches a control that answers it: a button that stands disabled is pressed in vain.
+bool AnswersAt(Vec2 point) {
+  const Ref<SceneObject> target = EventSystem::Instance().PressTargetAt(point);
+  const Ref<Selectable> control = target ? target->GetComponent<Selectable>() : nullptr;
+  return target && (!control || control->IsUsable());
 }
 
 /// Living, lockable enemies, whether pooled or not.
@@ -307,14 +317,8 @@ bool Autoplay::TapOnwards() {
   for (const std::string_view name : kOnwardButtons) {
     std::string obstacle;
     const std::optional<Vec2> point = FindPressPoint(std::string(name), obstacle);
-    if (!point) continue;
-    ReleaseKeys();
-    Press(playtest, *point, {}, kTapSeconds);
-    // A tap that leaves the same buttons behind it led nowhere, and is no progress.
-    std::string buttons;
-    for (const Ref<SceneObject>& button : UiQueries::Pressable()) buttons += button->Path() + '\n';
-    if (buttons != buttonsAfterTap) Progressed();
-    buttonsAfterTap = std::move(buttons);
+    if (!point || !AnswersAt(*point)) continue;
+    TapButtonAt(*point);
     return true;
   }
   if (TapBoxChoice()) return true;
@@ -355,10 +359,18 @@ bool Autoplay::TapBoxChoice() {
   }
   if (!button) return false;
   if (button->Name() == "Buy") purchaseTime = Now();
-  ReleaseKeys();
-  Press(playtest, *UiQueries::ScreenCenter(*button), {}, kTapSeconds);
-  Progressed();
+  TapButtonAt(*UiQueries::ScreenCenter(*button));
   return true;
+}
+
+void Autoplay::TapButtonAt(Vec2 point) {
+  ReleaseKeys();
+  Press(playtest, point, {}, kTapSeconds);
+  // A tap that leaves the same buttons behind it led nowhere, and is no progress.
+  std::string buttons;
+  for (const Ref<SceneObject>& button : UiQueries::Pressable()) buttons += button->Path() + '\n';
+  if (buttons != buttonsAfterTap) Progressed();
+  buttonsAfterTap = std::move(buttons);
 }
 
 void Autoplay::PlayHub() {

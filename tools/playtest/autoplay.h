@@ -61,6 +61,7 @@ class Autoplay {
   bool TapOnwards();
   /// Taps the button of a box that asks for a choice, if one of them is open to the hero.
   bool TapBoxChoice();
+  void TapButtonAt(Vec2 point);
   void PlayHub();
   void PlayFloor();
   void Fight(const Ref<SceneObject>& hero, const Ref<SceneObject>& enemy);
