@@ -28,6 +28,7 @@
 #include "player/player_controller.h"
 #include "screens/meta/hub/main_menu_teleporter.h"
 #include "screens/meta/merchant/goods_item.h"
+#include "screens/run/pause/game_resume_view_model.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 #include "touch.h"
@@ -88,9 +89,14 @@ constexpr std::array<std::string_view, 16> kOnwardButtons{"LessonNote/Next",
 /// merchant's ware is paid for if the purse holds its price, and a weapon or a piece of gear that was bought or found
 /// goes into the first slot that takes it. A fall is paid for if the souls suffice and else given up, and the result of
 /// a run leads back to town.
-constexpr std::array<std::string_view, 8> kChoiceButtons{
-    "Buttons/Buy", "Take",        "Content/Buttons/Free", "Content/Buttons/Pay", "Content/Buttons/GiveUp",
-    "Failed/Town", "Success/Confirm", "Window/Body/Next"};
+constexpr std::array<std::string_view, 8> kChoiceButtons{"Buttons/Buy",
+                                                         "Take",
+                                                         "Content/Buttons/Free",
+                                                         "Content/Buttons/Pay",
+                                                         "Content/Buttons/GiveUp",
+                                                         "Failed/Town",
+                                                         "Success/Confirm",
+                                                         "Window/Body/Next"};
 /// A box eases out for a moment after its button is pressed.
 constexpr float kBoxClosingSeconds = 1;
 
@@ -233,6 +239,7 @@ void Autoplay::Observe() {
   if (inRun && current == "TutorialDungeon") return;
   if (wasInRun && !inRun && current == "MainMenu") {
     ++counts.runs;
+    if (std::exchange(runWon, false)) ++counts.runsCleared;
     rssAfterRun.push_back(ResidentMegabytes());
     fmt::print("autoplay: run {} over, {} floors, {} kills, {} deaths\n", counts.runs, counts.floors, counts.kills,
                counts.deaths);
@@ -271,6 +278,8 @@ void Autoplay::ObserveRun() {
   }
   // One put away alive, as at the floor's end, was no kill.
   std::erase_if(enemies, [](const auto& entry) { return !entry.first || !entry.first->IsActiveInHierarchy(); });
+  // Its result box shows the ending's form once the last level is behind the hero.
+  if (const auto result = screens::GameResumeViewModel::Existing(); result && result->CompleteAllLevel()) runWon = true;
   const Ref<PlayerController> hero = PlayerController::Existing();
   const bool dead = hero && hero->IsDead();
   if (dead && !heroDead) ++counts.deaths;

@@ -99,7 +99,7 @@ class Autoplay {
 
   // What was seen last, to tell what has changed.
   std::string scene;
-  bool wasInRun = false, heroDead = false;
+  bool wasInRun = false, heroDead = false, runWon = false;
   int floorOfRun = 0;
   std::set<int> clearedRooms;
   std::vector<std::pair<Ref<SceneObject>, bool>> enemies;

@@ -83,7 +83,8 @@ TEST_F(NavigationTest, ACarvingObstacleIsCutOutOfTheMeshWhileItStands) {
   Step();
   EXPECT_TRUE(Navigation::HasPath(kWestRoom, kEastRoom));
 
-  const Ref<SceneObject> stall = Spawn(R"({"NavObstacle": {"carve": true}, "/Body": {"BoxCollider": {"size": [3, 1.2, 2]}}})");
+  const Ref<SceneObject> stall =
+      Spawn(R"({"NavObstacle": {"carve": true}, "/Body": {"BoxCollider": {"size": [3, 1.2, 2]}}})");
   stall->SetPosition({-6, 0, 2});
   Step();
   EXPECT_FALSE(Navigation::NearestPoint({-6, 0, 2}, 1)) << "under the stall";
