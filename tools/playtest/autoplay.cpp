@@ -469,7 +469,7 @@ void Autoplay::Explore(const Ref<SceneObject>& hero) {
     const Ref<player::PlayerPickItemManager> picker = player::PlayerPickItemManager::Existing();
     const Ref<player::IPickupItem> selected = picker ? picker->CurrentSelectItem() : nullptr;
     if (canCollect && selected && &selected.As<Component>()->Self() == wareTarget.Get()) {
-      // Tried once: a refused purchase leaves the ware to the next floor's purse.
+      // Asked for once: a refused purchase is not asked for again on this floor.
       unreachable.insert(std::exchange(wareTarget, nullptr));
       return Tap(Key::J);
     }

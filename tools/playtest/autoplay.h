@@ -109,6 +109,7 @@ class Autoplay {
   /// Searching the whole scene is slow, so it is done now and then.
   float nextSearchTime = 0, nextWareSearchTime = 0;
   float pickupGiveUpTime = 0, wareGiveUpTime = 0;
+  /// Drops and wares that were given up on this floor, or wares asked for already.
   std::unordered_set<Ref<SceneObject>> unreachable;
 };
 
