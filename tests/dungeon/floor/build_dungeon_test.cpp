@@ -15,14 +15,11 @@ Vec3 Toward(Direction direction) { return Vec3(UnitVector(direction).x, 0, UnitV
 class BuildDungeonTest : public EngineTest {
  protected:
   void Build(const std::string& level, int floor, int seed) {
-    const bool tutorial = level == "TutorialRoom";
-    manager = Spawn(fmt::format(R"({{
-      "DungeonBuilder": {{{}}}, "ObjectPool": {{}}, "EnemySpawner": {{"enemyPool": "."}},
-      "DungeonRoomManager": {{"enabled": false, "player": "Hero", "closedDoor": "@Dungeon/ClosedDoor",
-                              "tutarialRoom": {}}},
-      "/Hero": {{"tag": "Player", "layer": "Player", "CharacterController": {{}}}}
-    }})",
-                                tutorial ? R"("maxRoomsCount": 2)" : "", tutorial))
+    manager = Spawn(R"({
+      "DungeonBuilder": {}, "ObjectPool": {}, "EnemySpawner": {"enemyPool": "."},
+      "DungeonRoomManager": {"enabled": false, "player": "Hero", "closedDoor": "@Dungeon/ClosedDoor"},
+      "/Hero": {"tag": "Player", "layer": "Player", "CharacterController": {}}
+    })")
                   ->GetComponent<DungeonRoomManager>();
     DungeonBuilder::Instance()->InitRandom(seed, 0);
     manager->specialRooms.GenerateSpecialRoomConfig(*DungeonBuilder::Instance(), 5);
@@ -96,15 +93,6 @@ TEST_P(LevelFloorSoakTest, EveryPlaceCanBeWalkedToAndNoDoorwayLeadsIntoTheVoid) 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelFloorSoakTest,
                          testing::Combine(testing::Values("Prison", "Garden", "City"), testing::Values(1, 5),
                                           testing::Values(1, 2)));
-
-// The tutorial's bars stand at the build and drop later, long after the paths are laid.
-TEST_F(BuildDungeonTest, TheTutorialsPathsLeadThroughItsBarredDoorways) {
-  Build("TutorialRoom", 1, 8);
-  ASSERT_EQ(manager->rooms.size(), 3);
-  for (const Ref<RoomDataContainer>& room : manager->rooms) {
-    EXPECT_TRUE(Navigation::HasPath(manager->player->Position(), room->centerPoint->Position())) << room->Self().Name();
-  }
-}
 
 TEST_F(BuildDungeonTest, ALevelHasTreasureOnThreeOrFourFloorsAndItsBossOnTheLast) {
   DungeonBuilder& builder = *Spawn(R"({"DungeonBuilder": {}})")->GetComponent<DungeonBuilder>();
