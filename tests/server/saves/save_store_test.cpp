@@ -221,7 +221,8 @@ TEST_F(SaveStoreTest, TheFilesDependOnWhatWasSubmittedNeverOnWhenThePassesRan) {
     }
     writer.SaveDocuments();
     std::vector<std::string> files;
-    for (const std::string& file : Files::List(folder)) files.push_back(file + ": " + *Files::Read(folder + "/" + file));
+    for (const std::string& file : Files::List(folder))
+      files.push_back(file + ": " + *Files::Read(folder + "/" + file));
     return files;
   };
   const auto inTurn = filesAfter("in_turn", {1, 2, 3});
