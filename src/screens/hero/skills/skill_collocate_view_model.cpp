@@ -424,7 +424,7 @@ void SkillCollocateViewModel::OnReplySelectSkillConfig(InventoryResult result, i
   if (result == InventoryResult::InvalidItemID) return shell::ShowToast(shell::TranslationID::InvalidItemID);
   if (result != InventoryResult::Success) return;
   MessageBoxManager::Instance()->Open(Panels::GeneralMessageBox,
-                                      {.titleText = " ",
+                                      {.titleText = shell::Localize("Loadout.Title"),
                                        .messageText = Format(shell::Localize("Loadout.Saved"), configID + 1),
                                        .resultCallback = {this, OnBoxAnswered}});
 }
