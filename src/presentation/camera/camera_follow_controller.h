@@ -2,9 +2,15 @@
 
 #include "foundation/singletons.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace presentation {
 
-/// Glides the camera's rig after its target, and a little ahead of where that is going.
+/// Glides the camera's rig after its target, and a little ahead of where that is going. With `keepInBounds` the view
+/// stays over the ground between `boundsMin` and `boundsMax` (x and z), so that nothing beyond a place's edges shows; a
+/// view wider than the bounds is narrowed to fit them.
 class CameraFollowController : public Component, public SceneSingleton<CameraFollowController> {
  public:
   static void Describe(Type<CameraFollowController>& type);
@@ -23,6 +29,8 @@ class CameraFollowController : public Component, public SceneSingleton<CameraFol
  private:
   void OnWake() override;
   void OnLateFrame() override;
+  Vec3 KeptInBounds(Vec3 position);
+  void FitWidth(Camera& camera);
 
   float followSpeed = 6;
   float offsetDistance = 1;
@@ -30,6 +38,12 @@ class CameraFollowController : public Component, public SceneSingleton<CameraFol
   Ref<SceneObject> mainCamara;
   Vec3 offset{};
   Vec3 targetOffset{};
+  bool keepInBounds = false;
+  Vec2 boundsMin{};
+  Vec2 boundsMax{};
+  /// The camera's own size, and the aspect that its fitted size was worked out for.
+  float designSize = 0;
+  float fittedAspect = 0;
 };
 
 }  // namespace presentation
