@@ -8,7 +8,8 @@ REGISTER_TYPE(CameraFollowController, Component);
 
 void CameraFollowController::Describe(Type<CameraFollowController>& type) {
   using T = CameraFollowController;
-  type.Fields<&T::target, &T::followSpeed, &T::offsetDistance, &T::offsetFollowSpeed, &T::stopFollow>();
+  type.Fields<&T::target, &T::followSpeed, &T::offsetDistance, &T::offsetFollowSpeed, &T::keptInViewShare,
+              &T::stopFollow>();
   // Before the late frames that turn world positions into screen positions.
   type.Order(-200);
 }
@@ -24,7 +25,8 @@ void CameraFollowController::OnWake() {
 void CameraFollowController::OnLateFrame() {
   if (stopFollow || !target) return;
   offset = Lerp(offset, targetOffset, offsetFollowSpeed * Time::Delta());
-  Self().SetPosition(Lerp(Self().Position(), target->Position() + offset, followSpeed * Time::Delta()));
+  const Vec3 aim = keptInView ? Lerp(target->Position(), keptInView->Position(), keptInViewShare) : target->Position();
+  Self().SetPosition(Lerp(Self().Position(), aim + offset, followSpeed * Time::Delta()));
 }
 
 }  // namespace presentation
