@@ -29,8 +29,8 @@ class CameraFollowController : public Component, public SceneSingleton<CameraFol
   float followSpeed = 6;
   float offsetDistance = 1;
   float offsetFollowSpeed = 2;
-  /// How far from the target toward what is kept in view the rig aims.
-  float keptInViewShare = 0.4f;
+  /// How far from the target toward what is kept in view the rig aims: halfway keeps both clear of the edges.
+  float keptInViewShare = 0.5f;
   Ref<SceneObject> keptInView;
   Ref<SceneObject> mainCamara;
   Vec3 offset{};

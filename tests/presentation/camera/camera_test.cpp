@@ -59,8 +59,7 @@ TEST_F(CameraRigTest, FollowsAheadOfItsTargetUnlessStopped) {
 
   follower->KeepInView(Spawn(R"({"position": [4, 0, 10]})"));
   RunFor(5);
-  EXPECT_LT(glm::distance(rig->Position(), Vec3(4, 0, 4.9f)), 0.01f)
-      << "four tenths of the way to what is kept in view";
+  EXPECT_LT(glm::distance(rig->Position(), Vec3(4, 0, 5.9f)), 0.01f) << "halfway to what is kept in view";
   follower->KeepInView(nullptr);
   RunFor(5);
   EXPECT_LT(glm::distance(rig->Position(), Vec3(4, 0, 0.9f)), 0.01f);
