@@ -8,8 +8,8 @@ REGISTER_TYPE(CameraFollowController, Component);
 
 void CameraFollowController::Describe(Type<CameraFollowController>& type) {
   using T = CameraFollowController;
-  type.Fields<&T::target, &T::followSpeed, &T::offsetDistance, &T::offsetFollowSpeed, &T::stopFollow, &T::keepInBounds,
-              &T::boundsMin, &T::boundsMax>();
+  type.Fields<&T::target, &T::followSpeed, &T::offsetDistance, &T::offsetFollowSpeed, &T::keptInViewShare,
+              &T::stopFollow, &T::keepInBounds, &T::boundsMin, &T::boundsMax>();
   // Before the late frames that turn world positions into screen positions.
   type.Order(-200);
 }
@@ -29,7 +29,8 @@ void CameraFollowController::OnLateFrame() {
     return;
   }
   offset = Lerp(offset, targetOffset, offsetFollowSpeed * Time::Delta());
-  Self().SetPosition(KeptInBounds(Lerp(Self().Position(), target->Position() + offset, followSpeed * Time::Delta())));
+  const Vec3 aim = keptInView ? Lerp(target->Position(), keptInView->Position(), keptInViewShare) : target->Position();
+  Self().SetPosition(KeptInBounds(Lerp(Self().Position(), aim + offset, followSpeed * Time::Delta())));
 }
 
 Vec3 CameraFollowController::KeptInBounds(Vec3 position) {

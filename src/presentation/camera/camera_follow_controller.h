@@ -21,6 +21,8 @@ class CameraFollowController : public Component, public SceneSingleton<CameraFol
   /// From the rig to the target.
   Vec3 GetPositionOffset() const { return target->Position() - Self().Position(); }
   void SetCamaraEnable(bool on);
+  /// Keeps another object in view with the target, as a boss is during its fight; null lets the target alone lead.
+  void KeepInView(Ref<SceneObject> other) { keptInView = std::move(other); }
 
   Ref<SceneObject> target;
   /// Leaves the rig to whoever stages a scene.
@@ -35,6 +37,9 @@ class CameraFollowController : public Component, public SceneSingleton<CameraFol
   float followSpeed = 6;
   float offsetDistance = 1;
   float offsetFollowSpeed = 2;
+  /// How far from the target toward what is kept in view the rig aims: halfway keeps both clear of the edges.
+  float keptInViewShare = 0.5f;
+  Ref<SceneObject> keptInView;
   Ref<SceneObject> mainCamara;
   Vec3 offset{};
   Vec3 targetOffset{};

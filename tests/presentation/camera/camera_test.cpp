@@ -56,6 +56,13 @@ TEST_F(CameraRigTest, FollowsAheadOfItsTargetUnlessStopped) {
   follower->stopFollow = false;
   RunFor(5);
   EXPECT_LT(glm::distance(rig->Position(), Vec3(4, 0, 0.9f)), 0.01f);
+
+  follower->KeepInView(Spawn(R"({"position": [4, 0, 10]})"));
+  RunFor(5);
+  EXPECT_LT(glm::distance(rig->Position(), Vec3(4, 0, 5.9f)), 0.01f) << "halfway to what is kept in view";
+  follower->KeepInView(nullptr);
+  RunFor(5);
+  EXPECT_LT(glm::distance(rig->Position(), Vec3(4, 0, 0.9f)), 0.01f);
 }
 
 // The ground under each corner of the view, as the lowest and the highest x and z.
