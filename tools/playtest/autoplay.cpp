@@ -58,12 +58,25 @@ constexpr float kStickPush = 90;
 constexpr float kStickSeconds = 0.8f;
 constexpr std::array kSkillKeys{Key::U, Key::I, Key::O};
 
-/// The buttons that lead on, by the ends of their paths, in the order in which they are tried: a rune is taken once a
-/// card is chosen, and the first card is chosen. A box or a lesson that waits for a tap gets it, as does a button that
-/// a lesson lifts above its shade.
-constexpr std::array<std::string_view, 15> kOnwardButtons{
-    "Skip",   "SkipStory", "StartGame",       "Choose",        "Enter",       "TakeRune",    "GoOn",         "RuneCard",
-    "Accept", "Ok",        "LessonNote/Next", "Lifted/Attack", "Lifted/Roll", "Lifted/Fire", "Lifted/SkillA"};
+/// The buttons that lead on, by the ends of their paths, in the order in which they are tried. A lesson's note comes
+/// first, since what it talks about waits for it; a rune is taken once a card is chosen, and the first card is chosen.
+/// A box or a lesson that waits for a tap gets it, as does a button that a lesson lifts above its shade.
+constexpr std::array<std::string_view, 16> kOnwardButtons{"LessonNote/Next",
+                                                          "LessonNoteBelow/Next",
+                                                          "Skip",
+                                                          "SkipStory",
+                                                          "StartGame",
+                                                          "Choose",
+                                                          "Enter",
+                                                          "TakeRune",
+                                                          "GoOn",
+                                                          "RuneCard",
+                                                          "Accept",
+                                                          "Ok",
+                                                          "Lifted/Attack",
+                                                          "Lifted/Roll",
+                                                          "Lifted/Fire",
+                                                          "Lifted/SkillA"};
 
 std::string BoundText(const std::string& path) {
   const std::optional<Value> value = ReadBound(path);
@@ -181,6 +194,8 @@ void Autoplay::Observe() {
   }
   const bool inRun = DungeonRoomManager::Existing() != nullptr;
   if (inRun) ObserveRun();
+  // The tutorial's dungeon is no run of the game's: it has no level.
+  if (inRun && current == "TutorialDungeon") return;
   if (wasInRun && !inRun && current == "MainMenu") {
     ++counts.runs;
     rssAfterRun.push_back(ResidentMegabytes());
@@ -270,7 +285,11 @@ bool Autoplay::TapOnwards() {
     if (!point) continue;
     ReleaseKeys();
     Press(playtest, *point, {}, kTapSeconds);
-    Progressed();
+    // A tap that leaves the same buttons behind it led nowhere, and is no progress.
+    std::string buttons;
+    for (const Ref<SceneObject>& button : UiQueries::Pressable()) buttons += button->Path() + '\n';
+    if (buttons != buttonsAfterTap) Progressed();
+    buttonsAfterTap = std::move(buttons);
     return true;
   }
   // A lesson that lifts the joystick above its cover wants it pushed the way the hero is going.

@@ -87,6 +87,8 @@ class Autoplay {
   float nextRollTime = 0, nextSkillTime = 0, nextButtonLook = 0;
   int nextSkill = 0;
   float progressTime = 0;
+  /// What could be pressed after the last tap on a button that leads on.
+  std::string buttonsAfterTap;
   /// What is left over of the way between two of the eight directions, so that the keys alternate between them.
   float steeringDither = 0;
   /// The way that the hero was last sent.

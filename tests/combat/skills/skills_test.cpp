@@ -243,6 +243,60 @@ TEST_F(SkillsTest, SlotsTakeOnlyTheFirstButtonAndNothingWhileEmptyOrDead) {
   EXPECT_EQ(skills->SkillComboCount(), 0) << "the combo window runs out while the hero lies dead";
 }
 
+// A ready asset skill has nothing to reset and says so, where an object skill always answers yes; mid cool-down both
+// are ready at once and can be taken again.
+TEST_F(SkillsTest, AResetEndsACoolDownAndOnlyTheObjectSkillsAnswerYesWhenReady) {
+  const struct {
+    const char* id;
+    float cost;
+    bool resetWhenReady;
+  } table[] = {{"Crash", 14, false}, {"SwordWard", 14, true}};
+  for (const auto& skill : table) {
+    SCOPED_TRACE(skill.id);
+    Equip(skill.id);
+    ASSERT_TRUE(RunUntilState("IdleState"));
+    hero->SetEnergy(70);
+    EXPECT_EQ(skills->ResetSkill(SkillPosition::First), skill.resetWhenReady);
+    Step();
+    EXPECT_TRUE(First().IsCoolDown());
+    Tap(Key::U);
+    EXPECT_EQ(hero->Energy(), 70 - skill.cost);
+    ASSERT_TRUE(RunUntil([&] { return First().CoolingDown(); }, 10));
+    EXPECT_TRUE(skills->ResetSkill(SkillPosition::First));
+    EXPECT_TRUE(First().IsCoolDown());
+    EXPECT_FALSE(First().CoolingDown());
+    ASSERT_TRUE(Settle());
+    Tap(Key::U);
+    EXPECT_EQ(hero->Energy(), 70 - 2 * skill.cost) << "taken again";
+    ASSERT_TRUE(RunUntil([&] { return First().IsCoolDown(); }, 30));
+  }
+}
+
+// The roll has a seal of its own, which leaves the other skills free; the skill seal holds the roll too.
+TEST_F(SkillsTest, TheRollSealStopsOnlyTheRoll) {
+  skills->Initialize();
+  Equip("Crash");
+  ASSERT_TRUE(RunUntilState("IdleState"));
+  hero->EnableSeal(player::SealType::Roll, true);
+  Tap(Key::Space);
+  Step();
+  EXPECT_NE(StateName(), "SideStepState");
+  EXPECT_TRUE(skills->RollSkillModel().SourceModel()->IsCoolDown());
+  Tap(Key::U);
+  EXPECT_EQ(hero->Energy(), 70 - 14);
+  ASSERT_TRUE(Settle());
+
+  hero->EnableSeal(player::SealType::Roll, false);
+  hero->EnableSeal(player::SealType::Skill, true);
+  Tap(Key::Space);
+  Step();
+  EXPECT_NE(StateName(), "SideStepState");
+  hero->EnableSeal(player::SealType::Skill, false);
+  Tap(Key::Space);
+  Step();
+  EXPECT_EQ(StateName(), "SideStepState");
+}
+
 // Five critical hits: 20 × 0.94^5 = 14.7 and 6 × 0.94^5 = 4.4 for the next skill, and a hint of 26 %.
 TEST_F(SkillsTest, TheCyclonePassiveMakesTheNextSkillCheaperAfterCriticalHits) {
   const Ref<PassiveSkillController> passives = PassiveSkillController::Instance();
