@@ -19,11 +19,16 @@
 #include "engine/navigation/nav_route.h"
 #include "engine/navigation/nav_world.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/events/event_system.h"
 #include "engine/ui/events/ui_queries.h"
 #include "player/input/game_input.h"
 #include "player/pickup/pickup_item.h"
+#include "player/pickup/player_pick_item_manager.h"
 #include "player/player_controller.h"
 #include "screens/meta/hub/main_menu_teleporter.h"
+#include "screens/meta/merchant/goods_item.h"
+#include "screens/run/pause/game_resume_view_model.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 #include "touch.h"
@@ -51,6 +56,8 @@ constexpr float kSkillInterval = 2.5f;
 constexpr float kPickupReach = 14;
 constexpr float kPickupPatience = 5;
 constexpr float kArrived = 0.6f;
+/// Walking to a ware, from anywhere on the floor.
+constexpr float kWarePatience = 20;
 constexpr int kCornersAhead = 4;
 constexpr float kSearchInterval = 0.5f;
 /// In pixels and seconds.
@@ -78,6 +85,21 @@ constexpr std::array<std::string_view, 16> kOnwardButtons{"LessonNote/Next",
                                                           "Lifted/Fire",
                                                           "Lifted/SkillA"};
 
+/// Buttons of boxes that answer only when their choice is open to the hero, in the order in which they are tried: the
+/// merchant's ware is paid for if the purse holds its price, and a weapon or a piece of gear that was bought or found
+/// goes into the first slot that takes it. A fall is paid for if the souls suffice and else given up, and the result of
+/// a run leads back to town.
+constexpr std::array<std::string_view, 8> kChoiceButtons{"Buttons/Buy",
+                                                         "Take",
+                                                         "Content/Buttons/Free",
+                                                         "Content/Buttons/Pay",
+                                                         "Content/Buttons/GiveUp",
+                                                         "Failed/Town",
+                                                         "Success/Confirm",
+                                                         "Window/Body/Next"};
+/// A box eases out for a moment after its button is pressed.
+constexpr float kBoxClosingSeconds = 1;
+
 std::string BoundText(const std::string& path) {
   const std::optional<Value> value = ReadBound(path);
   return value ? value->ToString() : "-";
@@ -88,6 +110,13 @@ int ResidentMegabytes() {
   long pages = 0, resident = 0;
   statm >> pages >> resident;
   return static_cast<int>(resident * 4096 / (1024 * 1024));
+}
+
+/// Whether a press there reaches a control that answers it: a button that stands disabled is pressed in vain.
+bool AnswersAt(Vec2 point) {
+  const Ref<SceneObject> target = EventSystem::Instance().PressTargetAt(point);
+  const Ref<Selectable> control = target ? target->GetComponent<Selectable>() : nullptr;
+  return target && (!control || control->IsUsable());
 }
 
 /// Living, lockable enemies, whether pooled or not.
@@ -124,6 +153,18 @@ Ref<SceneObject> Nearest(const std::vector<Ref<SceneObject>>& objects, Vec3 from
   for (const Ref<SceneObject>& object : objects) {
     const float distance = SquaredLength(Flat(object->Position() - from));
     if (!nearest || distance < best) nearest = object, best = distance;
+  }
+  return nearest;
+}
+
+/// The nearest of the merchant's wares that the purse can pay for.
+Ref<screens::GoodsItem> WareToBuy(Vec3 from, const std::unordered_set<Ref<SceneObject>>& passedOver) {
+  Ref<screens::GoodsItem> nearest;
+  float best = 0;
+  for (const Ref<screens::GoodsItem>& ware : Scenes::FindComponents<screens::GoodsItem>()) {
+    if (ware->IsSold() || !ware->CanAfford() || passedOver.contains(ware->Self())) continue;
+    const float distance = SquaredLength(Flat(ware->Self().Position() - from));
+    if (!nearest || distance < best) nearest = ware, best = distance;
   }
   return nearest;
 }
@@ -198,6 +239,7 @@ void Autoplay::Observe() {
   if (inRun && current == "TutorialDungeon") return;
   if (wasInRun && !inRun && current == "MainMenu") {
     ++counts.runs;
+    if (std::exchange(runWon, false)) ++counts.runsCleared;
     rssAfterRun.push_back(ResidentMegabytes());
     fmt::print("autoplay: run {} over, {} floors, {} kills, {} deaths\n", counts.runs, counts.floors, counts.kills,
                counts.deaths);
@@ -236,6 +278,8 @@ void Autoplay::ObserveRun() {
   }
   // One put away alive, as at the floor's end, was no kill.
   std::erase_if(enemies, [](const auto& entry) { return !entry.first || !entry.first->IsActiveInHierarchy(); });
+  // Its result box shows the ending's form once the last level is behind the hero.
+  if (const auto result = screens::GameResumeViewModel::Existing(); result && result->CompleteAllLevel()) runWon = true;
   const Ref<PlayerController> hero = PlayerController::Existing();
   const bool dead = hero && hero->IsDead();
   if (dead && !heroDead) ++counts.deaths;
@@ -282,16 +326,11 @@ bool Autoplay::TapOnwards() {
   for (const std::string_view name : kOnwardButtons) {
     std::string obstacle;
     const std::optional<Vec2> point = FindPressPoint(std::string(name), obstacle);
-    if (!point) continue;
-    ReleaseKeys();
-    Press(playtest, *point, {}, kTapSeconds);
-    // A tap that leaves the same buttons behind it led nowhere, and is no progress.
-    std::string buttons;
-    for (const Ref<SceneObject>& button : UiQueries::Pressable()) buttons += button->Path() + '\n';
-    if (buttons != buttonsAfterTap) Progressed();
-    buttonsAfterTap = std::move(buttons);
+    if (!point || !AnswersAt(*point)) continue;
+    TapButtonAt(*point);
     return true;
   }
+  if (TapBoxChoice()) return true;
   // A lesson that lifts the joystick above its cover wants it pushed the way the hero is going.
   std::string obstacle;
   if (const std::optional<Vec2> stick = FindPressPoint("Lifted/Joystick", obstacle); stick && !IsZero(heading)) {
@@ -306,6 +345,41 @@ bool Autoplay::TapOnwards() {
     return true;
   }
   return false;
+}
+
+bool Autoplay::TapBoxChoice() {
+  const std::vector<Ref<SceneObject>> usable = UiQueries::Pressable();
+  const auto find = [&](std::string_view pathEnd) -> Ref<SceneObject> {
+    const auto found = std::ranges::find_if(usable, [&](const Ref<SceneObject>& button) {
+      return ("/" + button->Path()).ends_with("/" + std::string(pathEnd));
+    });
+    return found == usable.end() ? nullptr : *found;
+  };
+  Ref<SceneObject> button;
+  for (const std::string_view name : kChoiceButtons) {
+    if ((button = find(name))) break;
+  }
+  // The merchant's box that cannot be paid is shut; one just paid is left to close by itself.
+  if (!button && Now() - purchaseTime > kBoxClosingSeconds) {
+    for (const Ref<SceneObject>& close : usable) {
+      const Ref<SceneObject> buy = close->Name() == "Close" ? close->Parent()->FindDescendant("Buy") : nullptr;
+      if (buy && buy->IsActiveInHierarchy()) button = close;
+    }
+  }
+  if (!button) return false;
+  if (button->Name() == "Buy") purchaseTime = Now();
+  TapButtonAt(*UiQueries::ScreenCenter(*button));
+  return true;
+}
+
+void Autoplay::TapButtonAt(Vec2 point) {
+  ReleaseKeys();
+  Press(playtest, point, {}, kTapSeconds);
+  // A tap that leaves the same buttons behind it led nowhere, and is no progress.
+  std::string buttons;
+  for (const Ref<SceneObject>& button : UiQueries::Pressable()) buttons += button->Path() + '\n';
+  if (buttons != buttonsAfterTap) Progressed();
+  buttonsAfterTap = std::move(buttons);
 }
 
 void Autoplay::PlayHub() {
@@ -379,6 +453,27 @@ void Autoplay::Explore(const Ref<SceneObject>& hero) {
     goal = "the drop " + pickupTarget->Path();
     if (canCollect) return Tap(Key::J);
     return WalkTo(position, pickupTarget->Position());
+  }
+
+  // Then what the merchant sells, if the purse holds its price: the take button opens his box, whose buy button pays.
+  if (wareTarget && Now() > wareGiveUpTime) unreachable.insert(std::exchange(wareTarget, nullptr));
+  if (!wareTarget && Now() >= nextWareSearchTime) {
+    nextWareSearchTime = Now() + kSearchInterval;
+    if (const Ref<screens::GoodsItem> ware = WareToBuy(position, unreachable)) {
+      wareTarget = ware->Self();
+      wareGiveUpTime = Now() + kWarePatience;
+    }
+  }
+  if (wareTarget) {
+    goal = "the ware " + wareTarget->Path();
+    const Ref<player::PlayerPickItemManager> picker = player::PlayerPickItemManager::Existing();
+    const Ref<player::IPickupItem> selected = picker ? picker->CurrentSelectItem() : nullptr;
+    if (canCollect && selected && &selected.As<Component>()->Self() == wareTarget.Get()) {
+      // Asked for once: a refused purchase is not asked for again on this floor.
+      unreachable.insert(std::exchange(wareTarget, nullptr));
+      return Tap(Key::J);
+    }
+    return WalkTo(position, wareTarget->Position());
   }
 
   // A lesson that points at a chest wants it opened: the hero walks into it.

@@ -59,6 +59,9 @@ class Autoplay {
 
   /// Taps a button that leads on, if one can be pressed. Tells whether it did.
   bool TapOnwards();
+  /// Taps the button of a box that asks for a choice, if one of them is open to the hero.
+  bool TapBoxChoice();
+  void TapButtonAt(Vec2 point);
   void PlayHub();
   void PlayFloor();
   void Fight(const Ref<SceneObject>& hero, const Ref<SceneObject>& enemy);
@@ -84,7 +87,7 @@ class Autoplay {
   /// Pressed this frame, and let go at the end of the next.
   std::vector<Key> tapped, releasing;
   std::map<Key, float> lastTap;
-  float nextRollTime = 0, nextSkillTime = 0, nextButtonLook = 0;
+  float nextRollTime = 0, nextSkillTime = 0, nextButtonLook = 0, purchaseTime = -1000;
   int nextSkill = 0;
   float progressTime = 0;
   /// What could be pressed after the last tap on a button that leads on.
@@ -96,16 +99,17 @@ class Autoplay {
 
   // What was seen last, to tell what has changed.
   std::string scene;
-  bool wasInRun = false, heroDead = false;
+  bool wasInRun = false, heroDead = false, runWon = false;
   int floorOfRun = 0;
   std::set<int> clearedRooms;
   std::vector<std::pair<Ref<SceneObject>, bool>> enemies;
   /// What the hero is after, for the report of a failure.
   std::string goal;
-  Ref<SceneObject> pickupTarget, exit;
+  Ref<SceneObject> pickupTarget, wareTarget, exit;
   /// Searching the whole scene is slow, so it is done now and then.
-  float nextSearchTime = 0;
-  float pickupGiveUpTime = 0;
+  float nextSearchTime = 0, nextWareSearchTime = 0;
+  float pickupGiveUpTime = 0, wareGiveUpTime = 0;
+  /// Drops and wares that were given up on this floor, or wares asked for already.
   std::unordered_set<Ref<SceneObject>> unreachable;
 };
 

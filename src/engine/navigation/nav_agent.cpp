@@ -121,8 +121,16 @@ void NavAgent::PlaceObject(float seconds) {
   }
 }
 
-void NavObstacle::Describe(Type<NavObstacle>& type) { type.Fields<&NavObstacle::radius>(); }
-void NavObstacle::OnEnable() { NavWorld::Instance().Add(*this); }
-void NavObstacle::OnDisable() { NavWorld::Instance().Remove(*this); }
+void NavObstacle::Describe(Type<NavObstacle>& type) { type.Fields<&NavObstacle::radius, &NavObstacle::carve>(); }
+
+void NavObstacle::OnEnable() {
+  NavWorld::Instance().Add(*this);
+  if (carve) NavWorld::Instance().BakeAgain();
+}
+
+void NavObstacle::OnDisable() {
+  NavWorld::Instance().Remove(*this);
+  if (carve) NavWorld::Instance().BakeAgain();
+}
 
 }  // namespace engine

@@ -78,18 +78,21 @@ class NavAgent : public Component {
   std::unique_ptr<NavRoute> route;
 };
 
-/// A disc at its object that agents steer around. Its colliders stay out of the bake.
+/// A disc at its object that agents steer around. Its colliders stay out of the bake, unless it carves: then it stands
+/// still, its solids are cut out of the mesh, and the mesh is baked again whenever it comes or goes.
 class NavObstacle : public Component {
  public:
   static void Describe(Type<NavObstacle>& type);
 
   NavDisc Disc() const { return {.position = Flat(Self().Position()), .radius = radius}; }
+  bool Carves() const { return carve; }
 
  private:
   void OnEnable() override;
   void OnDisable() override;
 
   float radius = 0.5f;
+  bool carve = false;
 };
 
 }  // namespace engine

@@ -9,9 +9,11 @@ namespace engine {
 namespace {
 
 bool IsScenery(const Collider& collider) {
-  return collider.Enabled() && !collider.IsTrigger() && !collider.GetComponentInParent<NavExclusion>() &&
-         !collider.GetComponentInParent<CharacterController>() && !collider.GetComponentInParent<NavAgent>() &&
-         !collider.GetComponentInParent<NavObstacle>();
+  if (!collider.Enabled() || collider.IsTrigger() || collider.GetComponentInParent<NavExclusion>()) return false;
+  if (const Ref<NavObstacle> obstacle = collider.GetComponentInParent<NavObstacle>()) {
+    return obstacle->Carves() && obstacle->Enabled();
+  }
+  return !collider.GetComponentInParent<CharacterController>() && !collider.GetComponentInParent<NavAgent>();
 }
 
 }  // namespace

@@ -13,8 +13,8 @@ class NavSurface : public Component {
  public:
   static void Describe(Type<NavSurface>& type);
 
-  /// Replaces the current mesh with one of the solid colliders that are on in any scene. Characters, obstacles and
-  /// excluded objects are left out.
+  /// Replaces the current mesh with one of the solid colliders that are on in any scene. Characters, obstacles that do
+  /// not carve and excluded objects are left out.
   void Bake();
   const std::shared_ptr<const NavMesh>& Mesh() const { return mesh; }
 

@@ -20,6 +20,8 @@ void NavWorld::Add(NavObstacle& obstacle) { obstacles.push_back(obstacle); }
 void NavWorld::Remove(NavObstacle& obstacle) { std::erase(obstacles, &obstacle); }
 
 void NavWorld::Step() {
+  // Only a surface that has baked once bakes again: before that, its first bake is still to come.
+  if (std::exchange(bakePending, false) && surface) surface->Bake();
   for (const Ref<NavAgent>& agent : agents) agent->Advance(Time::Delta());
 }
 

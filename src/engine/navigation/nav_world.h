@@ -23,6 +23,8 @@ class NavWorld : public Service<NavWorld> {
   void Remove(NavAgent& agent);
   void Add(NavObstacle& obstacle);
   void Remove(NavObstacle& obstacle);
+  /// The surface bakes its mesh anew before the agents next move, since what it is cut around has changed.
+  void BakeAgain() { bakePending = true; }
 
   /// Advances every agent by one frame.
   void Step();
@@ -33,6 +35,7 @@ class NavWorld : public Service<NavWorld> {
   Ref<NavSurface> surface;
   std::vector<Ref<NavAgent>> agents;
   std::vector<Ref<NavObstacle>> obstacles;
+  bool bakePending = false;
 };
 
 }  // namespace engine

@@ -74,6 +74,33 @@ TEST_F(NavigationTest, OnlySolidSceneryClosesACorridor) {
   }
 }
 
+// A stall set up in a room after the floor was baked, and taken down again: the mesh is cut around it for as long as
+// it stands, and only a carving one has any effect on the mesh.
+TEST_F(NavigationTest, ACarvingObstacleIsCutOutOfTheMeshWhileItStands) {
+  surface->Bake();
+  const Ref<SceneObject> plain = Spawn(R"({"NavObstacle": {}, "BoxCollider": {"size": [1, 2, 4]}})");
+  plain->SetPosition({15, 0, 0});
+  Step();
+  EXPECT_TRUE(Navigation::HasPath(kWestRoom, kEastRoom));
+
+  const Ref<SceneObject> stall =
+      Spawn(R"({"NavObstacle": {"carve": true}, "/Body": {"BoxCollider": {"size": [3, 1.2, 2]}}})");
+  stall->SetPosition({-6, 0, 2});
+  Step();
+  EXPECT_FALSE(Navigation::NearestPoint({-6, 0, 2}, 1)) << "under the stall";
+  EXPECT_TRUE(Navigation::NearestPoint({-6, 0, 4}, 0.1f)) << "beside it";
+  EXPECT_TRUE(Navigation::HasPath(kWestRoom, kEastRoom));
+
+  stall->SetActive(false);
+  Step();
+  EXPECT_TRUE(Navigation::NearestPoint({-6, 0, 2}, 0.1f));
+  stall->SetActive(true);
+  Destroy(stall);
+  Step();
+  Step();
+  EXPECT_TRUE(Navigation::NearestPoint({-6, 0, 2}, 0.1f)) << "once it is gone";
+}
+
 TEST_F(NavigationTest, AgentsMadeBeforeTheBakeCrossBothWaysAroundAnObstacle) {
   const auto eastbound = Place<NavAgent>(kWestRoom), westbound = Place<NavAgent>(kEastRoom);
   const auto obstacle = Place<NavObstacle>({28, 0, 3.7f});

@@ -49,12 +49,13 @@ void GoodsItem::InitGoods(std::shared_ptr<data::BusinessmanItemModel> goods) {
 }
 
 bool GoodsItem::IsSold() const { return model->IsBuyComplete(); }
+bool GoodsItem::CanAfford() const { return BusinessmanViewModel::CanAffordGoods(*model); }
 std::string GoodsItem::ItemID() const { return model->NestData().ItemRef.ItemID(); }
 data::ItemType GoodsItem::ItemType() const { return model->NestData().ItemRef.ItemType(); }
 
 void GoodsItem::ShowPrice() const {
   itemPrice->SetText(std::to_string(BusinessmanViewModel::PriceOf(*model)));
-  itemPrice->SetColor(BusinessmanViewModel::CanAffordGoods(*model) ? kAffordable : kTooDear);
+  itemPrice->SetColor(CanAfford() ? kAffordable : kTooDear);
 }
 
 void GoodsItem::OnTriggerEnter(Collider& other) {

@@ -28,6 +28,8 @@ class GoodsItem : public Component, public player::IPickupItem {
 
   void InitGoods(std::shared_ptr<data::BusinessmanItemModel> goods);
   bool IsSold() const;
+  /// Whether the run's purse holds its price.
+  bool CanAfford() const;
 
   std::string ItemID() const override;
   data::ItemType ItemType() const override;
