@@ -122,7 +122,10 @@ std::vector<MeshDraw> StaticGeometry::Merge(std::span<const MeshDraw> pieces, co
   for (const auto& [place, contents] : SortIntoSquares(pieces, view)) {
     if (!contents.nearView) continue;
     Square& square = squares[Fingerprint(place, contents, pieces)];
-    if (!square.merged.mesh) square.merged = Build(place, contents, pieces);
+    if (!square.merged.mesh) {
+      square.merged = Build(place, contents, pieces);
+      for (const size_t index : contents.pieces) square.pieces.emplace_back(pieces[index].mesh);
+    }
     square.idlePictures = 0;
     if (square.merged.mesh->TriangleCount() > 0) merged.push_back(square.merged);
   }
@@ -131,7 +134,11 @@ std::vector<MeshDraw> StaticGeometry::Merge(std::span<const MeshDraw> pieces, co
 
 void StaticGeometry::Age() {
   for (auto& [fingerprint, square] : squares) ++square.idlePictures;
-  std::erase_if(squares, [](const auto& entry) { return entry.second.idlePictures > kPicturesKept; });
+  std::erase_if(squares, [](const auto& entry) {
+    const Square& square = entry.second;
+    return square.idlePictures > kPicturesKept ||
+           std::ranges::any_of(square.pieces, &std::weak_ptr<const Mesh>::expired);
+  });
 }
 
 }  // namespace engine

@@ -221,6 +221,23 @@ TEST_F(DrawingTest, MergedStaticMeshesCastShadowsOnlyFromWhatRisesAboveTheFloor)
   EXPECT_EQ(flat.front().castingIndices, 0u);
 }
 
+// A square whose pieces are gone can never be drawn again; it must not hold its copy until it has long been unseen.
+TEST_F(DrawingTest, AMergedSquareIsForgottenOnceItsPiecesAreGone) {
+  StaticGeometry geometry;
+  std::shared_ptr<Mesh> piece = Square(kRed);
+  std::weak_ptr<const Mesh> merged;
+  {
+    const MeshDraw draws[] = {
+        {.mesh = piece, .material = std::make_shared<Material>("Scenery"), .bounds = piece->LocalBounds()}};
+    merged = geometry.Merge(draws, View{}).at(0).mesh;
+  }
+  geometry.Age();
+  EXPECT_FALSE(merged.expired());
+  piece.reset();
+  geometry.Age();
+  EXPECT_TRUE(merged.expired());
+}
+
 TEST_F(DrawingTest, EditedMeshesAndTexturesReachTheDeviceAndMirroredOnesStayVisible) {
   AddCamera();
   const Ref<MeshRenderer> solid = AddSolid(kRed, {3, 0, 0});
@@ -234,6 +251,21 @@ TEST_F(DrawingTest, EditedMeshesAndTexturesReachTheDeviceAndMirroredOnesStayVisi
   EXPECT_THAT(At(3, 0), Shows(kBlue));
   EXPECT_THAT(At(0, 0.7f), Shows(kGreen));
   EXPECT_THAT(At(0, -0.7f), Shows(kRed));
+}
+
+// Glyph pages hold only coverage; a row of three bytes is not aligned to four.
+TEST_F(DrawingTest, ACoverageTextureShowsItsTintAsFarAsItCoversAndTakesEdits) {
+  AddCamera();
+  const auto texture = std::make_shared<Texture>(Texture::Coverage(3, 4));
+  AddSprite(kRed, {})->SetSprite(Sprite::FromTexture(texture));
+  EXPECT_THAT(At(0, 0.7f), Shows(kBlack));
+
+  texture->Write(0, 0, 3, std::vector<uint8_t>(6, 255));
+  texture->Write(0, 2, 3, std::vector<uint8_t>(6, 128));
+  EXPECT_THAT(At(0, 0.7f), Shows(kRed));
+  EXPECT_THAT(At(0, -0.7f), Shows(Color{0.5f, 0, 0}));
+  EXPECT_EQ(texture->At(1, 3), (Pixel{255, 255, 255, 128}));
+  EXPECT_THROW(texture->Write(0, 0, 1, std::vector{Pixel{}}), std::logic_error);
 }
 
 TEST_F(DrawingTest, MeshesAndTexturesDrawnAgainInANewMainSceneAreUploadedAfresh) {
