@@ -136,6 +136,11 @@ bool IsDead(const SceneObject& enemy) {
   return body && body->IsDead();
 }
 
+float Health(const SceneObject& enemy) {
+  const Ref<combat::IEnemy> body = enemy.GetComponent<combat::IEnemy>();
+  return body ? body->HP() : 0;
+}
+
 /// Whether it is winding up or striking.
 bool IsAttacking(const SceneObject& enemy) {
   const Ref<enemies::PluggableEnemy> body = enemy.GetComponent<enemies::PluggableEnemy>();
@@ -253,31 +258,40 @@ void Autoplay::ObserveRun() {
     if (floorOfRun != 0) ++counts.floors;
     floorOfRun = run.FloorOfRun();
     clearedRooms.clear();
+    exploredRooms.clear();
+    roomGoal = nullptr;
     unreachable.clear();
     Progressed();
   }
   for (const Ref<RoomDataContainer>& room : run.rooms) {
+    if (room && room->explored && exploredRooms.insert(room->instanceID).second) Progressed();
     if (!room || !room->enemyAsset || !room->enemyAllDead || !clearedRooms.insert(room->instanceID).second) continue;
     ++counts.roomsCleared;
     if (room->isBossRoom) ++counts.bosses;
     Progressed();
   }
   for (const Ref<SceneObject>& enemy : LivingEnemies()) {
-    const auto seen = std::ranges::find(enemies, enemy, &std::pair<Ref<SceneObject>, bool>::first);
+    const float health = Health(*enemy);
+    const auto seen = std::ranges::find(enemies, enemy, &Foe::object);
     if (seen == enemies.end()) {
-      enemies.emplace_back(enemy, false);
-    } else {
-      seen->second = false;
+      enemies.push_back({enemy, false, health});
+    } else if (std::exchange(seen->dead, false)) {
+      // Taken from the pool again, for a life of its own.
+      seen->lowestHealth = health;
+    } else if (health < seen->lowestHealth) {
+      // A long fight moves on while the enemy's health sinks to new lows; one that heals or cannot be hurt does not.
+      seen->lowestHealth = health;
+      Progressed();
     }
   }
-  for (auto& [enemy, dead] : enemies) {
-    if (dead || !enemy || !IsDead(*enemy)) continue;
-    dead = true;
+  for (Foe& foe : enemies) {
+    if (foe.dead || !foe.object || !IsDead(*foe.object)) continue;
+    foe.dead = true;
     ++counts.kills;
     Progressed();
   }
   // One put away alive, as at the floor's end, was no kill.
-  std::erase_if(enemies, [](const auto& entry) { return !entry.first || !entry.first->IsActiveInHierarchy(); });
+  std::erase_if(enemies, [](const Foe& foe) { return !foe.object || !foe.object->IsActiveInHierarchy(); });
   // Its result box shows the ending's form once the last level is behind the hero.
   if (const auto result = screens::GameResumeViewModel::Existing(); result && result->CompleteAllLevel()) runWon = true;
   const Ref<PlayerController> hero = PlayerController::Existing();
@@ -492,15 +506,22 @@ void Autoplay::Explore(const Ref<SceneObject>& hero) {
     }
   }
 
-  // Then the rooms not seen yet, nearest first, and at last the exit.
+  // Then the rooms not seen yet, nearest first, and at last the exit. A room once chosen is kept until it is seen:
+  // between two that lie as far off, on ways that part, the nearer would change with every step.
   const DungeonRoomManager& run = *DungeonRoomManager::Existing();
-  std::vector<Ref<SceneObject>> unseen;
-  for (const Ref<RoomDataContainer>& room : run.rooms) {
-    if (room && !room->explored && !room->checkPointRoom && room->centerPoint) unseen.push_back(room->centerPoint);
+  if (!roomGoal || roomGoal->explored || !roomGoal->centerPoint) {
+    roomGoal = nullptr;
+    float best = 0;
+    for (const Ref<RoomDataContainer>& room : run.rooms) {
+      if (!room || room->explored || room->checkPointRoom || !room->centerPoint) continue;
+      const float distance = SquaredLength(Flat(room->centerPoint->Position() - position));
+      if (!roomGoal || distance < best) roomGoal = room, best = distance;
+    }
   }
-  if (const Ref<SceneObject> next = Nearest(unseen, position)) {
-    goal = fmt::format("the room {} at {:.1f} {:.1f}", next->Parent()->Name(), next->Position().x, next->Position().z);
-    return WalkTo(position, next->Position());
+  if (roomGoal) {
+    const Vec3 center = roomGoal->centerPoint->Position();
+    goal = fmt::format("the room {} at {:.1f} {:.1f}", roomGoal->Self().Name(), center.x, center.z);
+    return WalkTo(position, center);
   }
   goal = "the exit";
   if (!exit || !exit->IsActiveInHierarchy()) {

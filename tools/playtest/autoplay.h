@@ -13,6 +13,9 @@
 namespace engine {
 class SceneObject;
 }
+namespace dungeon {
+class RoomDataContainer;
+}
 
 namespace playtest {
 
@@ -45,6 +48,12 @@ class Autoplay {
     int kills = 0;
     int bosses = 0;
     int deaths = 0;
+  };
+  /// An enemy met on the floor, and how far it has been brought down.
+  struct Foe {
+    Ref<SceneObject> object;
+    bool dead = false;
+    float lowestHealth = 0;
   };
 
   bool Done() const;
@@ -101,11 +110,13 @@ class Autoplay {
   std::string scene;
   bool wasInRun = false, heroDead = false, runWon = false;
   int floorOfRun = 0;
-  std::set<int> clearedRooms;
-  std::vector<std::pair<Ref<SceneObject>, bool>> enemies;
+  std::set<int> clearedRooms, exploredRooms;
+  std::vector<Foe> enemies;
   /// What the hero is after, for the report of a failure.
   std::string goal;
   Ref<SceneObject> pickupTarget, wareTarget, exit;
+  /// The unseen room that the hero is walking to.
+  Ref<dungeon::RoomDataContainer> roomGoal;
   /// Searching the whole scene is slow, so it is done now and then.
   float nextSearchTime = 0, nextWareSearchTime = 0;
   float pickupGiveUpTime = 0, wareGiveUpTime = 0;
