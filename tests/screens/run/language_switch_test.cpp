@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "bosses/encounter/boss_battle_controller.h"
+#include "data/config/game_data_set.h"
+#include "data/models/offers/businessman_item_model.h"
 #include "data/texts/text_catalog.h"
 #include "engine/reflect/format.h"
 #include "engine/ui/graphics/label.h"
@@ -57,6 +59,20 @@ TEST_F(LanguageSwitchTest, TheFloorTheBossAndTheEndingFollowAChangeMidRun) {
   ending.EnterNextCommand();
   EXPECT_EQ(ShownIn("ThanksMessageBox", "Text"), Chinese("ThanksText"));
   EXPECT_EQ(director->BossName(), Chinese("Enemy.BossMagicBook.Name"));
+}
+
+// The merchant's wares are laid out when the hero walks in; a change made at his stall reaches them.
+TEST_F(LanguageSwitchTest, TheMerchantsWaresFollowAChange) {
+  const auto ware = [](const char* id) {
+    return data::BusinessmanItemModel::Create(data::GameDataSet::Instance().GetBusinessmanItemData(id));
+  };
+  const auto powerUp = ware("Goods_PowerUp1"), sword = ware("Goods_Sword_B");
+  ASSERT_EQ(powerUp->ItemName(), English("PowerUp1.Name"));
+  ASSERT_EQ(sword->ItemName(), English("Sword_B.Name"));
+  SwitchTo(Language::CHS);
+  EXPECT_EQ(powerUp->ItemName(), Chinese("PowerUp1.Name"));
+  EXPECT_EQ(powerUp->Description(), Chinese("PowerUp1.Description"));
+  EXPECT_EQ(sword->ItemName(), Chinese("Sword_B.Name"));
 }
 
 }  // namespace
