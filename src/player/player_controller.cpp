@@ -146,14 +146,14 @@ void PlayerController::InitAdditionForSpeed() {
 int PlayerController::ReviveTime() const { return Truncate(Attribute(Key::Revive)); }
 
 void PlayerController::SetHP(float value) {
-  if (!SetProperty(hp, value)) return;
+  // A blow bigger than what is left takes it to nothing, never below: the health bar reads from the notice.
+  if (!SetProperty(hp, std::max(value, 0.0f))) return;
   if (const auto screen = presentation::ScreenEffectController::Existing()) {
     screen->SetEnableLowHp(hp <= attributeConfig.lowHpPoint);
   }
   ApplyCharacteristics(Condition::HP);
   if (hp <= 0 && !isDead) {
     isDead = true;
-    hp = 0;
     hsm.ChangeState("DeadState");
   }
   NotifyPropertyChanged("HPFillAmount");

@@ -20,12 +20,18 @@ using namespace engine;
 /// What is wider than this brings its own floor.
 constexpr float kWidestFigure = 9;
 
+/// A template holds a room's mesh by its path alone.
+float WidthOf(const Mesh& mesh) {
+  const std::shared_ptr<Mesh> built = mesh.Path().empty() ? nullptr : Assets::Load<Mesh>(mesh.Path());
+  return (built ? *built : mesh).LocalBounds().Size().x;
+}
+
 Subject::Kind KindOf(SceneObject& root) {
   const bool isScreen = root.GetComponentInChildren<Camera>() && root.GetComponentInChildren<RectTransform>();
   if (isScreen || root.GetComponent<RectTransform>()) return Subject::Kind::Panel;
   const auto meshes = root.GetComponentsInChildren<MeshRenderer>();
   for (const Ref<MeshRenderer>& renderer : meshes) {
-    if (renderer->GetMesh() && renderer->GetMesh()->LocalBounds().Size().x > kWidestFigure) return Subject::Kind::Room;
+    if (renderer->GetMesh() && WidthOf(*renderer->GetMesh()) > kWidestFigure) return Subject::Kind::Room;
   }
   const auto isParticles = [](SceneObject& object) { return bool(object.GetComponent<ParticleSystem>()); };
   const bool isEffect = isParticles(root) || (meshes.empty() && root.Search(Inactive::Skip, isParticles));

@@ -186,10 +186,15 @@ void BossBattleController::ShowCard(const enemies::PluggableEnemy& enemy) {
 void BossBattleController::EndOpening() {
   BattlePrepareEnd.Raise();
   SetPlayerInCharge(true);
+  // The boss keeps to the far side of its hall, where it would stand under its own bars: the camera frames both.
+  if (const auto follow = presentation::CameraFollowController::Existing(); follow && currentEnemy) {
+    follow->KeepInView(currentEnemy->Self());
+  }
 }
 
 void BossBattleController::EndBossBattle() {
   hsm.ChangeState(normalCameraSize ? "CameraZoomInState" : "IdleState");
+  if (const auto follow = presentation::CameraFollowController::Existing()) follow->KeepInView(nullptr);
   SetEnableBossHp(false);
   if (const auto audio = presentation::GameAudioManager::Instance()) {
     audio->FadeBgm(kMusicFadeSeconds, normalBgm.empty() ? interruptedBgm : normalBgm);

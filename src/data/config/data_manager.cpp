@@ -5,10 +5,28 @@
 #include "engine/assets/content.h"
 
 namespace data {
+namespace {
+
+std::string ShippedFile(const std::string& path, DataManager::FileFormat format) {
+  const char* extension = format == DataManager::FileFormat::Bson ? ".bson" : ".json";
+  return fmt::format("tables/{0}/{1}{2}", DataManager::BaseDirectory, path, extension);
+}
+
+std::optional<std::string> ReadShipped(const std::string& file, const std::string& path) {
+  std::optional<std::string> asset = Content::Read(file);
+  if (!asset) Log::Error("File {0}/{1} is not found.", DataManager::BaseDirectory, path);
+  return asset;
+}
+
+}  // namespace
 
 engine::Instance DataManager::Load(const std::string& path, const TypeInfo& type) {
   const engine::Instance* cached = dataDictionary.Find(path);
-  if (!cached) return dataDictionary.Add(path, LoadFromResources(path, type));
+  if (!cached) {
+    const std::string file = ShippedFile(path, fileFormat);
+    const std::optional<std::string> asset = ReadShipped(file, path);
+    return dataDictionary.Add(path, asset ? Keep(path, *asset, type, file) : engine::Instance());
+  }
   if (*cached && cached->Class().Id() != type.Id()) {
     Log::Error("Type not match, loaded={0}, expected={1}", cached->Class().Name(), type.Name());
     return {};
@@ -17,29 +35,51 @@ engine::Instance DataManager::Load(const std::string& path, const TypeInfo& type
 }
 
 void DataManager::PreLoad(const std::string& path, const TypeInfo& type, std::string_view asset) {
-  engine::Instance loaded = Deserialize(asset, type, path);
+  engine::Instance loaded = Keep(path, asset, type, path);
   if (dataDictionary.Contains(path)) Log::Warning("Replace data {0}", path);
   dataDictionary[path] = std::move(loaded);
 }
 
 engine::Instance DataManager::LoadFromResources(const std::string& path, const TypeInfo& type) const {
-  const std::string fullPath = fmt::format("{0}/{1}", BaseDirectory, path);
-  const std::string file = "tables/" + fullPath + (fileFormat == FileFormat::Bson ? ".bson" : ".json");
-  const std::optional<std::string> asset = Content::Read(file);
-  if (!asset) {
-    Log::Error("File {0} is not found.", fullPath);
-    return {};
-  }
-  return Deserialize(*asset, type, file);
+  const std::string file = ShippedFile(path, fileFormat);
+  const std::optional<std::string> asset = ReadShipped(file, path);
+  return asset ? Deserialize(*asset, type, file) : engine::Instance();
 }
 
 engine::Instance DataManager::Deserialize(std::string_view asset, const TypeInfo& type, const std::string& name) const {
-  Json json;
+  return Build(ParseNamed(asset, name), type, name, nullptr);
+}
+
+void DataManager::Retranslate() {
+  for (const auto& [path, untranslated] : untranslatedFiles) {
+    const engine::Instance* kept = dataDictionary.Find(path);
+    const auto* assign = assigners.Find(path);
+    if (!kept || !*kept || !assign) continue;
+    const engine::Instance translated = Build(untranslated, kept->Class(), path, nullptr);
+    (*assign)(kept->Address(), translated.Address());
+  }
+}
+
+engine::Instance DataManager::Keep(const std::string& path, std::string_view asset, const TypeInfo& type,
+                                   const std::string& name) {
+  Json untranslated;
+  engine::Instance loaded = Build(ParseNamed(asset, name), type, name, &untranslated);
+  untranslatedFiles.Remove(path);
+  if (HasTexts(untranslated)) untranslatedFiles.Add(path, std::move(untranslated));
+  return loaded;
+}
+
+Json DataManager::ParseNamed(std::string_view asset, std::string_view name) const {
   try {
-    json = Parse(asset);
+    return Parse(asset);
   } catch (const JsonError& error) {
     throw JsonError(fmt::format("{0}: {1}", name, error.what()));
   }
+}
+
+engine::Instance DataManager::Build(Json json, const TypeInfo& type, const std::string& name,
+                                    Json* untranslated) const {
+  if (untranslated) *untranslated = json;
   InsertTexts(json, name);
 
   const engine::Instance loaded = type.Create();

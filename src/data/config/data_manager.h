@@ -22,7 +22,12 @@ class DataManager : public Service<DataManager> {
   engine::Instance Load(const std::string& path, const TypeInfo& type);
   template <class T>
   std::shared_ptr<T> Load(const std::string& path) {
-    return Share<T>(Load(path, TypeOf<T>()));
+    std::shared_ptr<T> loaded = Share<T>(Load(path, TypeOf<T>()));
+    if constexpr (std::is_copy_assignable_v<T>) {
+      if (loaded)
+        assigners.TryAdd(path, [](void* to, const void* from) { *static_cast<T*>(to) = *static_cast<const T*>(from); });
+    }
+    return loaded;
   }
 
   /// Has `asset`, the bytes of a newer file, stand in for the shipped one.
@@ -38,6 +43,10 @@ class DataManager : public Service<DataManager> {
   /// `name` is what faults are reported under.
   engine::Instance Deserialize(std::string_view asset, const TypeInfo& type, const std::string& name) const;
 
+  /// Brings the texts of every kept file into the player's language. A file is read afresh and assigned over the kept
+  /// one, whose lists keep their storage, so that what points at a row keeps pointing at it.
+  void Retranslate();
+
   FileFormat fileFormat = FileFormat::Json;
 
  private:
@@ -47,8 +56,16 @@ class DataManager : public Service<DataManager> {
   }
 
   Json Parse(std::string_view asset) const;
+  Json ParseNamed(std::string_view asset, std::string_view name) const;
+  /// `untranslated` is given the JSON as it was before its texts were put in.
+  engine::Instance Build(Json json, const TypeInfo& type, const std::string& name, Json* untranslated) const;
+  engine::Instance Keep(const std::string& path, std::string_view asset, const TypeInfo& type, const std::string& name);
 
   OrderedMap<std::string, engine::Instance> dataDictionary;
+  /// The kept files that have texts, as they are written, for a change of language.
+  OrderedMap<std::string, Json> untranslatedFiles;
+  /// How a kept file of a known class is overwritten.
+  OrderedMap<std::string, void (*)(void* to, const void* from)> assigners;
 };
 
 }  // namespace data

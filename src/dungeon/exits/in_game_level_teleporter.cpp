@@ -134,6 +134,10 @@ void InGameLevelTeleporter::OnTriggerEnter(Collider& other) {
   if (tooltip) tooltip->SetActive(true);
 }
 
+void InGameLevelTeleporter::OnTriggerStay(Collider& other) {
+  if (TutorialStep()) OnTriggerEnter(other);
+}
+
 void InGameLevelTeleporter::OnTriggerExit(Collider& other) {
   if (!IsHero(other)) return;
   if (tooltip) tooltip->SetActive(false);

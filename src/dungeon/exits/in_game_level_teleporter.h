@@ -34,6 +34,8 @@ class InGameLevelTeleporter : public Landmark {
   void OnStart() override;
   void OnFrame() override { hsm.Update(); }
   void OnTriggerEnter(Collider& other) override;
+  /// A hero who stood on it before the tutorial came to it is offered it as soon as the tutorial does.
+  void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
   void OfferRunes();
   void OnEnterChooseRune();

@@ -18,11 +18,13 @@ std::string Asset::ToString() const { return path.empty() ? ClassName() : path; 
 class AssetCache : public Service<AssetCache> {
  public:
   engine::Instance Load(const std::string& path, const TypeInfo& declared) {
-    static const AssetKind kDataAsset{.isMutable = true};
-    const AssetKind* annotated = declared.Annotation<AssetKind>();
-    const AssetKind& kind = annotated ? *annotated : kDataAsset;
+    const AssetKind& kind = KindOf(declared);
     const Key key{kind.folder, path, kind.load ? declared.FullName() : ""};
-    if (const auto found = entries.find(key); found != entries.end()) return found->second.asset;
+    if (const auto found = entries.find(key); found != entries.end()) {
+      if (found->second.asset) return found->second.asset;
+      if (const std::shared_ptr<Asset> used = found->second.used.lock()) return engine::Instance(used.get());
+      entries.erase(found);
+    }
     if (kind.load) return Keep(key, kind, engine::Instance(kind.load(path).get()));
 
     const std::vector<Layer> layers = ReadLayers(kind.folder, path, declared);
@@ -32,19 +34,30 @@ class AssetCache : public Service<AssetCache> {
     return asset;
   }
 
+  engine::Instance Refer(const std::string& path, const TypeInfo& declared) {
+    if (!IsMadeOnUse(KindOf(declared), path)) return Load(path, declared);
+    const engine::Instance unmade = declared.Create();
+    Asset& asset = *unmade.As<Asset>();
+    asset.path = path;
+    asset.dropped = true;
+    return unmade;
+  }
+
   engine::Instance Current(const engine::Instance& instance) {
     const Asset* asset = instance.As<Asset>();
     return asset && asset->dropped ? Load(asset->path, instance.Class()) : instance;
   }
 
   void Unload(const Asset& asset) {
-    std::erase_if(entries, [&](const auto& entry) { return entry.second.asset.template As<Asset>() == &asset; });
+    std::erase_if(entries, [&](const auto& entry) { return entry.second.Get() == &asset; });
   }
 
+  /// Also forgets the assets made on use that nothing uses any longer.
   void DropMutable() {
     std::erase_if(entries, [](const auto& entry) {
-      entry.second.asset.template As<Asset>()->dropped = entry.second.isMutable;
-      return entry.second.isMutable;
+      Asset* asset = entry.second.Get();
+      if (asset) asset->dropped = entry.second.isMutable;
+      return !asset || entry.second.isMutable;
     });
   }
 
@@ -58,13 +71,28 @@ class AssetCache : public Service<AssetCache> {
     std::string loadedAs;
   };
   struct Entry {
+    /// Empty for an asset that is made on use, which `used` follows instead.
     engine::Instance asset;
+    std::weak_ptr<Asset> used;
     bool isMutable;
+
+    /// Null once an asset made on use has been freed.
+    Asset* Get() const { return asset ? asset.As<Asset>() : used.lock().get(); }
   };
   struct Layer {
     std::string file;
     std::shared_ptr<const Json> json;
   };
+
+  static const AssetKind& KindOf(const TypeInfo& declared) {
+    static const AssetKind kDataAsset{.isMutable = true};
+    const AssetKind* annotated = declared.Annotation<AssetKind>();
+    return annotated ? *annotated : kDataAsset;
+  }
+
+  static bool IsMadeOnUse(const AssetKind& kind, const std::string& path) {
+    return kind.isMadeOnUse && kind.isMadeOnUse(path);
+  }
 
   /// The asset's file behind those of its bases; empty when one of them cannot be had.
   static std::vector<Layer> ReadLayers(const std::string& folder, std::string path, const TypeInfo& declared) {
@@ -118,7 +146,11 @@ class AssetCache : public Service<AssetCache> {
     Asset* asset = instance.As<Asset>();
     if (!asset) return {};
     asset->path = key.path;
-    entries[key] = {instance, kind.isMutable};
+    if (IsMadeOnUse(kind, key.path)) {
+      entries[key] = {{}, std::shared_ptr<Asset>(instance.GetShare(), asset), kind.isMutable};
+    } else {
+      entries[key] = {instance, {}, kind.isMutable};
+    }
     return instance;
   }
 
@@ -127,6 +159,10 @@ class AssetCache : public Service<AssetCache> {
 
 Instance Assets::Load(std::string_view path, const TypeInfo& type) {
   return AssetCache::Instance().Load(std::string(path), type);
+}
+
+Instance Assets::Refer(std::string_view path, const TypeInfo& type) {
+  return AssetCache::Instance().Refer(std::string(path), type);
 }
 
 Instance Assets::Current(const Instance& asset) { return AssetCache::Instance().Current(asset); }

@@ -35,6 +35,10 @@ struct AssetKind {
   std::shared_ptr<Asset> (*load)(const std::string& path) = nullptr;
   /// Mutable assets are dropped when the main scene changes, so that each scene finds them as authored.
   bool isMutable = false;
+  /// Picks the paths of assets that are large and can be made again: the cache keeps one only while something uses
+  /// it, and a template keeps only its path, so that it is made when the first instance needs it and freed with the
+  /// last one.
+  bool (*isMadeOnUse)(std::string_view path) = nullptr;
 };
 
 namespace Assets {
@@ -49,6 +53,9 @@ std::shared_ptr<T> Load(std::string_view path) {
   return typed ? std::shared_ptr<T>(asset.GetShare(), typed) : nullptr;
 }
 
+/// What a template holds for a reference to an asset: the asset itself, or, for one that is made on use, an empty asset
+/// of that path that has been dropped already, so that each instance takes the real one through `Current`.
+Instance Refer(std::string_view path, const TypeInfo& type);
 /// The asset that stands for `asset` now: itself, or its fresh copy once it has been dropped.
 Instance Current(const Instance& asset);
 void DropMutable();

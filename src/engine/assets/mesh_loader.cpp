@@ -27,12 +27,14 @@ std::shared_ptr<Mesh> BuildRoom(std::string_view path) {
 
 std::shared_ptr<Asset> LoadMesh(const std::string& path) {
   try {
-    return path.starts_with(kRoomPrefix) ? BuildRoom(path.substr(kRoomPrefix.size())) : BuildModel(path);
+    return IsRoomMeshPath(path) ? BuildRoom(path.substr(kRoomPrefix.size())) : BuildModel(path);
   } catch (const std::exception& error) {
     Log::Error("The mesh {} cannot be built: {}", path, error.what());
     return nullptr;
   }
 }
+
+bool IsRoomMeshPath(std::string_view path) { return path.starts_with(kRoomPrefix); }
 
 std::string RoomMeshPath(const std::string& room) { return std::string(kRoomPrefix) + room; }
 

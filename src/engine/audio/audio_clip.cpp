@@ -29,7 +29,8 @@ std::shared_ptr<SoundBuffer> AudioClip::Buffer() {
 
 std::shared_ptr<SoundBuffer> AudioClip::Read() {
   constexpr float kLongestKeptSeconds = 10;
-  const Wave wave = Wave::Decode(Content::Read(file).value_or(""));
+  const std::string contents = Content::Read(file).value_or("");
+  const Wave::InPlace wave = Wave::Read(contents);
   length = wave.Seconds();
   const std::shared_ptr<Mixer> mixer = Mixer::Current();
   const auto fresh = mixer ? std::make_shared<SoundBuffer>(mixer, wave) : nullptr;

@@ -56,10 +56,10 @@ std::vector<float> Mixer::ReadBack(float seconds) {
   return samples;
 }
 
-SoundBuffer::SoundBuffer(const std::shared_ptr<Mixer>& mixer, const Wave& wave) : mixer(mixer) {
+SoundBuffer::SoundBuffer(const std::shared_ptr<Mixer>& mixer, const Wave::InPlace& wave) : mixer(mixer) {
   alGenBuffers(1, &id);
-  alBufferData(id, wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.samples.data(),
-               static_cast<int>(wave.samples.size() * sizeof(int16_t)), wave.rate);
+  alBufferData(id, wave.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, wave.data.data(),
+               static_cast<int>(wave.data.size()), wave.rate);
 }
 
 SoundBuffer::~SoundBuffer() {

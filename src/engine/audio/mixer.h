@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
-namespace engine {
+#include "engine/audio/wave.h"
 
-struct Wave;
+namespace engine {
 
 /// The sound output, of which there is at most one. Without one the game runs the same, in silence.
 class Mixer {
@@ -32,7 +32,8 @@ class Mixer {
 /// Samples that have been handed to a mixer.
 class SoundBuffer {
  public:
-  SoundBuffer(const std::shared_ptr<Mixer>& mixer, const Wave& wave);
+  /// The mixer keeps its own copy.
+  SoundBuffer(const std::shared_ptr<Mixer>& mixer, const Wave::InPlace& wave);
   SoundBuffer(const SoundBuffer&) = delete;
   SoundBuffer& operator=(const SoundBuffer&) = delete;
   ~SoundBuffer();

@@ -10,13 +10,13 @@ namespace {
 static_assert(std::endian::native == std::endian::little, "WAV files are copied to and from memory as they are");
 
 struct WaveHeader {
-  static WaveHeader Of(const Wave& wave) {
-    const auto dataSize = static_cast<uint32_t>(wave.samples.size() * sizeof(int16_t));
-    const auto frameSize = static_cast<uint16_t>(wave.channels * sizeof(int16_t));
+  static WaveHeader Of(int rate, int channels, size_t dataBytes) {
+    const auto dataSize = static_cast<uint32_t>(dataBytes);
+    const auto frameSize = static_cast<uint16_t>(channels * sizeof(int16_t));
     return {.riffSize = static_cast<uint32_t>(dataSize + sizeof(WaveHeader) - 8),
-            .channels = static_cast<uint16_t>(wave.channels),
-            .rate = static_cast<uint32_t>(wave.rate),
-            .bytesPerSecond = static_cast<uint32_t>(wave.rate) * frameSize,
+            .channels = static_cast<uint16_t>(channels),
+            .rate = static_cast<uint32_t>(rate),
+            .bytesPerSecond = static_cast<uint32_t>(rate) * frameSize,
             .frameSize = frameSize,
             .dataSize = dataSize};
   }
@@ -39,22 +39,33 @@ static_assert(sizeof(WaveHeader) == 44);
 
 }  // namespace
 
-Wave Wave::Decode(std::string_view file) {
+float Wave::InPlace::Seconds() const {
+  return static_cast<float>(data.size() / sizeof(int16_t) / channels) / static_cast<float>(rate);
+}
+
+Wave::InPlace Wave::Read(std::string_view file) {
   if (file.size() <= sizeof(WaveHeader) + 1) throw std::runtime_error("the sound is empty");
   WaveHeader header;
   std::memcpy(&header, file.data(), sizeof header);
   file.remove_prefix(sizeof header);
 
-  Wave wave{static_cast<int>(header.rate), header.channels, std::vector<int16_t>(file.size() / sizeof(int16_t))};
-  if (header != WaveHeader::Of(wave) || wave.rate <= 0 || wave.channels < 1 || wave.channels > 2) {
+  const InPlace wave{static_cast<int>(header.rate), header.channels, file.substr(0, file.size() / 2 * 2)};
+  const bool isWhole = header == WaveHeader::Of(wave.rate, wave.channels, wave.data.size());
+  if (!isWhole || wave.rate <= 0 || wave.channels < 1 || wave.channels > 2) {
     throw std::runtime_error("the sound is no whole 16-bit WAV file");
   }
-  std::memcpy(wave.samples.data(), file.data(), header.dataSize);
+  return wave;
+}
+
+Wave Wave::Decode(std::string_view file) {
+  const InPlace view = Read(file);
+  Wave wave{view.rate, view.channels, std::vector<int16_t>(view.data.size() / sizeof(int16_t))};
+  std::memcpy(wave.samples.data(), view.data.data(), view.data.size());
   return wave;
 }
 
 std::string Wave::Encode() const {
-  const WaveHeader header = WaveHeader::Of(*this);
+  const WaveHeader header = WaveHeader::Of(rate, channels, samples.size() * sizeof(int16_t));
   std::string file(reinterpret_cast<const char*>(&header), sizeof header);
   file.append(reinterpret_cast<const char*>(samples.data()), header.dataSize);
   return file;

@@ -9,7 +9,19 @@ namespace engine {
 
 /// Sound as 16-bit samples, the channels interleaved.
 struct Wave {
+  /// The samples of a file, read in place, so that a long piece of music is not copied on its way to the mixer. It
+  /// lasts as long as the file's text.
+  struct InPlace {
+    float Seconds() const;
+
+    int rate = 44100;
+    int channels = 1;
+    /// The samples' bytes, as the file holds them.
+    std::string_view data;
+  };
+
   /// Reads the plain WAV layout that Encode writes, and throws on any other.
+  static InPlace Read(std::string_view file);
   static Wave Decode(std::string_view file);
   std::string Encode() const;
   float Seconds() const { return static_cast<float>(samples.size() / channels) / static_cast<float>(rate); }

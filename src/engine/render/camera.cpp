@@ -18,9 +18,9 @@ struct EnabledCameras : Service<EnabledCameras> {
 REGISTER_TYPE(Camera, Component);
 
 void Camera::Describe(Type<Camera>& type) {
-  type.Fields<&Camera::orthographic, &Camera::orthographicSize, &Camera::fieldOfView, &Camera::nearClip,
-              &Camera::farClip, &Camera::cullingMask, &Camera::order, &Camera::background, &Camera::glow,
-              &Camera::vignette, &Camera::screenEffect>();
+  type.Fields<&Camera::orthographic, &Camera::orthographicSize, &Camera::fittedAspect, &Camera::fieldOfView,
+              &Camera::nearClip, &Camera::farClip, &Camera::cullingMask, &Camera::order, &Camera::background,
+              &Camera::glow, &Camera::vignette, &Camera::screenEffect>();
 }
 
 Ref<Camera> Camera::Main() {
@@ -45,8 +45,10 @@ Vec2 Camera::PixelSize() const { return glm::max(Engine::Current().GetHost().Scr
 float Camera::Aspect() const { return PixelSize().x / PixelSize().y; }
 
 Vec2 Camera::HalfSizeAt(float distance) const {
-  const float halfHeight = orthographic ? orthographicSize : distance * std::tan(fieldOfView / 2 * kDegreesToRadians);
-  return {halfHeight * Aspect(), halfHeight};
+  float halfHeight = orthographic ? orthographicSize : distance * std::tan(fieldOfView / 2 * kDegreesToRadians);
+  const float aspect = Aspect();
+  if (aspect < fittedAspect) halfHeight *= fittedAspect / aspect;
+  return {halfHeight * aspect, halfHeight};
 }
 
 View Camera::GetView() const {

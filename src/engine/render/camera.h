@@ -19,7 +19,7 @@ class Camera : public Component {
   static std::vector<Ref<Camera>> All();
 
   bool Orthographic() const { return orthographic; }
-  /// Half the height of what an orthographic camera sees.
+  /// Half the height of what an orthographic camera sees on a screen at least as wide as its fitted aspect.
   float OrthographicSize() const { return orthographicSize; }
   void SetOrthographicSize(float value) { orthographicSize = value; }
   /// Vertical, for a perspective camera.
@@ -43,7 +43,7 @@ class Camera : public Component {
 
   Vec2 PixelSize() const;
   float Aspect() const;
-  /// Half the width and height of what it sees at that distance.
+  /// Half the width and height of what it sees at that distance, after fitting to a narrow screen.
   Vec2 HalfSizeAt(float distance) const;
   View GetView() const;
 
@@ -61,6 +61,9 @@ class Camera : public Component {
 
   bool orthographic = true;
   float orthographicSize = 5;
+  /// On a screen narrower than this the view grows taller, so that it sees as much across as at this aspect; 0 keeps
+  /// the height whatever the shape.
+  float fittedAspect = 0;
   float fieldOfView = 60;
   float nearClip = 0.3f;
   float farClip = 200;

@@ -26,6 +26,9 @@ struct MeshDraw {
   std::vector<Mat4> pose;
   Bounds bounds;
   bool castsShadow = true;
+  /// The shadow takes only the triangles of the first this many indices; those after them lie too flat on the floor to
+  /// cast one that shows. Without a number it takes them all.
+  std::optional<size_t> castingIndices;
 };
 
 /// Collects what one camera, or the overlay, is to draw. Solid meshes are drawn first. All that is blended follows by

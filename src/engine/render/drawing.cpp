@@ -44,6 +44,8 @@ const gl::Target& Studio::MakePicture() {
   if (!painter) painter.emplace();
   const Vec2 screenSize = glm::max(Engine::Current().GetHost().ScreenSize(), Vec2(1));
   drawables = Scenes::FindComponents<Drawable>();
+  // The last picture's list lets go of its meshes first, so that the device's copies of those that are gone go too.
+  list.Restart({}, nullptr);
   staticGeometry.Age();
   painter->BeginPicture(screenSize, qualityLevel > 0);
   for (const Ref<Camera>& camera : Camera::All()) Guarded(camera.Get(), [&] { PaintCamera(camera); });

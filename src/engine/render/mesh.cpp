@@ -8,7 +8,9 @@ namespace engine {
 
 REGISTER_TYPE(Mesh, Asset);
 
-void Mesh::Describe(Type<Mesh>& type) { type.Annotate(AssetKind{.folder = "models", .load = LoadMesh}); }
+void Mesh::Describe(Type<Mesh>& type) {
+  type.Annotate(AssetKind{.folder = "models", .load = LoadMesh, .isMadeOnUse = IsRoomMeshPath});
+}
 
 std::vector<Vertex>& Mesh::EditVertices() {
   ++revision;

@@ -13,6 +13,8 @@ constexpr float kSquareSize = 8;
 /// How far outside the view something can stand and still cast its shadow into it.
 constexpr float kShadowReach = 3;
 constexpr int kPicturesKept = 600;
+/// Floors lie at 0: a triangle wholly below this casts a shadow too short to show, so the shadow pass skips it.
+constexpr float kLowestCaster = 0.08f;
 
 struct Place {
   auto operator<=>(const Place&) const = default;
@@ -83,14 +85,34 @@ Mesh Cut(const MeshDraw& piece, const Place& place) {
   return cut;
 }
 
+/// Moves the triangles that can cast a shadow ahead of those that lie flat on the floor, keeping the order within each,
+/// and tells how many indices the casters take.
+size_t PutCastersFirst(Mesh& mesh) {
+  const std::vector<Vertex>& vertices = mesh.Vertices();
+  std::vector<uint32_t> casters, flat;
+  const std::vector<uint32_t>& indices = mesh.Indices();
+  for (size_t first = 0; first + 2 < indices.size(); first += 3) {
+    const auto corners = std::span(indices).subspan(first, 3);
+    const bool casts =
+        std::ranges::any_of(corners, [&](uint32_t corner) { return vertices.at(corner).position.y > kLowestCaster; });
+    (casts ? casters : flat).insert((casts ? casters : flat).end(), corners.begin(), corners.end());
+  }
+  const size_t casting = casters.size();
+  casters.insert(casters.end(), flat.begin(), flat.end());
+  mesh.EditIndices() = std::move(casters);
+  return casting;
+}
+
 MeshDraw Build(const Place& place, const Contents& contents, std::span<const MeshDraw> pieces) {
   auto mesh = std::make_shared<Mesh>();
   for (const size_t index : contents.pieces) mesh->Append(Cut(pieces[index], place), pieces[index].toWorld);
+  const size_t casting = PutCastersFirst(*mesh);
   mesh->Trim();
   return {.mesh = mesh,
           .material = pieces[contents.pieces.front()].material,
           .bounds = mesh->LocalBounds(),
-          .castsShadow = place.castsShadow};
+          .castsShadow = place.castsShadow,
+          .castingIndices = casting};
 }
 
 }  // namespace
@@ -100,7 +122,10 @@ std::vector<MeshDraw> StaticGeometry::Merge(std::span<const MeshDraw> pieces, co
   for (const auto& [place, contents] : SortIntoSquares(pieces, view)) {
     if (!contents.nearView) continue;
     Square& square = squares[Fingerprint(place, contents, pieces)];
-    if (!square.merged.mesh) square.merged = Build(place, contents, pieces);
+    if (!square.merged.mesh) {
+      square.merged = Build(place, contents, pieces);
+      for (const size_t index : contents.pieces) square.pieces.emplace_back(pieces[index].mesh);
+    }
     square.idlePictures = 0;
     if (square.merged.mesh->TriangleCount() > 0) merged.push_back(square.merged);
   }
@@ -109,7 +134,11 @@ std::vector<MeshDraw> StaticGeometry::Merge(std::span<const MeshDraw> pieces, co
 
 void StaticGeometry::Age() {
   for (auto& [fingerprint, square] : squares) ++square.idlePictures;
-  std::erase_if(squares, [](const auto& entry) { return entry.second.idlePictures > kPicturesKept; });
+  std::erase_if(squares, [](const auto& entry) {
+    const Square& square = entry.second;
+    return square.idlePictures > kPicturesKept ||
+           std::ranges::any_of(square.pieces, &std::weak_ptr<const Mesh>::expired);
+  });
 }
 
 }  // namespace engine

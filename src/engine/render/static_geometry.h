@@ -8,7 +8,8 @@ namespace engine {
 
 /// Merges static meshes into one mesh for each material and square of the floor plan, so that a room costs a few draw
 /// calls and is culled and lit piece by piece. A square is built when it comes near the view, and again when anything
-/// in it has moved, come or gone: nothing has to be announced.
+/// in it has moved, come or gone: nothing has to be announced. A square whose pieces are gone is forgotten, since it
+/// can never be drawn again.
 class StaticGeometry {
  public:
   /// The merged form of those pieces that are in or near the view.
@@ -19,6 +20,7 @@ class StaticGeometry {
  private:
   struct Square {
     MeshDraw merged;
+    std::vector<std::weak_ptr<const Mesh>> pieces;
     int idlePictures = 0;
   };
 

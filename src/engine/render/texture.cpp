@@ -20,7 +20,35 @@ Texture::Texture(int width, int height, std::vector<Pixel> pixels)
   }
 }
 
+Texture::Texture(int width, int height, std::vector<uint8_t> coverages)
+    : width(width),
+      height(height),
+      isCoverage(true),
+      coverages(std::move(coverages)),
+      rowRevisions(std::max(height, 0), 1) {}
+
+Texture Texture::Coverage(int width, int height) {
+  if (width <= 0 || height <= 0) throw std::invalid_argument("A texture's pixels do not match its size");
+  return Texture(width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height, 0));
+}
+
+Pixel Texture::At(int x, int y) const {
+  const size_t index = static_cast<size_t>(y) * width + x;
+  return isCoverage ? Pixel{255, 255, 255, coverages.at(index)} : pixels.at(index);
+}
+
 void Texture::Write(int x, int y, int blockWidth, std::span<const Pixel> block) {
+  if (isCoverage) throw std::logic_error("A coverage texture takes alphas alone");
+  WriteBlock(x, y, blockWidth, block, pixels);
+}
+
+void Texture::Write(int x, int y, int blockWidth, std::span<const uint8_t> block) {
+  if (!isCoverage) throw std::logic_error("Only a coverage texture takes alphas alone");
+  WriteBlock(x, y, blockWidth, block, coverages);
+}
+
+template <class T>
+void Texture::WriteBlock(int x, int y, int blockWidth, std::span<const T> block, std::vector<T>& into) {
   if (block.empty() || blockWidth <= 0) return;
   const int rows = static_cast<int>(block.size()) / blockWidth;
   if (x < 0 || y < 0 || x + blockWidth > width || y + rows > height) {
@@ -28,7 +56,7 @@ void Texture::Write(int x, int y, int blockWidth, std::span<const Pixel> block) 
   }
   ++revision;
   for (int row = 0; row < rows; ++row) {
-    std::ranges::copy(block.subspan(row * blockWidth, blockWidth), pixels.begin() + (y + row) * width + x);
+    std::ranges::copy(block.subspan(row * blockWidth, blockWidth), into.begin() + (y + row) * width + x);
     rowRevisions[y + row] = revision;
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <vector>
 
@@ -29,13 +30,21 @@ class Texture {
   Texture(int width, int height, Pixel fill = {});
   /// Throws unless there are width x height pixels.
   Texture(int width, int height, std::vector<Pixel> pixels);
+  /// White with only an alpha channel, as glyphs are: a quarter of the memory, here and on the device. It starts clear.
+  static Texture Coverage(int width, int height);
 
   int Width() const { return width; }
   int Height() const { return height; }
+  bool IsCoverage() const { return isCoverage; }
+  /// Empty for a coverage texture.
   const std::vector<Pixel>& Pixels() const { return pixels; }
-  Pixel At(int x, int y) const { return pixels.at(static_cast<size_t>(y) * width + x); }
-  /// Replaces a block that is `blockWidth` wide and must fit. Only the changed rows go to the device again.
+  /// The alpha of each pixel of a coverage texture, and empty for any other.
+  const std::vector<uint8_t>& Coverages() const { return coverages; }
+  Pixel At(int x, int y) const;
+  /// Replaces a block that is `blockWidth` wide and must fit. Only the changed rows go to the device again. Throws for
+  /// a coverage texture, which takes alphas alone.
   void Write(int x, int y, int blockWidth, std::span<const Pixel> block);
+  void Write(int x, int y, int blockWidth, std::span<const uint8_t> block);
 
   uint64_t Id() const { return identity.Value(); }
   uint64_t Revision() const { return revision; }
@@ -45,9 +54,15 @@ class Texture {
   Sampling sampling;
 
  private:
+  Texture(int width, int height, std::vector<uint8_t> coverages);
+  template <class T>
+  void WriteBlock(int x, int y, int blockWidth, std::span<const T> block, std::vector<T>& into);
+
   int width;
   int height;
+  bool isCoverage = false;
   std::vector<Pixel> pixels;
+  std::vector<uint8_t> coverages;
   std::vector<uint64_t> rowRevisions;
   Identity identity;
   uint64_t revision = 1;

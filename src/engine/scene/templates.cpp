@@ -20,7 +20,7 @@ struct TemplateCache : Service<TemplateCache> {
 /// `root` is set before any field is read, for the templates that refer back to this one.
 void BuildTemplate(Ref<SceneObject>& root, std::string name, const Json& description, const std::string& file) {
   root = TemplateCache::Instance().roots.emplace_back(TreeBuilder::MakeRoot(std::move(name))).get();
-  TreeBuilder builder;
+  TreeBuilder builder(TreeBuilder::Builds::Template);
   builder.LayOut(*root, description, file);
   builder.FillIn(*root);
 }

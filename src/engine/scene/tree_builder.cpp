@@ -3,6 +3,7 @@
 #include <cctype>
 #include <map>
 
+#include "engine/assets/asset.h"
 #include "engine/assets/content.h"
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
@@ -43,15 +44,23 @@ bool Templates::RegisterShorthand(std::string key, Shorthand expand) {
 /// Reads a component's fields, whose references may lead into the tree.
 class TreeBuilder::Reader : public ContentReader {
  public:
-  Reader(const Place& place, SceneObject& object) : ContentReader(place.file), root(place.root), object(object) {}
+  Reader(const Place& place, SceneObject& object, Builds builds)
+      : ContentReader(place.file), root(place.root), object(object), builds(builds) {}
 
   Instance ResolveLink(const std::string& path, const LinkShape& shape) override {
     return path.starts_with('@') ? ContentReader::ResolveLink(path, shape) : FollowLink(path, *object, *root, shape);
   }
 
+  /// A missing asset is reported as in a scene.
+  Instance ResolveAsset(const std::string& path, const TypeInfo& type) override {
+    const Instance referred = builds == Builds::Template ? Assets::Refer(path, type) : Instance();
+    return referred ? referred : ContentReader::ResolveAsset(path, type);
+  }
+
  private:
   Ref<SceneObject> root;
   Ref<SceneObject> object;
+  Builds builds;
 };
 
 std::unique_ptr<SceneObject> TreeBuilder::MakeRoot(std::string name) {
@@ -221,7 +230,7 @@ void TreeBuilder::FillIn(SceneObject& root) {
 
 void TreeBuilder::Read(const Fields& fields) {
   const Instance target(fields.component.Get());
-  Reader reader(fields.place, fields.component->Self());
+  Reader reader(fields.place, fields.component->Self(), builds);
   reader.Within(fields.place.field, [&] {
     const Json expanded = fields.json->IsObject() ? Json() : target.Class().ExpandShorthand(*fields.json);
     for (const auto& [name, value] : (expanded.IsNull() ? *fields.json : expanded).AsObject()) {

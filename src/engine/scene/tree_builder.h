@@ -15,6 +15,11 @@ namespace engine {
 /// and then fills in the fields, so that references can point anywhere, even at a template that refers back.
 class TreeBuilder {
  public:
+  /// A template outlives its instances, so it holds an asset that is made on use by its path alone.
+  enum class Builds { Scene, Template };
+
+  explicit TreeBuilder(Builds builds = Builds::Scene) : builds(builds) {}
+
   static std::unique_ptr<SceneObject> MakeRoot(std::string name);
 
   /// Follows a reference as content writes it: a path from the object `from` ("Model/Hand", "..", or nothing for the
@@ -51,6 +56,7 @@ class TreeBuilder {
   void ApplyChild(SceneObject& object, std::string_view path, const Json& value, const Place& place);
   void Read(const Fields& fields);
 
+  Builds builds;
   std::vector<Fields> pending;
   std::vector<std::string> openFiles;
   std::deque<Json> expansions;

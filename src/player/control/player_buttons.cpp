@@ -40,7 +40,9 @@ void PlayerButtons::ReadButtons() {
   using enum VirtualButton;
   const Ref<GameInput> input = GameInput::Instance();
   const bool swaps = input->IsButtonDown(AttackB);
-  if (collectProtectTimer <= 0 && (input->IsButtonDown(Attack) || input->IsButtonHold(Attack))) {
+  // The pause after a pick-up keeps its press from starting a swing; a press that uses something is never dropped.
+  const bool interacts = input->CollectState() == ButtonState::Interactable;
+  if ((collectProtectTimer <= 0 || interacts) && (input->IsButtonDown(Attack) || input->IsButtonHold(Attack))) {
     pendingInput = Attack;
   } else if (swaps || input->IsButtonHold(Fire)) {
     pendingInput = swaps ? AttackB : Fire;

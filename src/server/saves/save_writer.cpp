@@ -31,39 +31,45 @@ void SaveWriter::SetCounters(const Counters& stored) {
 
 void SaveWriter::Submit(Texts texts) {
   const std::lock_guard lock(waitingMutex);
-  for (int index = 0; index < kDocumentCount; ++index) {
-    if (texts[index]) waiting[index] = std::move(texts[index]);
-  }
+  waiting.push_back(std::move(texts));
 }
 
 void SaveWriter::SaveDocuments() {
   const std::lock_guard pass(passMutex);
-  Texts texts = TakeWaiting();
-  try {
-    Files::CreateDirectories(directory);
-    for (int index = 0; index < kDocumentCount; ++index) {
-      if (!texts[index]) continue;
-      Write(static_cast<SaveFile>(index), *texts[index]);
-      texts[index].reset();
-      ++counters[index];
+  // Nothing waiting writes nothing: a second copy of the metadata would turn its backup into the latest one.
+  while (std::optional<Texts> texts = TakeOldest()) {
+    try {
+      WritePass(*texts);
+    } catch (...) {
+      KeepForNextPass(std::move(*texts));
+      throw;
     }
-  } catch (...) {
-    KeepForNextPass(std::move(texts));
-    throw;
   }
-  Write(SaveFile::Metadata, MetadataText(counters));
 }
 
-SaveWriter::Texts SaveWriter::TakeWaiting() {
+std::optional<SaveWriter::Texts> SaveWriter::TakeOldest() {
   const std::lock_guard lock(waitingMutex);
-  return std::exchange(waiting, {});
+  if (waiting.empty()) return std::nullopt;
+  Texts oldest = std::move(waiting.front());
+  waiting.pop_front();
+  return oldest;
 }
 
 void SaveWriter::KeepForNextPass(Texts unwritten) {
   const std::lock_guard lock(waitingMutex);
+  waiting.push_front(std::move(unwritten));
+}
+
+/// Clears each text once it is on the disk, so that a failure leaves just the rest.
+void SaveWriter::WritePass(Texts& texts) {
+  Files::CreateDirectories(directory);
   for (int index = 0; index < kDocumentCount; ++index) {
-    if (!waiting[index]) waiting[index] = std::move(unwritten[index]);
+    if (!texts[index]) continue;
+    Write(static_cast<SaveFile>(index), *texts[index]);
+    texts[index].reset();
+    ++counters[index];
   }
+  Write(SaveFile::Metadata, MetadataText(counters));
 }
 
 void SaveWriter::Write(SaveFile file, std::string_view text) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -18,6 +19,8 @@ enum class SaveFile { Player, Inventory, State, Version, Metadata };
 std::string PathOf(const std::string& directory, SaveFile file);
 
 /// The half of the save store that both threads use: the texts that wait for the disk, and the passes that write them.
+/// Every submission is written whole and in turn, however the save thread keeps up, so that the files, their backups
+/// and the counters depend on what the game submitted and never on the thread's timing.
 class SaveWriter {
  public:
   /// The files before the metadata, which counts their writes.
@@ -28,21 +31,22 @@ class SaveWriter {
   SaveWriter(std::string directory, std::shared_ptr<const SaveCipher> cipher);
 
   void SetCounters(const Counters& stored);
-  /// Each text replaces the one of its document that is still waiting. Never waits for the disk.
+  /// Queues one pass: the texts given, then the metadata. Never waits for the disk.
   void Submit(Texts texts);
-  /// Writes what is waiting, then the metadata. A failure throws, and what was not written waits for the next pass.
+  /// Writes the waiting passes, oldest first. A failure throws, and what was not written waits at the front.
   void SaveDocuments();
 
  private:
-  Texts TakeWaiting();
+  std::optional<Texts> TakeOldest();
   void KeepForNextPass(Texts unwritten);
+  void WritePass(Texts& texts);
   void Write(SaveFile file, std::string_view text) const;
 
   const std::string directory;
   const std::shared_ptr<const SaveCipher> cipher;
 
   std::mutex waitingMutex;
-  Texts waiting;
+  std::deque<Texts> waiting;
   /// Held through a pass: it guards the files and the counters.
   std::mutex passMutex;
   Counters counters{};

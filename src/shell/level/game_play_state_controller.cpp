@@ -270,6 +270,11 @@ void GamePlayStateController::EnablePlayerModel() {
 void GamePlayStateController::StartLeftFly() { FlyToEye(*leftEyeFx, &CustomConfig::leftEye); }
 void GamePlayStateController::StartRightFly() { FlyToEye(*rightEyeFx, &CustomConfig::rightEye); }
 
+void GamePlayStateController::EndGame() {
+  playGameTime = Time::Game() - startGameTime;
+  NotifyPropertyChanged("PlayTimeDesc");
+}
+
 void GamePlayStateController::UpdateViewInfo() {
   EndGame();
   NotifyAllPropertiesChanged();

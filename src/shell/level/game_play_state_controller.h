@@ -36,7 +36,8 @@ class GamePlayStateController : public BindableBehaviour, public SceneSingleton<
   void EnableCameras(bool flag) const;
 
   void StartGame() { startGameTime = Time::Game(); }
-  void EndGame() { playGameTime = Time::Game() - startGameTime; }
+  /// Stops the run's clock; the result box shows the time from here.
+  void EndGame();
   /// Brings the result screens up to date.
   void UpdateViewInfo();
   void StatisticEnemy(const std::string& enemyID);

@@ -84,6 +84,8 @@ std::vector<Language> Localization::ConvertLanguageFlag(LanguageFlag flag) {
 void Localization::SetLanguage(shell::Language value) {
   Adopt(value);
   spriteContainerLoaded = false;
+  // The rows first, so that whoever hears of the change reads them in the new language.
+  if (data::DataManager* tables = data::DataManager::Existing()) tables->Retranslate();
   LanguageChanged.Raise();
 }
 

@@ -8,6 +8,7 @@
 #include "shell/level/game_play_state_controller.h"
 #include "shell/level/level_state_machine.h"
 #include "shell/localization/localization.h"
+#include "shell/menus/screen_manager_ex.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
 namespace shell {
@@ -61,7 +62,7 @@ REGISTER_TYPE(TutorialRoomDoorCondition, Component);
 class NewTutorialTrigger : public Component {
  public:
   static void Describe(Type<NewTutorialTrigger>& type) {
-    type.Fields<&NewTutorialTrigger::stageType, &NewTutorialTrigger::type>();
+    type.Fields<&NewTutorialTrigger::stageType, &NewTutorialTrigger::type, &NewTutorialTrigger::whileScreen>();
   }
 
  private:
@@ -71,13 +72,21 @@ class NewTutorialTrigger : public Component {
   void OnTriggerStay(Collider& other) override { Fire(other); }
   void Fire(const Collider& other) {
     const auto play = GamePlayStateController::Existing();
-    if (init || !IsPlayer(other) || (play && !play->InGamePlayState())) return;
+    if (init || !IsPlayer(other) || (play && !play->InGamePlayState()) || !ScreenShown()) return;
     init = true;
     Tutorial::AchiveStep(stageType, type);
   }
 
+  // A lesson about a place waits until no menu covers it.
+  bool ScreenShown() const {
+    const auto screens = ScreenManagerEx::Existing();
+    return whileScreen.empty() || !screens || screens->GetPeekStateName() == whileScreen;
+  }
+
   GuideStageType stageType = GuideStageType::None;
   GuideStepType type = GuideStepType::None;
+  /// The screen that has to be on top, when it matters.
+  std::string whileScreen;
   bool init = false;
 };
 REGISTER_TYPE(NewTutorialTrigger, Component);

@@ -1,5 +1,6 @@
 #include "shell/tutorial/tutorial_targets.h"
 
+#include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/ui/controls/button.h"
 #include "foundation/binding/binders/binder.h"
@@ -27,8 +28,10 @@ class ButtonTarget : public ITutorialButtonItem {
   }
   void OnButtonClick() { std::exchange(ButtonClickCallBack, nullptr)(); }
 
- private:
+ protected:
   ButtonConfig stepType = ButtonConfig::None;
+
+ private:
   Ref<SceneObject> buttonNode;
   Ref<SceneObject> buttonTransform;
 };
@@ -42,10 +45,24 @@ class TutorialButton : public Component, public ButtonTarget {
 };
 REGISTER_TYPE(TutorialButton, Component, ButtonTarget);
 
-/// Ends its step as soon as it is pressed.
+/// Ends its step as soon as it is pressed, or as one of its `keys` (axes and buttons of the input map) is.
 class TutorialOnPointDownButton : public Component, public ButtonTarget, public IPressHandler {
+ public:
+  static void Describe(Type<TutorialOnPointDownButton>& type) {
+    type.Fields<&TutorialOnPointDownButton::keys>();
+    type.MainField<&TutorialOnPointDownButton::stepType>();
+  }
+
+ private:
   void OnStart() override { Offer(Self()); }
   void OnPointerDown(const PointerEvent&) override { OnButtonClick(); }
+  // A lesson that names a key ends at that key too, so that a player at a keyboard is never left waiting.
+  void OnFrame() override {
+    if (!ButtonClickCallBack) return;
+    if (std::ranges::any_of(keys, [](const std::string& key) { return Input::RawAxis(key) != 0; })) OnButtonClick();
+  }
+
+  std::vector<std::string> keys;
 };
 REGISTER_TYPE(TutorialOnPointDownButton, Component, ButtonTarget);
 

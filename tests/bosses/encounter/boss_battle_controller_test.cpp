@@ -25,11 +25,19 @@ class BossBattleTest : public RunTest {
   float sizeBefore = 0;
 };
 
-TEST_F(BossBattleTest, TheCameraDrawsBackForTheFightAndComesNearAgainAfterIt) {
+TEST_F(BossBattleTest, TheCameraDrawsBackForTheFightFramesTheBossAndComesNearAgainAfterIt) {
   MeetTheBoss();
+  const std::vector<Ref<SceneObject>> wave = AwaitWave();
+  ASSERT_EQ(wave.size(), 1u);
   ASSERT_TRUE(RunUntil([&] { return director->EnableBossHp(); }));
   EXPECT_GT(camera->OrthographicSize(), sizeBefore);
-  Step(30);
+  RunFor(2);
+  // Below the bars at the top of the screen, and the hero well inside it too.
+  for (const Ref<SceneObject>& figure : {wave[0], Ref<SceneObject>(hero->Self())}) {
+    const Vec3 seen = camera->WorldToViewportPoint(figure->Position());
+    EXPECT_GT(seen.y, 0.15f) << figure->Name();
+    EXPECT_LT(seen.y, 0.8f) << figure->Name();
+  }
   WinFight();
   ASSERT_TRUE(RunUntil([&] { return !director->EnableBossHp(); }));
   Step(120);

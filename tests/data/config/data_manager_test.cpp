@@ -3,6 +3,7 @@
 #include "data/config/rows/item_rows.h"
 #include "data/config/rows/level_rows.h"
 #include "engine/assets/content.h"
+#include "shell/localization/localization.h"
 #include "support/engine_test.h"
 
 namespace data {
@@ -58,6 +59,23 @@ TEST_F(DataManagerTest, PutsTextsInThePlaceOfTheirKeys) {
   EXPECT_EQ(rune.ItemName, "Gold");
   EXPECT_EQ(rune.Description, "@Nowhere");
   EXPECT_THAT(TakeErrors(), Contains(HasSubstr("there is no text @Nowhere")));
+}
+
+TEST_F(DataManagerTest, AChangeOfLanguageRewritesTheTextsOfTheRowsInPlace) {
+  Ship(R"({"RuneItems": [{"ItemID": "A", "ItemName": "@Gold.Name"}, {"ItemID": "B", "ItemName": "Plain"}]})");
+  const auto runes = LoadRunes();
+  const RuneItemData* first = &runes->RuneItems.at(0);
+  EXPECT_EQ(first->ItemName, "Gold");
+
+  shell::Localization::Instance().SetLanguage(shell::Language::CHS);
+  EXPECT_EQ(LoadRunes(), runes);
+  ASSERT_EQ(&runes->RuneItems.at(0), first);
+  EXPECT_EQ(first->ItemName, "金币");
+  EXPECT_EQ(runes->RuneItems.at(1).ItemName, "Plain");
+  EXPECT_EQ(runes->RuneItems.at(1).ItemID, "B");
+
+  shell::Localization::Instance().SetLanguage(shell::Language::ENU);
+  EXPECT_EQ(first->ItemName, "Gold");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "data/config/data_manager.h"
 #include "engine/assets/content.h"
 #include "foundation/logging/logger.h"
+#include "shell/localization/localization.h"
 #include "support/engine_test.h"
 
 namespace data {
@@ -130,6 +131,15 @@ TEST_F(GameDataSetTest, ShopPricesShowFractionsOnlyForMoney) {
   row.Currency = CurrencyType::CNY;
   EXPECT_EQ(row.IntPrice(), 6);
   EXPECT_EQ(row.PriceDesc(), "6.50");
+}
+
+TEST_F(GameDataSetTest, ItsRowsFollowAChangeOfLanguage) {
+  const GameDataSet& tables = Loaded();
+  const auto hero = tables.GetCharacterItemData("CharacterA");
+  EXPECT_EQ(hero->CharacterName, "Rowan");
+  shell::Localization::Instance().SetLanguage(shell::Language::CHS);
+  EXPECT_EQ(tables.GetCharacterItemData("CharacterA"), hero);
+  EXPECT_EQ(hero->CharacterName, "罗文");
 }
 
 }  // namespace

@@ -54,5 +54,14 @@ TEST_F(LevelTeleporterTest, BeingPushedOffCancelsTheChargeAndASecondOneLeadsDown
   EXPECT_FALSE(GameInput::Instance()->IsCollectState() || hero->ignorePickItem);
 }
 
+TEST_F(LevelTeleporterTest, APressOfOneFrameRightAfterAPickUpIsTaken) {
+  StandAt(0);
+  hero->AcceptInput(true);
+  Input::PostKey(Key::J, true);
+  Input::PostKey(Key::J, false);
+  Step(3);
+  EXPECT_TRUE(shell::LevelStateMachine::Instance()->IsPaused());
+}
+
 }  // namespace
 }  // namespace dungeon

@@ -1,6 +1,8 @@
 #include "engine/assets/content.h"
 #include "engine/physics/collider.h"
 #include "engine/render/mesh.h"
+#include "engine/render/renderers/mesh_renderer.h"
+#include "engine/scene/templates.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -30,6 +32,10 @@ class RoomTest : public EngineTest {
       if (glm::distance(Flat(vertex.position), Vec3(x, 0, z)) < 0.5f) height = std::max(height, vertex.position.y);
     }
     return height;
+  }
+
+  static std::shared_ptr<Mesh> MeshOf(const Ref<SceneObject>& object) {
+    return object->GetComponent<MeshRenderer>()->GetMesh();
   }
 
   Ref<SceneObject> room;
@@ -68,6 +74,43 @@ TEST_F(RoomTest, AFillerWallsUpTheDoorwayItStandsIn) {
   Step();
   EXPECT_FALSE(room->Find("Doorway1/Filling")->Active());
   EXPECT_TRUE(room->Find("Doorway2/Filling")->Active());
+}
+
+// A room's mesh is large: only placed rooms hold it, so that a level's unused variants cost only their description.
+TEST_F(RoomTest, AMeshIsBuiltForPlacedRoomsSharedByThemAndFreedWithTheLast) {
+  const Ref<SceneObject> original = Templates::Build(Json::Parse(R"({"room": "Trial"})"), "Variant");
+  EXPECT_EQ(MeshOf(original)->TriangleCount(), 0);
+  EXPECT_EQ(MeshOf(original)->Path(), "Room/Trial");
+
+  const Ref<SceneObject> first = Instantiate(original), second = Instantiate(original);
+  const std::weak_ptr<Mesh> held = MeshOf(first);
+  const int triangles = MeshOf(first)->TriangleCount();
+  EXPECT_GT(triangles, 0);
+  EXPECT_EQ(MeshOf(second), MeshOf(first));
+  EXPECT_EQ(MeshOf(room), MeshOf(first));
+  EXPECT_EQ(Assets::Load<Mesh>("Room/Trial"), MeshOf(first));
+  const std::weak_ptr<Mesh> doorway = MeshOf(first->Find("Doorway1/Filling"));
+  EXPECT_EQ(MeshOf(original)->TriangleCount(), 0);
+
+  for (const Ref<SceneObject>& placed : {first, second}) Destroy(placed);
+  Step();
+  EXPECT_FALSE(held.expired());
+  Destroy(room);
+  Step();
+  EXPECT_TRUE(held.expired());
+  EXPECT_TRUE(doorway.expired());
+
+  const Ref<SceneObject> again = Instantiate(original);
+  EXPECT_EQ(MeshOf(again)->TriangleCount(), triangles);
+  EXPECT_EQ(MeshOf(Instantiate(again)), MeshOf(again));
+}
+
+TEST_F(RoomTest, AModelMeshStaysBuiltForTheTemplatesThatUseIt) {
+  Content::Mount("models/TrialStool.json", R"({"shapes": [{"box": [1, 1, 1]}]})");
+  const Ref<SceneObject> original =
+      Templates::Build(Json::Parse(R"({"MeshRenderer": {"mesh": "TrialStool"}})"), "Stool");
+  EXPECT_GT(MeshOf(original)->TriangleCount(), 0);
+  EXPECT_EQ(MeshOf(Instantiate(original)), MeshOf(original));
 }
 
 }  // namespace

@@ -86,6 +86,10 @@ TEST_F(AudioSourceTest, WithoutADeviceThePositionFollowsRealTimeAndPitch) {
 TEST(WaveTest, ADamagedFileIsRefused) {
   const std::string file = Wave{.channels = 2, .samples = {1, -2, 3, -4}}.Encode();
   EXPECT_THAT(Wave::Decode(file).samples, testing::ElementsAre(1, -2, 3, -4));
+  // Music goes to the mixer from the file's own text.
+  const Wave::InPlace inPlace = Wave::Read(file);
+  EXPECT_EQ(inPlace.data.data(), file.data() + file.size() - 8);
+  EXPECT_EQ(inPlace.Seconds(), 2.0f / 44100);
   for (const std::string& damaged : {file.substr(0, 20), file.substr(0, file.size() - 2), "X" + file.substr(1)}) {
     EXPECT_THROW(Wave::Decode(damaged), std::runtime_error);
   }

@@ -9,6 +9,7 @@
 #include "engine/render/renderers/ribbon.h"
 #include "engine/render/renderers/sprite_renderer.h"
 #include "engine/render/shader.h"
+#include "engine/render/static_geometry.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/sprites/sprite.h"
 #include "support/engine_test.h"
@@ -86,6 +87,22 @@ TEST_F(DrawingTest, CamerasDrawByOrderAndSeeOnlyTheirLayers) {
   world->SetEnabled(true);
   world->SetOrder(2);
   EXPECT_THAT(At(1.5f, 3), Shows(kBlue));
+}
+
+TEST_F(DrawingTest, AFittedCameraSeesAsFarAcrossOnANarrowScreenAndNoLessOnAWideOne) {
+  const Ref<Camera> camera = AddCamera(R"("orthographicSize": 4.5, "fittedAspect": 1.7778)");
+  struct Case {
+    Vec2 screen;
+    Vec2 half;
+  };
+  for (const auto& [screen, half] : {Case{{1280, 720}, {8, 4.5f}}, Case{{1024, 768}, {8, 6}},
+                                     Case{{2400, 1080}, {10, 4.5f}}, Case{{720, 720}, {8, 8}}}) {
+    GetHost().SetScreenSize(screen);
+    EXPECT_NEAR(camera->HalfSizeAt(1).x, half.x, 0.01f) << screen.x << "x" << screen.y;
+    EXPECT_NEAR(camera->HalfSizeAt(1).y, half.y, 0.01f) << screen.x << "x" << screen.y;
+    // A point at the view's edge is on the screen's edge, so taps still land where they are drawn.
+    EXPECT_NEAR(camera->WorldToViewportPoint({half.x, 0, 0}).x, 1, 0.001f);
+  }
 }
 
 TEST_F(DrawingTest, BlendedThingsGoByOrderThenDistanceAndHideBehindSolids) {
@@ -175,6 +192,52 @@ TEST_F(DrawingTest, StaticMeshesAreMergedCulledAndStillFollowChanges) {
   EXPECT_THAT(At(0.8f, 2.5f), Shows(kRed));
 }
 
+TEST_F(DrawingTest, MergedStaticMeshesCastShadowsOnlyFromWhatRisesAboveTheFloor) {
+  const View view = AddCamera()->GetView();
+  const auto quad = [](std::array<Vec3, 4> corners) {
+    auto mesh = std::make_shared<Mesh>();
+    for (const Vec3 corner : corners) mesh->AddVertex({.position = corner, .normal = kUp});
+    mesh->EditIndices() = {0, 1, 2, 0, 2, 3};
+    return MeshDraw{.mesh = mesh, .material = Material::Default("Hidden/Copy"), .bounds = mesh->LocalBounds()};
+  };
+  const MeshDraw floor = quad({Vec3{2, 0, 2}, {2, 0.05f, 4}, {4, 0, 4}, {4, 0, 2}});
+  const MeshDraw wall = quad({Vec3{2, 0, 3}, {2, 2, 3}, {4, 2, 3}, {4, 0, 3}});
+
+  StaticGeometry geometry;
+  const std::vector<MeshDraw> merged = geometry.Merge(std::vector{floor, wall, floor}, view);
+  ASSERT_EQ(merged.size(), 1u);
+  const MeshDraw& square = merged.front();
+  EXPECT_EQ(square.mesh->TriangleCount(), 6);
+  ASSERT_EQ(square.castingIndices, 6u);
+  const auto rises = [&](size_t triangle) {
+    const auto corners = std::span(square.mesh->Indices()).subspan(triangle * 3, 3);
+    return std::ranges::any_of(corners,
+                               [&](uint32_t corner) { return square.mesh->Vertices()[corner].position.y > 1; });
+  };
+  EXPECT_THAT((std::vector{rises(0), rises(1), rises(2), rises(3), rises(4), rises(5)}),
+              ElementsAre(true, true, false, false, false, false));
+  const std::vector<MeshDraw> flat = StaticGeometry().Merge(std::vector{floor}, view);
+  ASSERT_EQ(flat.size(), 1u);
+  EXPECT_EQ(flat.front().castingIndices, 0u);
+}
+
+// A square whose pieces are gone can never be drawn again; it must not hold its copy until it has long been unseen.
+TEST_F(DrawingTest, AMergedSquareIsForgottenOnceItsPiecesAreGone) {
+  StaticGeometry geometry;
+  std::shared_ptr<Mesh> piece = Square(kRed);
+  std::weak_ptr<const Mesh> merged;
+  {
+    const MeshDraw draws[] = {
+        {.mesh = piece, .material = std::make_shared<Material>("Scenery"), .bounds = piece->LocalBounds()}};
+    merged = geometry.Merge(draws, View{}).at(0).mesh;
+  }
+  geometry.Age();
+  EXPECT_FALSE(merged.expired());
+  piece.reset();
+  geometry.Age();
+  EXPECT_TRUE(merged.expired());
+}
+
 TEST_F(DrawingTest, EditedMeshesAndTexturesReachTheDeviceAndMirroredOnesStayVisible) {
   AddCamera();
   const Ref<MeshRenderer> solid = AddSolid(kRed, {3, 0, 0});
@@ -188,6 +251,21 @@ TEST_F(DrawingTest, EditedMeshesAndTexturesReachTheDeviceAndMirroredOnesStayVisi
   EXPECT_THAT(At(3, 0), Shows(kBlue));
   EXPECT_THAT(At(0, 0.7f), Shows(kGreen));
   EXPECT_THAT(At(0, -0.7f), Shows(kRed));
+}
+
+// Glyph pages hold only coverage; a row of three bytes is not aligned to four.
+TEST_F(DrawingTest, ACoverageTextureShowsItsTintAsFarAsItCoversAndTakesEdits) {
+  AddCamera();
+  const auto texture = std::make_shared<Texture>(Texture::Coverage(3, 4));
+  AddSprite(kRed, {})->SetSprite(Sprite::FromTexture(texture));
+  EXPECT_THAT(At(0, 0.7f), Shows(kBlack));
+
+  texture->Write(0, 0, 3, std::vector<uint8_t>(6, 255));
+  texture->Write(0, 2, 3, std::vector<uint8_t>(6, 128));
+  EXPECT_THAT(At(0, 0.7f), Shows(kRed));
+  EXPECT_THAT(At(0, -0.7f), Shows(Color{0.5f, 0, 0}));
+  EXPECT_EQ(texture->At(1, 3), (Pixel{255, 255, 255, 128}));
+  EXPECT_THROW(texture->Write(0, 0, 1, std::vector{Pixel{}}), std::logic_error);
 }
 
 TEST_F(DrawingTest, MeshesAndTexturesDrawnAgainInANewMainSceneAreUploadedAfresh) {

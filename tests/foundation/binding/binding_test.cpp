@@ -5,6 +5,7 @@
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/sprites/sprite.h"
 #include "foundation/binding/registry/binding_manager.h"
+#include "shell/localization/localization.h"
 #include "stall.h"
 
 namespace foundation::stall {
@@ -107,6 +108,24 @@ TEST_F(BindingTest, ASourceThatDiesWithoutLeavingFreesItsName) {
     BindUtility::AddSource(offer, "Offer");
     EXPECT_EQ(view->GetComponent<Label>()->Text(), name);
   }
+}
+
+/// Reads a text in the player's language and announces nothing, as a row of the tables does.
+class Sign final : public BindableObject {
+ public:
+  static void Describe(Type<Sign>& type) { type.Getters<&Sign::Caption>(); }
+  std::string Caption() const { return shell::Localize(std::string_view("Gold.Name")); }
+};
+REGISTER_TYPE(Sign, BindableObject);
+
+TEST_F(BindingTest, AShownTextIsReadAgainInANewLanguage) {
+  const Ref<SceneObject> view = View(R"("source": "Sign", "Label": {}, "TextBinder": "Caption")");
+  Sign sign;
+  BindUtility::AddSource(sign, "Sign");
+  const Label& label = *view->GetComponent<Label>();
+  EXPECT_EQ(label.Text(), "Gold");
+  shell::Localization::Instance().SetLanguage(shell::Language::CHS);
+  EXPECT_EQ(label.Text(), "金币");
 }
 
 TEST_F(BindingTest, ABinderThatLacksSomethingSaysSoAndStaysInert) {

@@ -45,8 +45,13 @@ TEST_F(LifeTest, AHitPushesAwayFromTheAttackerByItsKnockDistance) {
 
 TEST_F(LifeTest, TheFirstDeathOffersARevivalAndTheSecondEndsTheRun) {
   const Ref<Dummy> bystander = AddDummy({2, 0, 0});
+  std::vector<float> healthShown;
+  hero->PropertyChanged.Add(this, [&](Object&, PropertyName name) {
+    if (name == "HP") healthShown.push_back(hero->HP());
+  });
   Hit({.damagePoint = 500});
   EXPECT_EQ(hero->HP(), 0);
+  EXPECT_THAT(healthShown, testing::ElementsAre(0)) << "the bar is told of nothing left, not of less";
   ASSERT_TRUE(RunUntilState("DeadViewState"));
   EXPECT_EQ(Hit({.damagePoint = 5, .additionalEffect = AdditionalEffect::IgnoreInvincible}), DamageFeedback::Fail);
 

@@ -56,6 +56,56 @@ TEST_F(CameraRigTest, FollowsAheadOfItsTargetUnlessStopped) {
   follower->stopFollow = false;
   RunFor(5);
   EXPECT_LT(glm::distance(rig->Position(), Vec3(4, 0, 0.9f)), 0.01f);
+
+  follower->KeepInView(Spawn(R"({"position": [4, 0, 10]})"));
+  RunFor(5);
+  EXPECT_LT(glm::distance(rig->Position(), Vec3(4, 0, 5.9f)), 0.01f) << "halfway to what is kept in view";
+  follower->KeepInView(nullptr);
+  RunFor(5);
+  EXPECT_LT(glm::distance(rig->Position(), Vec3(4, 0, 0.9f)), 0.01f);
+}
+
+// The ground under each corner of the view, as the lowest and the highest x and z.
+std::pair<Vec2, Vec2> GroundInView(const Camera& camera) {
+  Vec2 low(1e9f), high(-1e9f);
+  for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1)}) {
+    const Vec3 point = camera.ViewportToWorldPoint(Vec3(corner, 0));
+    const Vec3 forward = camera.Self().Forward();
+    const Vec3 ground = point - forward * (point.y / forward.y);
+    low = glm::min(low, Vec2(ground.x, ground.z));
+    high = glm::max(high, Vec2(ground.x, ground.z));
+  }
+  return {low, high};
+}
+
+TEST_F(CameraRigTest, KeepsTheViewOverItsBoundsAndNarrowsAViewThatIsTooWide) {
+  const auto bounded = Spawn(R"({"base": "Camera/GameRig",
+    "CameraFollowController": {"keepInBounds": true, "boundsMin": [0, 0], "boundsMax": [40, 30]}})");
+  const auto follower = bounded->GetComponent<CameraFollowController>();
+  const Camera& view = *bounded->GetComponentInChildren<Camera>();
+  const float size = view.OrthographicSize();
+  const auto target = Spawn("{}");
+  follower->target = target;
+  const std::pair<Vec3, const char*> places[] = {
+      {{-20, 0, -20}, "south-west"}, {{60, 0, 50}, "north-east"}, {{20, 0, 15}, "middle"}};
+  for (const auto& [place, name] : places) {
+    target->SetPosition(place);
+    RunFor(5);
+    const auto [low, high] = GroundInView(view);
+    EXPECT_GE(low.x, -0.01f) << name;
+    EXPECT_GE(low.y, -0.01f) << name;
+    EXPECT_LE(high.x, 40.01f) << name;
+    EXPECT_LE(high.y, 30.01f) << name;
+  }
+  EXPECT_EQ(view.OrthographicSize(), size);
+
+  // Wider than the bounds: the view is narrowed to their width, and centred on them.
+  GetHost().SetScreenSize({2400, 600});
+  RunFor(1);
+  const auto [low, high] = GroundInView(view);
+  EXPECT_LT(view.OrthographicSize(), size);
+  EXPECT_NEAR(low.x, 0, 0.01f);
+  EXPECT_NEAR(high.x, 40, 0.01f);
 }
 
 TEST_F(CameraRigTest, GreyShowsOnlyWhileEnabledAndBlended) {

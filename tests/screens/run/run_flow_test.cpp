@@ -17,6 +17,7 @@
 #include "shell/boxes/message_box_manager.h"
 #include "shell/game_data_manager.h"
 #include "shell/hints/hint_controller.h"
+#include "shell/level/game_play_state_controller.h"
 #include "shell/level/level_state_machine.h"
 
 namespace screens {
@@ -261,7 +262,8 @@ TEST_F(RunFlowTest, TryingAgainLeavesTheNextRunsBagToTheNextScene) {
   EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
 }
 
-TEST_F(RunFlowTest, GivingUpOnThePanelOpensTheResultBox) {
+TEST_F(RunFlowTest, GivingUpOnThePanelOpensTheResultBoxWithTheRunsTime) {
+  RunFor(2);
   hero->SetHP(0);
   ASSERT_TRUE(RunUntil([] { return IsOpen(GameReviveViewModel::kPanel); }));
   Press("GameReviveViewModel", "GameOver");
@@ -269,6 +271,7 @@ TEST_F(RunFlowTest, GivingUpOnThePanelOpensTheResultBox) {
   EXPECT_FALSE(IsOpen(GameReviveViewModel::kPanel));
   EXPECT_TRUE(IsOpen(GameResumeViewModel::kResultBox));
   EXPECT_FALSE(GameReviveViewModel::Instance()->EnableContent());
+  EXPECT_NE(shell::GamePlayStateController::Instance()->PlayTimeDesc(), "00:00") << "the clock stops as the box opens";
 }
 
 TEST_F(RunFlowTest, AClearedRunShowsItsEndingRewardsAndTheNextDifficulty) {

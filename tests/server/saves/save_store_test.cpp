@@ -3,6 +3,7 @@
 #include "engine/core/text.h"
 #include "engine/system/files.h"
 #include "server/saves/database_service.h"
+#include "server/saves/encryption_service.h"
 #include "server/saves/save_helper.h"
 #include "support/engine_test.h"
 
@@ -204,6 +205,30 @@ TEST_F(SaveStoreTest, TheSaveThreadNeverOvertakesALaterWrite) {
   Store().Shutdown();
   Launch();
   EXPECT_THAT(Stamps(), Each(200));
+}
+
+// Whether the save thread wakes between two frames' submissions or after both is down to the machine.
+TEST_F(SaveStoreTest, TheFilesDependOnWhatWasSubmittedNeverOnWhenThePassesRan) {
+  const auto filesAfter = [this](const std::string& name, const std::vector<int>& passEnds) {
+    const std::string folder = settings.dataDirectory + "/" + name;
+    SaveWriter writer(folder, std::make_shared<SaveCipher>(Bytes(32, 1), Bytes(16, 2), true));
+    for (int number = 1; number <= 3; ++number) {
+      SaveWriter::Texts texts;
+      texts[static_cast<int>(SaveFile::State)] = fmt::format(R"({{"stamp":{}}})", number);
+      if (number != 2) texts[static_cast<int>(SaveFile::Player)] = fmt::format(R"({{"gold":{}}})", number);
+      writer.Submit(std::move(texts));
+      if (std::ranges::count(passEnds, number)) writer.SaveDocuments();
+    }
+    writer.SaveDocuments();
+    std::vector<std::string> files;
+    for (const std::string& file : Files::List(folder))
+      files.push_back(file + ": " + *Files::Read(folder + "/" + file));
+    return files;
+  };
+  const auto inTurn = filesAfter("in_turn", {1, 2, 3});
+  EXPECT_EQ(inTurn.size(), 6);
+  EXPECT_EQ(filesAfter("at_once", {}), inTurn);
+  EXPECT_EQ(filesAfter("two_then_one", {2}), inTurn);
 }
 
 }  // namespace

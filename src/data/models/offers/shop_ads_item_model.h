@@ -3,6 +3,7 @@
 #include "data/config/rows/gift_rows.h"
 #include "data/models/offers/advertisement_item_model.h"
 #include "data/models/offers/shop_item_model.h"
+#include "data/texts/row_texts.h"
 
 namespace data {
 
@@ -18,7 +19,7 @@ class ShopAdsItemModel : public ShopItemModel {
   int SellAmount() const override { return sellAmount; }
   /// A claim is possible now.
   bool AdValid() const override;
-  std::string PaymentFormat() const override { return "免费"; }
+  std::string PaymentFormat() const override { return LocalizedText("Shop.Free"); }
   std::string Description() const override;
 
   const std::shared_ptr<const AdvertisementItem>& AdsItem() const { return adsItem; }

@@ -106,7 +106,7 @@ void Device::DrawOutline(const MeshDraw& draw) {
 void Device::DrawShadow(const MeshDraw& draw) {
   UseForMesh(Material::Default("Hidden/Shadow")->GetShader(), draw);
   uploads.Bind(*draw.mesh, false);
-  DrawTriangles(0, draw.mesh->Indices().size());
+  DrawTriangles(0, draw.castingIndices.value_or(draw.mesh->Indices().size()));
 }
 
 void Device::DrawRun(const DrawList::Blended& run) {

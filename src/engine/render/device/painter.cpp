@@ -109,7 +109,8 @@ void Painter::PaintShadows(const DrawList& list, Pass& pass) {
   device.Clear(std::nullopt);
   for (const MeshDraw& draw : list.Solids()) {
     const Bounds withShadow{draw.bounds.center, draw.bounds.extents + kShadowedHeight / 2};
-    if (draw.castsShadow && list.GetView().Sees(withShadow)) device.DrawShadow(draw);
+    const bool casts = draw.castsShadow && draw.castingIndices != 0;
+    if (casts && list.GetView().Sees(withShadow)) device.DrawShadow(draw);
   }
 }
 

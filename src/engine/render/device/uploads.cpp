@@ -74,9 +74,18 @@ std::vector<PackedVertex> Pack(const Mesh& mesh, bool forOutline) {
   return packed;
 }
 
+/// A coverage texture shows as premultiplied white, as a colour one with white pixels would.
+void UploadCoverageRows(const Texture& texture, int first, int count) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, texture.Width(), count, GL_RED, GL_UNSIGNED_BYTE,
+                  texture.Coverages().data() + static_cast<size_t>(first) * texture.Width());
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 /// The device gets colour multiplied by alpha, so that filtering does not bleed the colour of clear pixels. The rows go
 /// a block at a time, so that a whole page never needs a second copy in main memory.
 void UploadRows(const Texture& texture, int first, int count) {
+  if (texture.IsCoverage()) return UploadCoverageRows(texture, first, count);
   constexpr size_t kBlockBytes = size_t{1} << 20;
   const int rowsPerBlock = std::max(1, static_cast<int>(kBlockBytes / (sizeof(Pixel) * std::max(texture.Width(), 1))));
   std::vector<Pixel> pixels;
@@ -91,12 +100,20 @@ void UploadRows(const Texture& texture, int first, int count) {
   }
 }
 
-void UploadChanges(const Texture& texture, uint64_t since) {
-  if (since == 0) {
+void Allocate(const Texture& texture) {
+  if (texture.IsCoverage()) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, texture.Width(), texture.Height(), 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+    for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+      glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+  } else {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    SetSampling(texture.sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR,
-                texture.sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
   }
+  SetSampling(texture.sampling.mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR,
+              texture.sampling.repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+}
+
+void UploadChanges(const Texture& texture, uint64_t since) {
+  if (since == 0) Allocate(texture);
   for (int row = 0; row < texture.Height(); ++row) {
     const int first = row;
     while (row < texture.Height() && texture.RowRevision(row) > since) ++row;
@@ -122,6 +139,7 @@ Uploads::Uploads() {
 void Uploads::Bind(const Mesh& mesh, bool forOutline) {
   Geometry& copy = meshes[mesh.Id()];
   copy.idlePictures = 0;
+  if (copy.revision == 0 && !mesh.weak_from_this().expired()) copy.original = mesh.weak_from_this();
   glBindVertexArray(copy.layout);
   if (copy.revision == mesh.Revision() && (copy.hasOutline || !forOutline)) return;
 
@@ -159,6 +177,7 @@ void Uploads::Clear() {
 void Uploads::Age() {
   DropIdle(meshes);
   DropIdle(textures);
+  std::erase_if(meshes, [](const auto& entry) { return entry.second.original && entry.second.original->expired(); });
 }
 
 }  // namespace engine::gl

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <span>
 #include <unordered_map>
 
@@ -8,12 +10,13 @@
 
 namespace engine {
 class Mesh;
-}
+class Object;
+}  // namespace engine
 
 namespace engine::gl {
 
 /// The device's copies of meshes and textures: made on first use, renewed when the original changes, and dropped when
-/// they have not been drawn for a while.
+/// they have not been drawn for a while or their original is gone.
 class Uploads {
  public:
   Uploads();
@@ -31,6 +34,8 @@ class Uploads {
 
  private:
   struct Geometry {
+    /// For a mesh that shared pointers hold, whose copy goes with it.
+    std::optional<std::weak_ptr<const Object>> original;
     VertexArray layout;
     Buffer vertices;
     Buffer indices;

@@ -17,7 +17,6 @@ constexpr float kOversampling = 1.4f;
 constexpr std::array kPixelSizes{12, 16, 20, 26, 34, 44, 56, 72, 96, 128};
 constexpr float kOutlineStepsPerPixel = 2;
 constexpr float kShadowOpacity = 0.6f;
-constexpr Pixel kBlank{255, 255, 255, 0};
 
 /// A texture of glyphs. A full page is replaced, and lives on for the meshes that were made from it.
 class GlyphPage {
@@ -45,16 +44,15 @@ class GlyphPage {
     std::optional<glm::ivec2> corner = packer.Add(image.width + 2, image.height + 2);
     if (!corner) return {};
 
-    std::vector<Pixel> pixels;
-    for (uint8_t coverage : image.coverage) pixels.push_back({255, 255, 255, coverage});
-    if (!pixels.empty()) texture->Write(corner->x + 1, corner->y + 1, image.width, pixels);
+    if (!image.coverage.empty())
+      texture->Write(corner->x + 1, corner->y + 1, image.width, std::span<const uint8_t>(image.coverage));
     Vec2 low(image.left - 1, image.top - image.height - 1);
     float em = static_cast<float>(key.pixelSize), side = kPageSide;
     return entries[key] = {Rect::FromCorners(low / em, (low + size) / em),
                            Rect::FromCorners(Vec2(*corner) / side, (Vec2(*corner) + size) / side)};
   }
 
-  std::shared_ptr<Texture> texture = std::make_shared<Texture>(kPageSide, kPageSide, kBlank);
+  std::shared_ptr<Texture> texture = std::make_shared<Texture>(Texture::Coverage(kPageSide, kPageSide));
 
  private:
   ShelfPacker packer{kPageSide};

@@ -16,7 +16,13 @@ void TextBinder::Describe(Type<TextBinder>& type) {
 
 void TextBinder::CreateBindings() {
   target = Require<Label>("Text");
-  Bind(path, this, "Text");
+  textBinding = Bind(path, this, "Text");
+}
+
+void TextBinder::Listen() { shell::Localization::Instance().LanguageChanged.Add(this, &TextBinder::OnLanguageChanged); }
+
+void TextBinder::OnLanguageChanged() {
+  if (textBinding && textBinding->IsBound()) textBinding->UpdateTarget();
 }
 
 void TextBinder::SetText(const Value& value) {

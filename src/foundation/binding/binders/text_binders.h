@@ -10,7 +10,8 @@ class Label;
 
 namespace foundation {
 
-/// Shows a value as text, through a format such as "x{0}" when it has one.
+/// Shows a value as text, through a format such as "x{0}" when it has one. A change of language reads the value
+/// again, since a text from the tables follows it.
 class TextBinder final : public PathBinder {
  public:
   static void Describe(Type<TextBinder>& type);
@@ -19,9 +20,12 @@ class TextBinder final : public PathBinder {
 
  private:
   void CreateBindings() override;
+  void Listen() override;
+  void OnLanguageChanged();
 
   std::string formatString;
   Ref<Label> target;
+  Ref<Binding> textBinding;
 };
 
 /// Shows a value as text, and formats it again when the language changes.

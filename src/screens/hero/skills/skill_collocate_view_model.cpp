@@ -13,6 +13,7 @@
 #include "screens/hero/talents/character_talent_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
+#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/red_points/red_point_utility.h"
 #include "shell/tutorial/game_tutorial_manager.h"
@@ -364,8 +365,8 @@ void SkillCollocateViewModel::OnSelectItem(const SkillModel& item) {
   const bool overLimit = item->CurrentCostState() == CostState::NotEnough;
   if (overLimit) {
     MessageBoxManager::Instance()->Open(Panels::GeneralMessageBox,
-                                        {.titleText = "超过总消耗上限",
-                                         .messageText = "所装备的技能消耗值超过上限\n无法保存该技能编制",
+                                        {.titleText = shell::Localize("Loadout.OverLimitTitle"),
+                                         .messageText = shell::Localize("Loadout.OverLimitMessage"),
                                          .resultCallback = {this, OnBoxAnswered}});
   }
   if (item->IsNew()) client::Server().RemoveSkillNewFlag(item->ItemID());
@@ -423,8 +424,8 @@ void SkillCollocateViewModel::OnReplySelectSkillConfig(InventoryResult result, i
   if (result == InventoryResult::InvalidItemID) return shell::ShowToast(shell::TranslationID::InvalidItemID);
   if (result != InventoryResult::Success) return;
   MessageBoxManager::Instance()->Open(Panels::GeneralMessageBox,
-                                      {.titleText = " ",
-                                       .messageText = Format("方案{0}保存成功", configID + 1),
+                                      {.titleText = shell::Localize("Loadout.Title"),
+                                       .messageText = Format(shell::Localize("Loadout.Saved"), configID + 1),
                                        .resultCallback = {this, OnBoxAnswered}});
 }
 

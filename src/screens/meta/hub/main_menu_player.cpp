@@ -19,6 +19,7 @@
 #include "presentation/particles/particle_player.h"
 #include "presentation/screen/global_shader_controller.h"
 #include "screens/meta/story/cut_scene_view_model.h"
+#include "screens/run/character/change_weapon_controller.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/menus/screen_panels_container.h"
 
@@ -131,11 +132,12 @@ void MainMenuPlayer::SetDefaultCloak(const std::string& cloak) { customization->
 
 void MainMenuPlayer::Init() {
   effect.Initialize(*this, Self());
-  // UNWIRED(ChangeWeaponController): the avatar wears the owned weapons and equipment, through
-  // customization->Initialize(ChangeWeaponController::Instance()); until then it is dressed as the chosen skin.
-  customization->useExternalData = false;
+  // The avatar wears the owned and chosen gear, and follows each later change of it; without the hub's bag of gear
+  // it is dressed as the chosen skin alone.
+  const Ref<ChangeWeaponController> gear = ChangeWeaponController::Existing();
+  customization->useExternalData = gear != nullptr;
   customization->characterName = customization->ChosenCharacterName();
-  customization->Initialize(nullptr);
+  customization->Initialize(gear);
   customization->SetEnableAllWeapon(false);
   animator->Play("ReturnCity", kIntroLayer, 0);
   maskPoint = customization->customConfig->maskPoint;

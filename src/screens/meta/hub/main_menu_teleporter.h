@@ -41,6 +41,8 @@ class MainMenuTeleporter : public Component {
   void OnWake() override;
   void OnFrame() override { hsm.Update(); }
   void OnTriggerEnter(Collider& other) override;
+  /// An avatar that is on the pad as it comes back to idle is offered it again at once.
+  void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }
   void OnTriggerExit(Collider& other) override;
   void OnReplyUseHeart(server::HeartResult result);
   void OnReplyStartGame(server::LevelResult result, const std::string& repliedLevelID);

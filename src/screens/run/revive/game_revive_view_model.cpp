@@ -14,6 +14,7 @@
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
+#include "shell/level/game_play_state_controller.h"
 #include "shell/level/level_state_machine.h"
 #include "shell/menus/screen_panels_container.h"
 
@@ -156,6 +157,8 @@ void GameReviveViewModel::GameOver() {
   SetEnableContent(false);
   MessageBoxManager::Instance()->CloseCurrentMessagebox(true);
   player::PlayerController::Instance()->GameOver();
+  // The level is paused here, so the hero's own end of the run, which stops the clock, comes only after the box.
+  if (const auto play = shell::GamePlayStateController::Existing()) play->EndGame();
   if (enablePause) MessageBoxManager::Instance()->Open(shell::ScreenPanelsContainer::GameFailedMessageBox);
 }
 

@@ -138,7 +138,7 @@ TEST_F(SkillLoadoutTest, SavingMakesTheShownLoadoutTheCurrentOne) {
   EXPECT_EQ(data::PlayerCharacter::Instance().SkillConfigID(), 1);
   const auto box = Find("UI/Canvas/Panels/GeneralMessageBox");
   EXPECT_TRUE(box->IsActiveInHierarchy());
-  EXPECT_EQ(box->FindDescendant("Message")->GetComponent<Label>()->Text(), "方案2保存成功");
+  EXPECT_EQ(box->FindDescendant("Message")->GetComponent<Label>()->Text(), "Loadout 2 saved.");
 }
 
 }  // namespace

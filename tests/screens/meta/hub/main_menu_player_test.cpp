@@ -1,5 +1,7 @@
 #include "screens/meta/hub/main_menu_player.h"
 
+#include "data/mirrors/player_character.h"
+#include "data/models/gear/weapon_item_model.h"
 #include "engine/input/input.h"
 #include "foundation/binding/model/command.h"
 #include "game_support/game_test.h"
@@ -82,6 +84,19 @@ TEST_F(MainMenuPlayerTest, TheArrivalCannotBeSkippedOnceItIsNearlyOver) {
   EXPECT_FALSE(Avatar().CanSkip());
   EXPECT_FALSE(Skip()->CanExecute());
   EXPECT_EQ(Avatar().CurrentStateName(), "WaitState");
+}
+
+TEST_F(MainMenuPlayerTest, WearsTheGearThatThePlayerOwnsAndHasChosen) {
+  EXPECT_EQ(Avatar().CurrentWeaponModel(), nullptr) << "without the hub's bag of gear, only the skin is worn";
+  Spawn(R"({"ChangeWeaponController": {}})");
+  Step(2);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("Unknown panel state ChangeWeaponMessageBox"))
+      << "this floor has no box";
+  Avatar().Init();
+  Step();
+  const auto worn = Avatar().CurrentWeaponModel();
+  ASSERT_NE(worn, nullptr);
+  EXPECT_EQ(worn->InstanceID(), data::PlayerCharacter::Instance().MainWeaponID());
 }
 
 TEST_F(MainMenuPlayerTest, TheTextsShowTheHerosHealthAndEnergy) {

@@ -54,6 +54,14 @@ TEST_F(MainMenuTeleporterTest, AttackAwayFromThePadSpendsNothing) {
   EXPECT_EQ(Menu(), "MainMenu");
 }
 
+TEST_F(MainMenuTeleporterTest, AOneFramePressAsTheAvatarStepsOnOpensThePanel) {
+  MainMenuPlayer::Instance()->Self().SetPosition({0, 0, 0.5f});
+  Input::PostKey(Key::J, true);
+  Input::PostKey(Key::J, false);
+  Step(3);
+  EXPECT_EQ(Menu(), "SelectLevelDifficultyPanel");
+}
+
 TEST_F(MainMenuTeleporterTest, AFailedStartLeavesThePlayerOnThePadWithTheControls) {
   StepOn();
   EXPECT_EQ(Pad().CurrentStateName(), "WaitInputState");
