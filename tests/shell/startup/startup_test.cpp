@@ -167,6 +167,20 @@ TEST_F(StartupTest, AMissingPatchFallsBackOnTheShippedBundlesAndTheNoticeIsFetch
   EXPECT_FALSE(title.enterNotice);
 }
 
+TEST_F(StartupTest, WithoutAContentServerTheNoticeFetchesNothing) {
+  Launch();
+  ASSERT_TRUE(AwaitTitle());
+  screens::GameStartViewModel& title = *screens::GameStartViewModel::Instance();
+  title.OpenNoticePanel();
+  EXPECT_TRUE(AwaitPanel("NoticeMessageBox"));
+  for (int frame = 0; frame < 100; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Step();
+  }
+  EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+  EXPECT_EQ(title.NoticeText(), "");
+}
+
 TEST_F(StartupTest, AnUnknownDeviceGetsAnAccountAndLogsInAgain) {
   const auto server = LaunchOnline();
   server->On(Request::CreateAccount, [&](NetBuffer&) {

@@ -53,6 +53,8 @@ void GameStartViewModel::OpenSettings() {
 void GameStartViewModel::OpenNoticePanel() {
   enterNotice = true;
   shell::MessageBoxManager::Instance()->Open("NoticeMessageBox");
+  // Without a content server there is no notice to fetch, and the box shows only its welcome.
+  if (client::MasterServer::Instance()->cdnUrl.empty()) return;
   if (noticeText.empty() && !loadingData.IsRunning()) loadingData = StartRoutine(DownloadNotice());
 }
 
