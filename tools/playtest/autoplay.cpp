@@ -174,21 +174,6 @@ Ref<screens::GoodsItem> WareToBuy(Vec3 from, const std::unordered_set<Ref<SceneO
   return nearest;
 }
 
-bool IsOpened(const SceneObject& chest) {
-  const Ref<dungeon::TreasureBox> box = chest.GetComponent<dungeon::TreasureBox>();
-  return !box || box->IsOpened();
-}
-
-/// The nearest chest that opens at a touch, and is open to the hero now: a locked one waits for a key.
-Ref<SceneObject> ChestToOpen(Vec3 from, const std::unordered_set<Ref<SceneObject>>& passedOver) {
-  std::vector<Ref<SceneObject>> chests;
-  for (const Ref<dungeon::TreasureBox>& chest : Scenes::FindComponents<dungeon::TreasureBox>()) {
-    if (chest.As<dungeon::LockedTreasureBox>() || chest->IsOpened() || chest->ignoreCollect) continue;
-    if (chest->Self().IsActiveInHierarchy() && !passedOver.contains(chest->Self())) chests.push_back(chest->Self());
-  }
-  return Nearest(chests, from);
-}
-
 /// On the map between levels, the first node that glows, since it can be entered.
 Ref<SceneObject> LevelToEnter() {
   for (const Ref<SceneObject>& button : UiQueries::Pressable()) {
@@ -519,20 +504,6 @@ void Autoplay::Explore(const Ref<SceneObject>& hero) {
       goal = "the chest " + chest->Path();
       return WalkTo(position, chest->Position());
     }
-  }
-
-  // Then the chests, which open as the hero walks into them and spill their loot for the drops above.
-  if (chestTarget && (IsOpened(*chestTarget) || Now() > chestGiveUpTime)) {
-    if (!IsOpened(*chestTarget)) unreachable.insert(chestTarget);
-    chestTarget = nullptr;
-  }
-  if (!chestTarget && Now() >= nextChestSearchTime) {
-    nextChestSearchTime = Now() + kSearchInterval;
-    if ((chestTarget = ChestToOpen(position, unreachable))) chestGiveUpTime = Now() + kWarePatience;
-  }
-  if (chestTarget) {
-    goal = "the chest " + chestTarget->Path();
-    return WalkTo(position, chestTarget->Position());
   }
 
   // Then the rooms not seen yet, nearest first, and at last the exit. A room once chosen is kept until it is seen:

@@ -30,7 +30,6 @@ class TreasureBox : public Fixture {
   void EnterRoom() override;
   void ExitRoom() override;
   dungeon::ElementType ElementType() const override { return dungeon::ElementType::DropItem; }
-  bool IsOpened() const { return isDead; }
 
   /// Rows of the drop table, by the run's treasure drop index.
   std::vector<std::string> dropConfigID;
