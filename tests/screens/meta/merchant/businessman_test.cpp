@@ -72,6 +72,9 @@ TEST_F(BusinessmanTest, TheFloorsPathsLeadRoundHisStall) {
   const std::shared_ptr<const NavMesh> mesh = NavWorld::Instance().Mesh();
   ASSERT_TRUE(mesh);
   EXPECT_FALSE(mesh->NearestPoint(Flat(body.center), 0.5f));
+  // Cut in where he stands, and not baked anew over the whole floor, which would hitch.
+  EXPECT_LE(mesh->BuiltTileCount(), 4);
+  EXPECT_GT(mesh->TileCount(), 10);
 
   // From in front of his wares to behind him, the way goes round.
   const Vec3 front = merchant->Self().Position() - Flat(merchant->Self().Forward()) * 3.0f;
