@@ -452,6 +452,8 @@ void Autoplay::Explore(const Ref<SceneObject>& hero) {
   if (pickupTarget) {
     goal = "the drop " + pickupTarget->Path();
     if (canCollect) return Tap(Key::J);
+    // A kind of item that the hero has not met before is offered only to a hero who stands on it.
+    if (glm::length(Flat(pickupTarget->Position() - position)) < kArrived) return;
     return WalkTo(position, pickupTarget->Position());
   }
 

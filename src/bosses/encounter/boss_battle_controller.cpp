@@ -175,10 +175,15 @@ void BossBattleController::StartBossBattle(enemies::PluggableEnemy& enemy) {
   }
 }
 
+std::string BossBattleController::BossName() const {
+  const auto row = bossItemID.empty() ? nullptr : data::GameDataSet::Instance().GetEnemyData(bossItemID);
+  return row ? row->BossName : "";
+}
+
 void BossBattleController::ShowCard(const enemies::PluggableEnemy& enemy) {
   const auto row = data::GameDataSet::Instance().GetEnemyData(enemy.EnemyItemID());
   if (!row) return;
-  SetProperty(bossName, row->BossName, "BossName");
+  SetProperty(bossItemID, enemy.EnemyItemID(), "BossName");
   if (!SetProperty(bossIconName, row->IntroIconName, "BossIconName")) return;
   for (const char* form : {"BlackShadowName", "TransparentShadowName", "WhiteShadowName"}) NotifyPropertyChanged(form);
 }

@@ -45,7 +45,8 @@ class BossBattleController : public BindableBehaviour, public SceneSingleton<Bos
   float SlowHpFill() const { return hp.slowFill; }
   float TenacityFill() const { return tenacity.fill; }
   float SlowTenacityFill() const { return tenacity.slowFill; }
-  const std::string& BossName() const { return bossName; }
+  /// Read from the boss's row, so that it follows a change of language.
+  std::string BossName() const;
   const std::string& BossIconName() const { return bossIconName; }
   std::string BlackShadowName() const { return IconForm("_black"); }
   std::string TransparentShadowName() const { return IconForm("_black2"); }
@@ -97,7 +98,7 @@ class BossBattleController : public BindableBehaviour, public SceneSingleton<Bos
   Ref<enemies::PluggableEnemy> currentEnemy;
   Bar hp{"HpFill", "SlowHpFill"};
   Bar tenacity{"TenacityFill", "SlowTenacityFill"};
-  std::string bossName;
+  std::string bossItemID;
   std::string bossIconName;
   std::string interruptedBgm;
   /// The camera's size before the fight, which it eases back to after it: the run goes on in the same scene.

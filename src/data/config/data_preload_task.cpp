@@ -2,6 +2,7 @@
 
 #include "client/session/network_hold_manager.h"
 #include "data/config/data_manager.h"
+#include "data/texts/row_texts.h"
 #include "engine/assets/content_bundles.h"
 #include "engine/core/text.h"
 #include "shell/startup/startup_reports.h"
@@ -47,7 +48,7 @@ void DataPreloadTask::OnCheckContent() {
 void DataPreloadTask::StartTask() { StartRoutine(PreloadAll()); }
 
 Routine DataPreloadTask::PreloadAll() {
-  shell::ShowStartupStatus("数据加载中...");
+  shell::ShowStartupStatus(LocalizedText("Startup.Loading"));
   for (size_t index = 0; index < dataList.size(); ++index) {
     co_await Preload(dataList[index]);
     progress = static_cast<float>(index) / dataList.size();
@@ -67,7 +68,8 @@ Routine DataPreloadTask::Preload(DataItem item) {
 
 void DataPreloadTask::OnAssetBundleFailed(const DataItem& item) {
   Log::Error("Failed to load data {0}", item.path);
-  shell::ShowStartupFailure(*this, messageBoxName, "数据错误", "游戏资源读取错误！");
+  shell::ShowStartupFailure(*this, messageBoxName, LocalizedText("Startup.DataErrorTitle"),
+                            LocalizedText("Startup.TablesBroken"));
 }
 
 }  // namespace data

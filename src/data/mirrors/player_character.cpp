@@ -2,6 +2,7 @@
 
 #include "client/client_service.h"
 #include "data/mirrors/bag_manager.h"
+#include "engine/reflect/format.h"
 #include "foundation/binding/model/command.h"
 #include "foundation/binding/registry/binding_manager.h"
 #include "platform/device/system_utility.h"
@@ -72,7 +73,7 @@ void PlayerCharacter::ClearInstance() {
 
 std::string PlayerCharacter::PlayerName() const {
   const bool isGuest = playerMsg->UserID() == playerMsg->Username();
-  return (isGuest ? "游客" : "") + playerMsg->Username();
+  return isGuest ? Format(shell::Localize("Account.GuestName"), playerMsg->Username()) : playerMsg->Username();
 }
 
 std::string PlayerCharacter::HeartFormat() const {
@@ -140,7 +141,7 @@ void PlayerCharacter::OnHeartChanged(Object&, PropertyName name) {
 
 void PlayerCharacter::CopyUserID() {
   platform::SystemUtility::Instance().SetClipboard(PlayerUserID());
-  shell::ShowToast("用户名已复制");
+  shell::ShowToast(shell::Localize("Account.IDCopied"));
 }
 
 void PlayerCharacter::OpenSoulShop() {

@@ -79,9 +79,18 @@ void MessageBoxManager::Close(std::string messageBoxName, bool isCallback) {
 
 void MessageBoxManager::RemoveFromStack(const std::string& name) {
   if (!msgboxNameStack.empty() && msgboxNameStack.back() != name) {
-    Log::Warning("The message box is not on the top of the stack :{0}", name);
+    // A queued box (a toast, the waiting box) ends on its own time, and may by then lie under a box opened since.
+    if (IsQueuedBox(name)) {
+      Log::Info("The queued message box {0} closed under {1}", name, msgboxNameStack.back());
+    } else {
+      Log::Warning("The message box is not on the top of the stack :{0}", name);
+    }
   }
   std::erase(msgboxNameStack, name);
+}
+
+bool MessageBoxManager::IsQueuedBox(const std::string& name) const {
+  return curPendingMsgBoxItem && curPendingMsgBoxItem->messageBoxName == name;
 }
 
 void MessageBoxManager::ClosePending(std::string messageBoxName, bool isCallback) {
@@ -101,13 +110,13 @@ void MessageBoxManager::ClosePending(std::string messageBoxName, bool isCallback
   }
 }
 
-const std::string& MessageBoxManager::CurrentBoxName() const {
-  return curPendingMsgBoxItem ? curPendingMsgBoxItem->messageBoxName : msgboxNameStack.back();
-}
+// The box on top, which the player sees and answers. A queued box that another has covered since is not it: the back
+// key and the screens' close buttons would act on a box behind the one that they belong to.
+const std::string& MessageBoxManager::CurrentBoxName() const { return msgboxNameStack.back(); }
 
 void MessageBoxManager::CloseCurrentMessagebox(bool isCallback) {
   if (msgboxNameStack.empty()) return;
-  if (curPendingMsgBoxItem) return ClosePending(CurrentBoxName(), isCallback);
+  if (IsQueuedBox(CurrentBoxName())) return ClosePending(CurrentBoxName(), isCallback);
   Close(CurrentBoxName(), isCallback);
 }
 

@@ -71,6 +71,8 @@ class MessageBoxManager : public Component, public SceneSingleton<MessageBoxMana
   const std::string& CurrentBoxName() const;
   void Answer(const std::string& name, MessageBoxResult result);
   void RemoveFromStack(const std::string& name);
+  /// The queued box whose turn it is.
+  bool IsQueuedBox(const std::string& name) const;
   void ForgetOpenBoxes();
 
   /// Holds the queue.

@@ -103,7 +103,7 @@ class GamePlayStateController::LoadLevelState : public LoadingState {
   using LoadingState::LoadingState;
 
  private:
-  std::string Description() const override { return "地牢数据初始化......"; }
+  std::string Description() const override { return Localize("Loading.Dungeon"); }
   std::string_view NextState() const override { return "WaitState"; }
 };
 

@@ -3,6 +3,7 @@
 #include "client/remote_config/master_server.h"
 #include "engine/assets/content_bundles.h"
 #include "engine/engine.h"
+#include "shell/localization/localization.h"
 #include "shell/startup/startup_reports.h"
 
 namespace shell {
@@ -15,7 +16,7 @@ void CheckPatchTask::Describe(Type<CheckPatchTask>& type) {
 }
 
 Routine CheckPatchTask::OpenBundles() {
-  ShowStartupStatus("数据验证中...");
+  ShowStartupStatus(Localize("Startup.Checking"));
   if (const std::optional<std::string> address = PatchAddress()) {
     co_await TryAddress(*address);
     if (isDone) co_return;
@@ -25,7 +26,7 @@ Routine CheckPatchTask::OpenBundles() {
   co_await TryAddress(fmt::format("{0}/AssetBundles/", ContentBundles::ShippedFilesDirectory()));
   if (isDone) co_return;
   Trace("Failed to load local AssetBundle.");
-  ShowStartupFailure(*this, messageBoxName, "数据错误", "游戏资源错误\n请重新安装游戏！");
+  ShowStartupFailure(*this, messageBoxName, Localize("Startup.DataErrorTitle"), Localize("Startup.BundlesBroken"));
 }
 
 Routine CheckPatchTask::TryAddress(std::string address) {

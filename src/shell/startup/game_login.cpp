@@ -13,6 +13,7 @@
 #include "server/local_server_service.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/game_data_manager.h"
+#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/scenes/scene_loader_manager.h"
 #include "shell/startup/scene_loading_task.h"
@@ -27,7 +28,6 @@ using server::LoginType;
 const EngineLogger logger(typeid(GameLogin));
 
 constexpr char kLoginMenu[] = "LoginMenu";
-constexpr char kQuitText[] = "退出游戏";
 
 const client::MasterServer::Config& RemoteConfig() { return client::MasterServer::Instance()->currentConfig; }
 client::SessionController& Session() { return *ConnectionController::Instance()->SessionController(); }
@@ -96,21 +96,25 @@ void GameLogin::ChangeToOffline(OfflineType type) {
     case OfflineType::None:
       return;
     case OfflineType::LoginFail:
-      return AskOrQuit({.titleText = "登陆失败提示", .messageText = "请重新登陆游戏", .yesText = "重新登陆"},
+      return AskOrQuit({.titleText = Localize("Login.FailedTitle"),
+                        .messageText = Localize("Login.Failed"),
+                        .yesText = Localize("Login.Retry")},
                        {this, ShowLoginMenu});
     case OfflineType::NetworkError:
-      return AskOrQuit(
-          {.titleText = "网络提示", .messageText = "请检查网络或者前往设置界面开启网络权限", .yesText = "前往设置"},
-          nullptr);
+      return AskOrQuit({.titleText = Localize("Login.NetworkTitle"),
+                        .messageText = Localize("Login.Network"),
+                        .yesText = Localize("Login.OpenSettings")},
+                       nullptr);
     case OfflineType::ServerError:
-      return AskOrQuit(
-          {.titleText = "系统提示", .messageText = "服务器维护中\r\n请在公告中时刻关注开服信息", .yesText = "打开公告"},
-          {this, ShowNotice});
+      return AskOrQuit({.titleText = Localize("Login.MaintenanceTitle"),
+                        .messageText = Localize("Login.Maintenance"),
+                        .yesText = Localize("Login.OpenNews")},
+                       {this, ShowNotice});
   }
 }
 
 void GameLogin::AskOrQuit(MessageBoxArgs texts, Callback<> otherwise) {
-  texts.noText = kQuitText;
+  texts.noText = Localize("Network.Quit");
   texts.resultCallback = {
       this, [otherwise](MessageBoxResult result) { result == MessageBoxResult::No ? Quit() : otherwise(); }};
   MessageBoxManager::Instance()->Open(messageBoxName, texts);
@@ -137,9 +141,9 @@ void GameLogin::OnConnectionTimeout() {
 void GameLogin::OnReplyGetVersion(int serverVersion) {
   StopTimeout();
   if (serverVersion == clientVersion) return ShowLoginMenu();
-  MessageBoxManager::Instance()->Open("OkMessageBox", {.titleText = "版本更新提示",
-                                                       .messageText = "请更新游戏到最新版本",
-                                                       .yesText = kQuitText,
+  MessageBoxManager::Instance()->Open("OkMessageBox", {.titleText = Localize("Login.UpdateTitle"),
+                                                       .messageText = Localize("Login.Update"),
+                                                       .yesText = Localize("Network.Quit"),
                                                        .resultCallback = {this, Quit}});
 }
 

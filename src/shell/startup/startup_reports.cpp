@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "screens/meta/title/game_start_view_model.h"
 #include "shell/boxes/message_box_manager.h"
+#include "shell/localization/localization.h"
 
 namespace shell {
 
@@ -16,7 +17,7 @@ void ShowStartupFailure(Object& step, const std::string& messageBoxName, std::st
   };
   MessageBoxManager::Instance()->Open(messageBoxName, {.titleText = std::move(title),
                                                        .messageText = std::move(message),
-                                                       .yesText = "确定",
+                                                       .yesText = Localize("Box.Yes"),
                                                        .resultCallback = {&step, quitOnYes}});
 }
 

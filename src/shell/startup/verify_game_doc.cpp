@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "server/saves/save_helper.h"
 #include "server/saves/save_writer.h"
+#include "shell/localization/localization.h"
 #include "shell/startup/startup_reports.h"
 
 namespace shell {
@@ -32,7 +33,7 @@ void VerifyGameDoc::StartTask() {
   done = !version || !IsNewer(version->saveVersion, data::Version::CurrentVersion);
   if (done) return;
   Log::Warning("Invalid save version {0}, path = {1}", version->saveVersion, path);
-  ShowStartupFailure(*this, messageBoxName, "版本错误", "游戏低版本不能使用高版本存档！");
+  ShowStartupFailure(*this, messageBoxName, Localize("Startup.VersionErrorTitle"), Localize("Startup.SaveTooNew"));
 }
 
 }  // namespace shell

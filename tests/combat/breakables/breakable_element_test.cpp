@@ -2,6 +2,8 @@
 
 #include "../arena.h"
 #include "data/config/game_data_set.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/navigation/navigation.h"
 
 namespace combat {
 namespace {
@@ -38,6 +40,25 @@ TEST_F(BreakableTest, ACrateMustBeFacedAndAPotNeedNot) {
   Strike(*crate, 9);
   EXPECT_TRUE(crate->IsDead());
   EXPECT_EQ(reports[data::KPIType::GPEDestroy], 2);
+}
+
+TEST_F(BreakableTest, PathsGoRoundACrateOnlyWhileItStands) {
+  const Ref<SceneObject> ground = Spawn(R"({"BoxCollider": {}, "NavSurface": {}})");
+  ground->SetPosition({0, -0.5f, 0});
+  ground->SetLocalScale({20, 1, 20});
+  const Vec3 at{3, 0, 3};
+  const auto crate = Put("Crate", at);
+  ground->GetComponent<NavSurface>()->Bake();
+  Step();
+  EXPECT_FALSE(Navigation::NearestPoint(at, 0.1f)) << "under the crate";
+  EXPECT_TRUE(Navigation::HasPath({-3, 0, 3}, {6, 0, 3}));
+
+  hero->Self().SetPosition(at - kForward * 1.5f);
+  hero->Self().SetRotation(Yaw(0));
+  Strike(*crate, 100);
+  ASSERT_TRUE(crate->IsDead());
+  Step();
+  EXPECT_TRUE(Navigation::NearestPoint(at, 0.1f)) << "once it is broken";
 }
 
 TEST_F(BreakableTest, AGunBarrelFiresDownToItsLastPointAndIsWholeInItsNextRoom) {

@@ -68,7 +68,7 @@ TEST_F(MirrorTest, ThePlayerAnnouncesWhatChangedAndWhatFollowsFromIt) {
   EXPECT_THAT(notices, ElementsAre("CurrentCharacter", "PlayerLevel", "HeartFormat"));
   EXPECT_EQ(info.Get("PlayerLevel").As<int>(), 4);
   EXPECT_EQ(info.Get("HeartFormat").ToString(), "3/5");
-  EXPECT_EQ(info.Get("PlayerName").ToString(), "游客7");
+  EXPECT_EQ(info.Get("PlayerName").ToString(), "Guest 7");
 }
 
 TEST_F(MirrorTest, EachPurseIsItsOwnAndKeepsItsSumOnceTheManagerIsGone) {

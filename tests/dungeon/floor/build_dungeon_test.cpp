@@ -15,11 +15,14 @@ Vec3 Toward(Direction direction) { return Vec3(UnitVector(direction).x, 0, UnitV
 class BuildDungeonTest : public EngineTest {
  protected:
   void Build(const std::string& level, int floor, int seed) {
-    manager = Spawn(R"({
-      "DungeonBuilder": {}, "ObjectPool": {}, "EnemySpawner": {"enemyPool": "."},
-      "DungeonRoomManager": {"enabled": false, "player": "Hero", "closedDoor": "@Dungeon/ClosedDoor"},
-      "/Hero": {"tag": "Player", "layer": "Player", "CharacterController": {}}
-    })")
+    const bool tutorial = level == "TutorialRoom";
+    manager = Spawn(fmt::format(R"({{
+      "DungeonBuilder": {{{}}}, "ObjectPool": {{}}, "EnemySpawner": {{"enemyPool": "."}},
+      "DungeonRoomManager": {{"enabled": false, "player": "Hero", "closedDoor": "@Dungeon/ClosedDoor",
+                              "tutarialRoom": {}}},
+      "/Hero": {{"tag": "Player", "layer": "Player", "CharacterController": {{}}}}
+    }})",
+                                tutorial ? R"("maxRoomsCount": 2)" : "", tutorial))
                   ->GetComponent<DungeonRoomManager>();
     DungeonBuilder::Instance()->InitRandom(seed, 0);
     manager->specialRooms.GenerateSpecialRoomConfig(*DungeonBuilder::Instance(), 5);
@@ -93,6 +96,26 @@ TEST_P(LevelFloorSoakTest, EveryPlaceCanBeWalkedToAndNoDoorwayLeadsIntoTheVoid) 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelFloorSoakTest,
                          testing::Combine(testing::Values("Prison", "Garden", "City"), testing::Values(1, 5),
                                           testing::Values(1, 2)));
+
+// The floor's paths are laid as it is built, while the bars of the tutorial's first room still stand; they open as
+// the bars drop.
+TEST_F(BuildDungeonTest, TheTutorialsPathsLeadThroughItsDoorwaysOnceTheBarsDrop) {
+  Build("TutorialRoom", 1, 8);
+  ASSERT_EQ(manager->rooms.size(), 3);
+  // Without a tutorial to wait on, they drop as they start.
+  int bars = 0;
+  Scenes::Search(Inactive::Include, [&](SceneObject& object) {
+    if (!object.Name().ends_with("Bars")) return false;
+    EXPECT_FALSE(object.IsActiveInHierarchy()) << object.Path();
+    ++bars;
+    return false;
+  });
+  EXPECT_GT(bars, 0);
+  Step();
+  for (const Ref<RoomDataContainer>& room : manager->rooms) {
+    EXPECT_TRUE(Navigation::HasPath(manager->player->Position(), room->centerPoint->Position())) << room->Self().Name();
+  }
+}
 
 TEST_F(BuildDungeonTest, ALevelHasTreasureOnThreeOrFourFloorsAndItsBossOnTheLast) {
   DungeonBuilder& builder = *Spawn(R"({"DungeonBuilder": {}})")->GetComponent<DungeonBuilder>();

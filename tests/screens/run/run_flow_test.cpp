@@ -246,6 +246,22 @@ TEST_F(RunFlowTest, TheFirstDeathOffersARevivalAndTheSecondEndsTheRun) {
   ExpectTownAhead();
 }
 
+TEST_F(RunFlowTest, TryingAgainLeavesTheNextRunsBagToTheNextScene) {
+  const std::string dungeon = run->Self().GetScene()->Name();
+  hero->SetHP(0);
+  ASSERT_TRUE(RunUntil([] { return IsOpen(GameReviveViewModel::kPanel); }));
+  Press("GameReviveViewModel", "GameOver");
+  Step();
+  ASSERT_TRUE(IsOpen(GameResumeViewModel::kResultBox));
+  TakeWarnings();
+  Press("GameResumeViewModel", "RestartCommand");
+  Await(Facade().ReplyEndGameLevelEvent);
+  EXPECT_EQ(std::get<0>(Await(Facade().ReplyStartGameEvent)), server::LevelResult::Success);
+  EXPECT_TRUE(RunUntil([&] { return shell::GameDataManager::GetInstance()->NextSceneName == dungeon; }));
+  EXPECT_GT(data::InGameCacheManager::Instance().CacheMessage()->WeaponItems().Count(), 0) << "the new run is packed";
+  EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+}
+
 TEST_F(RunFlowTest, GivingUpOnThePanelOpensTheResultBoxWithTheRunsTime) {
   RunFor(2);
   hero->SetHP(0);

@@ -197,6 +197,24 @@ TEST_F(MenusAndBoxesTest, AToastStaysTwoRealSecondsAfterItsLastText) {
   EXPECT_FALSE(Panel(ToastMessageBox).Active());
 }
 
+TEST_F(MenusAndBoxesTest, ABoxOpenedOverAToastIsTheOneThatTheBackKeyCloses) {
+  ShowToast("Not enough hearts.");
+  Step(2);
+  boxes->Open(YesNoMessageBox, Asking("shop"));
+  PressBack();
+  EXPECT_THAT(answers, ElementsAre("shop No"));
+  EXPECT_FALSE(menus->IsPanelOpened(YesNoMessageBox));
+  EXPECT_TRUE(menus->IsPanelOpened(ToastMessageBox));
+
+  // Covered again, the toast ends on its own time, and the box over it stays the one on top.
+  boxes->Open(YesNoMessageBox, Asking("again"));
+  RunFor(2.5f);
+  EXPECT_THAT(TakeWarnings(), IsEmpty());
+  EXPECT_THAT(boxes->MsgboxNameStack(), ElementsAre(YesNoMessageBox));
+  boxes->CloseCurrentMessagebox(true);
+  EXPECT_THAT(answers, ElementsAre("shop No", "again Cancel"));
+}
+
 TEST_F(MenusAndBoxesTest, HintsGoAwayByThemselvesAndABannerDropsTheNextOne) {
   HintController& banner = *HintController::Instance();
   HintMessageViewModel::Instance()->OpenHintMessage("Locked");

@@ -141,7 +141,7 @@ TEST_F(StartupTest, ANewerSaveStopsAtItsBoxAndIsLeftUntouched) {
 
   ASSERT_TRUE(AwaitPanel("OkMessageBox"));
   RunFor(1);
-  EXPECT_EQ(Message(), "游戏低版本不能使用高版本存档！");
+  EXPECT_EQ(Message(), "This save comes from a newer version of the game. Update the game to go on playing it.");
   EXPECT_FALSE(Startup().ShowStartGameButton());
   Press("Yes");
   EXPECT_TRUE(Engine::Current().QuitRequested());
@@ -165,6 +165,20 @@ TEST_F(StartupTest, AMissingPatchFallsBackOnTheShippedBundlesAndTheNoticeIsFetch
   EXPECT_EQ(title.NoticeText(), "The gaol is open.");
   ScreenManagerEx::Instance()->OnExecutePhysicExit();
   EXPECT_FALSE(title.enterNotice);
+}
+
+TEST_F(StartupTest, WithoutAContentServerTheNoticeFetchesNothing) {
+  Launch();
+  ASSERT_TRUE(AwaitTitle());
+  screens::GameStartViewModel& title = *screens::GameStartViewModel::Instance();
+  title.OpenNoticePanel();
+  EXPECT_TRUE(AwaitPanel("NoticeMessageBox"));
+  for (int frame = 0; frame < 100; ++frame) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Step();
+  }
+  EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+  EXPECT_EQ(title.NoticeText(), "");
 }
 
 TEST_F(StartupTest, AnUnknownDeviceGetsAnAccountAndLogsInAgain) {
@@ -196,7 +210,7 @@ TEST_F(StartupTest, ARefusedLoginCanBeTriedAgainAndNoTimeOutFollows) {
   ASSERT_TRUE(AwaitPanel("LoginMenu"));
   Press("DeviceLogin");
   ASSERT_TRUE(AwaitPanel("MessageBoxYesNoPanel"));
-  EXPECT_EQ(Message(), "请重新登陆游戏");
+  EXPECT_EQ(Message(), "Please log in again.");
   Press("Yes");
   GetHost().Sleep(11);
   Step(3);
@@ -207,7 +221,7 @@ TEST_F(StartupTest, ARefusedLoginCanBeTriedAgainAndNoTimeOutFollows) {
 TEST_F(StartupTest, AServerOfAnotherVersionLeavesOnlyQuitting) {
   LaunchOnline(2);
   ASSERT_TRUE(AwaitPanel("OkMessageBox"));
-  EXPECT_EQ(Message(), "请更新游戏到最新版本");
+  EXPECT_EQ(Message(), "Please update the game to its latest version.");
   Press("Yes");
   EXPECT_TRUE(Engine::Current().QuitRequested());
 }
@@ -216,7 +230,7 @@ TEST_F(StartupTest, WithoutInternetAConfiguredServerIsNotPassedOver) {
   LaunchOnline();
   GetHost().SetInternetReachable(false);
   ASSERT_TRUE(AwaitPanel("MessageBoxYesNoPanel"));
-  EXPECT_EQ(Message(), "请检查网络或者前往设置界面开启网络权限");
+  EXPECT_EQ(Message(), "Check your connection, or allow the game to use the network in the device's settings.");
   EXPECT_FALSE(Startup().ShowStartGameButton());
 }
 

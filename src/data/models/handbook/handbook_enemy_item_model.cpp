@@ -1,6 +1,7 @@
 #include "data/models/handbook/handbook_enemy_item_model.h"
 
 #include "data/config/game_data_set.h"
+#include "data/texts/row_texts.h"
 
 namespace data {
 
@@ -13,8 +14,8 @@ void EnemyBaseAttributeItemModel::Describe(Type<EnemyBaseAttributeItemModel>& ty
 }
 
 std::string EnemyBaseAttributeItemModel::AttributeName() const {
-  if (enemyAttributeType == EnemyBaseAttribute::Tenacity) return "护盾值";
-  return enemyAttributeType == EnemyBaseAttribute::HP ? "生命值" : "攻击力";
+  if (enemyAttributeType == EnemyBaseAttribute::Tenacity) return LocalizedText("Handbook.EnemyShield");
+  return LocalizedText(enemyAttributeType == EnemyBaseAttribute::HP ? "Handbook.EnemyHealth" : "Handbook.EnemyAttack");
 }
 
 float EnemyBaseAttributeItemModel::AttributeValue() const {

@@ -3,6 +3,7 @@
 #include "data/config/config.h"
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
+#include "data/texts/row_texts.h"
 #include "engine/core/text.h"
 #include "shell/red_points/red_point_utility.h"
 
@@ -67,7 +68,7 @@ std::string HandbookItemModel::DescribeWays(const std::vector<std::string>& wayI
   for (const std::string& id : wayIDs) {
     if (const auto way = GameDataSet::Instance().GetCollectWayItemData(id)) places.push_back(way->Description);
   }
-  return places.empty() ? "无" : Text::Join(places, "、");
+  return places.empty() ? LocalizedText("Handbook.NoWay") : Text::Join(places, LocalizedText("Handbook.WaySeparator"));
 }
 
 bool HandbookItemModel::ShowRedPoint(bool isNew) const {

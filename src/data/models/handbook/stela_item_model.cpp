@@ -2,6 +2,7 @@
 
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
+#include "data/texts/row_texts.h"
 
 namespace data {
 
@@ -21,7 +22,9 @@ StelaItemModel::StelaItemModel(std::shared_ptr<const StelaItemData> row, std::sh
   nestMessage->SetItemID(ItemID());
 }
 
-std::string StelaItemModel::StoryDesc() const { return Unlock() ? nestData->StoryDesc : "还有很多秘密尚未解开"; }
+std::string StelaItemModel::StoryDesc() const {
+  return Unlock() ? nestData->StoryDesc : LocalizedText("Handbook.StelaLocked");
+}
 
 void StelaChapterItemModel::Describe(Type<StelaChapterItemModel>& type) {
   using T = StelaChapterItemModel;

@@ -4,6 +4,7 @@
 #include "data/config/config.h"
 #include "data/config/game_data_set.h"
 #include "data/mirrors/player_character.h"
+#include "data/texts/row_texts.h"
 #include "engine/core/text.h"
 #include "engine/reflect/format.h"
 #include "shell/red_points/red_point_utility.h"
@@ -107,7 +108,8 @@ void SkillItemModel::SetIsEquip(bool value) {
 }
 
 std::string SkillItemModel::LevelDescription() const {
-  return IsMaxLevel() ? Colored(Config::OrangeColor, "满级") : "等级" + Colored(Config::OrangeColor, Level());
+  if (IsMaxLevel()) return Colored(Config::OrangeColor, LocalizedText("SkillLevel.Max"));
+  return Format(LocalizedText("SkillLevel.Level"), Colored(Config::OrangeColor, Level()));
 }
 
 std::string SkillItemModel::UpgradeCost() const {

@@ -36,9 +36,12 @@ std::shared_ptr<BusinessmanItemModel> BusinessmanItemModel::Create(std::shared_p
   return std::make_shared<BusinessmanItemModel>(std::move(row));
 }
 
-BusinessmanItemModel::BusinessmanItemModel(std::shared_ptr<const BusinessmanItemData> row) : nestData(std::move(row)) {
-  const auto show = [this](const auto& sold, auto name) {
-    if (sold) std::tie(itemName, iconName, description) = std::tie((*sold).*name, sold->IconName, sold->Description);
+BusinessmanItemModel::BusinessmanItemModel(std::shared_ptr<const BusinessmanItemData> row) : nestData(std::move(row)) {}
+
+BusinessmanItemModel::Looks BusinessmanItemModel::Shown() const {
+  Looks looks;
+  const auto show = [&looks](const auto& sold, auto name) {
+    if (sold) looks = {(*sold).*name, sold->IconName, sold->Description};
   };
   const GameDataSet& tables = GameDataSet::Instance();
   const std::string& soldID = NestData().ItemRef.ItemID();
@@ -52,7 +55,7 @@ BusinessmanItemModel::BusinessmanItemModel(std::shared_ptr<const BusinessmanItem
     case ItemType::Rune:
       if (const auto rune = tables.GetRuneData(soldID)) {
         show(rune, &RuneItemData::ItemName);
-        description = RuneItemModel(rune).Description();
+        looks.description = RuneItemModel(rune).Description();
       }
       break;
     case ItemType::Skill:
@@ -63,6 +66,7 @@ BusinessmanItemModel::BusinessmanItemModel(std::shared_ptr<const BusinessmanItem
     default:
       break;
   }
+  return looks;
 }
 
 std::string BusinessmanItemModel::CurrencyIcon() const {
@@ -70,9 +74,10 @@ std::string BusinessmanItemModel::CurrencyIcon() const {
 }
 
 BusinessmanWeaponItemModel::BusinessmanWeaponItemModel(std::shared_ptr<const BusinessmanItemData> row)
-    : BusinessmanItemModel(std::move(row)), nestWeaponData(OwnedOrPreview(NestData().ItemRef.ItemID())) {
-  itemName = nestWeaponData->ItemName();
-  iconName = nestWeaponData->InventoryIconName();
+    : BusinessmanItemModel(std::move(row)), nestWeaponData(OwnedOrPreview(NestData().ItemRef.ItemID())) {}
+
+BusinessmanItemModel::Looks BusinessmanWeaponItemModel::Shown() const {
+  return {nestWeaponData->ItemName(), nestWeaponData->InventoryIconName(), ""};
 }
 
 void BusinessmanPowerUpItemModel::Describe(Type<BusinessmanPowerUpItemModel>& type) {

@@ -27,18 +27,22 @@ class BusinessmanItemModel : public BindableObject {
   virtual int BuyMaxCount() const { return NestData().BuyMaxCount; }
   bool IsLimitBuy() const { return BuyMaxCount() != 0; }
   std::string CurrencyIcon() const;
-  const std::string& ItemName() const { return itemName; }
-  const std::string& IconName() const { return iconName; }
-  const std::string& Description() const { return description; }
+  std::string ItemName() const { return Shown().name; }
+  std::string IconName() const { return Shown().icon; }
+  std::string Description() const { return Shown().description; }
   const std::shared_ptr<ICommand>& SelectCommand() const { return selectCommand; }
   void SetSelectCommand(std::shared_ptr<ICommand> value) { SetProperty(selectCommand, std::move(value)); }
   bool IsBuyComplete() const { return isBuyComplete; }
   void SetIsBuyComplete(bool value) { isBuyComplete = value; }
 
  protected:
-  std::string itemName;
-  std::string iconName;
-  std::string description;
+  struct Looks {
+    std::string name;
+    std::string icon;
+    std::string description;
+  };
+  /// Read from the sold item's row each time, so that a change of language reaches wares already laid out.
+  virtual Looks Shown() const;
 
  private:
   std::shared_ptr<const BusinessmanItemData> nestData;
@@ -54,6 +58,8 @@ class BusinessmanWeaponItemModel : public BusinessmanItemModel {
   const std::shared_ptr<WeaponItemModel>& NestWeaponData() const { return nestWeaponData; }
 
  private:
+  Looks Shown() const override;
+
   std::shared_ptr<WeaponItemModel> nestWeaponData;
 };
 

@@ -23,6 +23,7 @@
 #include "screens/meta/shop/shop_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
+#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 
 namespace screens {
@@ -40,8 +41,6 @@ namespace {
 
 constexpr char kPriceFormat[] = R"(<color="#00000000"><quad name={0} size=50 /></color>{1})";
 constexpr char kShortPriceFormat[] = R"(<color="#00000000"><quad name={0} size=50 /></color><color=red>{1}</color>)";
-constexpr char kUnlockCharacterFirst[] =
-    R"(角色暂未解锁，是否花费 {0}<color="#00000000"><quad name=Icon_hun size=50 /></color>先解锁角色？)";
 constexpr char kGrayColor[] = "_GrayColor";
 
 void OpenWaitingBox() { client::NetworkHoldManager::Instance()->OpenNetworkMessageBox(); }
@@ -281,11 +280,12 @@ void CharacterSelectedViewModel::ConfirmBuy() {
   if (currentModel->IsUnLocked()) {
     MessageBoxManager::Instance()->Open(
         Panels::ConfirmPurchaseMessageBox,
-        {.messageText = "是否购买确认？", .resultCallback = {this, &T::OnConfirmBuySkin}});
+        {.messageText = shell::Localize("Heroes.ConfirmBuy"), .resultCallback = {this, &T::OnConfirmBuySkin}});
   } else {
-    MessageBoxManager::Instance()->Open(Panels::ConfirmPurchaseMessageBox,
-                                        {.messageText = Format(kUnlockCharacterFirst, currentModel->Price()),
-                                         .resultCallback = {this, &T::OnConfirmBuyCharacter}});
+    MessageBoxManager::Instance()->Open(
+        Panels::ConfirmPurchaseMessageBox,
+        {.messageText = Format(shell::Localize("Heroes.UnlockFirst"), currentModel->Price()),
+         .resultCallback = {this, &T::OnConfirmBuyCharacter}});
   }
 }
 
@@ -409,7 +409,7 @@ void CharacterSelectedViewModel::SelectCharacterArrive() {
 void CharacterSelectedViewModel::OnReplyChangeCharacterSkin(InventoryResult result, const std::string&) {
   client::ClientService::Instance().ReplyChangeCharacterSkinEvent.RemoveAll(this);
   CloseWaitingBox();
-  if (result == InventoryResult::InvalidItemID) shell::ShowToast("选择角色失败");
+  if (result == InventoryResult::InvalidItemID) shell::ShowToast(shell::Localize("Heroes.ChooseFailed"));
   if (result == InventoryResult::Success) EnterMainCity();
 }
 

@@ -24,9 +24,9 @@ class BusinessmanViewModel : public BindableBehaviour, public SceneSingleton<Bus
   /// The wares that sell those items.
   Goods FindGoods(const std::vector<data::ItemData>& stored);
 
-  const std::string& Name() const { return selectItem->ItemName(); }
-  const std::string& IconName() const { return selectItem->IconName(); }
-  const std::string& Description() const { return selectItem->Description(); }
+  std::string Name() const { return selectItem->ItemName(); }
+  std::string IconName() const { return selectItem->IconName(); }
+  std::string Description() const { return selectItem->Description(); }
   int Price() const { return PriceOf(*selectItem); }
   bool CanAfford() const { return CanAffordGoods(*selectItem); }
   bool IsCurrentEnough() const { return CanAfford(); }

@@ -9,6 +9,7 @@
 #include "foundation/time/time_utility.h"
 #include "server/local_server_service.h"
 #include "shell/hints/toast_view_model.h"
+#include "shell/localization/localization.h"
 
 namespace screens {
 
@@ -85,7 +86,7 @@ void ADSoulRewardItemModel::OnFetch() {
   local.AddSoul(rewardSoul);
   local.SavePlayer();
   local.SyncPlayer();
-  shell::ShowToast("领取成功");
+  shell::ShowToast(shell::Localize("SoulReward.Claimed"));
   ++nextIndex;
   SetProperty(remainNumber, remainNumber - 1, "RemainNumber");
   if (nextIndex < static_cast<int>(rewards.size())) {

@@ -5,11 +5,12 @@
 #include "foundation/binding/model/command.h"
 #include "foundation/serialization/json_extension.h"
 #include "shell/boxes/message_box_manager.h"
+#include "shell/localization/localization.h"
 
 namespace screens {
 namespace {
 
-constexpr char kFailureText[] = "网络状况不佳，加载公告失败";
+std::string FailureText() { return shell::Localize("Title.NewsFailed"); }
 
 /// The notice's file.
 struct NoticeConfig {
@@ -21,13 +22,13 @@ struct NoticeConfig {
 
 std::string ReadNotice(const Download& download) {
   if (!download.Succeeded()) Log::Warning("Failed to download config.");
-  if (download.Contents().empty()) return kFailureText;
+  if (download.Contents().empty()) return FailureText();
   try {
     const auto notice = JsonExtension::FromJson<std::optional<NoticeConfig>>(download.Contents());
-    return notice ? notice->content : kFailureText;
+    return notice ? notice->content : FailureText();
   } catch (const JsonError&) {
     Log::Error("Invalid NoticeConfig.");
-    return kFailureText;
+    return FailureText();
   }
 }
 
@@ -52,6 +53,8 @@ void GameStartViewModel::OpenSettings() {
 void GameStartViewModel::OpenNoticePanel() {
   enterNotice = true;
   shell::MessageBoxManager::Instance()->Open("NoticeMessageBox");
+  // Without a content server there is no notice to fetch, and the box shows only its welcome.
+  if (client::MasterServer::Instance()->cdnUrl.empty()) return;
   if (noticeText.empty() && !loadingData.IsRunning()) loadingData = StartRoutine(DownloadNotice());
 }
 

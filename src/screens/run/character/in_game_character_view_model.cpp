@@ -92,7 +92,7 @@ void InGameCharacterViewModel::Describe(Type<InGameCharacterViewModel>& type) {
 }
 
 InGameCharacterViewModel::InGameCharacterViewModel(const Ref<player::IChangeWeaponController>& owner, bool inRun)
-    : owner(owner), inRun(inRun), selectEmptyEquipShowText(shell::Localize(kSelectEmptyEquipText)) {
+    : owner(owner), inRun(inRun) {
   InitializeWrapperModel();
   for (WeaponWrapper* slot : {&firstWeapon, &secondWeapon, &firearmWeapon}) *slot = Empty<WeaponItemModelWrapper>();
   for (EquipmentWrapper* slot : {&maskEquipment, &backEquipment, &stampEquipment}) {
@@ -198,7 +198,9 @@ void InGameCharacterViewModel::SetCollectionItemsIndex(int value) {
 }
 
 std::optional<std::string> InGameCharacterViewModel::SkillName() const {
-  return Read(selectSkill, [](const auto& skill) { return Format("{0} 等级{1}", skill.ItemName(), skill.Level()); });
+  return Read(selectSkill, [](const auto& skill) {
+    return Format(shell::Localize("SkillLevel.Named"), skill.ItemName(), skill.Level());
+  });
 }
 std::optional<std::string> InGameCharacterViewModel::SkillDesc() const {
   return Read(selectSkill, [](const auto& skill) { return skill.Description(); });
@@ -518,7 +520,7 @@ void InGameCharacterViewModel::CloseMessageBox() {
 void InGameCharacterViewModel::CloseBox() const { shell::MessageBoxManager::Instance()->CloseCurrentMessagebox(true); }
 
 void InGameCharacterViewModel::SelectEquipmentSlot(const EquipmentItemModelWrapper& slot) const {
-  if (!slot.ValidSource()) return shell::ShowToast(selectEmptyEquipShowText);
+  if (!slot.ValidSource()) return shell::ShowToast(shell::Localize(kSelectEmptyEquipText));
   if (const auto select = slot.SourceModel()->SelectCommand()) select->Execute();
 }
 

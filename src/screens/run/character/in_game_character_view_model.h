@@ -190,7 +190,6 @@ class InGameCharacterViewModel : public BindableObject, public dungeon::IDungeon
   SelectType currentSelectType = SelectType::None;
   data::ItemType changeItemType = data::ItemType::None;
   bool hasEquipment = false;
-  std::string selectEmptyEquipShowText;
   CollectionViewLink<data::AttributeItemModel> collectionView{{this, &InGameCharacterViewModel::FilterItem}, nullptr};
   int collectionItemsIndex = 0;
   std::shared_ptr<data::SkillItemModel> selectSkill;

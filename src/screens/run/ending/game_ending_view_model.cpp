@@ -62,13 +62,16 @@ void GameEndingViewModel::Describe(Type<GameEndingViewModel>& type) {
 }
 
 void GameEndingViewModel::OnStart() {
-  thanksText = shell::Localize(shell::TranslationID::ThanksText);
   InGameKPIManager::Instance().RegisterContainer(this);
   data::GameDataSet::Instance().Init();
   for (const auto& [id, row] : data::GameDataSet::Instance().ConditionDataDictionary) {
     conditions.push_back(ConditionItemModel::FromRow(*row));
   }
 }
+
+std::string GameEndingViewModel::StoryDescription() const { return chosenEnding ? chosenEnding->StoryDescriptin : ""; }
+
+std::string GameEndingViewModel::ThanksText() const { return shell::Localize(shell::TranslationID::ThanksText); }
 
 void GameEndingViewModel::OnDestroy() { InGameKPIManager::Instance().UnRegisterContainer(this); }
 
@@ -142,7 +145,8 @@ void GameEndingViewModel::ChooseStory() {
   for (const auto& ending : endingPengdingList) weights += ending->Random;
   const auto chosen = ChooseEnding(endingPengdingList, Random::Range(0.01f, std::max(weights, 0.01f)));
   if (!chosen) return SetCurrentContainer(Container::Thanks);
-  SetProperty(storyDescription, chosen->StoryDescriptin, "StoryDescription");
+  chosenEnding = chosen;
+  NotifyPropertyChanged("StoryDescription");
   SetProperty(imageName, chosen->Image, "ImageName");
   SetCurrentContainer(Container::UnlockEnding);
 }

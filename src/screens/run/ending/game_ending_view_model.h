@@ -39,9 +39,10 @@ class GameEndingViewModel : public BindableBehaviour,
   int GamePlus() const { return gamePlus; }
   EndingPanelContainer CurrentContainer() const { return currentContainer; }
   void SetCurrentContainer(EndingPanelContainer value) { SetProperty(currentContainer, value); }
-  const std::string& StoryDescription() const { return storyDescription; }
+  /// Read from the chosen ending's row, so that it follows a change of language.
+  std::string StoryDescription() const;
   const std::string& ImageName() const { return imageName; }
-  const std::string& ThanksText() const { return thanksText; }
+  std::string ThanksText() const;
   const auto& RewardsList() const { return rewardsList; }
   const std::string& Difficulty() const { return difficulty; }
   const std::string& AttackAddition() const { return attackAddition; }
@@ -79,8 +80,7 @@ class GameEndingViewModel : public BindableBehaviour,
   std::string imageName;
   EndingPanelContainer currentContainer = EndingPanelContainer::None;
   EndingPanelContainer preContainer = EndingPanelContainer::None;
-  std::string storyDescription;
-  std::string thanksText;
+  std::shared_ptr<const data::LevelEndingData> chosenEnding;
   std::vector<std::shared_ptr<data::RewardItemModel>> rewards;
   std::shared_ptr<data::RewardItemModel> nextReward;
   float timer = 0;

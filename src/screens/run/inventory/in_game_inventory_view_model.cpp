@@ -148,6 +148,8 @@ void InGameInventoryViewModel::SubscribeReplies() {
   service.ReplyDestroyInventoryItemEvent.Add(this, &T::OnReplyDestroy);
   service.ReplyGenerateSkillCardEvent.Add(this, &T::OnReplyGenerateSkillCard);
   service.ReplyGetCurrencyInGameEvent.Add(this, &T::OnReplyGetCurrency);
+  // The run is over: what the bag gets from now on is the next run's, which its own scene reads when it loads.
+  service.ReplyEndGameLevelEvent.Add(this, &T::LetGoOfRunBag);
 }
 
 void InGameInventoryViewModel::SubscribeRunBag() {
@@ -172,15 +174,20 @@ void InGameInventoryViewModel::OnDestroy() {
   service.ReplyDestroyInventoryItemEvent.RemoveAll(this);
   service.ReplyGenerateSkillCardEvent.RemoveAll(this);
   service.ReplyGetCurrencyInGameEvent.RemoveAll(this);
+  service.ReplyEndGameLevelEvent.RemoveAll(this);
   if (cacheMessage) {
-    Cache().WeaponItems().CollectionChanged.RemoveAll(this);
-    Cache().SkillItems().CollectionChanged.RemoveAll(this);
-    Cache().PowerUpItems().CollectionChanged.RemoveAll(this);
-    Cache().FragmentItems().CollectionChanged.RemoveAll(this);
+    LetGoOfRunBag();
     Cache().PropertyChanged.RemoveAll(this);
   }
   data::PlayerCharacter::Instance().PropertyChanged.RemoveAll(this);
   if (characterViewModel) characterViewModel->Release();
+}
+
+void InGameInventoryViewModel::LetGoOfRunBag() {
+  Cache().WeaponItems().CollectionChanged.RemoveAll(this);
+  Cache().SkillItems().CollectionChanged.RemoveAll(this);
+  Cache().PowerUpItems().CollectionChanged.RemoveAll(this);
+  Cache().FragmentItems().CollectionChanged.RemoveAll(this);
 }
 
 void InGameInventoryViewModel::OnCacheChanged(Object&, PropertyName name) {

@@ -232,6 +232,8 @@ class InGameInventoryViewModel : public BindableBehaviour,
   bool BroughtFromTown(const data::PowerUpItem& record) const;
   void SubscribeReplies();
   void SubscribeRunBag();
+  /// Stops following the run bag's items.
+  void LetGoOfRunBag();
   void OnCacheChanged(Object& sender, PropertyName name);
   void OnPlayerChanged(Object& sender, PropertyName name);
   void OnGameFailedBoxOpened();
