@@ -1,6 +1,7 @@
 #include <set>
 
 #include "game_support/enemy_test.h"
+#include "player/shooting/flying_bullets.h"
 
 namespace enemies {
 namespace {
@@ -31,6 +32,16 @@ class KillFeelTest : public EnemyTest {
     Watch(felt, [&] { return StateName() == state; });
     Input::PostKey(Key::J, false);
     Watch(felt, [&] { return StateName() == "IdleState"; });
+    return felt;
+  }
+
+  /// Fires one bullet of 10 damage north from the hero's chest, and watches it fly.
+  Felt Shoot() {
+    const Ref<SceneObject> bullet = Instantiate(Templates::Load("Bullet/Pellet"), kStart + kUp, kNoRotation);
+    bullet->GetComponent<player::ICharacterBullet>()->Init(10, 8, 0, 0, hero->Self(), nullptr);
+    Felt felt;
+    float seconds = 0;
+    Watch(felt, [&] { return (seconds += Time::UnscaledDelta()) > 1; });
     return felt;
   }
 
@@ -65,7 +76,19 @@ TEST_F(KillFeelTest, AKillingBlowStopsTimeLongerAndAFinisherShakesHarder) {
     EXPECT_EQ(felt.shakes, blow.shakes) << blow.hp;
     EXPECT_EQ(felt.stillSeconds > 0.1f, blow.longStop) << blow.hp << ": " << felt.stillSeconds;
     EXPECT_GT(felt.stillSeconds, 0.03f) << blow.hp;
-    enemy->Self().Destroy();
+    Destroy(enemy->Self());
+    RunFor(1);
+  }
+}
+
+TEST_F(KillFeelTest, AShotThatSlaysIsFeltLikeABlow) {
+  for (const int hp : {30, 5}) {
+    const auto enemy = AddSitter(hp);
+    const Felt felt = Shoot();
+    EXPECT_EQ(enemy->IsDead(), hp <= 10) << hp;
+    EXPECT_EQ(felt.shakes, hp > 10 ? Shakes{} : Shakes{"TinyShake"}) << hp;
+    EXPECT_EQ(felt.stillSeconds > 0.1f, hp <= 10) << hp << ": " << felt.stillSeconds;
+    Destroy(enemy->Self());
     RunFor(1);
   }
 }
