@@ -30,7 +30,7 @@ void AddHall(std::vector<Volume>& solids, Vec3 center, int halfWidth, int halfDe
 Vec3 RoomCenter(int room) { return Vec3((room + 1) / 2, 0, room / 2) * kRoomSpacing; }
 
 /// Eight rooms of 25 m with pillars, in a staircase about 170 m across.
-void floor_bake(benchmark::State& state) {
+std::vector<Volume> FloorSolids() {
   std::vector<Volume> solids;
   for (int room = 0; room < kRooms; ++room) {
     AddHall(solids, RoomCenter(room), 12, 12);
@@ -39,12 +39,31 @@ void floor_bake(benchmark::State& state) {
     }
     if (room > 0) AddHall(solids, (RoomCenter(room - 1) + RoomCenter(room)) / 2.0f, room % 2 ? 9 : 2, room % 2 ? 2 : 9);
   }
+  return solids;
+}
+
+void floor_bake(benchmark::State& state) {
+  const std::vector<Volume> solids = FloorSolids();
   for (auto _ : state) {
     const NavMesh mesh(solids, {}, 0.5f, 2);
     if (!mesh.HasPath(RoomCenter(0), RoomCenter(kRooms - 1))) state.SkipWithError("The rooms are not joined");
   }
 }
 BENCHMARK(floor_bake)->Unit(benchmark::kMillisecond);
+
+/// The same floor once a stall stands in its fourth room, which cuts the mesh: the bake after an obstacle comes.
+void floor_rebake(benchmark::State& state) {
+  std::vector<Volume> solids = FloorSolids();
+  const NavMesh before(solids, {}, 0.5f, 2);
+  solids.push_back(Volume::Box(RoomCenter(3) + Vec3(4, 0.6f, -3), {1.5f, 0.6f, 1}));
+  for (auto _ : state) {
+    const NavMesh mesh(solids, {}, 0.5f, 2, &before);
+    if (!mesh.HasPath(RoomCenter(0), RoomCenter(kRooms - 1))) state.SkipWithError("The rooms are not joined");
+    state.counters["built_tiles"] = mesh.BuiltTileCount();
+    state.counters["tiles"] = mesh.TileCount();
+  }
+}
+BENCHMARK(floor_rebake)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace engine

@@ -239,6 +239,8 @@ void Autoplay::Observe() {
     Progressed();
   }
   const bool inRun = DungeonRoomManager::Existing() != nullptr;
+  // Back in town, the next run's first floor is no floor left behind.
+  if (current == "MainMenu") floorOfRun = 0;
   if (inRun) ObserveRun();
   // The tutorial's dungeon is no run of the game's: it has no level.
   if (inRun && current == "TutorialDungeon") return;

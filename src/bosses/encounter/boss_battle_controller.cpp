@@ -155,6 +155,8 @@ void BossBattleController::OnWake() {
 }
 
 void BossBattleController::OnFrame() {
+  // The director outlives the floors, and the boss's handle reads as null once its floor is gone.
+  if (inBattle && !currentEnemy) AbandonBossBattle();
   hsm.Update();
   Trail(hp);
   Trail(tenacity);
@@ -164,6 +166,7 @@ void BossBattleController::StartBossBattle(enemies::PluggableEnemy& enemy) {
   hsm.ChangeState("CameraZoomOutState");
   SetPlayerInCharge(false);
   currentEnemy = enemy;
+  inBattle = true;
   for (Bar* bar : {&hp, &tenacity}) {
     Fill(*bar, 1);
     SetProperty(bar->slowFill, 1.0f, bar->slowFillName);
@@ -198,12 +201,29 @@ void BossBattleController::EndOpening() {
 }
 
 void BossBattleController::EndBossBattle() {
+  inBattle = false;
   hsm.ChangeState(normalCameraSize ? "CameraZoomInState" : "IdleState");
   if (const auto follow = presentation::CameraFollowController::Existing()) follow->KeepInView(nullptr);
   SetEnableBossHp(false);
   if (const auto audio = presentation::GameAudioManager::Instance()) {
     audio->FadeBgm(kMusicFadeSeconds, normalBgm.empty() ? interruptedBgm : normalBgm);
   }
+}
+
+void BossBattleController::AbandonBossBattle() {
+  inBattle = false;
+  // An opening that was cut short gives the controls back, which it had taken.
+  if (hsm.CurrentStateName() != "IdleState") SetPlayerInCharge(true);
+  // Ends a shot of the opening at once, and with it the name card.
+  hsm.ForceChangeState("IdleState");
+  if (const auto follow = presentation::CameraFollowController::Existing()) follow->KeepInView(nullptr);
+  if (const std::optional<float> size = std::exchange(normalCameraSize, std::nullopt)) {
+    mainCamera->SetOrthographicSize(*size);
+  }
+  SetEnableBossHp(false);
+  // The next floor starts its own music, unless it was stored: then the boss's must not go on.
+  const auto audio = presentation::GameAudioManager::Instance();
+  if (audio && audio->CurrentBgm() == bossRoomBgmName) audio->FadeBgm(kMusicFadeSeconds, interruptedBgm);
 }
 
 void BossBattleController::NotifyEnemyHpInfoChanged(const enemies::PluggableEnemy& enemy, float fill) {

@@ -81,6 +81,8 @@ class BossBattleController : public BindableBehaviour, public SceneSingleton<Bos
   void Fill(Bar& bar, float value);
   void Trail(Bar& bar);
   void EndOpening();
+  /// The boss is gone without a death, with its floor: the director is left as it was before the fight.
+  void AbandonBossBattle();
 
   Ref<SceneObject> cameraPivot;
   Ref<Camera> mainCamera;
@@ -96,6 +98,8 @@ class BossBattleController : public BindableBehaviour, public SceneSingleton<Bos
 
   HierarchicalStateMachine hsm{this};
   Ref<enemies::PluggableEnemy> currentEnemy;
+  /// From the boss's coming to its death.
+  bool inBattle = false;
   Bar hp{"HpFill", "SlowHpFill"};
   Bar tenacity{"TenacityFill", "SlowTenacityFill"};
   std::string bossItemID;

@@ -16,7 +16,8 @@ void InventoryCacheMessageEx::Clear() {
   fieldCurrentLevelID.clear();
 }
 
-int InventoryCacheMessageEx::CurrentCellCount(const GameDataSet& gameData) const {
+template <class Self, template <class, class> class Dictionary>
+int InventoryCacheFields<Self, Dictionary>::CurrentCellCount(const GameDataSet& gameData) const {
   int cells = FragmentItems().Count() + SkillItems().Count();
   for (const auto& [instanceID, stack] : PowerUpItems()) {
     const auto row = gameData.GetPowerUpData(stack->ItemID());
@@ -24,5 +25,9 @@ int InventoryCacheMessageEx::CurrentCellCount(const GameDataSet& gameData) const
   }
   return cells;
 }
+
+template int InventoryCacheFields<InventoryCacheMessageEx, OrderedMap>::CurrentCellCount(const GameDataSet&) const;
+template int InventoryCacheFields<InventoryCacheMessage, ObservableDictionary>::CurrentCellCount(
+    const GameDataSet&) const;
 
 }  // namespace data

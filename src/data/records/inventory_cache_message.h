@@ -10,6 +10,11 @@ class GameDataSet;
 /// The run bag: what the player carries in the current run, by instance id.
 template <class Self, template <class, class> class Dictionary>
 class InventoryCacheFields : public Record<Self> {
+ public:
+  /// Weapons take no cell, nor do the power-ups that are used on the spot. The server's form and its mirror count
+  /// alike.
+  int CurrentCellCount(const GameDataSet& gameData) const;
+
   MARKED_FIELD(0, int64_t, Soul);
   MARKED_FIELD(1, int64_t, Gold);
   MARKED_FIELD(2, int, BoughtCount);
@@ -26,8 +31,6 @@ class InventoryCacheMessageEx : public InventoryCacheFields<InventoryCacheMessag
  public:
   /// Empties the bag and keeps the purse. The level id goes unmarked, so the client keeps it until the next run.
   void Clear();
-  /// Weapons take no cell, nor do the power-ups that are used on the spot.
-  int CurrentCellCount(const GameDataSet& gameData) const;
 };
 
 /// The client's form, which screens can watch.

@@ -42,6 +42,13 @@ std::optional<std::string> Content::Read(std::string_view file) {
   return path ? Files::Read(*path) : std::nullopt;
 }
 
+std::optional<std::string> Content::ReadStart(std::string_view file, size_t bytes) {
+  const auto& mounted = ContentFiles::Instance().mounted;
+  if (const auto found = mounted.find(file); found != mounted.end()) return found->second.substr(0, bytes);
+  const std::optional<std::string> path = Locate(file);
+  return path ? Files::ReadStart(*path, bytes) : std::nullopt;
+}
+
 std::shared_ptr<const Json> Content::ReadJson(std::string_view file) {
   auto& parsed = ContentFiles::Instance().parsed;
   if (const auto found = parsed.find(file); found != parsed.end()) return found->second;

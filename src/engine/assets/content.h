@@ -17,6 +17,8 @@ namespace Content {
 bool Exists(std::string_view file);
 /// Nothing when the file is missing.
 std::optional<std::string> Read(std::string_view file);
+/// The first `bytes` of a file, for a header that tells whether the rest is worth reading.
+std::optional<std::string> ReadStart(std::string_view file, size_t bytes);
 /// Parsed once. Null when the file is missing, or malformed, which is logged.
 std::shared_ptr<const Json> ReadJson(std::string_view file);
 /// The files at any depth below `folder` that end in `ending`, as sorted resource paths: without folder or ending.

@@ -16,9 +16,10 @@ std::shared_ptr<Asset> AudioClip::Open(const std::string& path) {
   return Content::Exists(clip->file) ? clip : nullptr;
 }
 
+// The header alone: a piece of music is read whole only when it is to be played.
 float AudioClip::Length() {
-  if (length == 0) Read();
-  return length;
+  if (!length) length = Wave::DeclaredSeconds(Content::ReadStart(file, Wave::kHeaderBytes).value_or(""));
+  return *length;
 }
 
 std::shared_ptr<SoundBuffer> AudioClip::Buffer() {
@@ -35,7 +36,7 @@ std::shared_ptr<SoundBuffer> AudioClip::Read() {
   const std::shared_ptr<Mixer> mixer = Mixer::Current();
   const auto fresh = mixer ? std::make_shared<SoundBuffer>(mixer, wave) : nullptr;
   buffer = fresh;
-  if (length <= kLongestKeptSeconds) keptBuffer = fresh;
+  if (*length <= kLongestKeptSeconds) keptBuffer = fresh;
   return fresh;
 }
 

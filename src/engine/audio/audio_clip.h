@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "engine/assets/asset.h"
 
@@ -23,7 +24,8 @@ class AudioClip : public Asset {
   std::shared_ptr<SoundBuffer> Read();
 
   std::string file;
-  float length = 0;
+  /// Known once the header or the whole file has been read.
+  std::optional<float> length;
   std::weak_ptr<SoundBuffer> buffer;
   /// A short clip stays ready between its plays; music gives its memory back.
   std::shared_ptr<SoundBuffer> keptBuffer;

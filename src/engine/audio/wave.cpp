@@ -35,7 +35,7 @@ struct WaveHeader {
   char dataTag[4] = {'d', 'a', 't', 'a'};
   uint32_t dataSize = 0;
 };
-static_assert(sizeof(WaveHeader) == 44);
+static_assert(sizeof(WaveHeader) == Wave::kHeaderBytes);
 
 }  // namespace
 
@@ -55,6 +55,17 @@ Wave::InPlace Wave::Read(std::string_view file) {
     throw std::runtime_error("the sound is no whole 16-bit WAV file");
   }
   return wave;
+}
+
+float Wave::DeclaredSeconds(std::string_view header) {
+  if (header.size() < sizeof(WaveHeader)) throw std::runtime_error("the sound has no header");
+  WaveHeader read;
+  std::memcpy(&read, header.data(), sizeof read);
+  const bool isPlain = read == WaveHeader::Of(static_cast<int>(read.rate), read.channels, read.dataSize);
+  if (!isPlain || read.rate == 0 || read.channels < 1 || read.channels > 2) {
+    throw std::runtime_error("the sound is no 16-bit WAV file");
+  }
+  return static_cast<float>(read.dataSize / sizeof(int16_t) / read.channels) / static_cast<float>(read.rate);
 }
 
 Wave Wave::Decode(std::string_view file) {

@@ -22,6 +22,10 @@ struct Wave {
 
   /// Reads the plain WAV layout that Encode writes, and throws on any other.
   static InPlace Read(std::string_view file);
+  /// How long the file lasts by its header, which is the first `kHeaderBytes` of it. Throws where they are no header
+  /// of that layout.
+  static float DeclaredSeconds(std::string_view header);
+  static constexpr size_t kHeaderBytes = 44;
   static Wave Decode(std::string_view file);
   std::string Encode() const;
   float Seconds() const { return static_cast<float>(samples.size() / channels) / static_cast<float>(rate); }

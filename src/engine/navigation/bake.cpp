@@ -30,6 +30,8 @@ using Outline = std::vector<Vec3>;
 
 /// What lies on one square of the floor.
 struct Tile {
+  bool operator==(const Tile&) const = default;
+
   std::vector<Outline> ground;
   std::vector<Outline> obstacles;
 };
@@ -48,6 +50,32 @@ Outline OutlineOf(const Volume& volume) {
   }
   return outline;
 }
+
+bool SameLinks(std::span<const OffMeshLink> a, std::span<const OffMeshLink> b) {
+  return std::ranges::equal(
+      a, b, [](const OffMeshLink& x, const OffMeshLink& y) { return x.start == y.start && x.end == y.end; });
+}
+
+}  // namespace
+
+/// A square is built from its own contents, the links and the agent's size alone: where all of them are as they were,
+/// the square's Detour data is copied instead of being built again. So a stall set up in one room costs the squares
+/// under it, and not the floor.
+struct BakedTile {
+  Tile contents;
+  /// Empty where the square holds no polygon.
+  std::vector<unsigned char> data;
+};
+struct BakedTiles {
+  float agentRadius = 0;
+  float agentHeight = 0;
+  std::vector<OffMeshLink> links;
+  std::map<TileIndex, BakedTile> tiles;
+  /// How many of them this bake built itself.
+  int built = 0;
+};
+
+namespace {
 
 /// Bakes square by square, so that the emptiness between rooms costs nothing.
 class Baker {
@@ -74,18 +102,25 @@ class Baker {
     }
   }
 
-  void Fill(dtNavMesh& mesh, std::span<const OffMeshLink> links) {
+  /// Reuses the squares of `previous` that are unchanged; what was built goes to `baked`.
+  void Fill(dtNavMesh& mesh, std::span<const OffMeshLink> links, const BakedTiles* previous, BakedTiles& baked) {
     const dtNavMeshParams layout{.tileWidth = kTileSize,
                                  .tileHeight = kTileSize,
                                  .maxTiles = std::max(int(tiles.size()), 1),
                                  .maxPolys = kMaxTilePolygons};
     Require(dtStatusSucceed(mesh.init(&layout)));
-    for (const auto& [index, tile] : tiles) {
-      rcCompactHeightfield cells;
-      FindWalkableCells(index, tile, cells);
-      rcPolyMesh polygons;
-      TracePolygons(cells, polygons);
-      if (polygons.npolys > 0) AddTile(mesh, index, polygons, links);
+    const bool comparable = previous && previous->agentRadius == agentRadius && previous->agentHeight == agentHeight &&
+                            SameLinks(previous->links, links);
+    baked = {
+        .agentRadius = agentRadius, .agentHeight = agentHeight, .links = {links.begin(), links.end()}, .tiles = {}};
+    for (auto& [index, tile] : tiles) {
+      const auto old = comparable ? previous->tiles.find(index) : std::map<TileIndex, BakedTile>::const_iterator{};
+      const bool unchanged = comparable && old != previous->tiles.end() && old->second.contents == tile;
+      BakedTile& square = baked.tiles[index];
+      square.data = unchanged ? old->second.data : Build(index, tile, links);
+      baked.built += unchanged ? 0 : 1;
+      square.contents = std::move(tile);
+      if (!square.data.empty()) AddTile(mesh, square.data);
     }
   }
 
@@ -133,8 +168,27 @@ class Baker {
     if (contours.nconts > 0) Require(rcBuildPolyMesh(&context, contours, DT_VERTS_PER_POLYGON, polygons));
   }
 
+  /// The square's Detour data, empty where it has no floor.
+  std::vector<unsigned char> Build(TileIndex index, const Tile& tile, std::span<const OffMeshLink> links) {
+    rcCompactHeightfield cells;
+    FindWalkableCells(index, tile, cells);
+    rcPolyMesh polygons;
+    TracePolygons(cells, polygons);
+    return polygons.npolys > 0 ? TileData(index, polygons, links) : std::vector<unsigned char>{};
+  }
+
+  /// The mesh frees its copy of the data, and writes the links between squares into it.
+  static void AddTile(dtNavMesh& mesh, const std::vector<unsigned char>& data) {
+    auto* const copy = static_cast<unsigned char*>(dtAlloc(data.size(), DT_ALLOC_PERM));
+    std::ranges::copy(data, copy);
+    const dtStatus added = mesh.addTile(copy, int(data.size()), DT_TILE_FREE_DATA, 0, nullptr);
+    if (dtStatusFailed(added)) dtFree(copy);
+    Require(dtStatusSucceed(added));
+  }
+
   /// Every tile is offered all links, and keeps those that start on it.
-  void AddTile(dtNavMesh& mesh, TileIndex index, const rcPolyMesh& polygons, std::span<const OffMeshLink> links) const {
+  std::vector<unsigned char> TileData(TileIndex index, const rcPolyMesh& polygons,
+                                      std::span<const OffMeshLink> links) const {
     std::vector<Vec3> linkEnds;
     for (const OffMeshLink& link : links) linkEnds.insert(linkEnds.end(), {Flat(link.start), Flat(link.end)});
     const std::vector<float> linkRadii(links.size(), kLinkSnapDistance);
@@ -168,7 +222,9 @@ class Baker {
     unsigned char* data = nullptr;
     int size = 0;
     Require(dtCreateNavMeshData(&params, &data, &size));
-    Require(dtStatusSucceed(mesh.addTile(data, size, DT_TILE_FREE_DATA, 0, nullptr)));
+    std::vector<unsigned char> kept(data, data + size);
+    dtFree(data);
+    return kept;
   }
 
   float agentRadius;
@@ -182,11 +238,16 @@ class Baker {
 }  // namespace
 
 void DetourMesh::Bake(std::span<const Volume> solids, std::span<const OffMeshLink> links, float agentRadius,
-                      float agentHeight) {
+                      float agentHeight, const DetourMesh* previous) {
   Baker baker(agentRadius, agentHeight);
   for (const Volume& solid : solids) baker.AddGround(solid);
   for (const Volume& solid : solids) baker.AddObstacle(solid);
-  baker.Fill(mesh, links);
+  auto squares = std::make_shared<BakedTiles>();
+  baker.Fill(mesh, links, previous ? previous->baked.get() : nullptr, *squares);
+  baked = std::move(squares);
 }
+
+int NavMesh::TileCount() const { return static_cast<int>(detour->baked->tiles.size()); }
+int NavMesh::BuiltTileCount() const { return detour->baked->built; }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -11,6 +12,8 @@
 
 // For this folder's source files only: it brings in Detour.
 namespace engine {
+
+struct BakedTiles;
 
 /// The Detour objects behind a `NavMesh`.
 struct DetourMesh {
@@ -23,8 +26,9 @@ struct DetourMesh {
     Vec3 point{};
   };
 
-  /// Fills `mesh`.
-  void Bake(std::span<const Volume> solids, std::span<const OffMeshLink> links, float agentRadius, float agentHeight);
+  /// Fills `mesh`, and takes over the squares of `previous` whose contents are the same.
+  void Bake(std::span<const Volume> solids, std::span<const OffMeshLink> links, float agentRadius, float agentHeight,
+            const DetourMesh* previous);
   std::optional<Place> Nearest(Vec3 point, float maxDistance) const;
   /// Ends as near to the goal as one can get.
   std::vector<dtPolyRef> FindPath(const Place& start, const Place& goal) const;
@@ -32,6 +36,8 @@ struct DetourMesh {
   dtNavMesh mesh;
   dtNavMeshQuery query;
   dtQueryFilter filter;
+  /// What each square was built from and what it became, for the next bake of the same floor.
+  std::shared_ptr<const BakedTiles> baked;
 };
 
 }  // namespace engine

@@ -26,9 +26,9 @@ std::vector<dtPolyRef> DetourMesh::FindPath(const Place& start, const Place& goa
 }
 
 NavMesh::NavMesh(std::span<const Volume> solids, std::span<const OffMeshLink> links, float agentRadius,
-                 float agentHeight)
+                 float agentHeight, const NavMesh* previous)
     : detour(std::make_unique<DetourMesh>()) {
-  detour->Bake(solids, links, agentRadius, agentHeight);
+  detour->Bake(solids, links, agentRadius, agentHeight, previous ? previous->detour.get() : nullptr);
   detour->query.init(&detour->mesh, kMaxSearchNodes);
 }
 

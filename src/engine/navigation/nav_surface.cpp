@@ -39,7 +39,7 @@ void NavSurface::Bake() {
   for (const Ref<NavLink>& link : Scenes::FindComponents<NavLink>()) {
     if (link->Enabled()) links.push_back(link->WorldEnds());
   }
-  mesh = std::make_shared<NavMesh>(solids, links, agentRadius, agentHeight);
+  mesh = std::make_shared<NavMesh>(solids, links, agentRadius, agentHeight, mesh.get());
   NavWorld::Instance().SetSurface(*this);
 }
 

@@ -56,6 +56,20 @@ class OpenFile {
     return true;
   }
 
+  /// Up to `bytes`, fewer only at the file's end.
+  bool ReadSome(std::string& contents, size_t bytes) const {
+    contents.resize(bytes);
+    size_t filled = 0;
+    while (filled < bytes) {
+      const ssize_t count = read(descriptor, contents.data() + filled, bytes - filled);
+      if (count == 0) break;
+      if (count > 0) filled += count;
+      if (count < 0 && errno != EINTR) return false;
+    }
+    contents.resize(filled);
+    return true;
+  }
+
   bool WriteAll(std::string_view contents) const {
     while (!contents.empty()) {
       const ssize_t count = write(descriptor, contents.data(), contents.size());
@@ -104,6 +118,15 @@ std::optional<std::string> Read(const std::string& path) {
   std::string contents;
   if (!file.IsOpen() || !file.ReadAll(contents)) Fail("read", path);
   return contents;
+}
+
+std::optional<std::string> ReadStart(const std::string& path, size_t bytes) {
+  const OpenFile file(path, O_RDONLY);
+  if (!file.IsOpen() && (errno == ENOENT || errno == ENOTDIR)) return std::nullopt;
+  if (!file.IsOpen()) Fail("read", path);
+  std::string start;
+  if (!file.ReadSome(start, bytes)) Fail("read", path);
+  return start;
 }
 
 void WriteAtomically(const std::string& path, std::string_view contents) {

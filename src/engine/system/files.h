@@ -21,6 +21,8 @@ bool Exists(const std::string& path);
 bool IsDirectory(const std::string& path);
 /// Nothing when there is no such file.
 std::optional<std::string> Read(const std::string& path);
+/// The first `bytes` of a file, or all of a shorter one; nothing when there is no such file.
+std::optional<std::string> ReadStart(const std::string& path, size_t bytes);
 /// A crash at any instant leaves the old file or the new one, whole.
 void WriteAtomically(const std::string& path, std::string_view contents);
 void Rename(const std::string& from, const std::string& to);

@@ -7,6 +7,7 @@
 #include "player/attributes/base_attribute.h"
 #include "player/player_controller.h"
 #include "player/targeting/combo_controllers.h"
+#include "presentation/camera/camera_effect_controller.h"
 #include "presentation/screen/stand_still_controller.h"
 
 namespace player {
@@ -15,6 +16,13 @@ using namespace data::AttributeType;
 using combat::AdditionalEffect;
 using combat::DamageArgs;
 namespace Condition = combat::CharacteristicCondition;
+
+namespace {
+
+constexpr std::string_view kKillShake = "TinyShake";
+constexpr std::string_view kFinisherKillShake = "SmallShake";
+
+}  // namespace
 
 PlayerStrikes::PlayerStrikes(PlayerController& owner) : owner(owner) {}
 
@@ -66,7 +74,7 @@ void PlayerStrikes::Modify(DamageArgs& args, std::string_view condition) const {
   args = *shared;
 }
 
-bool PlayerStrikes::OnTargetAttacked(SceneObject& target, const combat::SharedDamage& args) const {
+bool PlayerStrikes::OnTargetAttacked(SceneObject& target, const combat::SharedDamage& args) {
   const Ref<combat::IEnemy> enemy = target.GetComponent<combat::IEnemy>();
   const bool killed = enemy && enemy->IsDead();
   if (enemy) owner->ApplyCharacteristics(killed ? Condition::KillEnemy : Condition::WeaponAttack, args);
@@ -75,9 +83,23 @@ bool PlayerStrikes::OnTargetAttacked(SceneObject& target, const combat::SharedDa
   owner->comboController->AddComboNumber();
   if (const auto runes = combat::RuneContainer::Existing())
     runes->TakeRuneEffect(data::RuneEffect::FireBracelet, *args);
+  if (!MarkKill(target, *args)) StandStill(target);
+  return killed;
+}
+
+void PlayerStrikes::StandStill(SceneObject& target) const {
   const auto solid = target.GetComponent<presentation::IStandStillTarget>();
   if (solid && solid->StandStillTime() > 0) owner->standStillController->StartStandStill(solid->StandStillTime());
-  return killed;
+}
+
+// A finisher carries the dead-shake mark, so that its kill rattles the screen harder than a plain one.
+bool PlayerStrikes::MarkKill(SceneObject& target, const DamageArgs& args) {
+  const Ref<combat::IEnemy> enemy = target.GetComponent<combat::IEnemy>();
+  if (!enemy || !enemy->IsDead() || enemy == markedKill) return false;
+  markedKill = enemy;
+  owner->standStillController->StartKillStandStill();
+  presentation::PlayCameraEffect(args.Has(AdditionalEffect::DeadShakeEffect) ? kFinisherKillShake : kKillShake);
+  return true;
 }
 
 }  // namespace player

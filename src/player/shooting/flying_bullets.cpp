@@ -1,9 +1,20 @@
 #include "player/shooting/flying_bullets.h"
 
 #include "foundation/sensors/physics_utility.h"
+#include "player/control/player_strikes.h"
+#include "player/player_controller.h"
 #include "presentation/audio/game_audio_manager.h"
 
 namespace player {
+namespace {
+
+/// A shot that slays is felt like a blow that does.
+void Strike(combat::IDamageable& receiver, const Collider& other, const combat::SharedDamage& hit) {
+  if (receiver.Damage(hit) == combat::DamageFeedback::Fail || !hit->sender) return;
+  if (const auto hero = hit->sender->GetComponent<PlayerController>()) hero->Strikes().MarkKill(other.Self(), *hit);
+}
+
+}  // namespace
 
 REGISTER_TYPE(FlyingBullet, PlayerBullet);
 REGISTER_TYPE(CharacterBullet, FlyingBullet);
@@ -64,7 +75,7 @@ void CharacterBullet::OnTriggerEnter(Collider& other) {
   if (const Ref<combat::IDamageable> receiver = combat::ReceiverOf(other)) {
     const combat::SharedDamage hit = HitOn(other);
     DamageCalculateFunc(*hit);
-    receiver->Damage(hit);
+    Strike(*receiver, other, hit);
     if (RollPenetration()) return;
   }
   Kill();
@@ -91,7 +102,7 @@ void BoomBullet::OnTriggerEnter(Collider& other) {
   ShowHit(other, Self().Position());
   const Ref<combat::IDamageable> receiver = combat::ReceiverOf(other);
   if (receiver) {
-    receiver->Damage(HitOn(other));
+    Strike(*receiver, other, HitOn(other));
     if (RollPenetration()) return;
   }
   Explode(receiver);
@@ -107,7 +118,7 @@ void BoomBullet::Explode(const Ref<combat::IDamageable>& spared) {
     if (!receiver || receiver == spared) continue;
     const combat::SharedDamage hit = HitOn(*other);
     ShowHit(*other, hit->contactPosition);
-    receiver->Damage(hit);
+    Strike(*receiver, *other, hit);
   }
 }
 

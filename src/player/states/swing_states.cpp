@@ -235,7 +235,10 @@ class CriticalAttackState final : public SwingState {
     owner->hintController->SetEnableHint(0, false);
   }
 
-  void OnHit(SceneObject&, const combat::SharedDamage&) override {}
+  /// The released charge counts for nothing in the combo, but its kills are felt like any other.
+  void OnHit(SceneObject& struck, const combat::SharedDamage& args) override {
+    owner->Strikes().MarkKill(struck, *args);
+  }
 
   void OnComboWindowOpened() override {
     owner->hintController->SetEnableHint(config.comboRange.y - config.comboRange.x, true);

@@ -14,13 +14,19 @@ void SetTimeFactor(float factor) {
 REGISTER_TYPE(StandStillController, Component);
 
 void StandStillController::Describe(Type<StandStillController>& type) {
-  type.Fields<&StandStillController::curve, &StandStillController::drivenByCurve, &StandStillController::idleTime>();
+  type.Fields<&StandStillController::curve, &StandStillController::drivenByCurve, &StandStillController::idleTime,
+              &StandStillController::killDuration>();
 }
 
 void StandStillController::StartStandStill(float duration) {
   if (isEffectActive || !idleTimer.IsEnd()) return;
   isEffectActive = true;
   timer = Timer(duration);
+}
+
+void StandStillController::StartKillStandStill() {
+  isEffectActive = true;
+  timer = Timer(killDuration);
 }
 
 void StandStillController::StopStandStill() {

@@ -23,6 +23,9 @@ class StandStillController : public Component {
   bool IsEffectActive() const { return isEffectActive; }
   /// Refused while one runs, and during the cool-down.
   void StartStandStill(float duration);
+  /// A killing blow stops time longer, and takes over from a hit-stop that runs or cools down, so that the last
+  /// hit of a combo is never the weakest.
+  void StartKillStandStill();
   void StopStandStill();
 
  private:
@@ -36,6 +39,8 @@ class StandStillController : public Component {
   bool drivenByCurve = true;
   /// The cool-down, in game time.
   float idleTime = 0.1f;
+  /// Real seconds.
+  float killDuration = 0.12f;
   Timer timer{1};
   Timer idleTimer;
   bool isEffectActive = false;

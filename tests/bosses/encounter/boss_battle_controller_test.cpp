@@ -2,6 +2,7 @@
 
 #include "engine/render/camera.h"
 #include "game_support/run_test.h"
+#include "player/input/game_input.h"
 #include "presentation/camera/camera_effect_controller.h"
 
 namespace bosses {
@@ -18,6 +19,16 @@ class BossBattleTest : public RunTest {
     camera = presentation::CameraEffectController::Instance()->MainCamera();
     sizeBefore = camera->OrthographicSize();
     GoTo("Boss");
+  }
+
+  /// The boss goes with its floor, not by a death: the director, which stays, is left at rest with nothing logged.
+  void LeaveTheFloorAndExpectTheFightOver() {
+    run->JumpToFloor(2, 1);
+    RunUntilPlaying();
+    Step(60);
+    EXPECT_FALSE(director->EnableBossHp());
+    EXPECT_FLOAT_EQ(camera->OrthographicSize(), sizeBefore);
+    EXPECT_TRUE(player::GameInput::Instance()->EnableInput());
   }
 
   Ref<BossBattleController> director;
@@ -50,6 +61,19 @@ TEST_F(BossBattleTest, ABossSlainAsItsOpeningEndsStaysDeadAndTheRoomOpens) {
   // The very frame in which the director hands the fight over.
   WinFight();
   EXPECT_EQ(run->CurrentRoom()->roomState, dungeon::RoomState::Normal);
+}
+
+TEST_F(BossBattleTest, AFloorLeftDuringTheOpeningEndsTheFightWithIt) {
+  MeetTheBoss();
+  ASSERT_TRUE(RunUntil([&] { return camera->OrthographicSize() > sizeBefore; }));
+  LeaveTheFloorAndExpectTheFightOver();
+}
+
+TEST_F(BossBattleTest, AFloorLeftDuringTheFightEndsItWithIt) {
+  MeetTheBoss();
+  ASSERT_TRUE(RunUntil([&] { return director->EnableBossHp(); }));
+  RunFor(1);
+  LeaveTheFloorAndExpectTheFightOver();
 }
 
 }  // namespace

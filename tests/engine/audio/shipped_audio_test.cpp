@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/assets/content.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/audio/wave.h"
 #include "support/engine_test.h"
 
@@ -52,6 +53,20 @@ TEST_F(ShippedAudioTest, EveryPieceOfMusicIsALongLoopWithoutGapOrSeam) {
     const int seam = std::abs(wave.samples.front() - wave.samples[wave.samples.size() - wave.channels]);
     EXPECT_LE(seam, LargestStep(wave, wave.samples.size() - ending, ending)) << name;
   }
+}
+
+// The length is what decides a loop and a seek, and comes from the header: a piece is read whole only to be played.
+TEST_F(ShippedAudioTest, AClipsLengthIsReadFromItsHeader) {
+  for (const std::string& name : Content::List("music")) {
+    EXPECT_FLOAT_EQ(Assets::Load<AudioClip>(name)->Length(), Baked(name).Seconds()) << name;
+  }
+  Wave stereo{.rate = 22050, .channels = 2, .samples = std::vector<int16_t>(22050 * 2 * 3)};
+  std::string file = stereo.Encode();
+  Content::Mount("audio/Cut.wav", file.substr(0, Wave::kHeaderBytes + 64));
+  EXPECT_FLOAT_EQ(Assets::Load<AudioClip>("Cut")->Length(), 3) << "the samples are not read";
+  file[22] = 5;
+  Content::Mount("audio/FiveChannels.wav", file);
+  EXPECT_THROW(Assets::Load<AudioClip>("FiveChannels")->Length(), std::runtime_error);
 }
 
 }  // namespace

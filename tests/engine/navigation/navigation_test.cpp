@@ -2,6 +2,7 @@
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
+#include "engine/navigation/nav_world.h"
 #include "engine/physics/character_controller.h"
 #include "support/engine_test.h"
 
@@ -90,10 +91,20 @@ TEST_F(NavigationTest, ACarvingObstacleIsCutOutOfTheMeshWhileItStands) {
   EXPECT_FALSE(Navigation::NearestPoint({-6, 0, 2}, 1)) << "under the stall";
   EXPECT_TRUE(Navigation::NearestPoint({-6, 0, 4}, 0.1f)) << "beside it";
   EXPECT_TRUE(Navigation::HasPath(kWestRoom, kEastRoom));
+  // Only the squares under the stall are built again: a whole floor's bake would be a visible hitch.
+  const auto rebuilt = [] { return NavWorld::Instance().Mesh()->BuiltTileCount(); };
+  const int squares = NavWorld::Instance().Mesh()->TileCount();
+  EXPECT_GE(squares, 8);
+  EXPECT_GE(rebuilt(), 1);
+  EXPECT_LE(rebuilt(), 4);
 
   stall->SetActive(false);
   Step();
   EXPECT_TRUE(Navigation::NearestPoint({-6, 0, 2}, 0.1f));
+  EXPECT_LE(rebuilt(), 4);
+  surface->Bake();
+  EXPECT_EQ(rebuilt(), 0) << "nothing changed";
+  EXPECT_EQ(NavWorld::Instance().Mesh()->TileCount(), squares);
   stall->SetActive(true);
   Destroy(stall);
   Step();

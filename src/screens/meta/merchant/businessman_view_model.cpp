@@ -4,6 +4,7 @@
 #include "client/session/network_hold_manager.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/in_game_cache_manager.h"
+#include "data/mirrors/player_character.h"
 #include "data/models/gear/equipment_item_model.h"
 #include "dungeon/drops/drop_utility.h"
 #include "engine/core/random.h"
@@ -11,6 +12,7 @@
 #include "screens/meta/rewards/video_offer.h"
 #include "screens/run/character/in_game_character_view_model.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
+#include "server/rules/items/inventory_utility.h"
 #include "server/rules/merchant_price.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
@@ -57,7 +59,8 @@ void BusinessmanViewModel::Describe(Type<BusinessmanViewModel>& type) {
   type.Fields<&T::buyAudioName>();
   type.Getters<&T::Name, &T::IconName, &T::Description, &T::Price, &T::CanAfford, &T::CurrencyIcon, &T::FreeItem,
                &T::FreeAdModel, &T::Level, &T::GradeIconName, &T::ShortDescription, &T::IsSuit, &T::SuitName,
-               &T::SuitDesc, &T::AttributeList, &T::AffixCharacteristicList, &T::IsCurrentEnough, &T::IsEquipment>();
+               &T::SuitDesc, &T::AttributeList, &T::AffixCharacteristicList, &T::IsCurrentEnough, &T::IsEquipment,
+               &T::BagIsFull>();
 }
 
 int BusinessmanViewModel::PriceOf(const BusinessmanItemModel& goods) {
@@ -68,12 +71,23 @@ bool BusinessmanViewModel::CanAffordGoods(const BusinessmanItemModel& goods) {
   return data::InGameCacheManager::CheckCanAffordCurrency(goods.NestData().Currency, PriceOf(goods));
 }
 
+bool BusinessmanViewModel::BagIsFull() const {
+  const data::ItemReferenceData& item = selectItem->NestData().ItemRef;
+  const auto& bag = *data::InGameCacheManager::Instance().CacheMessage();
+  return !server::InventoryUtility::HasRoomFor(bag, data::PlayerCharacter::Instance().InventoryCellCount(),
+                                               data::GameDataSet::Instance(), item.ItemType(), item.ItemID(), 1);
+}
+
 void BusinessmanViewModel::OnStart() {
   using T = BusinessmanViewModel;
   freeAdModel.ReplaceSource(data::BagManager::Instance().GetAdvertisementItemModel(data::AdCategory::Businessman));
-  freeAdModel.SourceModel()->SetClaimCommand(MakeCommand(this, [this] {
-    ClaimVideoOffer(*freeAdModel.SourceModel(), {this, &T::TakeForFree});
-  }));
+  // A video watched for a ware that the bag cannot take would be watched for nothing.
+  freeAdModel.SourceModel()->SetClaimCommand(MakeCommand(
+      this,
+      [this] {
+        ClaimVideoOffer(*freeAdModel.SourceModel(), {this, &T::TakeForFree});
+      },
+      [this] { return !BagIsFull(); }));
   client::ClientService::Instance().ReplyBuyBusinessmanItemEvent.Add(this, &T::OnReplyBuyItem);
 }
 

@@ -29,6 +29,8 @@ class BusinessmanViewModel : public BindableBehaviour, public SceneSingleton<Bus
   std::string Description() const { return selectItem->Description(); }
   int Price() const { return PriceOf(*selectItem); }
   bool CanAfford() const { return CanAffordGoods(*selectItem); }
+  /// The run's bag has no room for the selected ware, which the box says instead of offering it.
+  bool BagIsFull() const;
   bool IsCurrentEnough() const { return CanAfford(); }
   /// The selected ware is a piece of equipment, which shows its set.
   bool IsEquipment() const { return bool(Equipment()); }
@@ -59,7 +61,9 @@ class BusinessmanViewModel : public BindableBehaviour, public SceneSingleton<Bus
   std::shared_ptr<data::EquipmentItemModel> Equipment() const;
   const char* BoxName() const;
 
-  bool CanBuy() const { return !selectItem->ItemID().empty() && !selectItem->IsBuyComplete() && CanAfford(); }
+  bool CanBuy() const {
+    return !selectItem->ItemID().empty() && !selectItem->IsBuyComplete() && CanAfford() && !BagIsFull();
+  }
   void BuyShopItem() { SendPurchase(false); }
   void TakeForFree() { SendPurchase(true); }
   void SendPurchase(bool free);

@@ -10,15 +10,13 @@ namespace {
 using enum InventoryResult;
 using InventoryUtility::PutStackableItem;
 
-template <class T>
-bool FitsInBag(const OfflineGame& game, TextArg itemID, int number, const RecordMap<int, T>& stacks) {
-  return InventoryUtility::CheckCanAddStackableItem(itemID, number, stacks, game.runBag->CurrentCellCount(Tables()),
-                                                    game.player->InventoryCellCount());
+bool HasRoomFor(const OfflineGame& game, ItemType type, TextArg itemID, int number) {
+  return InventoryUtility::HasRoomFor(*game.runBag, game.player->InventoryCellCount(), Tables(), type, itemID, number);
 }
 
 InventoryResult PickUpFragments(OfflineGame& game, const FragmentItemData& row, int number) {
   auto& stacks = game.runBag->FragmentItems();
-  if (!row.SaveToBag && !FitsInBag(game, row.ItemID, number, stacks)) return ReachItemMaxCount;
+  if (!HasRoomFor(game, ItemType::Fragment, row.ItemID, number)) return ReachItemMaxCount;
   return DrawingKeys([&] {
     PutStackableItem(row.ItemID, number, stacks);
     game.state->AddHandbookItem(row.ItemID, 0);
@@ -28,7 +26,7 @@ InventoryResult PickUpFragments(OfflineGame& game, const FragmentItemData& row, 
 
 InventoryResult PickUpSkillCards(OfflineGame& game, const SkillItemData& row, int number) {
   auto& stacks = game.runBag->SkillItems();
-  if (!FitsInBag(game, row.ItemID, number, stacks)) return ReachItemMaxCount;
+  if (!HasRoomFor(game, ItemType::Skill, row.ItemID, number)) return ReachItemMaxCount;
   return DrawingKeys([&] {
     PutStackableItem(row.ItemID, number, stacks, [&](SkillItem& stack) { stack.SetLevel(row.InitLevel); });
     rules::StatisticsHandbookItems(game, row.ItemID, row.ItemType, number);
@@ -80,7 +78,7 @@ InventoryResult DoGeneraterPowerUpItem(OfflineGame& game, TextArg itemID, int nu
   const bool isPotion = row->Type == PowerUpType::Hp || row->Type == PowerUpType::Energy;
   if (!inGamePlay || (isPotion && !row->PutInBag)) return Success;
   auto& stacks = game.runBag->PowerUpItems();
-  if (isPotion && !FitsInBag(game, itemID, number, stacks)) return ReachItemMaxCount;
+  if (!HasRoomFor(game, ItemType::PowerUp, itemID, number)) return ReachItemMaxCount;
   return DrawingKeys([&] {
     PutStackableItem(itemID, number, stacks);
     game.Sync(Doc::RunBag);
