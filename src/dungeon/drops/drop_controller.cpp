@@ -91,12 +91,14 @@ void DropController::DropItems() const {
 }
 
 std::vector<Vec3> DropController::GeneratePosition(int maxCount) const {
+  const Vec3 source = Self().Position();
   std::vector<Vec3> places;
   for (int x = -kSpread; x < kSpread; ++x) {
     for (int z = -kSpread; z < kSpread; ++z) {
-      const Vec3 jitter{Random::Range(-kJitter, kJitter), Random::Range(-kJitter, kJitter), 0};
-      const std::optional<Vec3> place = Navigation::NearestPoint(Self().Position() + Vec3(x, 0, z) + jitter, 1);
-      if (!place) continue;
+      const Vec3 jitter{Random::Range(-kJitter, kJitter), 0, Random::Range(-kJitter, kJitter)};
+      const std::optional<Vec3> place = Navigation::NearestPoint(source + Vec3(x, 0, z) + jitter, 1);
+      // The nearest floor may lie across a pit or a wall, in a nook that the hero cannot get into.
+      if (!place || !Navigation::HasPath(source, *place)) continue;
       places.push_back(*place);
       if (std::ssize(places) >= maxCount) break;
     }
