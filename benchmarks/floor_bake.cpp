@@ -65,5 +65,22 @@ void floor_rebake(benchmark::State& state) {
 }
 BENCHMARK(floor_rebake)->Unit(benchmark::kMillisecond);
 
+/// A question about a landing place a few metres off, on the floor above: the first argument says whether the place
+/// is walled off. A refused one costs most, for the search goes over all the floor that is joined to the start.
+void path_nearby(benchmark::State& state) {
+  const bool walledOff = state.range(0);
+  std::vector<Volume> solids = FloorSolids();
+  const Vec3 start = RoomCenter(0), nook = start + Vec3(-3, 0, -3);
+  for (const int side : {-1, 1}) {
+    solids.push_back(Volume::Box(nook + Vec3(side * 2, 1.2f, 0), {0.25f, 1.2f, 2.25f}));
+    solids.push_back(Volume::Box(nook + Vec3(0, 1.2f, side * 2), {2.25f, 1.2f, 0.25f}));
+  }
+  const NavMesh mesh(solids, {}, 0.5f, 2);
+  const Vec3 goal = walledOff ? nook : start + Vec3(3, 0, -3);
+  if (mesh.HasPath(start, goal) == walledOff) return state.SkipWithError("The nook is not as it should be");
+  for (auto _ : state) benchmark::DoNotOptimize(mesh.HasPath(start, goal));
+}
+BENCHMARK(path_nearby)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 }  // namespace engine
