@@ -68,7 +68,9 @@ TEST_F(DropControllerTest, LootLandsOnlyWhereTheSourceCanBeWalkedFrom) {
 }
 
 TEST_F(DropControllerTest, LootWithNoFloorNearbyLandsWhereItsSourceIs) {
-  for (const Vec3 place : DropFrom(kOverTheVoid)) EXPECT_LT(glm::length(Flat(place - kOverTheVoid)), 0.25f);
+  const std::vector<Vec3> places = DropFrom(kOverTheVoid);
+  EXPECT_EQ(places.size(), kDrops);
+  for (const Vec3 place : places) EXPECT_LT(glm::length(Flat(place - kOverTheVoid)), 0.25f);
 }
 
 }  // namespace
