@@ -102,6 +102,7 @@ TEST_F(TutorialManagerTest, AStepWhoseTargetIsMissingShowsNothingAndWaits) {
 }
 
 TEST_F(TutorialManagerTest, TheNoteOnScreenFollowsAChangeOfLanguage) {
+  Step();
   manager.AchiveStage(GuideStageType::DungeonTutorialRoom);
   manager.AchiveStep(GuideStepType::Dungeon_Button_Move);
   ASSERT_EQ(manager.TuTorialText(), Localize("Tutorial.Move"));
