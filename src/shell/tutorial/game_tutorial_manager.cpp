@@ -40,6 +40,11 @@ void GameTutorialManager::OnWake() { Scenes::KeepAcrossLoads(Self()); }
 
 void GameTutorialManager::OnStart() {
   client::ClientService::Instance().ReplySetTriggerTutorialStateEvent.Add(this, &GameTutorialManager::OnSaveReply);
+  Localization::Instance().LanguageChanged.Add(this, &GameTutorialManager::RefreshText);
+}
+
+void GameTutorialManager::RefreshText() {
+  SetProperty(tutorialText, tutorialTextKey.empty() ? std::string() : Localize(tutorialTextKey), "TuTorialText");
 }
 
 // Late, so that the pointer follows the camera without lag.
@@ -135,7 +140,8 @@ bool GameTutorialManager::Present(const TutorialGuideStep& step) {
 }
 
 void GameTutorialManager::ShowText(const TutorialGuideStep& step) {
-  SetProperty(tutorialText, step.textDesc.empty() ? std::string() : Localize(step.textDesc), "TuTorialText");
+  tutorialTextKey = step.textDesc;
+  RefreshText();
   overlay.ShowText(step);
 }
 

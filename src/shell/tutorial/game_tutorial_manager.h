@@ -61,6 +61,7 @@ class GameTutorialManager : public BindableBehaviour, public SceneSingleton<Game
   void OnStart() override;
   void OnLateFrame() override;
   void OnSaveReply(server::TutorialResult result, uint32_t word);
+  void RefreshText();
 
   void Next() { ContinueStep(); }
   bool BringToHead(GuideStepType type);
@@ -90,6 +91,8 @@ class GameTutorialManager : public BindableBehaviour, public SceneSingleton<Game
   /// The head step points at a 3D object that has yet to register: one made as the player arrives comes a frame late.
   bool awaitsModel = false;
   std::string tutorialText;
+  /// The key of tutorialText, so that a change of language reaches the note on screen.
+  std::string tutorialTextKey;
   std::string imageTutorialName;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/tutorial/game_tutorial_manager.h"
 
+#include "data/texts/text_catalog.h"
 #include "game_support/game_test.h"
 #include "shell/localization/localization.h"
 
@@ -98,6 +99,21 @@ TEST_F(TutorialManagerTest, AStepWhoseTargetIsMissingShowsNothingAndWaits) {
   EXPECT_EQ(Head(), GuideStepType::Dungeon_Button_Attack);
   EXPECT_FALSE(note.Active());
   EXPECT_FALSE(root->Find("Lifted")->Active());
+}
+
+TEST_F(TutorialManagerTest, TheNoteOnScreenFollowsAChangeOfLanguage) {
+  Step();
+  manager.AchiveStage(GuideStageType::DungeonTutorialRoom);
+  manager.AchiveStep(GuideStepType::Dungeon_Button_Move);
+  ASSERT_EQ(manager.TuTorialText(), Localize("Tutorial.Move"));
+
+  Localization::Instance().SetLanguage(Language::CHS);
+  EXPECT_EQ(manager.TuTorialText(), data::TextCatalog::Instance().Get("Tutorial.Move", "CHS"));
+  manager.ContinueStep();
+  manager.AchiveStep(GuideStepType::Dungeon_Button_RollBack);
+  EXPECT_EQ(manager.TuTorialText(), Localize("Tutorial.Roll"));
+  Localization::Instance().SetLanguage(Language::ENU);
+  EXPECT_EQ(manager.TuTorialText(), data::TextCatalog::Instance().Get("Tutorial.Roll", "ENU"));
 }
 
 TEST_F(TutorialManagerTest, AButtonLiftedOutOfARowLeavesItsNeighboursInPlace) {

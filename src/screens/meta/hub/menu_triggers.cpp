@@ -22,6 +22,12 @@ void SetGameInput(bool enabled) {
   if (const auto input = GameInput::Existing()) input->SetEnableInput(enabled);
 }
 
+/// True while the menu lies beneath another one that was opened from it, such as the talents over the heroes.
+bool IsOnTheWayBack(const std::string& menuName) {
+  const auto screens = shell::ScreenManagerEx::Instance();
+  return screens && std::ranges::count(screens->GetStateMemento().stateList, menuName) > 0;
+}
+
 }  // namespace
 
 REGISTER_TYPE(BaseMenuTrigger, Component);
@@ -66,7 +72,8 @@ void BaseMenuTrigger::OnTriggerExit(Collider& other) {
   TriggerExit();
 }
 
-// What the zone shows while the avatar stands in it steps aside for its menu, and comes back when the menu closes.
+// What the zone shows while the avatar stands in it steps aside for its menu, and for those opened from it, and comes
+// back when the way back reaches the square.
 void BaseMenuTrigger::OnEnterMenu() {
   triggerLocked = true;
   SetGameInput(false);
@@ -76,7 +83,7 @@ void BaseMenuTrigger::OnEnterMenu() {
 void BaseMenuTrigger::OnExitMenu() {
   triggerLocked = false;
   SetGameInput(true);
-  if (enterTrigger) TriggerEnter();
+  if (enterTrigger && !IsOnTheWayBack(menuName)) TriggerEnter();
 }
 
 void MenuTrigger::Describe(Type<MenuTrigger>& type) {
