@@ -5,6 +5,8 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/character_controller.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "support/engine_test.h"
 
 namespace dungeon {
@@ -69,6 +71,25 @@ TEST_F(BuildDungeonTest, AGateStandsOnlyWhileItsDoorIsBarred) {
     door->SetBarrier(barred);
     RunFor(0.6f);
     EXPECT_EQ(door->Self().FindDescendant("Gate")->Position().y, barred ? 0 : -2);
+  }
+}
+
+// The camera looks north over a south door, where a gate as tall as the others would hide whoever fights behind it.
+TEST_F(BuildDungeonTest, ASouthGateShowsNoHigherThanTheLowWallsBesideIt) {
+  constexpr float kLowWall = 0.75f, kSeen = 0.3f;
+  const auto door = Instantiate(Templates::Load<DungeonDoorTrigger>("Dungeon/Door"));
+  door->direction = Direction::South;
+  const Ref<SceneObject> gate = door->Self().FindDescendant("Gate");
+  float height = 0;
+  for (const Vertex& vertex : gate->GetComponent<MeshRenderer>()->GetMesh()->Vertices()) {
+    height = std::max(height, vertex.position.y);
+  }
+  for (const bool barred : {true, false}) {
+    door->SetBarrier(barred);
+    RunFor(0.6f);
+    const float top = gate->Position().y + height;
+    EXPECT_LE(top, barred ? kLowWall : 0);
+    if (barred) EXPECT_GE(top, kSeen);
   }
 }
 
