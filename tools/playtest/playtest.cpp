@@ -2,7 +2,6 @@
 
 #include <sys/resource.h>
 
-#include <algorithm>
 #include <ctime>
 #include <filesystem>
 
@@ -25,12 +24,6 @@ int PeakMemoryMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   return static_cast<int>(usage.ru_maxrss / 1024);
-}
-
-double Percentile(std::vector<float> values, size_t percent) {
-  if (values.empty()) return 0;
-  std::ranges::sort(values);
-  return Round(values[(values.size() - 1) * percent / 100] * 1000) / 1000.0;
 }
 
 }  // namespace
@@ -62,7 +55,7 @@ void Playtest::Step(int frames) {
     if (game->QuitRequested()) throw Failure("the game has quit");
     const double start = CpuMilliseconds();
     game->RunFrame();
-    frameMilliseconds.push_back(static_cast<float>(CpuMilliseconds() - start));
+    frameTimes.Add(CpuMilliseconds() - start);
     lastScene = Scenes::Main().Name();
   }
 }
@@ -96,11 +89,11 @@ void Playtest::SaveScreenshot(const std::string& path) {
 
 Json Playtest::Summary() const {
   Json summary = Json::Members{{"scene", lastScene},
-                               {"frames", frameMilliseconds.size()},
+                               {"frames", frameTimes.Count()},
                                {"errors", Log::ErrorCount()},
-                               {"frame_ms_p50", Percentile(frameMilliseconds, 50)},
-                               {"frame_ms_p99", Percentile(frameMilliseconds, 99)},
-                               {"frame_ms_max", Percentile(frameMilliseconds, 100)},
+                               {"frame_ms_p50", frameTimes.Percentile(50)},
+                               {"frame_ms_p99", frameTimes.Percentile(99)},
+                               {"frame_ms_max", frameTimes.Percentile(100)},
                                {"peak_rss_mb", PeakMemoryMegabytes()}};
   if (lastShot) {
     summary.Set("draw_calls", lastShot->drawCalls);

@@ -11,6 +11,7 @@
 #include "engine/core/json.h"
 #include "engine/render/drawing.h"
 #include "engine/system/headless_host.h"
+#include "frame_times.h"
 
 namespace engine {
 class Engine;
@@ -69,7 +70,7 @@ class Playtest {
   std::unique_ptr<Engine> game;
   float timeout = 60;
   std::string lastScene;
-  std::vector<float> frameMilliseconds;
+  FrameTimes frameTimes;
   std::optional<DrawStatistics> lastShot;
   Json reported = Json::Members{};
   std::map<std::string, std::string> notes;

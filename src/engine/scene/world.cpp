@@ -6,6 +6,7 @@
 #include "engine/assets/content.h"
 #include "engine/core/clock.h"
 #include "engine/scene/tree_builder.h"
+#include "engine/system/memory.h"
 
 namespace engine {
 
@@ -283,6 +284,8 @@ void World::LoadNow(const std::string& name, LoadMode mode) {
   root.activeInHierarchy = false;
   root.RefreshActivity();
   loaded.Raise(scene, mode);
+  // What the last main scene held is free now, and the new one has taken what it needs at once.
+  if (mode == LoadMode::Single) ReturnFreeMemory();
 }
 
 void World::ReplaceMainScene(std::string name) {
