@@ -174,6 +174,27 @@ Ref<screens::GoodsItem> WareToBuy(Vec3 from, const std::unordered_set<Ref<SceneO
   return nearest;
 }
 
+bool IsOpened(const SceneObject& chest) {
+  const Ref<dungeon::TreasureBox> box = chest.GetComponent<dungeon::TreasureBox>();
+  return !box || box->IsOpened();
+}
+
+/// Whether a player could open it now: it is out of the floor and free, and a locked one waits for its key.
+bool CanOpen(const Ref<dungeon::TreasureBox>& chest) {
+  if (chest->IsOpened() || chest->ignoreCollect || !chest->Self().IsActiveInHierarchy()) return false;
+  const Ref<dungeon::LockedTreasureBox> locked = chest.As<dungeon::LockedTreasureBox>();
+  return !locked || locked->HoldsKey();
+}
+
+/// The nearest chest that can be opened, of those not given up on.
+Ref<SceneObject> ChestToOpen(Vec3 from, const std::unordered_set<Ref<SceneObject>>& passedOver) {
+  std::vector<Ref<SceneObject>> chests;
+  for (const Ref<dungeon::TreasureBox>& chest : Scenes::FindComponents<dungeon::TreasureBox>()) {
+    if (CanOpen(chest) && !passedOver.contains(chest->Self())) chests.push_back(chest->Self());
+  }
+  return Nearest(chests, from);
+}
+
 /// On the map between levels, the first node that glows, since it can be entered.
 Ref<SceneObject> LevelToEnter() {
   for (const Ref<SceneObject>& button : UiQueries::Pressable()) {
@@ -248,8 +269,8 @@ void Autoplay::Observe() {
     ++counts.runs;
     if (std::exchange(runWon, false)) ++counts.runsCleared;
     rssAfterRun.push_back(ResidentMegabytes());
-    fmt::print("autoplay: run {} over, {} floors, {} kills, {} deaths\n", counts.runs, counts.floors, counts.kills,
-               counts.deaths);
+    fmt::print("autoplay: run {} over, {} floors, {} kills, {} deaths, {} chests opened\n", counts.runs, counts.floors,
+               counts.kills, counts.deaths, counts.chests);
   }
   if (inRun || current == "MainMenu") wasInRun = inRun;
 }
@@ -492,6 +513,26 @@ void Autoplay::Explore(const Ref<SceneObject>& hero) {
       return Tap(Key::J);
     }
     return WalkTo(position, wareTarget->Position());
+  }
+
+  // Then the chests. Most open as the hero walks into them; a locked one is offered to the take button, and opened
+  // with it. Either spills its loot for the drops above.
+  if (chestTarget && (IsOpened(*chestTarget) || Now() > chestGiveUpTime)) {
+    if (IsOpened(*chestTarget)) {
+      ++counts.chests;
+    } else {
+      unreachable.insert(chestTarget);
+    }
+    chestTarget = nullptr;
+  }
+  if (!chestTarget && Now() >= nextChestSearchTime) {
+    nextChestSearchTime = Now() + kSearchInterval;
+    if ((chestTarget = ChestToOpen(position, unreachable))) chestGiveUpTime = Now() + kWarePatience;
+  }
+  if (chestTarget) {
+    goal = "the chest " + chestTarget->Path();
+    if (canCollect && glm::length(Flat(chestTarget->Position() - position)) < kSwingReach * 2) return Tap(Key::J);
+    return WalkTo(position, chestTarget->Position());
   }
 
   // A lesson that points at a chest wants it opened: the hero walks into it.

@@ -30,6 +30,7 @@ class TreasureBox : public Fixture {
   void EnterRoom() override;
   void ExitRoom() override;
   dungeon::ElementType ElementType() const override { return dungeon::ElementType::DropItem; }
+  bool IsOpened() const { return isDead; }
 
   /// Rows of the drop table, by the run's treasure drop index.
   std::vector<std::string> dropConfigID;
@@ -77,11 +78,12 @@ class LockedTreasureBox : public TreasureBox {
 
   void ExcuteAction() override;
   void EnterRoom() override { Fixture::EnterRoom(); }
+  /// Whether the hero carries the key that it takes, as its hint shows.
+  bool HoldsKey() const;
 
  private:
   void OnStart() override;
   void CollectTreasure() override;
-  bool HoldsKey() const;
   void ShowHint() const;
   void HideHint() const;
 
