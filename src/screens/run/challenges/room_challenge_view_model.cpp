@@ -118,19 +118,15 @@ void RoomChallengeViewModel::ForType(data::KPIType type, Apply apply) {
 }
 
 void RoomChallengeViewModel::UpdateKPIData(int value, data::KPIType type) {
-  ForType(type, [value](RoomChallengeModel& mission) { mission.SetCurrentDoneProgress(static_cast<float>(value)); });
+  ForType(type, [value](RoomChallengeModel& mission) { KPIApply::Update(mission, value); });
 }
 
 void RoomChallengeViewModel::UpdateKPIDataWithMax(int value, data::KPIType type) {
-  ForType(type, [value](RoomChallengeModel& mission) {
-    if (static_cast<float>(value) >= mission.CurrentDoneProgress()) mission.SetCurrentDoneProgress(value);
-  });
+  ForType(type, [value](RoomChallengeModel& mission) { KPIApply::UpdateWithMax(mission, value); });
 }
 
 void RoomChallengeViewModel::AddKPIData(int value, data::KPIType type) {
-  ForType(type, [value](RoomChallengeModel& mission) {
-    mission.SetCurrentDoneProgress(mission.CurrentDoneProgress() + static_cast<float>(value));
-  });
+  ForType(type, [value](RoomChallengeModel& mission) { KPIApply::Add(mission, value); });
 }
 
 void RoomChallengeViewModel::Serialize(data::GameStorageMessage& storage) {
