@@ -7,15 +7,14 @@
 #include "player/player_controller.h"
 
 namespace combat {
+
+using enemies::EnemyOn;
+
 namespace {
 
 float HeroAttribute(std::string_view key) {
   const auto hero = player::PlayerController::Existing();
   return hero ? hero->Attribute(key) : 0;
-}
-
-Ref<enemies::PluggableEnemy> EnemyOn(const Ref<SceneObject>& object) {
-  return object ? object->GetComponent<enemies::PluggableEnemy>() : nullptr;
 }
 
 }  // namespace
