@@ -9,15 +9,7 @@
 namespace combat {
 
 using enemies::EnemyOn;
-
-namespace {
-
-float HeroAttribute(std::string_view key) {
-  const auto hero = player::PlayerController::Existing();
-  return hero ? hero->Attribute(key) : 0;
-}
-
-}  // namespace
+using player::HeroAttribute;
 
 REGISTER_TYPE(MissileSkillFiring, Component, IDynamicGroupElement);
 REGISTER_TYPE(FireProjectile, Component, IProjectile, IDynamicGroupElement);
