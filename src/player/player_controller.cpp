@@ -67,6 +67,11 @@ Ref<PlayerController> PlayerController::Existing() {
   return run && run->player ? run->player->GetComponent<PlayerController>() : nullptr;
 }
 
+float HeroAttribute(std::string_view key) {
+  const Ref<PlayerController> hero = PlayerController::Existing();
+  return hero ? hero->Attribute(key) : 0;
+}
+
 Ref<PlayerController> PlayerController::Instance() {
   const Ref<PlayerController> found = Existing();
   return found ? found : SceneSingleton::Instance();

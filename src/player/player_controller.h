@@ -253,4 +253,7 @@ class PlayerController final : public BindableBehaviour,
   float hpAnimationSpeed = 0;
 };
 
+/// An attribute of the hero in the scene; 0 when there is none.
+float HeroAttribute(std::string_view key);
+
 }  // namespace player

@@ -9,16 +9,14 @@
 #include "player/player_controller.h"
 
 namespace combat {
+
+using player::HeroAttribute;
+
 namespace {
 
 constexpr float kEndless = 0.001f;
 constexpr float kLookAhead = 10;
 constexpr float kLookHeight = 1;
-
-float HeroAttribute(std::string_view key) {
-  const auto hero = player::PlayerController::Existing();
-  return hero ? hero->Attribute(key) : 0;
-}
 
 }  // namespace
 

@@ -7,18 +7,9 @@
 #include "player/player_controller.h"
 
 namespace combat {
-namespace {
 
-float HeroAttribute(std::string_view key) {
-  const auto hero = player::PlayerController::Existing();
-  return hero ? hero->Attribute(key) : 0;
-}
-
-Ref<enemies::PluggableEnemy> EnemyOn(const Ref<SceneObject>& object) {
-  return object ? object->GetComponent<enemies::PluggableEnemy>() : nullptr;
-}
-
-}  // namespace
+using enemies::EnemyOn;
+using player::HeroAttribute;
 
 REGISTER_TYPE(MissileSkillFiring, Component, IDynamicGroupElement);
 REGISTER_TYPE(FireProjectile, Component, IProjectile, IDynamicGroupElement);

@@ -10,13 +10,8 @@
 #include "player/player_controller.h"
 
 namespace combat {
-namespace {
 
-Ref<enemies::PluggableEnemy> EnemyOn(const Ref<SceneObject>& object) {
-  return object ? object->GetComponent<enemies::PluggableEnemy>() : nullptr;
-}
-
-}  // namespace
+using enemies::EnemyOn;
 
 REGISTER_TYPE(MissileProjectile, Component, IProjectile);
 

@@ -7,13 +7,8 @@
 #include "foundation/sensors/physics_utility.h"
 
 namespace combat {
-namespace {
 
-Ref<enemies::PluggableEnemy> EnemyOn(const Ref<SceneObject>& object) {
-  return object ? object->GetComponent<enemies::PluggableEnemy>() : nullptr;
-}
-
-}  // namespace
+using enemies::EnemyOn;
 
 REGISTER_TYPE(PirateSkillProjectile, Component);
 

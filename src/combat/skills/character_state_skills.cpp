@@ -208,7 +208,7 @@ void SealBottleSkillController::ClearEnemy() {
   const Ref<dungeon::EnemySpawner> spawner = dungeon::EnemySpawner::Existing();
   if (!spawner || controlEnemys.empty()) return;
   for (const Ref<SceneObject>& object : spawner->CurrentAliveEnemy()) {
-    const Ref<enemies::PluggableEnemy> enemy = object ? object->GetComponent<enemies::PluggableEnemy>() : nullptr;
+    const Ref<enemies::PluggableEnemy> enemy = enemies::EnemyOn(object);
     if (!enemy || std::ranges::find(controlEnemys, enemy->EnemyItemID()) == controlEnemys.end()) continue;
     enemy->ForceKillEnemy(deadState, [this](enemies::PluggableEnemy& killed) { AdditionalAction(killed); });
   }

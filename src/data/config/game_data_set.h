@@ -69,6 +69,32 @@ class GameDataSet : public Service<GameDataSet>, public GameTables {
   auto GetCharacterSkinItemData(std::string_view id) const { return characterSkinDataDictionary.Get(id); }
   auto GetGachabox(GachaboxType type) const { return gachaboxDictionary.Get(type); }
 
+  /// Shows `visit` the row of an item of a kind that a run hands out (currency, gear, a fragment, a skill, a power-up,
+  /// a rune), which is null for an unknown id, and answers what it answers. For any other kind it answers the empty
+  /// result.
+  template <class Visit>
+  auto VisitItemRow(ItemType type, std::string_view id, Visit visit) const {
+    using Result = decltype(visit(GetRuneData(id)));
+    switch (type) {
+      case ItemType::Currency:
+        return visit(GetCurrencyItemData(id));
+      case ItemType::Weapon:
+      case ItemType::Firearm:
+      case ItemType::Equipment:
+        return visit(GetWeaponItemData(id));
+      case ItemType::Fragment:
+        return visit(GetFragmentItemData(id));
+      case ItemType::Skill:
+        return visit(GetSkillItemData(id));
+      case ItemType::PowerUp:
+        return visit(GetPowerUpData(id));
+      case ItemType::Rune:
+        return visit(GetRuneData(id));
+      default:
+        return Result();
+    }
+  }
+
   /// A random hint; for a tag without hints, the text whose key is the tag.
   std::string GetHintText(std::string_view tag) const;
   WeaponQuality GetRandomComposeQuality() const { return WeaponQuality::Craft; }

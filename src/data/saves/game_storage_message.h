@@ -2,12 +2,14 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/bodies/item_data.h"
 #include "data/records/progress_records.h"
 #include "foundation/binding/bindings/bit_array_slim.h"
 #include "foundation/messages/message_body.h"
+#include "foundation/serialization/json_extension.h"
 
 // The dungeon's part of a stored run. Stored runs rely on the names of these members.
 namespace data {
@@ -79,6 +81,25 @@ struct RandomItemStorageData {
 /// Enough to build the floor again and put the player back on it.
 struct GameStorageMessage : MessageBody {
   static void Describe(Type<GameStorageMessage>& type);
+
+  /// Keeps a serializer's share of the run in `generalContainer`.
+  template <class T>
+  void StoreShare(const std::string& key, const T& share) {
+    generalContainer[key] = JsonExtension::ToJson(share);
+  }
+  /// The share kept under `key`. Nothing when there is none, or when it is malformed: then a warning begins with
+  /// `dropped`, and the run goes on without it.
+  template <class T>
+  std::optional<T> RestoreShare(const std::string& key, std::string_view dropped) const {
+    const std::string* text = generalContainer.Find(key);
+    if (!text) return std::nullopt;
+    try {
+      return JsonExtension::FromJson<T>(*text);
+    } catch (const JsonError& error) {
+      Log::Warning("{0}: {1}", dropped, error.what());
+      return std::nullopt;
+    }
+  }
 
   int mainDungeonLevel = 0;
   int subDungeonLevel = 0;

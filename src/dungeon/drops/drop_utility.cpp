@@ -19,15 +19,11 @@ using data::DropItemData;
 using data::GameDataSet;
 using data::ItemType;
 using data::RandomDropItemData;
+using player::HeroAttribute;
 
 namespace {
 
 constexpr char kCoin[] = "Gold_One";
-
-float HeroAttribute(std::string_view key) {
-  const auto hero = player::PlayerController::Existing();
-  return hero ? hero->Attribute(key) : 0;
-}
 
 bool HoldsRune(std::string_view itemID) {
   const auto inventory = screens::InGameInventoryViewModel::Existing();

@@ -263,4 +263,9 @@ class PluggableEnemy : public Component,
   bool isMoving = false;
 };
 
+/// The enemy that an object is; null for null and for anything else.
+inline Ref<PluggableEnemy> EnemyOn(const Ref<SceneObject>& object) {
+  return object ? object->GetComponent<PluggableEnemy>() : nullptr;
+}
+
 }  // namespace enemies

@@ -72,10 +72,7 @@ void PopPoisonDamage(Vec3 position, float points) {
 
 bool IsPlayer(const Ref<SceneObject>& object) { return object && object->HasTag(Tag::Player); }
 
-float PlayerAttribute(std::string_view key) {
-  const auto hero = PlayerController::Existing();
-  return hero ? hero->Attribute(key) : 0;
-}
+float PlayerAttribute(std::string_view key) { return player::HeroAttribute(key); }
 
 float DragonToothBonus() {
   const auto runes = combat::RuneContainer::Existing();

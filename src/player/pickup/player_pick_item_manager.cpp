@@ -38,6 +38,14 @@ bool CheckIsWeapon(ItemType type) {
   return type == ItemType::Weapon || type == ItemType::Firearm || type == ItemType::Equipment;
 }
 
+/// The name that a row gives its item.
+template <class Row>
+const std::string& NameOf(const Row& row) {
+  return row.Name;
+}
+const std::string& NameOf(const data::SkillItemData& row) { return row.SkillName; }
+const std::string& NameOf(const data::RuneItemData& row) { return row.ItemName; }
+
 bool CheckItemInBag(const std::string& itemID) {
   if (!PlayerController::Instance()->customization->useExternalData) return true;
   const data::BagManager& bag = data::BagManager::Instance();
@@ -167,27 +175,11 @@ void PlayerPickItemManager::OnExitDetailPanel() {
 }
 
 void PlayerPickItemManager::InitItemInfoData(const std::string& itemID, ItemType itemType) {
-  const auto show = [this](const auto& row, auto name) {
+  GameDataSet::Instance().VisitItemRow(itemType, itemID, [this](const auto& row) {
     if (!row) return;
     SetProperty(iconName, row->IconName, "IconName");
-    SetItemName((*row).*name);
-  };
-  const GameDataSet& tables = GameDataSet::Instance();
-  if (CheckIsWeapon(itemType)) return show(tables.GetWeaponItemData(itemID), &data::WeaponItemData::Name);
-  switch (itemType) {
-    case ItemType::Currency:
-      return show(tables.GetCurrencyItemData(itemID), &data::CurrencyItemData::Name);
-    case ItemType::Fragment:
-      return show(tables.GetFragmentItemData(itemID), &data::FragmentItemData::Name);
-    case ItemType::Skill:
-      return show(tables.GetSkillItemData(itemID), &data::SkillItemData::SkillName);
-    case ItemType::PowerUp:
-      return show(tables.GetPowerUpData(itemID), &data::PowerUpItemData::Name);
-    case ItemType::Rune:
-      return show(tables.GetRuneData(itemID), &data::RuneItemData::ItemName);
-    default:
-      return;
-  }
+    SetItemName(NameOf(*row));
+  });
 }
 
 void PlayerPickItemManager::SetItemName(std::string value) {

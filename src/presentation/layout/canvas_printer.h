@@ -1,12 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <string>
-#include <vector>
+#include <optional>
 
-#include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
 #include "presentation/layout/canvas_data.h"
+#include "presentation/layout/canvas_views.h"
 
 namespace engine {
 class ScrollView;
@@ -31,24 +30,12 @@ class CanvasPrinter : public Component {
   Event<const ObjectEventArgs&> ObjectDestroyed;
 
  private:
-  struct Widget {
-    Ref<SceneObject> view;
-    /// How many of the visible sections hold it.
-    int referencedCount = 0;
-  };
-
   void OnEnable() override;
   Routine Initialize();
   void OnLateFrame() override;
   void OnDestroy() override;
 
   Rect ViewRect() const;
-  void AddSection(int section);
-  void RemoveSection(int section);
-  void CreateWidget(int place);
-  void DestroyWidget(int place);
-  void SortWidgets();
-  void Trace(std::string_view what, int place) const;
 
   std::shared_ptr<CanvasData> data;
   bool enableDebug = false;
@@ -59,10 +46,7 @@ class CanvasPrinter : public Component {
   Ref<ScrollView> scrollView;
   Vec2 startPosition{};
   bool dirty = false;
-  std::vector<int> visibleSections;
-  /// By the node's place in the data.
-  OrderedMap<int, Widget> widgets;
-  OrderedMap<Ref<SceneObject>, std::vector<Ref<SceneObject>>> freeViewsByTemplate;
+  std::optional<CanvasViews> views;
 };
 
 }  // namespace presentation

@@ -44,17 +44,4 @@ class ConditionItemModel {
   float maxProgress = 0;
 };
 
-/// How every listener takes a report into conditions of that type.
-namespace KPIApply {
-inline void Update(ConditionItemModel& condition, int value) { condition.SetCurrentDoneProgress(value); }
-inline bool UpdateWithMax(ConditionItemModel& condition, int value) {
-  if (static_cast<float>(value) < condition.CurrentDoneProgress()) return false;
-  condition.SetCurrentDoneProgress(value);
-  return true;
-}
-inline void Add(ConditionItemModel& condition, int value) {
-  condition.SetCurrentDoneProgress(condition.CurrentDoneProgress() + static_cast<float>(value));
-}
-}  // namespace KPIApply
-
 }  // namespace screens

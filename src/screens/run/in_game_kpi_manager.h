@@ -38,6 +38,24 @@ class InGameKPIManager : public Service<InGameKPIManager> {
   std::vector<Ref<IKPIDataContainer>> containerList;
 };
 
+/// How every listener takes a report into the progress of a target of that type: a condition, a mission.
+namespace KPIApply {
+template <class Target>
+void Update(Target& target, int value) {
+  target.SetCurrentDoneProgress(static_cast<float>(value));
+}
+template <class Target>
+bool UpdateWithMax(Target& target, int value) {
+  if (static_cast<float>(value) < target.CurrentDoneProgress()) return false;
+  target.SetCurrentDoneProgress(static_cast<float>(value));
+  return true;
+}
+template <class Target>
+void Add(Target& target, int value) {
+  target.SetCurrentDoneProgress(target.CurrentDoneProgress() + static_cast<float>(value));
+}
+}  // namespace KPIApply
+
 /// Counts something that has happened in the run.
 inline void ReportKPI(data::KPIType type, int amount = 1) { InGameKPIManager::Instance().AddKPIData(amount, type); }
 

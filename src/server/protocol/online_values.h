@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/records/online_records.h"
 #include "engine/reflect/type.h"
 #include "foundation/messages/message_body.h"
 
@@ -27,17 +28,8 @@ enum class LoginType { DeviceID, GameAccount, Wechat, QQ };
 enum class AuthThirdParty { WeiXin, QQ };
 enum class DevicePlatform { Android, iOS };
 
-// clang-format off
-enum class LadderTournamentGroup {
-  Bronze5, Bronze4, Bronze3, Bronze2, Bronze1,
-  Silver5, Silver4, Silver3, Silver2, Silver1,
-  Gold5, Gold4, Gold3, Gold2, Gold1,
-  Platinum5, Platinum4, Platinum3, Platinum2, Platinum1,
-  Diamond5, Diamond4, Diamond3, Diamond2, Diamond1,
-  Master5, Master4, Master3, Master2, Master1,
-  Ace,
-};
-// clang-format on
+/// The same groups as the records keep, so that a group asked for is the one the player has.
+using data::LadderTournamentGroup;
 
 /// Takes up an earlier session on a new connection. The token is never to be logged.
 struct ReconnectArgs : MessageBody {

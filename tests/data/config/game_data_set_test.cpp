@@ -52,6 +52,24 @@ TEST_F(GameDataSetTest, FindsRowsOfSeveralListsAndByEitherKey) {
   EXPECT_NE(Loaded().GetWeaponItemData("Sword_A"), nullptr) << "a second Init loads nothing";
 }
 
+TEST_F(GameDataSetTest, AnItemsRowComesFromTheTableOfItsKind) {
+  const GameDataSet& tables = Loaded();
+  const auto found = [&](ItemType type, const std::string& id) {
+    return tables.VisitItemRow(type, id, [](const auto& row) { return row ? row->ItemID : std::string("missing"); });
+  };
+  const std::pair<ItemType, std::string> items[] = {
+      {ItemType::Currency, tables.currencyItemDataDictionary.Keys().front()},
+      {ItemType::Weapon, "Sword_A"},
+      {ItemType::Firearm, "SubmachineGun_B"},
+      {ItemType::Equipment, "Cloak_A"},
+      {ItemType::Fragment, tables.fragmentItemDataDictionary.Keys().front()},
+      {ItemType::Skill, tables.skillItemDataDictionary.Keys().front()},
+      {ItemType::PowerUp, tables.powerUpDataDictionary.Keys().front()},
+      {ItemType::Rune, tables.runeDataDictionary.Keys().front()}};
+  for (const auto& [type, id] : items) EXPECT_EQ(found(type, id), id) << static_cast<int>(type);
+  EXPECT_EQ(found(ItemType::Stela, tables.stelaDataDictionary.Keys().front()), "");
+}
+
 TEST_F(GameDataSetTest, WarnsOfAMissInTheTablesOwnWords) {
   const GameDataSet& tables = Loaded();
   EngineLogger::Configure(EngineLogger::LogLevel::Warn);

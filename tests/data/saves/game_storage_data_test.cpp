@@ -4,6 +4,7 @@
 
 #include "engine/core/text.h"
 #include "foundation/serialization/json_extension.h"
+#include "support/engine_test.h"
 
 namespace data {
 namespace {
@@ -49,6 +50,31 @@ TEST(StoredRun, OneThatCannotBeContinuedIsDropped) {
         sound.substr(0, sound.size() / 2), Text::Replace(sound, "\"Length\":40", "\"Length\":4000")}) {
     EXPECT_FALSE(GameStorageData::Accept(text)) << text;
   }
+}
+
+/// What a screen keeps of its own in a stored run.
+struct Share {
+  static void Describe(Type<Share>& type) { type.Fields<&Share::missionIDs, &Share::progress>(); }
+
+  std::vector<std::string> missionIDs;
+  float progress = 0;
+};
+
+class StoredShareTest : public EngineTest {};
+
+TEST_F(StoredShareTest, ComesBackAsKeptAndIsNothingWhenMissingOrMalformed) {
+  GameStorageMessage storage;
+  storage.StoreShare("Challenge", Share{{"Kill", "Explore"}, 2.5f});
+  const std::optional<Share> kept = storage.RestoreShare<Share>("Challenge", "dropped");
+  ASSERT_TRUE(kept);
+  EXPECT_THAT(kept->missionIDs, testing::ElementsAre("Kill", "Explore"));
+  EXPECT_EQ(kept->progress, 2.5f);
+  EXPECT_FALSE(storage.RestoreShare<Share>("Hints", "dropped"));
+  EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+
+  storage.generalContainer["Challenge"] = R"({"missionIDs": ["Kill")";
+  EXPECT_FALSE(storage.RestoreShare<Share>("Challenge", "The stored challenge is dropped"));
+  EXPECT_THAT(TakeWarnings(), testing::ElementsAre(testing::StartsWith("The stored challenge is dropped: ")));
 }
 
 }  // namespace

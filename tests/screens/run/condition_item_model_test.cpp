@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/config/rows/mission_rows.h"
+#include "screens/run/in_game_kpi_manager.h"
 
 namespace screens {
 namespace {

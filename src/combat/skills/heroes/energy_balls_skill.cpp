@@ -133,10 +133,7 @@ bool EnergyBallsShootSkill::Apply(player::PlayerController& owner, const Ref<Sce
 }
 
 Ref<SceneObject> EnergyBallsShootSkill::FindClosestTarget() const {
-  const Ref<player::PlayerController> player = Player();
-  if (!player) return nullptr;
-  const auto targets = hero_skill_targets::Closest(player->Self().Position(), detectRange, targetLayer, 1);
-  return targets.empty() ? nullptr : targets.front();
+  return hero_skill_targets::NearestToPlayer(detectRange, targetLayer);
 }
 
 }  // namespace combat

@@ -4,6 +4,7 @@
 
 #include "engine/physics/collider.h"
 #include "foundation/sensors/physics_utility.h"
+#include "player/player_controller.h"
 
 namespace combat::hero_skill_targets {
 
@@ -17,6 +18,13 @@ std::vector<Ref<SceneObject>> Closest(Vec3 center, float range, LayerMask layers
   std::vector<Ref<SceneObject>> targets;
   for (const Ref<Collider>& collider : found) targets.push_back(collider->Owner());
   return targets;
+}
+
+Ref<SceneObject> NearestToPlayer(float range, LayerMask layers) {
+  const Ref<player::PlayerController> player = player::PlayerController::Existing();
+  if (!player) return nullptr;
+  const auto targets = Closest(player->Self().Position(), range, layers, 1);
+  return targets.empty() ? nullptr : targets.front();
 }
 
 }  // namespace combat::hero_skill_targets

@@ -11,5 +11,7 @@ namespace combat::hero_skill_targets {
 
 /// The objects of the colliders around `center`, nearest first, at most `count`; a tie keeps the order of the query.
 std::vector<Ref<SceneObject>> Closest(Vec3 center, float range, LayerMask layers, size_t count);
+/// The nearest of those around the player; null when there is none, or no player.
+Ref<SceneObject> NearestToPlayer(float range, LayerMask layers);
 
 }  // namespace combat::hero_skill_targets

@@ -1,5 +1,7 @@
 #include "enemies/states/attacks/attack_state.h"
 
+#include "enemies/body/pluggable_enemy.h"
+
 namespace enemies {
 
 void NamedAttackState::Describe(Type<NamedAttackState>& type) {
@@ -23,6 +25,33 @@ bool NamedAttackState::PassWindow(Vec2 window) {
     return false;
   }
   return true;
+}
+
+void TimelineAttackState::Describe(Type<TimelineAttackState>& type) {
+  type.Base<NamedAttackState>();
+  type.Fields<&TimelineAttackState::effect>();
+}
+
+void TimelineAttackState::InitState(HierarchicalStateMachine& machine, PluggableEnemy& enemy) {
+  StateController::InitState(machine, enemy);
+  effect.Initialize(*this, enemy.Self(), TimelineDamage());
+}
+
+void TimelineAttackState::OnEnter() {
+  owner->FaceTarget();
+  NamedAttackState::OnEnter();
+  effect.ResetAction();
+}
+
+void TimelineAttackState::OnUpdate() {
+  StateController::OnUpdate();
+  Act();
+  effect.OnUpdate(stateTimeElapsed);
+}
+
+void TimelineAttackState::OnExit() {
+  NamedAttackState::OnExit();
+  effect.ExitAction();
 }
 
 }  // namespace enemies

@@ -28,4 +28,23 @@ class NamedAttackState : public StateController, public EntryAnimation {
   std::string attackStateName;
 };
 
+/// An attack that faces the target as it begins and plays its `effect` against the state's clock.
+class TimelineAttackState : public NamedAttackState {
+ public:
+  static void Describe(Type<TimelineAttackState>& type);
+
+  void InitState(HierarchicalStateMachine& machine, PluggableEnemy& enemy) override;
+  void OnEnter() override;
+  void OnUpdate() override;
+  void OnExit() override;
+
+ protected:
+  /// Null leaves each box of the timeline to work out its own damage.
+  virtual combat::DamageCalculation TimelineDamage() { return nullptr; }
+  /// Runs each frame between the transitions and the timeline.
+  virtual void Act() {}
+
+  combat::EventDrivenController effect;
+};
+
 }  // namespace enemies

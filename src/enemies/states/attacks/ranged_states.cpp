@@ -35,32 +35,18 @@ class ThunderFallLikeAttack : public combat::EnemyAttackComponent {
 REGISTER_TYPE(ThunderFallLikeAttack, combat::EnemyAttackComponent);
 
 /// Leaves the shot to an attack asset, which it fires and stops at the two ends of a window.
-class ProjectileAttackStateController : public NamedAttackState {
+class ProjectileAttackStateController : public TimelineAttackState {
  public:
   static void Describe(Type<ProjectileAttackStateController>& type) {
     using T = ProjectileAttackStateController;
-    type.Fields<&T::attackComponent, &T::attackValidRange, &T::shootPoint, &T::effect>();
+    type.Fields<&T::attackComponent, &T::attackValidRange, &T::shootPoint>();
     type.Methods<&T::AttackCode, &T::StopAttackCode>();
   }
 
  private:
-  void InitState(HierarchicalStateMachine& machine, PluggableEnemy& enemy) override {
-    StateController::InitState(machine, enemy);
-    effect.Initialize(*this, enemy.Self(), PlainDamage());
-  }
-  void OnEnter() override {
-    owner->FaceTarget();
-    NamedAttackState::OnEnter();
-    effect.ResetAction();
-  }
-  void OnUpdate() override {
-    StateController::OnUpdate();
+  combat::DamageCalculation TimelineDamage() override { return PlainDamage(); }
+  void Act() override {
     if (PassWindow(attackValidRange)) attackState == AttackState::Attack ? AttackCode() : StopAttackCode();
-    effect.OnUpdate(stateTimeElapsed);
-  }
-  void OnExit() override {
-    NamedAttackState::OnExit();
-    effect.ExitAction();
   }
 
   void AttackCode() {
@@ -76,9 +62,8 @@ class ProjectileAttackStateController : public NamedAttackState {
   std::shared_ptr<combat::EnemyAttackComponent> attackComponent;
   Vec2 attackValidRange{};
   Ref<SceneObject> shootPoint;
-  combat::EventDrivenController effect;
 };
-REGISTER_TYPE(ProjectileAttackStateController, NamedAttackState);
+REGISTER_TYPE(ProjectileAttackStateController, TimelineAttackState);
 
 /// Fires one bullet or a fan of them straight ahead, once or over and over.
 class CustomBulletStateController : public StateController, public EntryAnimation {

@@ -15,34 +15,11 @@ namespace ParticlePlayer = presentation::ParticlePlayer;
 namespace {
 
 /// An attack that is all timeline.
-class RecyclableAttackStateController : public NamedAttackState {
+class RecyclableAttackStateController : public TimelineAttackState {
  public:
-  static void Describe(Type<RecyclableAttackStateController>& type) {
-    type.Fields<&RecyclableAttackStateController::effect>();
-  }
-
- private:
-  void InitState(HierarchicalStateMachine& machine, PluggableEnemy& enemy) override {
-    StateController::InitState(machine, enemy);
-    effect.Initialize(*this, enemy.Self());
-  }
-  void OnEnter() override {
-    owner->FaceTarget();
-    NamedAttackState::OnEnter();
-    effect.ResetAction();
-  }
-  void OnUpdate() override {
-    StateController::OnUpdate();
-    effect.OnUpdate(stateTimeElapsed);
-  }
-  void OnExit() override {
-    NamedAttackState::OnExit();
-    effect.ExitAction();
-  }
-
-  combat::EventDrivenController effect;
+  static void Describe(Type<RecyclableAttackStateController>&) {}
 };
-REGISTER_TYPE(RecyclableAttackStateController, NamedAttackState);
+REGISTER_TYPE(RecyclableAttackStateController, TimelineAttackState);
 
 /// A timeline, and animator triggers at set times.
 class AnimationStateController : public StateController {

@@ -1,6 +1,5 @@
 #include "screens/hero/talents/talent_printer.h"
 
-#include "engine/scene/templates.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "foundation/binding/registry/data_context.h"
 #include "foundation/serialization/json_extension.h"
@@ -22,7 +21,7 @@ void TalentPrinter::Describe(Type<TalentPrinter>& type) {
 }
 
 void TalentPrinter::OnEnable() {
-  if (initialized) {
+  if (views) {
     dirtyFlag = true;
     content->SetAnchoredPosition(startContentPosition);
     return;
@@ -35,7 +34,7 @@ Routine TalentPrinter::Initialize() {
   co_await NextFrame();
   content->SetSizeDelta({data->width, data->height});
   dirtyFlag = true;
-  initialized = true;
+  views.emplace(data, content->Self(), enableDebug);
   startContentPosition = content->AnchoredPosition();
   if (const auto screen = CharacterTalentViewModel::Existing()) {
     screen->ChangeCharacterRefreshNode.Add(this, &TalentPrinter::RefreshAllNode);
@@ -43,16 +42,13 @@ Routine TalentPrinter::Initialize() {
 }
 
 void TalentPrinter::OnLateFrame() {
-  if (!initialized || !std::exchange(dirtyFlag, false)) return;
-  const std::vector<int> inSight = VisibleSections();
-  if (inSight == sectionList) return;
-  for (const int section : inSight) {
-    if (!std::ranges::binary_search(sectionList, section)) AddSection(section);
-  }
-  for (const int section : std::exchange(sectionList, inSight)) {
-    if (!std::ranges::binary_search(inSight, section)) RemoveSection(section);
-  }
-  SortWidgets();
+  if (!views || !std::exchange(dirtyFlag, false)) return;
+  views->ShowSections(
+      VisibleSections(),
+      [this](const CanvasData::Node& node, const Ref<SceneObject>& view) { OnViewShown(node, view); },
+      [this](const CanvasData::Node& node, const Ref<SceneObject>& view) {
+        ObjectDestroyed.Raise({&node, view});
+      });
 }
 
 // The content's local space counts from its middle; the grid counts up and right from its bottom left corner.
@@ -62,60 +58,10 @@ std::vector<int> TalentPrinter::VisibleSections() const {
   return data->SectionsIn(Rect::FromCorners(seen.Min() + half, seen.Max() + half));
 }
 
-void TalentPrinter::AddSection(int section) {
-  if (enableDebug) Log::Info("Add section: {0}", section);
-  for (const int place : data->sectionList[section].nodeIndexList) {
-    widgetDictionary.Contains(place) ? Trace("Widget is already created. {0}", place) : CreateWidget(place);
-    ++widgetDictionary.At(place).referencedCount;
-  }
-}
-
-void TalentPrinter::RemoveSection(int section) {
-  if (enableDebug) Log::Info("Remove section: {0}", section);
-  for (const int place : data->sectionList[section].nodeIndexList) {
-    if (--widgetDictionary.At(place).referencedCount == 0) DestroyWidget(place);
-  }
-}
-
-void TalentPrinter::CreateWidget(int place) {
-  const CanvasData::Node& node = data->nodeList.at(place);
-  std::deque<Ref<SceneObject>>& pool = viewPool[node.viewTemplate];
-  Ref<SceneObject> view;
-  if (pool.empty()) {
-    view = Instantiate(node.viewTemplate, content->Self());
-    ++viewCount;
-  } else {
-    view = pool.front();
-    pool.pop_front();
-  }
-  view->SetActive(true);
-  view->SetLocalRotation(node.localRotation);
-  RectTransform& rect = *view->GetComponent<RectTransform>();
-  rect.SetAnchoredPosition(node.anchoredPosition);
-  rect.SetSizeDelta(node.sizeDelta);
-  widgetDictionary.Add(place, {&node, view});
-  Trace("CreateWidget {0}", place);
+void TalentPrinter::OnViewShown(const CanvasData::Node& node, const Ref<SceneObject>& view) {
   if (!ObjectCreated.HasListeners()) return;
   allNodeObject.push_back({&node, view});
   ObjectCreated.Raise({&node, view});
-}
-
-void TalentPrinter::DestroyWidget(int place) {
-  Trace("DestroyWidget {0}", place);
-  const Widget widget = widgetDictionary.At(place);
-  widget.view->SetActive(false);
-  viewPool[widget.node->viewTemplate].push_back(widget.view);
-  widgetDictionary.Remove(place);
-  ObjectDestroyed.Raise({widget.node, widget.view});
-}
-
-void TalentPrinter::SortWidgets() {
-  std::vector<int> places = widgetDictionary.Keys();
-  std::ranges::sort(places, {}, [this](int place) {
-    return std::tuple(!data->nodeList[place].lowDepth, data->nodeList[place].index, place);
-  });
-  int sibling = 0;
-  for (const int place : places) widgetDictionary.At(place).view->SetSiblingIndex(sibling++);
 }
 
 void TalentPrinter::RefreshAllNode(const std::string& name) {
@@ -128,21 +74,8 @@ void TalentPrinter::RefreshAllNode(const std::string& name) {
 }
 
 void TalentPrinter::OnDestroy() {
-  for (const auto& [place, widget] : widgetDictionary) Destroy(widget.view);
-  widgetDictionary.Clear();
-  for (const auto& [viewTemplate, views] : viewPool) {
-    for (const Ref<SceneObject>& view : views) Destroy(view);
-  }
-  viewPool.Clear();
+  if (views) views->DestroyAll();
   if (const auto screen = CharacterTalentViewModel::Existing()) screen->ChangeCharacterRefreshNode.RemoveAll(this);
-}
-
-void TalentPrinter::Trace(std::string_view what, int place) const {
-  if (!enableDebug) return;
-  const Widget* widget = widgetDictionary.Find(place);
-  const std::string subject =
-      fmt::format("{} x{}", data->nodeList[place].ToString(), widget ? widget->referencedCount : 0);
-  Log::Info.Format(nullptr, what, fmt::make_format_args(subject));
 }
 
 REGISTER_TYPE(NewTalentCanvasController, Component);

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <deque>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
 #include "presentation/layout/canvas_data.h"
+#include "presentation/layout/canvas_views.h"
 #include "screens/hero/talents/talent_node_metadata.h"
 
 namespace engine {
@@ -37,9 +38,9 @@ class TalentPrinter : public Component {
   void RefreshAllNode(const std::string& name);
   const std::shared_ptr<presentation::CanvasData>& Data() const { return data; }
   /// The live views.
-  int WidgetCount() const { return widgetDictionary.Count(); }
+  int WidgetCount() const { return views ? views->LiveCount() : 0; }
   /// Views made so far, live or pooled.
-  int ViewCount() const { return viewCount; }
+  int ViewCount() const { return views ? views->MadeCount() : 0; }
 
   Event<const ObjectEventArgs&> ObjectCreated;
   Event<const ObjectEventArgs&> ObjectDestroyed;
@@ -47,38 +48,24 @@ class TalentPrinter : public Component {
   bool dirtyFlag = false;
 
  private:
-  struct Widget {
-    const presentation::CanvasData::Node* node = nullptr;
-    Ref<SceneObject> view;
-    int referencedCount = 0;
-  };
-
   void OnEnable() override;
   void OnLateFrame() override;
   void OnDestroy() override;
   Routine Initialize();
 
   std::vector<int> VisibleSections() const;
-  void AddSection(int section);
-  void RemoveSection(int section);
-  void CreateWidget(int place);
-  void DestroyWidget(int place);
-  void SortWidgets();
-  void Trace(std::string_view what, int place) const;
+  void OnViewShown(const presentation::CanvasData::Node& node, const Ref<SceneObject>& view);
 
   std::shared_ptr<presentation::CanvasData> data;
   bool enableDebug = false;
   Ref<RectTransform> content;
   Ref<RectTransform> viewport;
 
-  bool initialized = false;
-  std::vector<int> sectionList;
-  OrderedMap<int, Widget> widgetDictionary;
-  OrderedMap<Ref<SceneObject>, std::deque<Ref<SceneObject>>> viewPool;
+  /// Empty until the first frame has passed, in which the owner subscribes.
+  std::optional<presentation::CanvasViews> views;
   Vec2 startContentPosition{};
   std::vector<ObjectEventArgs> allNodeObject;
   std::string currentNodesName;
-  int viewCount = 0;
 };
 
 /// Binds each node view of the talent canvas to its node of the current hero's tree.

@@ -5,7 +5,6 @@
 #include "data/saves/game_storage_message.h"
 #include "dungeon/drops/drop_utility.h"
 #include "dungeon/run/dungeon_room_manager.h"
-#include "foundation/serialization/json_extension.h"
 #include "screens/meta/rewards/video_offer.h"
 #include "screens/run/detail/item_detail_view_model.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
@@ -161,18 +160,14 @@ void RuneShopViewModel::Serialize(data::GameStorageMessage& storage) {
   if (pendingContainer.empty()) return;
   SerializeData stored;
   for (const auto& row : pendingContainer) stored.runeStoneList.push_back(row->ItemID);
-  storage.generalContainer[kStorageKey] = JsonExtension::ToJson(stored);
+  storage.StoreShare(kStorageKey, stored);
 }
 
 void RuneShopViewModel::Deserialize(const data::GameStorageMessage& storage) {
-  const std::string* text = storage.generalContainer.Find(kStorageKey);
-  if (!text) return;
-  try {
-    for (const std::string& itemID : JsonExtension::FromJson<SerializeData>(*text).runeStoneList) {
-      if (auto row = data::GameDataSet::Instance().GetRuneData(itemID)) pendingContainer.push_back(std::move(row));
-    }
-  } catch (const JsonError& error) {
-    Log::Warning("The stored rune offer is drawn anew: {0}", error.what());
+  const auto stored = storage.RestoreShare<SerializeData>(kStorageKey, "The stored rune offer is drawn anew");
+  if (!stored) return;
+  for (const std::string& itemID : stored->runeStoneList) {
+    if (auto row = data::GameDataSet::Instance().GetRuneData(itemID)) pendingContainer.push_back(std::move(row));
   }
 }
 

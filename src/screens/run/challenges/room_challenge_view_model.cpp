@@ -7,7 +7,6 @@
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "foundation/binding/model/command.h"
-#include "foundation/serialization/json_extension.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/level_state_machine.h"
 
@@ -119,19 +118,15 @@ void RoomChallengeViewModel::ForType(data::KPIType type, Apply apply) {
 }
 
 void RoomChallengeViewModel::UpdateKPIData(int value, data::KPIType type) {
-  ForType(type, [value](RoomChallengeModel& mission) { mission.SetCurrentDoneProgress(static_cast<float>(value)); });
+  ForType(type, [value](RoomChallengeModel& mission) { KPIApply::Update(mission, value); });
 }
 
 void RoomChallengeViewModel::UpdateKPIDataWithMax(int value, data::KPIType type) {
-  ForType(type, [value](RoomChallengeModel& mission) {
-    if (static_cast<float>(value) >= mission.CurrentDoneProgress()) mission.SetCurrentDoneProgress(value);
-  });
+  ForType(type, [value](RoomChallengeModel& mission) { KPIApply::UpdateWithMax(mission, value); });
 }
 
 void RoomChallengeViewModel::AddKPIData(int value, data::KPIType type) {
-  ForType(type, [value](RoomChallengeModel& mission) {
-    mission.SetCurrentDoneProgress(mission.CurrentDoneProgress() + static_cast<float>(value));
-  });
+  ForType(type, [value](RoomChallengeModel& mission) { KPIApply::Add(mission, value); });
 }
 
 void RoomChallengeViewModel::Serialize(data::GameStorageMessage& storage) {
@@ -141,21 +136,15 @@ void RoomChallengeViewModel::Serialize(data::GameStorageMessage& storage) {
     const int progress = Ceil(missionItemList[static_cast<int>(i)]->CurrentDoneProgress());
     stored.dataList.push_back({missionIDContainer[i], progress});
   }
-  storage.generalContainer[kStorageKey] = JsonExtension::ToJson(stored);
+  storage.StoreShare(kStorageKey, stored);
 }
 
 void RoomChallengeViewModel::Deserialize(const data::GameStorageMessage& storage) {
-  const std::string* text = storage.generalContainer.Find(kStorageKey);
-  if (!text) return;
-  StorageData stored;
-  try {
-    stored = JsonExtension::FromJson<StorageData>(*text);
-  } catch (const JsonError& error) {
-    return Log::Warning("The stored room challenge is dropped: {0}", error.what());
-  }
+  const auto stored = storage.RestoreShare<StorageData>(kStorageKey, "The stored room challenge is dropped");
+  if (!stored) return;
   missionItemList.Clear();
   missionIDContainer.clear();
-  for (const StorageData::Data& entry : stored.dataList) {
+  for (const StorageData::Data& entry : stored->dataList) {
     auto model = MakeModel(entry.missionID);
     if (!model) continue;
     model->SetCurrentDoneProgress(static_cast<float>(entry.progress));

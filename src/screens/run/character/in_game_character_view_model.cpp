@@ -528,7 +528,7 @@ void InGameCharacterViewModel::Serialize(data::GameStorageMessage& storage) {
   if (runeItemList.Count() == 0) return;
   SerializeData stored;
   for (const auto& rune : runeItemList) stored.runeList.push_back(rune->ItemID());
-  storage.generalContainer[BindName] = JsonExtension::ToJson(stored);
+  storage.StoreShare(BindName, stored);
 }
 
 void InGameCharacterViewModel::Deserialize(const data::GameStorageMessage& storage) {

@@ -51,32 +51,10 @@ void ItemDetailViewModel::ViewPickupItemDetail(const std::string& itemID, ItemTy
   const auto show = [this](const auto& row) {
     if (row) InitDetailData(*row);
   };
-  switch (itemType) {
-    case ItemType::Currency:
-      show(tables.GetCurrencyItemData(itemID));
-      break;
-    case ItemType::Weapon:
-    case ItemType::Firearm:
-    case ItemType::Equipment:
-      show(tables.GetWeaponItemData(itemID));
-      break;
-    case ItemType::Fragment:
-      show(tables.GetFragmentItemData(itemID));
-      break;
-    case ItemType::Skill:
-      show(tables.GetSkillItemData(itemID));
-      break;
-    case ItemType::PowerUp:
-      show(tables.GetPowerUpData(itemID));
-      break;
-    case ItemType::Rune:
-      show(tables.GetRuneData(itemID));
-      break;
-    case ItemType::Stela:
-      show(tables.GetStelaItemData(itemID));
-      break;
-    default:
-      break;
+  if (itemType == ItemType::Stela) {
+    show(tables.GetStelaItemData(itemID));
+  } else {
+    tables.VisitItemRow(itemType, itemID, show);
   }
   viewDetail = true;
   SetIsCustoms(customs);

@@ -6,7 +6,6 @@
 #include "data/saves/game_storage_message.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/reflect/format.h"
-#include "foundation/serialization/json_extension.h"
 #include "shell/localization/localization.h"
 
 namespace screens {
@@ -143,20 +142,14 @@ void MissionNpcHintViewModel::Serialize(data::GameStorageMessage& storage) {
   for (const auto& hint : hintList) {
     stored.dataList.push_back({hint->MissionID(), hint->MissionTitle(), hint->ConfitionModel()->CurrentDoneProgress()});
   }
-  storage.generalContainer[kStorageKey] = JsonExtension::ToJson(stored);
+  storage.StoreShare(kStorageKey, stored);
 }
 
 // Each hint takes back its own progress, so that no other listener and no other hint of the type is touched.
 void MissionNpcHintViewModel::Deserialize(const data::GameStorageMessage& storage) {
-  const std::string* text = storage.generalContainer.Find(kStorageKey);
-  if (!text) return;
-  StorageData stored;
-  try {
-    stored = JsonExtension::FromJson<StorageData>(*text);
-  } catch (const JsonError& error) {
-    return Log::Warning("The stored dweller missions are dropped: {0}", error.what());
-  }
-  for (const StorageData::StorageDataItem& item : stored.dataList) {
+  const auto stored = storage.RestoreShare<StorageData>(kStorageKey, "The stored dweller missions are dropped");
+  if (!stored) return;
+  for (const StorageData::StorageDataItem& item : stored->dataList) {
     if (hintDictionary.Contains(item.missionID)) continue;
     const auto condition = ConditionOf(item.missionID);
     if (!condition) continue;

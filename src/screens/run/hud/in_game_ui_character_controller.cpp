@@ -37,30 +37,9 @@ void SetLayerBelow(SceneObject& object, int layer) {
 
 /// The icon name and effect colour key of an item's row.
 std::pair<std::string, std::string> IconOf(const data::IInventoryItem& item) {
-  using data::ItemType;
-  const data::GameDataSet& tables = data::GameDataSet::Instance();
-  const std::string id = item.ItemID();
-  const auto of = [](const auto& row) {
+  return data::GameDataSet::Instance().VisitItemRow(item.ItemType(), item.ItemID(), [](const auto& row) {
     return row ? std::pair{row->IconName, row->FxColorKey} : std::pair<std::string, std::string>{};
-  };
-  switch (item.ItemType()) {
-    case ItemType::Currency:
-      return of(tables.GetCurrencyItemData(id));
-    case ItemType::Weapon:
-    case ItemType::Firearm:
-    case ItemType::Equipment:
-      return of(tables.GetWeaponItemData(id));
-    case ItemType::Fragment:
-      return of(tables.GetFragmentItemData(id));
-    case ItemType::Skill:
-      return of(tables.GetSkillItemData(id));
-    case ItemType::PowerUp:
-      return of(tables.GetPowerUpData(id));
-    case ItemType::Rune:
-      return of(tables.GetRuneData(id));
-    default:
-      return {};
-  }
+  });
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "data/records/inventory_cache_message.h"
 #include "data/saves/game_storage_message.h"
 #include "foundation/binding/model/command.h"
-#include "foundation/serialization/json_extension.h"
 #include "player/attributes/game_attribute_container.h"
 #include "player/customization/customization_controller.h"
 #include "player/player_controller.h"
@@ -119,17 +118,14 @@ bool InGameInventoryViewModel::BroughtFromTown(const data::PowerUpItem& record) 
 void InGameInventoryViewModel::Serialize(data::GameStorageMessage& storage) {
   SerializeData stored;
   for (const auto& model : initialPowerUpItems) stored.startProps.push_back(model->InstanceID());
-  storage.generalContainer[kStorageKey] = JsonExtension::ToJson(stored);
+  storage.StoreShare(kStorageKey, stored);
 }
 
 void InGameInventoryViewModel::Deserialize(const data::GameStorageMessage& storage) {
-  const std::string* text = storage.generalContainer.Find(kStorageKey);
-  if (!text) return;
-  try {
-    storedStartProps = JsonExtension::FromJson<SerializeData>(*text).startProps;
-  } catch (const JsonError& error) {
-    return Log::Warning("The stored run does not tell which power-ups came from town: {0}", error.what());
-  }
+  const auto stored =
+      storage.RestoreShare<SerializeData>(kStorageKey, "The stored run does not tell which power-ups came from town");
+  if (!stored) return;
+  storedStartProps = stored->startProps;
   // The bag may have been loaded already, with the guess.
   initialPowerUpItems.clear();
   for (const auto& [instanceID, item] : instanceIDItems) {

@@ -21,7 +21,6 @@
 namespace screens {
 
 using data::GameDataSet;
-using data::ItemType;
 
 namespace {
 
@@ -171,36 +170,10 @@ void ShowTransferItemController::ActiveItem(int index) {
 }
 
 void ShowTransferItemController::InitItemInfo(const data::ItemData& item, BlueprintItem& icon) const {
-  const GameDataSet& tables = GameDataSet::Instance();
-  const std::string& id = item.itemID;
   std::optional<std::pair<std::string, std::string>> look;  // icon name, colour key
-  const auto take = [&look](const auto& row) {
+  GameDataSet::Instance().VisitItemRow(item.itemType, item.itemID, [&look](const auto& row) {
     if (row) look.emplace(row->IconName, row->FxColorKey);
-  };
-  switch (item.itemType) {
-    case ItemType::Currency:
-      take(tables.GetCurrencyItemData(id));
-      break;
-    case ItemType::Weapon:
-    case ItemType::Firearm:
-    case ItemType::Equipment:
-      take(tables.GetWeaponItemData(id));
-      break;
-    case ItemType::Fragment:
-      take(tables.GetFragmentItemData(id));
-      break;
-    case ItemType::Skill:
-      take(tables.GetSkillItemData(id));
-      break;
-    case ItemType::PowerUp:
-      take(tables.GetPowerUpData(id));
-      break;
-    case ItemType::Rune:
-      take(tables.GetRuneData(id));
-      break;
-    default:
-      break;
-  }
+  });
   if (!look) return;
   SetIconColor(look->second, icon);
   const Ref<IValueConverter> converter = ValueConverterProvider::Instance().GetValueConverter(converterName);
