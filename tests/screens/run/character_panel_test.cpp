@@ -146,6 +146,15 @@ TEST_F(CharacterPanelTest, RunesScrollFromTheSeventhAndOutlastAStoredRun) {
     EXPECT_FALSE(rune->IsAddExtraAttribute());
   }
   EXPECT_EQ(ids, std::vector<std::string>(runes.begin(), runes.end() - 1));
+
+  // A malformed share costs the runes, not the run.
+  stored.generalContainer[InGameCharacterViewModel::BindName] = R"({"runeList": [)";
+  InGameCharacterViewModel spoilt(*inventory);
+  EXPECT_NO_THROW(spoilt.Deserialize(stored));
+  EXPECT_EQ(spoilt.RuneItemList().Count(), 0);
+  const std::vector<std::string> warnings = TakeWarnings();
+  ASSERT_EQ(warnings.size(), 1);
+  EXPECT_TRUE(warnings[0].starts_with("The stored run's runes are dropped")) << warnings[0];
 }
 
 TEST_F(CharacterPanelTest, AttributeSumsWaitWhileTheBagPageIsClosed) {

@@ -532,9 +532,9 @@ void InGameCharacterViewModel::Serialize(data::GameStorageMessage& storage) {
 }
 
 void InGameCharacterViewModel::Deserialize(const data::GameStorageMessage& storage) {
-  const std::string* text = storage.generalContainer.Find(BindName);
-  if (!text) return;
-  for (const std::string& id : JsonExtension::FromJson<SerializeData>(*text).runeList) OnCollectRunes(id, false);
+  const auto stored = storage.RestoreShare<SerializeData>(BindName, "The stored run's runes are dropped");
+  if (!stored) return;
+  for (const std::string& id : stored->runeList) OnCollectRunes(id, false);
 }
 
 }  // namespace screens
