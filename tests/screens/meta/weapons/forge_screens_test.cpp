@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/graphics/label.h"
 #include "foundation/binding/model/command.h"
+#include "presentation/figures/main_menu_customization_controller.h"
 #include "screens/hero/hub_screens_test.h"
 #include "screens/hero/talents/weapon_talent_view_model.h"
 #include "screens/meta/weapons/sell_item_view_model.h"
@@ -33,6 +34,13 @@ class ForgeTest : public HubScreensTest {
   void SpawnForge() {
     hub = Spawn(R"({
       "/Tutorial": {"base": "Shell/Tutorial"},
+      "/Stage": {
+        "MainMenuCustomizationController": {"mainMenuModels": [
+          {"modelItemType": "WeaponUpgrade", "root": "Gear", "resourcesPath": "Showcase"},
+          {"modelItemType": "WeaponCompose", "root": "Gear", "resourcesPath": "Showcase"}
+        ]},
+        "/Gear": {}
+      },
       "/UI": {
         "base": "Shell/Root",
         "/ViewModels": {
@@ -240,6 +248,14 @@ TEST_F(ForgeTest, TheFirstVisitForgesTheTutorialsWeaponForNothing) {
   ASSERT_TRUE(IsBoxOpen("ComposedWeaponMessageBox"));
   EXPECT_EQ(bench.CurrentWeapon().SourceModel()->ItemID(), "HeavySword_A");
   EXPECT_FALSE(bench.FirstWeapon().ValidSource());
+
+  // With no plans left, the forged piece leaves the stage with the box.
+  const auto& stage = *presentation::MainMenuCustomizationController::Instance();
+  EXPECT_TRUE(stage.CurrentModel());
+  Tap(*Find("UI/Canvas/Panels/ComposedWeaponMessageBox")->FindDescendant("Done"));
+  RunFor(0.4f);
+  EXPECT_FALSE(IsBoxOpen("ComposedWeaponMessageBox"));
+  EXPECT_FALSE(stage.CurrentModel());
 }
 
 TEST_F(ForgeTest, ForgingAnOwnedPieceAgainOffersItsNewRoll) {
