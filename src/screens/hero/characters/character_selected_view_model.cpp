@@ -60,7 +60,7 @@ void CharacterSelectedViewModel::Describe(Type<CharacterSelectedViewModel>& type
   using T = CharacterSelectedViewModel;
   DeclareSource(type);
   DeclareCommand<&T::ConfirmBuy>(type, "ConfirmBuy");
-  DeclareCommand<&T::SelectCharacterArrive>(type, "SelectCharacterArrive");
+  DeclareCommand<&T::SelectCharacterArrive, &T::IsUnLocked>(type, "SelectCharacterArrive");
   DeclareCommand<&T::OpenTalent, &T::CurrentModelUnlock>(type, "OpenTalentCommand");
   type.Fields<&T::skinScrollView>();
   type.Getters<&T::CharacterItemList, &T::CharacterSkinItemsList, &T::PurchaseState, &T::CurrentModelUnlock,
@@ -277,6 +277,16 @@ void CharacterSelectedViewModel::ShowStageModelNormal() const {
 void CharacterSelectedViewModel::ConfirmBuy() {
   using T = CharacterSelectedViewModel;
   if (!curCharacterSkinModel || !currentModel || curCharacterSkinModel->IsUnLocked()) return;
+  // Every hero and look is priced in souls. A player who cannot pay is not asked to spend what he lacks: he is told
+  // what is missing and offered the shop, where souls are to be had.
+  const int price = currentModel->IsUnLocked() ? curCharacterSkinModel->Price() : currentModel->Price();
+  const int64_t soul = data::PlayerCharacter::Instance().Soul();
+  if (soul < price) {
+    MessageBoxManager::Instance()->Open(Panels::ConfirmPurchaseMessageBox,
+                                        {.messageText = Format(shell::Localize("Heroes.ShortOfSoul"), price, soul),
+                                         .resultCallback = {this, &T::OnBuySoulHandle}});
+    return;
+  }
   if (currentModel->IsUnLocked()) {
     MessageBoxManager::Instance()->Open(
         Panels::ConfirmPurchaseMessageBox,
