@@ -224,8 +224,7 @@ void CharacterSelectedViewModel::OnSelectCharacterSkin(const SkinModel& skin) {
 void CharacterSelectedViewModel::ShowSelectedSkin() {
   const auto stage = MainMenuCustomizationController::Existing();
   if (!stage || !curCharacterSkinModel) return;
-  stage->ChangeModelAvater(curCharacterSkinModel->ModelAssetName(), ModelItemType::Character,
-                           !curCharacterSkinModel->IsUnLocked());
+  stage->ChangeModelAvater(curCharacterSkinModel->ModelAssetName(), ModelItemType::Character, ShowsGrey());
 }
 
 void CharacterSelectedViewModel::OnModelReady(const Ref<SceneObject>& model, ModelItemType type) {
@@ -238,7 +237,7 @@ void CharacterSelectedViewModel::OnModelReady(const Ref<SceneObject>& model, Mod
     }
     AttachCloak(*model);
   }
-  GrayModel(model, !curCharacterSkinModel || !curCharacterSkinModel->IsUnLocked());
+  GrayModel(model, ShowsGrey());
   if (coveringBoxes > 0) model->SetActive(false);
 }
 
@@ -258,6 +257,12 @@ void CharacterSelectedViewModel::AttachCloak(SceneObject& model) {
   if (const auto bones = cloak->GetComponentInChildren<presentation::BoneData>(Inactive::Include)) {
     bones->Apply(config->Self());
   }
+}
+
+// A look on offer is shown in its own colours, or the player could not see what he would buy: only a hero that is not
+// his yet stands in grey.
+bool CharacterSelectedViewModel::ShowsGrey() const {
+  return !curCharacterSkinModel || !currentModel || !currentModel->IsUnLocked();
 }
 
 void CharacterSelectedViewModel::GrayModel(const Ref<SceneObject>& model, bool gray) {

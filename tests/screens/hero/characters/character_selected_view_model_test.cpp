@@ -2,6 +2,8 @@
 
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
+#include "engine/render/renderers/renderer.h"
+#include "engine/render/shader_values.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 #include "presentation/figures/main_menu_customization_controller.h"
@@ -69,6 +71,25 @@ TEST_F(CharacterSelectionTest, TheCurrentHeroIsSelectedWithItsDefaultLookOnTheSt
   EXPECT_EQ(screen->Price(), 300) << "A default look costs what its hero costs";
   EXPECT_EQ(Shown(), "CharacterB");
   EXPECT_FALSE(Value(screen).Get("OpenTalentCommand").As<std::shared_ptr<ICommand>>()->CanExecute());
+}
+
+TEST_F(CharacterSelectionTest, ALookOnOfferIsShownInItsColoursAndAHeroNotYetOwnedInGrey) {
+  OpenScreen();
+  const auto grey = [&] {
+    RunFor(0.3f);  // the stage makes the figure a frame later
+    for (const Ref<Renderer>& renderer : StageModel().GetComponentsInChildren<Renderer>(Inactive::Include)) {
+      if (const auto value = renderer->Values().FindVector("_GrayColor")) return value->w == 0;
+    }
+    ADD_FAILURE() << "No part of the figure can be greyed";
+    return false;
+  };
+  TapLook(1);
+  ASSERT_EQ(screen->CurBehaviorState(), BehaviorState::Purchase);
+  EXPECT_FALSE(grey());
+  TapHero(1);
+  EXPECT_TRUE(grey());
+  TapHero(0);
+  EXPECT_FALSE(grey());
 }
 
 TEST_F(CharacterSelectionTest, TheSoulPriceTurnsRedWhenThePlayerCannotPayIt) {
