@@ -365,7 +365,8 @@ void TableCheck::CheckMissions() {
   };
   Each("Achievement", tables.achievementMissionDataDictionary, [&](const AchievementMissionData& row) {
     checkMission(row);
-    LinkIfSet("UnlockNpcID", row.UnlockNpcID, tables.dungeonNpcDataDictionary);
+    // The trader is a character of the square, which its NpcUnlockHelper names; no table lists them.
+    Expect(row.RewardType != RewardType::UnlockNpc || !row.UnlockNpcID.empty(), "UnlockNpcID", "it names no trader");
   });
   Each("Daily mission", tables.dailyMissionDataDictionary, [&](const DailyMissionData& row) {
     checkMission(row);
