@@ -36,11 +36,23 @@ void WeaponTalentViewModel::OnWake() {
   LoadDefaultData();
 }
 
-void WeaponTalentViewModel::OnDestroy() { BindUtility::RemoveSource(this); }
+void WeaponTalentViewModel::OnDestroy() {
+  UnlinkNodes();
+  BindUtility::RemoveSource(this);
+}
+
+// The nodes hold each other; a tree that is let go has to be taken apart.
+void WeaponTalentViewModel::UnlinkNodes() {
+  for (const auto& [talentID, node] : talentDictionary) {
+    node->PreviousNodes().clear();
+    node->NextNodes().clear();
+  }
+}
 
 void WeaponTalentViewModel::LoadTalentData(const std::string& templateID) {
   const data::GameDataSet& tables = data::GameDataSet::Instance();
   const auto kind = tables.GetWeaponTemplateData(templateID);
+  UnlinkNodes();
   treeNodeList.Clear();
   talentDictionary.Clear();
   talentTreeContainer.Clear();

@@ -56,6 +56,7 @@ class WeaponTalentViewModel : public BindableBehaviour {
   void OnWake() override;
   void OnDestroy() override;
   void LinkNodes();
+  void UnlinkNodes();
 
   ObservableList<std::shared_ptr<WeaponTalentNodeContainer>> treeNodeList;
   OrderedMap<std::string, Node> talentDictionary;

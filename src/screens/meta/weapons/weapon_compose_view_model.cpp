@@ -105,6 +105,9 @@ void WeaponComposeViewModel::OnStart() {
   PlayerCharacter::Instance().PlayerMsg()->PropertyChanged.Add(this, &T::OnPlayerChanged);
   shell::ScreenManagerEx::Instance()->RegisterStateEvent(Panels::WeaponComposeMenu, {this, &T::OnEnterMenu},
                                                          {this, &T::OnExitMenu});
+  // However the result box is left, the bench returns to its list; without plans, the forged piece leaves the stage.
+  shell::MessageBoxManager::Instance()->RegisterStateEvent(Panels::ComposedWeaponMessageBox, nullptr,
+                                                           {this, &T::Close});
 }
 
 void WeaponComposeViewModel::OnDestroy() {
