@@ -8,9 +8,9 @@
 #include "combat/damage/damage_args.h"
 #include "combat/damage/spawned.h"
 #include "combat/damage/targets.h"
-#include "foundation/states/hierarchical_state_machine.h"
 #include "engine/core/curve.h"
 #include "engine/scene/component.h"
+#include "foundation/states/hierarchical_state_machine.h"
 #include "foundation/time/timer.h"
 #include "player/config/fx_play_config.h"
 #include "presentation/particles/configurable_fx.h"
@@ -233,6 +233,7 @@ class SimpleEnemy : public Component,
   void OnFrame() override;
 
   void NormalizeSequences();
+  void ArmBoxes();
   void OnTargetInSight();
   void DecideAttackWhenPlayEnter();
   void HandleAttack();
