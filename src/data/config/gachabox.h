@@ -27,26 +27,40 @@ std::optional<Entry> DrawByWeight(const std::vector<Entry>& entries, int frequen
   return std::nullopt;
 }
 
-/// A box whose entries are drawn by weight.
-class Gachabox {
+/// A box whose entries are drawn by weight, from its normal list or from its special one.
+template <class Entry, class BoxConfig>
+class WeightedBox {
  public:
-  Gachabox(std::vector<GachaboxEntry> entries, std::vector<GachaboxEntry> specialEntries, GachaboxConfig config);
+  WeightedBox(std::vector<Entry> entries, std::vector<Entry> specialEntries, BoxConfig config)
+      : entryList(std::move(entries)),
+        totalWeight(SumWeights(entryList)),
+        config(std::move(config)),
+        specialEntryList(std::move(specialEntries)),
+        specialTotalWeight(SumWeights(specialEntryList)) {}
 
-  const GachaboxConfig& Config() const { return config; }
-  const std::vector<GachaboxEntry>& EntryList() const { return entryList; }
+  const BoxConfig& Config() const { return config; }
+  const std::vector<Entry>& EntryList() const { return entryList; }
   int TotalWeight() const { return totalWeight; }
-  const std::vector<GachaboxEntry>& SpecialEntryList() const { return specialEntryList; }
+  const std::vector<Entry>& SpecialEntryList() const { return specialEntryList; }
   int SpecialTotalWeight() const { return specialTotalWeight; }
 
   /// `frequency` is a draw from 0 to below the list's total weight.
-  std::optional<GachaboxEntry> DrawItem(int frequency, bool isSpecial) const;
+  std::optional<Entry> DrawItem(int frequency, bool isSpecial) const {
+    return DrawByWeight(isSpecial ? specialEntryList : entryList, frequency);
+  }
 
  private:
-  std::vector<GachaboxEntry> entryList;
+  std::vector<Entry> entryList;
   int totalWeight;
-  GachaboxConfig config;
-  std::vector<GachaboxEntry> specialEntryList;
+  BoxConfig config;
+  std::vector<Entry> specialEntryList;
   int specialTotalWeight;
+};
+
+/// The chests of the hub.
+class Gachabox : public WeightedBox<GachaboxEntry, GachaboxConfig> {
+ public:
+  using WeightedBox::WeightedBox;
 };
 
 }  // namespace data

@@ -21,12 +21,4 @@ void QuestionItemData::Describe(Type<QuestionItemData>& type) {
               &Row::AnswerItems, &Row::RewardItems, &Row::TotalWeight>();
 }
 
-TimeGachabox::TimeGachabox(std::vector<TimeGachaboxEntry> entries, std::vector<TimeGachaboxEntry> specialEntries,
-                           TimeGachaboxConfig config)
-    : entryList(std::move(entries)),
-      totalWeight(SumWeights(entryList)),
-      config(std::move(config)),
-      specialEntryList(std::move(specialEntries)),
-      specialTotalWeight(SumWeights(specialEntryList)) {}
-
 }  // namespace data

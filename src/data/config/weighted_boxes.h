@@ -58,27 +58,9 @@ struct QuestionItemData {
 };
 
 /// A box that opens on a timer or for a price, drawn by weight from a normal and a special list.
-class TimeGachabox {
+class TimeGachabox : public WeightedBox<TimeGachaboxEntry, TimeGachaboxConfig> {
  public:
-  TimeGachabox(std::vector<TimeGachaboxEntry> entries, std::vector<TimeGachaboxEntry> specialEntries,
-               TimeGachaboxConfig config);
-
-  const TimeGachaboxConfig& Config() const { return config; }
-  const std::vector<TimeGachaboxEntry>& EntryList() const { return entryList; }
-  int TotalWeight() const { return totalWeight; }
-  const std::vector<TimeGachaboxEntry>& SpecialEntryList() const { return specialEntryList; }
-  int SpecialTotalWeight() const { return specialTotalWeight; }
-
-  std::optional<TimeGachaboxEntry> DrawItem(int frequency, bool isSpecial) const {
-    return DrawByWeight(isSpecial ? specialEntryList : entryList, frequency);
-  }
-
- private:
-  std::vector<TimeGachaboxEntry> entryList;
-  int totalWeight;
-  TimeGachaboxConfig config;
-  std::vector<TimeGachaboxEntry> specialEntryList;
-  int specialTotalWeight;
+  using WeightedBox::WeightedBox;
 };
 
 /// A box of questions drawn by weight.
