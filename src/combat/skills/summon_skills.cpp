@@ -53,6 +53,31 @@ void MakeChildOf(SceneObject& object, const Ref<SceneObject>& parent) {
 
 }  // namespace
 
+/// The summoning that opens a skill: its timeline plays while the hero holds the skill's pose, and then what was
+/// summoned is let go.
+template <class Owner>
+class SummoningState : public TimedState<Owner> {
+ public:
+  SummoningState(Owner& owner, HierarchicalStateMachine& hsm) : TimedState<Owner>(owner, hsm, "PlayAnimationState") {}
+
+  void OnEnter() override {
+    this->Restart(this->owner->animationDuration);
+    this->owner->effect.ResetAction();
+    if (const auto player = this->owner->Player()) player->ChangeToGeneralSkill();
+  }
+
+  void OnUpdate() override {
+    this->Advance();
+    this->owner->effect.OnUpdate(this->timer.Elapsed());
+    if (this->timer.IsEnd()) Summoned();
+  }
+
+  void OnExit() override { this->owner->effect.ExitAction(); }
+
+ protected:
+  virtual void Summoned() = 0;
+};
+
 // The ghoul.
 
 /// Rises through the floor, drifting forward, while its dissolve plays.
@@ -227,20 +252,12 @@ bool SummonGhoulSkill::ResetSkill() {
 // The spears.
 
 /// Shows the ring while the summoning plays.
-class SummonSpearSkill::PlayAnimationState : public TimedState<SummonSpearSkill> {
+class SummonSpearSkill::PlayAnimationState : public SummoningState<SummonSpearSkill> {
  public:
-  using TimedState::TimedState;
+  using SummoningState::SummoningState;
 
-  void OnEnter() override {
-    Restart(owner->animationDuration);
-    owner->effect.ResetAction();
-    if (const auto player = owner->Player()) player->ChangeToGeneralSkill();
-  }
-
-  void OnUpdate() override {
-    Advance();
-    owner->effect.OnUpdate(timer.Elapsed());
-    if (!timer.IsEnd()) return;
+ private:
+  void Summoned() override {
     for (const Ref<player::CharacterBullet>& spear : owner->bullets) {
       spear->Self().SetActive(true);
       spear->SetEnabled(false);
@@ -249,8 +266,6 @@ class SummonSpearSkill::PlayAnimationState : public TimedState<SummonSpearSkill>
     }
     hsm->ChangeState("PrepareSpearState");
   }
-
-  void OnExit() override { owner->effect.ExitAction(); }
 };
 
 /// Spins the ring, and after a moment looks for an enemy for the next spear.
@@ -395,25 +410,15 @@ void SummonSpearSkill::CancelSkill() {
 // The pages.
 
 /// Plays the summoning, then lets the pages go.
-class SummonPageSkill::PlayAnimationState : public TimedState<SummonPageSkill> {
+class SummonPageSkill::PlayAnimationState : public SummoningState<SummonPageSkill> {
  public:
-  using TimedState::TimedState;
+  using SummoningState::SummoningState;
 
-  void OnEnter() override {
-    Restart(owner->animationDuration);
-    owner->effect.ResetAction();
-    if (const auto player = owner->Player()) player->ChangeToGeneralSkill();
-  }
-
-  void OnUpdate() override {
-    Advance();
-    owner->effect.OnUpdate(timer.Elapsed());
-    if (!timer.IsEnd()) return;
+ private:
+  void Summoned() override {
     owner->Shoot();
     hsm->ChangeState("CoolDownState");
   }
-
-  void OnExit() override { owner->effect.ExitAction(); }
 };
 
 REGISTER_TYPE(SummonPageSkill, BaseStateDrivenSkill);

@@ -26,6 +26,8 @@ namespace combat {
 class AnimationEventAction;
 class AttackBox;
 class IEnemy;
+template <class Owner>
+class SummoningState;
 
 /// A ghoul rises out of the floor in front of the hero, walks straight ahead swinging, heals the hero by a share of
 /// each blow it lands, stops at the first obstacle, and sinks back after its walking time.
@@ -100,6 +102,7 @@ class SummonSpearSkill : public BaseStateDrivenSkill {
   class PlayAnimationState;
   class PrepareSpearState;
   class ShootState;
+  friend class SummoningState<SummonSpearSkill>;
 
   void Spin(bool spears) const;
   /// Takes the next spear, and after it either the next wait or the cool-down.
@@ -138,6 +141,7 @@ class SummonPageSkill : public BaseStateDrivenSkill {
 
  private:
   class PlayAnimationState;
+  friend class SummoningState<SummonPageSkill>;
 
   float animationDuration = 0.5f;
   int shootCount = 3;
