@@ -250,6 +250,8 @@ void TableCheck::CheckHeroes() {
   Each("Skill", tables.skillItemDataDictionary, [&](const SkillItemData& row) { CheckSkill(row); });
   Each("Skill attribute", tables.skillAttributeDictionary, [&](const auto& row) { CheckAbility(row); });
   Each("Talent", tables.talentDataDictionary, [&](const TalentData& row) { CheckTalent(row); });
+  Each("Weapon kind", tables.weaponTemplateDataDictionary,
+       [&](const auto& row) { LinkEach("RewardColumn", row.RewardColumn, tables.talentDataDictionary); });
 
   place = "PlayerLevelData";
   for (int level = 1; level <= tables.maxLevel; ++level) Link("LevelItems", level, tables.playerLevelDataDictionary);
@@ -281,7 +283,9 @@ void TableCheck::CheckSkill(const SkillItemData& skill) {
 }
 
 void TableCheck::CheckTalent(const TalentData& talent) {
-  Link("CharacterID", talent.CharacterID, tables.characterDataDictionary);
+  // A weapon kind's tree belongs to no hero: it lists its talents itself, and is only shown.
+  const bool isHeroTalent = !talent.CharacterID.empty();
+  if (isHeroTalent) Link("CharacterID", talent.CharacterID, tables.characterDataDictionary);
   LinkItem("RewardItemID", {talent.RewardItemType, talent.RewardItemID});
   Expect(talent.RewardValue.defaultValue.has_value(), "RewardValue", "it has no defaultValue");
   ExpectFormat("Description", talent.Description + talent.RewardValueFormater);
@@ -299,7 +303,9 @@ void TableCheck::CheckTalent(const TalentData& talent) {
 
   // Points are charged and refunded by walking the links, which would count a node with two parents twice.
   const int parents = talent.ViewBindingID == kRootTalent ? 0 : 1;
-  Expect(std::ssize(talent.PreviousNodeID) == parents, "PreviousNodeID", "every node but the root has one parent");
+  if (isHeroTalent) {
+    Expect(std::ssize(talent.PreviousNodeID) == parents, "PreviousNodeID", "every node but the root has one parent");
+  }
   const auto expectLinksBack = [&](std::string_view field, const std::vector<std::string>& ids, auto backLinks) {
     for (const std::string& id : ids) {
       const auto other = tables.talentDataDictionary.GetOr(id);
@@ -397,7 +403,8 @@ void TableCheck::CheckMissions() {
   };
   Each("Achievement", tables.achievementMissionDataDictionary, [&](const AchievementMissionData& row) {
     checkMission(row);
-    LinkIfSet("UnlockNpcID", row.UnlockNpcID, tables.dungeonNpcDataDictionary);
+    // The trader is a character of the square, which its NpcUnlockHelper names; no table lists them.
+    Expect(row.RewardType != RewardType::UnlockNpc || !row.UnlockNpcID.empty(), "UnlockNpcID", "it names no trader");
   });
   Each("Daily mission", tables.dailyMissionDataDictionary, [&](const DailyMissionData& row) {
     checkMission(row);

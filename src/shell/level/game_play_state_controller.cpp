@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "enemies/robots/intelligent_robot.h"
 #include "client/client_service.h"
 #include "data/config/game_data_set.h"
 #include "dungeon/layout/room_container.h"
@@ -189,7 +190,9 @@ class GamePlayStateController::GamePlayState : public State<GamePlayStateControl
     } else {
       StartMusic();
     }
-    // UNWIRED(Robot): ForceClose each of the hero's robots.
+    for (const Ref<combat::IAITarget>& robot : hero.robots) {
+      if (const auto companion = robot.As<enemies::IntelligentRobot>()) companion->ForceClose();
+    }
   }
 
  private:
