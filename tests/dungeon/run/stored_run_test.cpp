@@ -34,8 +34,13 @@ class StoredRunTest : public RunTest {
     return lines;
   }
 
+  /// On the first floors the wave comes a few at a time, so this goes on until the last of it has fallen.
   void RecycleWave() {
-    for (const auto& enemy : AwaitWave()) EnemySpawner::Instance()->RecycleEnemy(enemy);
+    const RoomDataContainer& room = *run->CurrentRoom();
+    const int wave = room.enemyAsset->GetWaveIndex();
+    do {
+      for (const auto& enemy : AwaitWave()) EnemySpawner::Instance()->RecycleEnemy(enemy);
+    } while (room.enemyAsset->GetWaveIndex() == wave && room.enemySpawnController->IsBusy());
   }
 
   /// Takes every wave of the room away, however many it sends.
