@@ -5,6 +5,7 @@
 #include "client/session/connection_controller.h"
 #include "client/session/session_controller.h"
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/render/drawing.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/files.h"
@@ -34,7 +35,7 @@ class DebugToolsTest : public testing::Test, public Object {
   /// Has the X server act on the window, in the background so that frames go on meanwhile, and runs until `effect`
   /// shows.
   bool Causes(std::string_view action, FunctionRef<bool()> effect) {
-    constexpr double kPatience = 20;
+    constexpr double kPatience = 40;
     const std::string command = fmt::format("xdotool search --name DebugToolsTest {} &", action);
     if (std::system(command.c_str()) != 0) return false;
     for (const double deadline = Time::Real() + kPatience; Time::Real() < deadline;) {
@@ -49,7 +50,7 @@ class DebugToolsTest : public testing::Test, public Object {
     const std::optional<Rect> rect = DebugGui::ItemRect(label);
     if (!rect) return false;
     return Causes(
-        fmt::format("mousemove --window %1 {:.0f} {:.0f} sleep 0.2 click 1", rect->Center().x, rect->Center().y),
+        fmt::format("mousemove --window %1 {:.0f} {:.0f} sleep 0.5 click 1", rect->Center().x, rect->Center().y),
         effect);
   }
 
@@ -64,11 +65,15 @@ class DebugToolsTest : public testing::Test, public Object {
     };
     const std::pair<int, int> places[] = {{520, 20}, {20, 520}, {520, 520}};
     for (int moved = 0; moved < 3; ++moved) {
+      // The pointer reaches the title first, so that the press cannot land where the last drag ended.
+      ASSERT_TRUE(Causes("mousemove --window %1 120 20", [] {
+        const std::optional<Vec2> pointer = Input::MousePosition();
+        return pointer && pointer->y > Engine::Current().GetHost().ScreenSize().y - 30;
+      }));
       const auto [x, y] = places[moved];
-      ASSERT_TRUE(Causes(fmt::format("mousemove --window %1 120 20 sleep 0.2 mousedown 1 sleep 0.3 mousemove --window "
-                                     "%1 {} {} sleep 0.3 mouseup 1",
-                                     x + 110, y + 10),
-                         [&] { return spread() == moved + 1; }));
+      ASSERT_TRUE(
+          Causes(fmt::format("mousedown 1 sleep 1 mousemove --window %1 {} {} sleep 1 mouseup 1", x + 110, y + 10),
+                 [&] { return spread() == moved + 1 && Input::Touches().empty(); }));
     }
   }
 

@@ -49,14 +49,17 @@ void MoveHeroInto(RoomDataContainer& room) {
   room.EnterRoom();
 }
 
-// Most bodies lose hit points without a hit; one that only takes hits, as the simple enemy, takes a deadly one.
+// Most bodies lose hit points without a hit; one that only takes hits, as the simple enemy, takes a deadly one from all
+// sides, which breaks its shield first and kills it at the next call.
 void SlayEnemies() {
   for (const Ref<SceneObject>& enemy : EnemySpawner::Instance()->CurrentAliveEnemy()) {
     if (const auto creature = enemy->GetComponent<combat::ICreature>()) {
       creature->DecreaseHP(kDeadlyDamage, combat::GenericAttackType::Boom);
     } else if (const auto body = enemy->GetComponent<combat::IDamageable>()) {
-      body->Damage(std::make_shared<combat::DamageArgs>(
-          combat::DamageArgs{.damagePoint = kDeadlyDamage, .attackType = combat::GenericAttackType::Boom}));
+      body->Damage(
+          std::make_shared<combat::DamageArgs>(combat::DamageArgs{.damagePoint = kDeadlyDamage,
+                                                                  .tenacityDamage = kDeadlyDamage,
+                                                                  .attackType = combat::GenericAttackType::AllArea}));
     }
   }
 }
