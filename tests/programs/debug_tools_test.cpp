@@ -45,13 +45,17 @@ class DebugToolsTest : public testing::Test, public Object {
     return false;
   }
 
-  /// Clicks the middle of the control of that label, which must have been drawn.
+  /// Clicks the middle of the control of that label, which must have been drawn, once the pointer is over it.
   bool Press(std::string_view label, FunctionRef<bool()> effect) {
     const std::optional<Rect> rect = DebugGui::ItemRect(label);
     if (!rect) return false;
-    return Causes(
-        fmt::format("mousemove --window %1 {:.0f} {:.0f} sleep 0.5 click 1", rect->Center().x, rect->Center().y),
-        effect);
+    const Vec2 middle = rect->Center();
+    const bool over = Causes(fmt::format("mousemove --window %1 {:.0f} {:.0f}", middle.x, middle.y), [&] {
+      const std::optional<Vec2> pointer = Input::MousePosition();
+      const float height = Engine::Current().GetHost().ScreenSize().y;
+      return pointer && glm::distance(*pointer, Vec2(middle.x, height - middle.y)) < 2;
+    });
+    return over && Causes("click 1", effect);
   }
 
   /// The windows all begin in the top left corner: the one on top is dragged by its title to a place of its own, and
