@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/reflect/format.h"
+#include "engine/system/files.h"
 #include "engine/ui/sprites/sprite.h"
 
 namespace check {
@@ -84,9 +85,46 @@ bool HasItem(const GameTables& tables, ItemType type, const std::string& id) {
 
 const Check kTables([] { TableCheck().Run(); });
 
+void ListPreloads(const Json& json, std::vector<const Json*>& lists) {
+  if (json.IsArray()) {
+    for (const Json& item : json.AsArray()) ListPreloads(item, lists);
+  }
+  if (!json.IsObject()) return;
+  for (const auto& [name, member] : json.AsObject()) {
+    const Json* list = name == "DataPreloadTask" && member.IsObject() ? member.Find("dataList") : nullptr;
+    if (list && list->IsArray()) lists.push_back(list);
+    ListPreloads(member, lists);
+  }
+}
+
+/// The start scene has the game read these tables from the baked bundles, so the check reads them there too.
+void PreloadBundledTables() {
+  const auto scene = Content::ReadJson("scenes/Start.json");
+  std::vector<const Json*> lists;
+  if (scene) ListPreloads(*scene, lists);
+  for (const Json* list : lists) {
+    for (const Json& item : list->AsArray()) {
+      const std::string path = item.At("path").AsText();
+      const std::string full = fmt::format("{0}/{1}", DataManager::BaseDirectory, path);
+      const size_t slash = full.rfind('/');
+      const std::string bundle = fmt::format("{0}/AssetBundles/{1}/{2}.json", Content::BakedDirectory(),
+                                             Text::ToLower(full.substr(0, slash)), full.substr(slash + 1));
+      const auto text = Files::Read(bundle);
+      const TypeInfo* type = TypeInfo::Find(item.At("typeName").AsText());
+      if (!text || !type) continue;
+      try {
+        DataManager::Instance().PreLoad(path, *type, *text);
+      } catch (const std::exception& error) {
+        Log::Error("{0}: {1}", bundle, error.what());
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void TableCheck::Run() {
+  if (ChecksShippedContent()) PreloadBundledTables();
   GameDataSet::Instance().Init();
   CheckItems();
   CheckGear();

@@ -136,7 +136,8 @@ class IntelligentRobot::OverState : public State<IntelligentRobot> {
 };
 
 void IntelligentRobot::OnWake() {
-  if (const auto run = dungeon::DungeonRoomManager::Existing()) run->RegisterSerializer(Ref<dungeon::IDungeonSerializer>(this));
+  if (const auto run = dungeon::DungeonRoomManager::Existing())
+    run->RegisterSerializer(Ref<dungeon::IDungeonSerializer>(this));
   animator = GetComponentInChildren<Animator>();
   characterController = GetComponent<CharacterController>();
   agent = GetComponent<NavAgent>();
@@ -167,11 +168,15 @@ void IntelligentRobot::InitRobot(const Ref<player::PlayerController>& target, st
   complateReward = std::move(reward);
 }
 
+// A step to the side of the target, where the mesh allows, so that it does not stand inside the hero.
 void IntelligentRobot::ForceClose(const Ref<SceneObject>& target) {
   constexpr float kReach = 1;
+  constexpr float kStep = 1;
   const Ref<SceneObject> beside = target ? target : followTarget ? &followTarget->Self() : nullptr;
   if (!beside) return;
-  const Vec3 place = Navigation::NearestPoint(beside->Position(), kReach).value_or(beside->Position());
+  const Vec3 side = Navigation::NearestPoint(beside->Position() + Flat(beside->Right()) * kStep, kReach * 0.5f)
+                        .value_or(beside->Position());
+  const Vec3 place = Navigation::NearestPoint(side, kReach).value_or(side);
   Self().SetPosition(place);
   if (agent->Enabled()) agent->SetSimulatedPosition(place);
 }
@@ -185,7 +190,8 @@ combat::DamageFeedback IntelligentRobot::Damage(const combat::SharedDamage& args
   infoItem->ActiveInfo();
   infoItem->SetFillAmount(hp > 0 ? Clamp01(currentHp / hp) : 0);
   if (const auto pops = screens::DamagePopController::Existing()) {
-    pops->PopElement(args->damagePoint, Self().Position() + characterController->Center(), args->additionalEffect, true);
+    pops->PopElement(args->damagePoint, Self().Position() + characterController->Center(), args->additionalEffect,
+                     true);
   }
   if (currentHp <= 0) {
     if (const auto run = dungeon::DungeonRoomManager::Existing()) run->robotInstitante = nullptr;
@@ -213,7 +219,8 @@ void IntelligentRobot::Deserialize(const data::GameStorageMessage& storage) {
   if (storage.robotStorageData.empty()) return;
   try {
     itemStorageData = JsonExtension::FromJson<StorageData>(storage.robotStorageData);
-    complateReward = JsonExtension::FromJson<std::shared_ptr<data::RewardItemModel>>(itemStorageData.rewardItemModelJson);
+    complateReward =
+        JsonExtension::FromJson<std::shared_ptr<data::RewardItemModel>>(itemStorageData.rewardItemModelJson);
   } catch (const JsonError& error) {
     Log::Warning("The stored companion is dropped: {}", error.what());
   }

@@ -92,6 +92,11 @@ void SimpleEnemy::SetHP(float value) {
   infoItem->SetFillAmount(HpAmount());
 }
 
+void SimpleEnemy::SetTenacity(int value) {
+  exp = value;
+  attribute->SetTenacity(static_cast<float>(value));
+}
+
 void SimpleEnemy::NormalizeSequences() {
   float total = 0;
   for (const RandomAttackSequence& sequence : attackSequences) total += sequence.probabilityWeight;
@@ -131,10 +136,7 @@ void SimpleEnemy::Init(std::shared_ptr<const data::DropConfigData> drops) {
   killingBlow = nullptr;
   startPosition = Self().Position();
   presentation::ParticlePlayer::PlayFx(idleFx);
-  for (ComboAttackConfig* config : {&attackAConfig, &attackBConfig, &attackCConfig}) {
-    if (config->attackBox) config->attackBox->DamageCalculateFunc = {this, &SimpleEnemy::CalculateDamage};
-  }
-  if (dashAttackConfig.attackBox) dashAttackConfig.attackBox->DamageCalculateFunc = {this, &SimpleEnemy::CalculateDamage};
+  ArmBoxes();
   hsm.ChangeState("SpawnState");
   attribute->SetAttribute("Hp", hp);
   attribute->RefreshData();
@@ -150,6 +152,21 @@ void SimpleEnemy::Init(std::shared_ptr<const data::DropConfigData> drops) {
     if (deathConfig.dissovleMaterial) renderer->SetSharedMaterial(deathConfig.dissovleMaterial);
   }
   animator->Play("DissolveIn", 4);
+}
+
+// The row's attack points are what each box deals, so that the table tunes this body as it does the others.
+void SimpleEnemy::ArmBoxes() {
+  for (const Ref<combat::AttackBox>& box : {attackAConfig.attackBox, attackBConfig.attackBox, attackCConfig.attackBox,
+                                            dashAttackConfig.attackBox, skillAttackConfig.attackBox, bodyAttackBox}) {
+    if (!box) continue;
+    box->damage.damagePoint = static_cast<float>(attackPoint);
+    box->damage.sender = Self();
+  }
+  for (const ComboAttackConfig* config : {&attackAConfig, &attackBConfig, &attackCConfig}) {
+    if (config->attackBox) config->attackBox->DamageCalculateFunc = {this, &SimpleEnemy::CalculateDamage};
+  }
+  if (dashAttackConfig.attackBox)
+    dashAttackConfig.attackBox->DamageCalculateFunc = {this, &SimpleEnemy::CalculateDamage};
 }
 
 void SimpleEnemy::Kill() {
@@ -196,7 +213,8 @@ DamageFeedback SimpleEnemy::Damage(const combat::SharedDamage& args) {
   const float tenacityBefore = enemyAttribute.tenacity;
   if (tenacityBefore > 0) {
     enemyAttribute.tenacity -= args->tenacityDamage;
-    infoItem->SetTenacityFillAmount(attribute->Tenacity() > 0 ? Clamp01(enemyAttribute.tenacity / attribute->Tenacity()) : 0);
+    infoItem->SetTenacityFillAmount(attribute->Tenacity() > 0 ? Clamp01(enemyAttribute.tenacity / attribute->Tenacity())
+                                                              : 0);
     infoItem->ActiveInfo();
   }
   if (const auto hero = args->sender ? args->sender->GetComponent<player::PlayerController>() : nullptr) {
@@ -273,7 +291,8 @@ void SimpleEnemy::HandleAttack() {
   const float far = dashAttackConfig.dashAttackDistance;
   const float reach = attackWaitConfig.preferDistanceRange.y;
   if (enableDashAttack && distance2 > far * far) return hsm.ChangeState("PreDashState");
-  if (skillAttackConfig.attack && skillAttackConfig.attack->CheckCanAttack()) return hsm.ChangeState("SkillAttackState");
+  if (skillAttackConfig.attack && skillAttackConfig.attack->CheckCanAttack())
+    return hsm.ChangeState("SkillAttackState");
   if (distance2 < reach * reach) return hsm.ChangeState("ComboAttackState");
   if (!hsm.In("AttackWaitState")) hsm.ChangeState("AttackWaitState");
 }

@@ -8,9 +8,9 @@
 #include "combat/damage/damage_args.h"
 #include "combat/damage/spawned.h"
 #include "combat/damage/targets.h"
-#include "foundation/states/hierarchical_state_machine.h"
 #include "engine/core/curve.h"
 #include "engine/scene/component.h"
+#include "foundation/states/hierarchical_state_machine.h"
 #include "foundation/time/timer.h"
 #include "player/config/fx_play_config.h"
 #include "presentation/particles/configurable_fx.h"
@@ -185,7 +185,8 @@ class SimpleEnemy : public Component,
   float HP() const override { return hp; }
   void SetHP(float value) override;
   int Tenacity() const override { return exp; }
-  void SetTenacity(int value) override { exp = value; }
+  /// Also the full strength of its shield, which the table gives as it does for the other bodies.
+  void SetTenacity(int value) override;
   void SetAttackPoint(int value) override { attackPoint = value; }
   bool IsDead() const override { return isDead; }
   Vec3 TargetPosition() const override { return Self().Position(); }
@@ -233,6 +234,7 @@ class SimpleEnemy : public Component,
   void OnFrame() override;
 
   void NormalizeSequences();
+  void ArmBoxes();
   void OnTargetInSight();
   void DecideAttackWhenPlayEnter();
   void HandleAttack();

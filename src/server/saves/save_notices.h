@@ -3,6 +3,12 @@
 #include <deque>
 #include <string>
 
+#include "engine/core/object.h"
+
+namespace shell {
+class MessageBoxManager;
+}
+
 namespace server {
 
 /// What the save store has to tell the player. Each notice is logged at once, and waits for a box until the title
@@ -26,6 +32,8 @@ class SaveNotices {
   void Add(Notice notice);
 
   std::deque<Notice> waiting;
+  /// The box manager that shows the first notice; null again when its scene has gone.
+  engine::Ref<shell::MessageBoxManager> shownOn;
 };
 
 }  // namespace server

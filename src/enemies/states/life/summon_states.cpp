@@ -71,7 +71,8 @@ class SpitOutStateController : public TimelineState {
 
   void OnEnter() override {
     constexpr float kReach = 1;
-    const Vec3 ahead = WithY(fallPoint->Position(), owner->Self().Position().y) + owner->Self().Forward() * preferDistance;
+    const Vec3 ahead =
+        WithY(fallPoint->Position(), owner->Self().Position().y) + owner->Self().Forward() * preferDistance;
     // Where the mesh cannot be found, it throws to where it threw last.
     if (const auto point = Navigation::NearestPoint(ahead, kReach)) {
       fallTargetPos = WithY(*point, owner->Self().Position().y);
@@ -87,9 +88,11 @@ class SpitOutStateController : public TimelineState {
     const Vec3 flight = Lerp(fallPoint->Position(), fallTargetPos, t);
     summonFx->Self().SetPosition({flight.x, fallCurve.Evaluate(t) * prevHeight, flight.z});
   }
+  // Noted like an attack's, so that a cool-down can space the throws.
   void OnExit() override {
     ParticlePlayer::StopFx(summonFx);
     TimelineState::OnExit();
+    RecordAttackTime();
   }
 
   void PrepareFallDown() {
@@ -233,7 +236,8 @@ class InstantiateStateController : public StateController, public ICodedVerifyDe
     constexpr float kReach = 1;
     const auto point = Navigation::NearestPoint(instantiatePoint->Position(), kReach);
     if (!point) return;
-    const Ref<SceneObject> summoned = SummonEnemy(spawnConfig.type, *point, owner->AimPoint() - instantiatePoint->Position());
+    const Ref<SceneObject> summoned =
+        SummonEnemy(spawnConfig.type, *point, owner->AimPoint() - instantiatePoint->Position());
     if (summoned) enemys.push_back(summoned->GetComponent<combat::IEnemy>());
   }
 
