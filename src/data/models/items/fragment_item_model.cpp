@@ -32,6 +32,14 @@ void FragmentItemModel::UnRegister() {
   if (nestMessage) nestMessage->PropertyChanged.RemoveAll(this);
 }
 
+// A cell shows the count in words of its own, which follow the count.
+void FragmentItemModel::OnRecordChanged(Object& sender, PropertyName name) {
+  RelayStackChange(sender, name);
+  if (name != "Number") return;
+  NotifyPropertyChanged("NumberDesc");
+  NotifyPropertyChanged("IsNumberView");
+}
+
 std::string FragmentItemModel::NumberDesc() const {
   return Number() > 99 ? "99+" : std::to_string(std::max(Number(), 0));
 }

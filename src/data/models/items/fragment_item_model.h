@@ -45,7 +45,7 @@ class FragmentItemModel : public InventoryItemModel {
   virtual bool CanSelect() const { return true; }
 
  protected:
-  virtual void OnRecordChanged(Object& sender, PropertyName name) { RelayStackChange(sender, name); }
+  virtual void OnRecordChanged(Object& sender, PropertyName name);
 
  private:
   const FragmentItemData& Row() const { return OrBlank(nestData); }

@@ -310,6 +310,8 @@ TEST_F(ForgeTest, PlansThatWereSoldAreNotListedAgain) {
   RunFor(0.3f);
   EXPECT_EQ(bench.BlueprintItems().Count(), 1);
   EXPECT_TRUE(bench.ValidTarget());
+  EXPECT_FALSE(Find("UI/Canvas/Panels/WeaponComposeMenu")->FindDescendant("BlueprintCell")->Find("Count")->Active())
+      << "One left is not counted on its cell";
   Run(bench, "SellItemBtnCommand");
   RunFor(0.3f);
   Tap(*Find(kSellBox)->FindDescendant("Buttons")->Find("Sell"));
