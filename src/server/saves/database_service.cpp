@@ -166,8 +166,10 @@ void DatabaseService::SaveDocumentSycn() {
   writer.SaveDocuments();
 }
 
+/// What failed before is tried once more too. No box opens now: the scenes are going.
 void DatabaseService::Shutdown() {
-  Flush(true);
+  if (marks.any()) SubmitMarked();
+  worker.DoWork();
   worker.Stop();
 }
 

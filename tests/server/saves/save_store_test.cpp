@@ -232,7 +232,6 @@ TEST_F(SaveStoreTest, WhatAFailedPassLeftUnwrittenGoesWithTheNext) {
   Files::SetWriteWatcher(nullptr);
   Store().Update(SaveFile::Version);
   Store().Shutdown();
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Saves.CannotSave: The power is off")));
   Launch();
   EXPECT_THAT(Stamps(), Each(2));
 }
