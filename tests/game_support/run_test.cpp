@@ -71,7 +71,7 @@ void RunTest::AcceptChallenge() {
 }
 
 std::vector<Ref<SceneObject>> RunTest::AwaitWave() {
-  Require(RunUntil([&] { return !run->CurrentRoom()->enemySpawnController->IsBusy(); }), "The wave has not landed");
+  Require(RunUntil([&] { return !run->CurrentRoom()->enemySpawnController->IsLanding(); }), "The wave has not landed");
   return EnemySpawner::Instance()->CurrentAliveEnemy();
 }
 

@@ -20,7 +20,7 @@ class RunTest : public GameTest {
   RoomDataContainer& GoTo(std::string_view kind);
   /// Closes the box of a challenge that the room has just drawn, which lets the fight begin.
   void AcceptChallenge();
-  /// Waits until the whole of the current wave has landed, and gives its living enemies.
+  /// Waits until all of the current wave that may come at once has landed, and gives its living enemies.
   std::vector<Ref<SceneObject>> AwaitWave();
   /// Slays all that comes, until the current room is cleared.
   void WinFight();

@@ -27,6 +27,11 @@ void EngineTest::Step(int frames) {
   for (int frame = 0; frame < frames; ++frame) engine->RunFrame();
 }
 
+void EngineTest::SetFrameRate(int framesPerSecond) {
+  settings.frameSeconds = 1.0 / framesPerSecond;
+  GetHost().SetFrameSeconds(settings.frameSeconds);
+}
+
 void EngineTest::RunFor(float seconds) { Step(Round(seconds / settings.frameSeconds)); }
 
 bool EngineTest::RunUntil(FunctionRef<bool()> condition, float timeout) {

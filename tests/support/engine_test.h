@@ -22,8 +22,10 @@ class EngineTest : public testing::Test, public Object {
   EngineTest();
   ~EngineTest() override;
 
-  /// Frames are a sixtieth of a second.
+  /// Frames are a sixtieth of a second, unless another rate is set.
   void Step(int frames = 1);
+  /// From the next frame on.
+  void SetFrameRate(int framesPerSecond);
   void RunFor(float seconds);
   /// Tells whether the condition came true in time.
   bool RunUntil(FunctionRef<bool()> condition, float timeout = 10);

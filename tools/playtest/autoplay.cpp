@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "combat/damage/targets.h"
+#include "data/config/game_data_set.h"
 #include "dungeon/elements/treasure_box.h"
 #include "dungeon/exits/in_game_level_teleporter.h"
 #include "dungeon/rooms/room_data_container.h"
@@ -59,6 +60,13 @@ constexpr float kArrived = 0.6f;
 /// Walking to a ware, from anywhere on the floor.
 constexpr float kWarePatience = 20;
 constexpr int kCornersAhead = 4;
+/// A hero who has walked less than this for so long is pressed against something that the route does not know of, as
+/// a stone or a stall that stands on the mesh: it steps aside, for longer each time, to each side in turn.
+constexpr float kStuckMetres = 0.5f;
+constexpr float kStuckSeconds = 1.5f;
+constexpr float kSidestepSeconds = 0.6f;
+/// A pause in walking longer than this starts the watch afresh.
+constexpr float kWalkGapSeconds = 0.3f;
 constexpr float kSearchInterval = 0.5f;
 /// In pixels and seconds.
 constexpr float kStickPush = 90;
@@ -193,6 +201,16 @@ Ref<SceneObject> ChestToOpen(Vec3 from, const std::unordered_set<Ref<SceneObject
     if (CanOpen(chest) && !passedOver.contains(chest->Self())) chests.push_back(chest->Self());
   }
   return Nearest(chests, from);
+}
+
+/// A flask or a wisp that would be drunk at once is refused by a hero who is full, as the assisted one always is, and
+/// would lie there for ever.
+bool WouldBeRefused(const player::IPickupItem& item, const PlayerController& hero) {
+  if (item.ItemType() != data::ItemType::PowerUp) return false;
+  const auto row = data::GameDataSet::Instance().GetPowerUpData(item.ItemID());
+  if (!row || row->PutInBag) return false;
+  return (row->Type == data::PowerUpType::Energy && hero.IsFullEnergy()) ||
+         (row->Type == data::PowerUpType::Hp && hero.IsFullHp());
 }
 
 /// On the map between levels, the first node that glows, since it can be entered.
@@ -435,7 +453,7 @@ void Autoplay::PlayFloor() {
   const Ref<SceneObject> hero = controller->Self();
   const std::vector<Ref<SceneObject>> living = LivingEnemies();
   if (!living.empty()) return Fight(hero, Nearest(living, hero->Position()));
-  Explore(hero);
+  Explore(controller);
 }
 
 void Autoplay::Fight(const Ref<SceneObject>& hero, const Ref<SceneObject>& enemy) {
@@ -463,8 +481,8 @@ void Autoplay::Fight(const Ref<SceneObject>& hero, const Ref<SceneObject>& enemy
   }
 }
 
-void Autoplay::Explore(const Ref<SceneObject>& hero) {
-  const Vec3 position = hero->Position();
+void Autoplay::Explore(const Ref<PlayerController>& hero) {
+  const Vec3 position = hero->Self().Position();
   const Ref<GameInput> input = GameInput::Existing();
   const bool canCollect = input && input->CollectState() == player::ButtonState::Collect;
 
@@ -480,7 +498,7 @@ void Autoplay::Explore(const Ref<SceneObject>& hero) {
     std::vector<Ref<SceneObject>> drops;
     for (const Ref<player::IPickupItem>& item : Scenes::FindComponents<player::IPickupItem>()) {
       const Ref<SceneObject> object = item.As<Component>()->Self();
-      if (item->IsShopGoods() || unreachable.contains(object)) continue;
+      if (item->IsShopGoods() || unreachable.contains(object) || WouldBeRefused(*item, *hero)) continue;
       if (glm::length(Flat(item->TargetPosition() - position)) < kPickupReach) drops.push_back(object);
     }
     pickupTarget = Nearest(drops, position);
@@ -578,6 +596,7 @@ void Autoplay::Explore(const Ref<SceneObject>& hero) {
 }
 
 void Autoplay::WalkTo(Vec3 from, Vec3 to) {
+  if (Now() < sidestepUntil) return Hold(sidestep);
   Vec3 corner = to;
   if (const std::shared_ptr<const NavMesh> mesh = NavWorld::Instance().Mesh()) {
     if (const std::unique_ptr<NavRoute> route = NavRoute::Begin(mesh, from)) {
@@ -592,7 +611,29 @@ void Autoplay::WalkTo(Vec3 from, Vec3 to) {
   }
   const Vec3 direction = Flat(corner - from);
   if (glm::length(direction) < kArrived) return Hold(Flat(to - from));
+  if (IsStuck(from)) return StepAside(direction);
   Hold(direction);
+}
+
+bool Autoplay::IsStuck(Vec3 position) {
+  const bool moved = glm::length(Flat(position - walkWatchPlace)) > kStuckMetres;
+  // Headway made by stepping aside is no sign that the way is clear: the count of steps aside goes on after it.
+  if (moved && Now() - sidestepUntil > kStuckSeconds) sidesteps = 0;
+  if (moved || Now() - lastWalkTime > kWalkGapSeconds) {
+    walkWatchPlace = position;
+    walkWatchTime = Now();
+  }
+  lastWalkTime = Now();
+  return Now() - walkWatchTime > kStuckSeconds;
+}
+
+void Autoplay::StepAside(Vec3 direction) {
+  ++sidesteps;
+  const float side = sidesteps % 2 == 0 ? 1.0f : -1.0f;
+  sidestep = glm::cross(Normalized(direction), kUp) * side;
+  sidestepUntil = Now() + kSidestepSeconds * static_cast<float>((sidesteps + 1) / 2);
+  walkWatchTime = sidestepUntil;
+  Hold(sidestep);
 }
 
 void Autoplay::Hold(Vec3 direction) {

@@ -16,6 +16,9 @@ class SceneObject;
 namespace dungeon {
 class RoomDataContainer;
 }
+namespace player {
+class PlayerController;
+}
 
 namespace playtest {
 
@@ -77,9 +80,13 @@ class Autoplay {
   void PlayFloor();
   void Fight(const Ref<SceneObject>& hero, const Ref<SceneObject>& enemy);
   /// Walks to what the floor still offers: drops, unseen rooms, and at last the exit.
-  void Explore(const Ref<SceneObject>& hero);
+  void Explore(const Ref<player::PlayerController>& hero);
 
   void WalkTo(Vec3 from, Vec3 to);
+  /// Whether the hero has made no headway for a while, walking.
+  bool IsStuck(Vec3 position);
+  /// Walks across the way for a while, to each side in turn.
+  void StepAside(Vec3 direction);
   /// Holds the keys of the nearest of the eight directions; none for a zero direction.
   void Hold(Vec3 direction);
   void HoldSector(int sector);
@@ -107,6 +114,10 @@ class Autoplay {
   float steeringDither = 0;
   /// The way that the hero was last sent.
   Vec3 heading{};
+  /// Where and when the hero last made headway while walking, and the way aside that it takes when it makes none.
+  Vec3 walkWatchPlace{}, sidestep{};
+  float walkWatchTime = 0, lastWalkTime = -1000, sidestepUntil = 0;
+  int sidesteps = 0;
 
   // What was seen last, to tell what has changed.
   std::string scene;

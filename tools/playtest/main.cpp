@@ -20,6 +20,7 @@ constexpr std::string_view kUsage = R"(Usage: wyrmvale-playtest [OPTION]... SCRI
   --size WxH        the screen (default: 1280x720)
   --scene NAME      the first scene (default: Start)
   --language CODE   the device's language, such as zh-CN (default: en-US)
+  --frame-rate N    frames a second of the stepped clock (default: 60)
 SCRIPT, or standard input for "-", has one command a line:
 )";
 
@@ -32,6 +33,11 @@ HeadlessHost::Settings ReadSettings(CommandLine& commandLine) {
     const std::optional<int64_t> seed = Text::ParseInt64(*text);
     if (!seed) throw UsageError("--seed needs a whole number");
     settings.seed = *seed;
+  }
+  if (const std::optional<std::string> text = commandLine.TakeValue("--frame-rate")) {
+    const std::optional<int64_t> rate = Text::ParseInt64(*text);
+    if (!rate || *rate < 1 || *rate > 1000) throw UsageError("--frame-rate needs a whole number from 1 to 1000");
+    settings.frameSeconds = 1.0 / static_cast<double>(*rate);
   }
   if (const std::optional<std::string> text = commandLine.TakeValue("--clock")) {
     const std::optional<DateTime> clock = DateTime::Parse(*text);

@@ -4,6 +4,7 @@
 #include "combat/damage/targets.h"
 #include "dungeon/dungeon_item.h"
 #include "engine/render/renderers/particle_system.h"
+#include "foundation/time/timer.h"
 #include "player/player_controller.h"
 #include "presentation/particles/particle_player.h"
 #include "screens/run/in_game_kpi_manager.h"
@@ -30,10 +31,10 @@ void BleedingDebuff::Init(const Ref<SceneObject>& owner, float) {
 
 void BleedingDebuff::OnUpdate() {
   damageTimer += Time::Delta();
-  if (damageTimer <= damageTime) return;
-  damageTimer = 0;
-  const Ref<ICreature> target = Owner() ? Owner()->GetComponent<ICreature>() : nullptr;
-  if (target && target->DecreaseHP(damagePoint, attackType) == DamageFeedback::Success) ReportHurt();
+  for (int ticks = TakeTicks(damageTimer, damageTime); ticks > 0; --ticks) {
+    const Ref<ICreature> target = Owner() ? Owner()->GetComponent<ICreature>() : nullptr;
+    if (target && target->DecreaseHP(damagePoint, attackType) == DamageFeedback::Success) ReportHurt();
+  }
 }
 
 void BleedingDebuff::ReportHurt() const {

@@ -34,9 +34,11 @@ void MissileSkillFiring::OnFrame() {
   }
   timer.Update();
   if (timer.IsEnd()) FreeElement(Self());
-  if (intervalTimer <= 0) {
+  // The first tick falls at once, and those after it every interval: a long frame brings all that fell in it.
+  while (intervalTimer <= 0 && !enemy->IsDead()) {
     enemy->DecreaseHP(damagePoint, attackType);
-    intervalTimer = interval;
+    if (interval <= 0) break;
+    intervalTimer += interval;
   }
   intervalTimer -= Time::Delta();
 }

@@ -1,10 +1,13 @@
 #include "dungeon/waves/pre_spawn_controller.h"
 
 #include "combat/damage/spawned.h"
+#include "dungeon/run/dungeon_room_manager.h"
 #include "dungeon/waves/enemy_spawner.h"
 #include "engine/core/random.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/renderers/ribbon.h"
 #include "engine/scene/templates.h"
+#include "player/player_controller.h"
 #include "presentation/quality/graphic_quality_manager.h"
 
 namespace dungeon {
@@ -14,7 +17,39 @@ REGISTER_TYPE(PreSpawnController, Component);
 void PreSpawnController::Describe(Type<PreSpawnController>& type) {
   using T = PreSpawnController;
   type.Fields<&T::fxAnchors, &T::bezierHandleScale, &T::fallPoinRange, &T::groundFx, &T::flyFx>();
-  type.Fields<&T::flyDuration, &T::groundFxWaitTime, &T::internalTime>();
+  type.Fields<&T::flyDuration, &T::groundFxWaitTime, &T::internalTime, &T::heroClearance, &T::enemiesAtOnce>();
+}
+
+namespace {
+
+/// How far a place that was moved clear of the hero may lie from the mesh.
+constexpr float kMeshReach = 0.5f;
+
+}  // namespace
+
+Vec3 PreSpawnController::ClearOfHero(const SceneObject& centre, Vec3 localPosition) const {
+  const auto hero = player::PlayerController::Existing();
+  if (!hero || heroClearance <= 0) return localPosition;
+  const Vec3 heroAt = Flat(centre.InverseTransformPoint(hero->Self().Position()));
+  const auto isClear = [&](Vec3 local) { return glm::length(Flat(local) - heroAt) >= heroClearance; };
+  const auto onMesh = [&](Vec3 local) {
+    return Navigation::NearestPoint(centre.TransformPoint(local), kMeshReach).has_value();
+  };
+  if (isClear(localPosition)) return localPosition;
+  const Vec3 mirrored = WithY(-localPosition, localPosition.y);
+  if (isClear(mirrored) && onMesh(mirrored)) return mirrored;
+  const Vec3 away = Normalized(Flat(localPosition) - heroAt);
+  const Vec3 pushed = WithY(heroAt + (IsZero(away) ? kForward : away) * heroClearance, localPosition.y);
+  return onMesh(pushed) ? pushed : localPosition;
+}
+
+size_t PreSpawnController::Room() const {
+  const auto run = DungeonRoomManager::Existing();
+  const int floor = run ? run->FloorOfRun() : 0;
+  if (floor < 1 || floor > std::ssize(enemiesAtOnce)) return pendingAddPoints.size();
+  const size_t present = EnemySpawner::Instance()->CurrentAliveEnemy().size() + static_cast<size_t>(inFlight);
+  const size_t limit = static_cast<size_t>(std::max(enemiesAtOnce[floor - 1], 1));
+  return present >= limit ? 0 : limit - present;
 }
 
 void PreSpawnController::Add(PreSpawnItem item) {
@@ -24,7 +59,13 @@ void PreSpawnController::Add(PreSpawnItem item) {
 
 void PreSpawnController::PrepareSpawnEnemy() {
   if (pendingAddPoints.empty() || preparation.IsRunning()) return;
-  preparation = StartRoutine(Prepare(std::exchange(pendingAddPoints, {})));
+  const size_t taken = std::min(Room(), pendingAddPoints.size());
+  if (taken == 0) return;
+  std::vector<PreSpawnItem> batch(std::make_move_iterator(pendingAddPoints.begin()),
+                                  std::make_move_iterator(pendingAddPoints.begin() + static_cast<ptrdiff_t>(taken)));
+  pendingAddPoints.erase(pendingAddPoints.begin(), pendingAddPoints.begin() + static_cast<ptrdiff_t>(taken));
+  inFlight += static_cast<int>(taken);
+  preparation = StartRoutine(Prepare(std::move(batch)));
 }
 
 Routine PreSpawnController::Prepare(std::vector<PreSpawnItem> spawnPoints) {
@@ -50,6 +91,7 @@ void PreSpawnController::CreateFlyFx(const PreSpawnItem& item) {
 }
 
 void PreSpawnController::OnFlyDone(const PreSpawnItem& item) {
+  --inFlight;
   item.spawnAction();
   // Had this one failed to hatch after the others were slain, no death would end the wave.
   if (--unlanded == 0) EnemySpawner::Instance()->CheckWaveEnd();

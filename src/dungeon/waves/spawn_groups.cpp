@@ -47,7 +47,9 @@ void SpawnGroupData::Spawn(const WaveSite& site, int& instanceID, const WaveRost
     const int spawnID = ++instanceID;
     if (!stored.IsEmpty() && !stored.Contains(spawnID)) continue;
     const std::string kind = stored.IsEmpty() ? KindOf(item) : stored.At(spawnID).enemyType;
-    if (!BringIn(site, kind, {site.parent, item.localPosition, item.localRotation, row, spawnID})) return;
+    const Vec3 place =
+        site.spawnController ? site.spawnController->ClearOfHero(site.parent, item.localPosition) : item.localPosition;
+    if (!BringIn(site, kind, {site.parent, place, item.localRotation, row, spawnID})) return;
     site.container[spawnID].enemyType = kind;
   }
 }

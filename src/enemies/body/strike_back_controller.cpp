@@ -13,9 +13,9 @@ void StrikeBackController::Describe(Type<StrikeBackController>& type) {
 
 void StrikeBackController::OnFrame() {
   timer += Time::Delta();
-  if (timer <= relaxTime) return;
-  timer = 0;
-  currentStrikeBackP = std::max(setupP, currentStrikeBackP - strikeBackP);
+  for (int ticks = TakeTicks(timer, relaxTime); ticks > 0; --ticks) {
+    currentStrikeBackP = std::max(setupP, currentStrikeBackP - strikeBackP);
+  }
 }
 
 bool StrikeBackController::CheckWillStrikeBack(PluggableEnemy& enemy) {

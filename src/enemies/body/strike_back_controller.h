@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "foundation/namespaces.h"
+#include "foundation/time/timer.h"
 
 namespace enemies {
 

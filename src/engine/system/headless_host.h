@@ -26,6 +26,7 @@ class HeadlessHost : public Host {
   /// Lets real time pass in one go before the next frame, as it does while a phone sleeps.
   void Sleep(double seconds) { sleptSeconds += seconds; }
   void SetScreenSize(Vec2 size) { settings.screenSize = size; }
+  void SetFrameSeconds(double seconds) { settings.frameSeconds = seconds; }
   void SetInternetReachable(bool value) { settings.internetReachable = value; }
 
   double BeginFrame() override;

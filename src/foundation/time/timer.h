@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/math.h"
 #include "engine/core/time.h"
 #include "foundation/namespaces.h"
@@ -35,5 +37,16 @@ class Timer {
   float duration = 0;
   bool ignoreTimeScale = false;
 };
+
+/// How many times a period has passed in the time gathered so far, which it takes off, so that a long frame counts
+/// every tick that fell in it and a short one carries its share over to the next: ticks come as often at any frame
+/// rate. A tick falls once the gathered time exceeds the period; without a period, one falls whenever any time has
+/// gathered.
+inline int TakeTicks(float& gathered, float period) {
+  if (period <= 0) return std::exchange(gathered, 0.0f) > 0 ? 1 : 0;
+  int ticks = 0;
+  for (; gathered > period; gathered -= period) ++ticks;
+  return ticks;
+}
 
 }  // namespace foundation

@@ -50,6 +50,22 @@ TEST_F(BuffTest, ASecondBuffOfAKindExtendsRestartsStacksOrIsLost) {
   EXPECT_EQ(reports[data::KPIType::GotDebuff], 1);
 }
 
+TEST_F(BuffTest, DamageOverTimeDrainsAsMuchAtAnyFrameRate) {
+  // Its ticks fall between the frames of every rate, and its end falls where no tick does.
+  const Ref<SceneObject> burn = Templates::Build(
+      Json::Parse(R"({"FireDebuff": {"duration": 2.09, "damageTime": 0.13, "damagePoint": 1, "attackType": "Fire"}})"),
+      "Burn");
+  std::vector<float> drained;
+  for (const int rate : {60, 30, 15, 10}) {
+    SetFrameRate(rate);
+    hero->drained = 0;
+    const std::string name = buffs->AddBuff(burn)->BuffName();
+    RunUntil([&] { return !buffs->ContainsBuff(name); }, 5);
+    drained.push_back(hero->drained);
+  }
+  EXPECT_THAT(drained, testing::Each(16));
+}
+
 TEST_F(BuffTest, AnAttributeIsRaisedOnceAndGivenBack) {
   const auto attributes = hero->GetComponent<player::GameAttributeContainer>();
   Add("Attack");

@@ -7,6 +7,7 @@
 #include "dungeon/run/run_shortcuts.h"
 #include "dungeon/waves/enemy_spawn_config_asset.h"
 #include "dungeon/waves/pre_spawn_controller.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/reflect/serialize.h"
@@ -84,6 +85,62 @@ TEST_F(RoomTest, AWaveIsNotOverWhileSomeOfItAreInTheAirAndNormalHasOnlyOne) {
   EXPECT_TRUE(IsShut(room));
   for (const auto& enemy : AwaitWave()) spawner.RecycleEnemy(enemy);
   EXPECT_FALSE(IsShut(room));
+}
+
+TEST_F(RoomTest, TheFirstFloorsLetAFewInAtOnceUntilTheWholeWaveHasCome) {
+  struct Case {
+    int floor;
+    int atOnce;
+  };
+  StartAt();
+  hero->SetPlayerInvicinble(1000);
+  for (const Case test : {Case{1, 2}, Case{2, 3}, Case{3, 6}}) {
+    SCOPED_TRACE(test.floor);
+    if (run->FloorOfRun() != test.floor) {
+      run->JumpToFloor(1, test.floor);
+      RunUntilPlaying();
+    }
+    RoomDataContainer& room = GoTo("Fight");
+    EnemySpawner& spawner = *EnemySpawner::Instance();
+    const int wave = room.enemyStorageContainer.Count();
+    int most = 0, slain = 0;
+    // One at a time is slain once all that may come have landed.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          const auto alive = spawner.CurrentAliveEnemy();
+          most = std::max(most, static_cast<int>(alive.size()));
+          if (!alive.empty() && !room.enemySpawnController->IsLanding()) ++slain, spawner.RecycleEnemy(alive.front());
+          return room.enemyAllDead;
+        },
+        60));
+    EXPECT_EQ(most, std::min(test.atOnce, wave));
+    EXPECT_EQ(slain, wave);
+  }
+}
+
+TEST_F(RoomTest, NoEnemyIsAnnouncedBesideTheHero) {
+  StartAt();
+  RoomDataContainer& room = *RunShortcuts::FindRoom("Fight");
+  const PreSpawnController& spawning = *room.enemySpawnController;
+  const SceneObject& centre = *room.centerPoint;
+  const float clearance = spawning.HeroClearance();
+  ASSERT_GT(clearance, 1);
+  struct Case {
+    Vec3 hero, place;
+    bool moves;
+  };
+  const Case cases[] = {{{4, 0, 3}, {4, 0, 3}, true},  // on the spot: mirrored through the centre
+                        {{0, 0, 0}, {0, 0, 1}, true},  // at the centre: pushed away
+                        {{0, 0, 0}, {0, 0, 0}, true},  // on the centre itself
+                        {{-6, 0, 0}, {6, 0, 0}, false}};
+  for (const Case& test : cases) {
+    SCOPED_TRACE(testing::Message() << test.hero.x << " " << test.hero.z << " " << test.place.x << " " << test.place.z);
+    hero->Self().SetPosition(centre.TransformPoint(test.hero));
+    const Vec3 place = spawning.ClearOfHero(centre, test.place);
+    EXPECT_EQ(place != test.place, test.moves);
+    EXPECT_GE(glm::length(Flat(place - test.hero)), clearance - 0.01f);
+    EXPECT_TRUE(Navigation::NearestPoint(centre.TransformPoint(place), 0.5f));
+  }
 }
 
 TEST_F(RoomTest, OpensWhenItsWaveCannotHatch) {

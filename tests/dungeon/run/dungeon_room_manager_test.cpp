@@ -60,7 +60,8 @@ TEST_F(RunTest, EveryFloorOfEveryLevelIsFoughtAndLeftSoak) {
     ASSERT_EQ(run->FloorOfRun(), floor);
     hero->SetPlayerInvicinble(1000);
     GoTo("Fight");
-    EXPECT_GE(AwaitWave().size(), 4u);
+    EXPECT_GE(AwaitWave().size(), 1u);
+    EXPECT_GE(run->CurrentRoom()->enemyStorageContainer.Count(), 4);
     WinFight();
     EXPECT_EQ(bool(RunShortcuts::FindRoom("Boss")), floor % 5 == 0);
     run->LoadNextLevelRoom();
