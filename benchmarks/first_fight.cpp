@@ -22,6 +22,8 @@ namespace {
 constexpr int kLongestWait = 60 * 60;
 /// Long enough for the wave to close in on the hero and begin to strike.
 constexpr int kWarmUpFrames = 180;
+/// The first floor of the Prison whose first wave sends five enemies at once; earlier ones send fewer.
+constexpr int kFightFloor = 3;
 
 bool RunUntil(Engine& engine, FunctionRef<bool()> condition) {
   for (int frame = 0; frame < kLongestWait; ++frame) {
@@ -31,21 +33,21 @@ bool RunUntil(Engine& engine, FunctionRef<bool()> condition) {
   return condition();
 }
 
-/// A new run on a new save, on the Prison's first floor, where the hero can move.
-bool EnterFirstFloor(Engine& engine) {
+/// A new run on a new save, on that floor of the Prison, where the hero can move.
+bool EnterFloor(Engine& engine, int floor) {
   RunShortcuts::BeginRun("Normal");
   engine.RunFrame();
   Scenes::Load(shell::SceneLoaderManager::kDungeonScene);
   engine.RunFrame();
   if (!RunUntil(engine, &RunShortcuts::IsSettled)) return false;
-  DungeonRoomManager::Instance()->JumpToFloor(1, 1);
+  DungeonRoomManager::Instance()->JumpToFloor(1, floor);
   engine.RunFrame();
   return RunUntil(engine, &RunShortcuts::IsPlaying);
 }
 
 /// The floor's first fight, once its wave has landed.
-bool EnterFirstFight(Engine& engine) {
-  if (!EnterFirstFloor(engine)) return false;
+bool EnterFight(Engine& engine, int floor) {
+  if (!EnterFloor(engine, floor)) return false;
   const Ref<RoomDataContainer> room = RunShortcuts::FindRoom("Fight");
   if (!room) return false;
   RunShortcuts::MoveHeroInto(*room);
@@ -54,7 +56,7 @@ bool EnterFirstFight(Engine& engine) {
   if (std::ranges::count(open, screens::RoomChallengeViewModel::kBox) > 0) {
     screens::RoomChallengeViewModel::Instance()->ExitCommand();
   }
-  return RunUntil(engine, [&] { return !room->enemySpawnController->IsBusy(); });
+  return RunUntil(engine, [&] { return !room->enemySpawnController->IsLanding(); });
 }
 
 std::unique_ptr<HeadlessHost> NewSave() {
@@ -63,14 +65,14 @@ std::unique_ptr<HeadlessHost> NewSave() {
   return std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = data, .seed = 7});
 }
 
-/// The first fight of a new run, the hero standing among the wave, which strikes it; its health is given back between
-/// frames.
+/// The first fight of a Prison floor in a new run, the hero standing among the wave, which strikes it; its health is
+/// given back between frames.
 class Fight {
  public:
   Fight() : engine(NewSave()) {}
 
   bool Begin() {
-    if (!EnterFirstFight(engine)) return false;
+    if (!EnterFight(engine, kFightFloor)) return false;
     hero = player::PlayerController::Instance();
     health = hero->HP();
     for (int frame = 0; frame < kWarmUpFrames; ++frame) engine.RunFrame();
@@ -125,7 +127,7 @@ void first_picture(benchmark::State& state) {
     state.PauseTiming();
     Engine engine(NewSave());
     Drawing::Capture();
-    if (!EnterFirstFloor(engine)) return state.SkipWithError("The floor has not loaded");
+    if (!EnterFloor(engine, 1)) return state.SkipWithError("The floor has not loaded");
     state.ResumeTiming();
     Drawing::Capture();
   }
