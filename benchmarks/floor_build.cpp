@@ -53,7 +53,8 @@ void obstacle_rebake(benchmark::State& state) {
   Scenes::Load("Prison", LoadMode::Additive);
   while (!manager->dungeonBuilt) engine.RunFrame();
   const Vec3 place = manager->rooms.front()->centerPoint->Position() + Vec3(2, 0, 2);
-  const auto obstacle = Instantiate(Templates::Load("Breakable/Crate"), place, kNoRotation)->GetComponent<NavObstacle>();
+  const auto obstacle =
+      Instantiate(Templates::Load("Breakable/Crate"), place, kNoRotation)->GetComponent<NavObstacle>();
   engine.RunFrame();
   const Ref<NavSurface> surface = Scenes::FindComponent<NavSurface>();
   if (!obstacle || !obstacle->Carves() || !surface) return state.SkipWithError("There is no crate to carve the mesh");
