@@ -5,6 +5,9 @@
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/engine.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_surface.h"
+#include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/system/headless_host.h"
 
@@ -40,6 +43,28 @@ void floor_build(benchmark::State& state) {
   }
 }
 BENCHMARK(floor_build)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+/// The bake when a carving obstacle of a built Prison floor, such as a breakable, goes or comes back.
+void obstacle_rebake(benchmark::State& state) {
+  const auto data = std::filesystem::temp_directory_path() / "wyrmvale-bench";
+  Engine engine(std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = data}));
+  const auto manager =
+      Instantiate(Templates::Build(Json::Parse(kDungeon), "Dungeon"))->GetComponent<DungeonRoomManager>();
+  Scenes::Load("Prison", LoadMode::Additive);
+  while (!manager->dungeonBuilt) engine.RunFrame();
+  const Vec3 place = manager->rooms.front()->centerPoint->Position() + Vec3(2, 0, 2);
+  const auto obstacle =
+      Instantiate(Templates::Load("Breakable/Crate"), place, kNoRotation)->GetComponent<NavObstacle>();
+  engine.RunFrame();
+  const Ref<NavSurface> surface = Scenes::FindComponent<NavSurface>();
+  if (!obstacle || !obstacle->Carves() || !surface) return state.SkipWithError("There is no crate to carve the mesh");
+  for (auto _ : state) {
+    obstacle->SetEnabled(!obstacle->Enabled());
+    surface->Bake();
+  }
+  state.counters["built_tiles"] = surface->Mesh()->BuiltTileCount();
+}
+BENCHMARK(obstacle_rebake)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace dungeon

@@ -20,6 +20,9 @@ double CpuMilliseconds() {
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+/// A frame at 60 a second.
+constexpr double kFrameBudget = 1000.0 / 60;
+
 int PeakMemoryMegabytes() {
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
@@ -33,7 +36,10 @@ Playtest::Playtest(HeadlessHost::Settings settings, std::string firstScene)
 
 Playtest::~Playtest() = default;
 
-void Playtest::LaunchBare() { game = std::make_unique<Engine>(std::make_unique<HeadlessHost>(settings)); }
+void Playtest::LaunchBare() {
+  game = std::make_unique<Engine>(std::make_unique<HeadlessHost>(settings));
+  Scenes::Loaded().Add(loads.get(), [this] { loads->lastLoad = steps; });
+}
 
 void Playtest::Launch() {
   if (game) return;
@@ -55,7 +61,10 @@ void Playtest::Step(int frames) {
     if (game->QuitRequested()) throw Failure("the game has quit");
     const double start = CpuMilliseconds();
     game->RunFrame();
-    frameTimes.Add(CpuMilliseconds() - start);
+    const double milliseconds = CpuMilliseconds() - start;
+    frameTimes.Add(milliseconds);
+    if (milliseconds > kFrameBudget && steps > loads->lastLoad + 1) longPlayingFrames.Add(milliseconds);
+    ++steps;
     lastScene = Scenes::Main().Name();
   }
 }
@@ -94,6 +103,8 @@ Json Playtest::Summary() const {
                                {"frame_ms_p50", frameTimes.Percentile(50)},
                                {"frame_ms_p99", frameTimes.Percentile(99)},
                                {"frame_ms_max", frameTimes.Percentile(100)},
+                               {"long_playing_frames", longPlayingFrames.Count()},
+                               {"long_playing_frame_ms_max", longPlayingFrames.Percentile(100)},
                                {"peak_rss_mb", PeakMemoryMegabytes()}};
   if (lastShot) {
     summary.Set("draw_calls", lastShot->drawCalls);

@@ -9,6 +9,7 @@
 
 #include "engine/core/function_ref.h"
 #include "engine/core/json.h"
+#include "engine/core/object.h"
 #include "engine/render/drawing.h"
 #include "engine/system/headless_host.h"
 #include "frame_times.h"
@@ -71,6 +72,13 @@ class Playtest {
   float timeout = 60;
   std::string lastScene;
   FrameTimes frameTimes;
+  /// Frames that miss 60 a second although no scene came in them or in the frame before, when a floor is built.
+  FrameTimes longPlayingFrames;
+  struct LoadWatch : Object {
+    int64_t lastLoad = -2;
+  };
+  std::unique_ptr<LoadWatch> loads = std::make_unique<LoadWatch>();
+  int64_t steps = 0;
   std::optional<DrawStatistics> lastShot;
   Json reported = Json::Members{};
   std::map<std::string, std::string> notes;

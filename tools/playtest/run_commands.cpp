@@ -1,15 +1,10 @@
 // Short cuts into a run and through it.
 
-#include "client/client_service.h"
-#include "client/network/network_core.h"
 #include "combat/skills/skill_controller.h"
 #include "command.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "dungeon/run/run_shortcuts.h"
-#include "engine/scene/templates.h"
-#include "server/local_server_service.h"
-#include "shell/game_data_manager.h"
 #include "shell/scenes/scene_loader_manager.h"
 
 namespace playtest {
@@ -33,11 +28,7 @@ void UntilPlaying(Playtest& playtest, const Arguments&) {
 void LaunchIntoDungeon(Playtest& playtest, const std::string& difficulty) {
   playtest.Quit();
   playtest.LaunchBare();
-  Instantiate(Templates::Load("System/Services"));
-  client::NetworkCore::Instance().Init();
-  shell::GameDataManager::GetInstance();
-  server::LocalServerService::Instance().BeginGame();
-  client::Server().StartGame(difficulty);
+  RunShortcuts::BeginRun(difficulty);
   playtest.Step(2);
   Scenes::Load(shell::SceneLoaderManager::kDungeonScene);
   if (!playtest.RunUntil(&RunShortcuts::IsSettled)) throw Failure("the dungeon has not loaded");

@@ -12,6 +12,7 @@
 #include "dungeon/waves/enemy_spawn_config_asset.h"
 #include "dungeon/waves/enemy_spawner.h"
 #include "engine/assets/mesh_loader.h"
+#include "engine/render/drawing.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "player/customization/customization_controller.h"
@@ -44,6 +45,8 @@ void DungeonRoomManager::BuildDungeon(SceneObject& parentNode) {
   SetPlayerPosition();
   if (storageData) LoadRobot();
   DungeonBuildDone.Raise();
+  // The loading screen still shows: what the floor's first pictures and its pools will draw is read now.
+  Drawing::Prepare();
   dungeonBuilt = true;
   DungeonBuilder::Instance()->Release();
   storageData = nullptr;

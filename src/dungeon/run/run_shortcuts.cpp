@@ -1,10 +1,15 @@
 #include "dungeon/run/run_shortcuts.h"
 
+#include "client/client_service.h"
+#include "client/network/network_core.h"
 #include "combat/damage/damage_args.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "dungeon/waves/enemy_spawner.h"
+#include "engine/scene/templates.h"
 #include "presentation/camera/camera_follow_controller.h"
+#include "server/local_server_service.h"
+#include "shell/game_data_manager.h"
 #include "shell/level/game_play_state_controller.h"
 
 namespace dungeon::RunShortcuts {
@@ -19,6 +24,14 @@ bool IsOfKind(const RoomDataContainer& room, std::string_view kind) {
 }
 
 }  // namespace
+
+void BeginRun(const std::string& difficulty) {
+  Instantiate(Templates::Load("System/Services"));
+  client::NetworkCore::Instance().Init();
+  shell::GameDataManager::GetInstance();
+  server::LocalServerService::Instance().BeginGame();
+  client::Server().StartGame(difficulty);
+}
 
 bool IsSettled() {
   const auto play = shell::GamePlayStateController::Existing();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/object.h"
 #include "foundation/namespaces.h"
 
@@ -10,6 +12,9 @@ class RoomDataContainer;
 
 namespace RunShortcuts {
 
+/// What the start scene and the hub do before a run, on the current saves: the services come up and the server begins
+/// a run. The dungeon's scene is still to be loaded.
+void BeginRun(const std::string& difficulty);
 /// Whether a floor is being played, or the map shows: nothing is loading.
 bool IsSettled();
 bool IsPlaying();

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/device/painter.h"
 #include "engine/render/drawable.h"
+#include "engine/render/preparable.h"
 #include "engine/render/shader.h"
 #include "engine/render/static_geometry.h"
 #include "engine/scene/scenes.h"
@@ -27,6 +28,7 @@ class Studio : public Object, public Service<Studio> {
   /// A window shows a picture every frame, and one that waits for a shader to compile is a hitch that a player sees.
   void CompileShipped();
   DrawStatistics Statistics() const { return painter ? painter->Statistics() : DrawStatistics{}; }
+  bool HasPainted() const { return painter.has_value(); }
 
   int qualityLevel = 1;
 
@@ -118,6 +120,13 @@ Texture Drawing::Capture() { return Studio::Instance().MakePicture().Read(); }
 void Drawing::SaveScreenshot(const std::string& path) { SavePng(Capture(), path); }
 
 DrawStatistics Drawing::Statistics() { return Studio::Instance().Statistics(); }
+
+// Headless, pictures are taken only when asked for, and reading for them before the first would cost memory for
+// nothing.
+void Drawing::Prepare() {
+  if (!Studio::Instance().HasPainted()) return;
+  for (const Ref<IPreparable>& part : Scenes::FindComponents<IPreparable>(Inactive::Include)) part->Prepare();
+}
 
 int Drawing::QualityLevel() { return Studio::Instance().qualityLevel; }
 

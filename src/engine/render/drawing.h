@@ -23,6 +23,9 @@ Texture Capture();
 void SaveScreenshot(const std::string& path);
 /// Of the last picture.
 DrawStatistics Statistics();
+/// Reads what the scenes will draw, also where it is not shown yet; for a loading screen to do. Nothing before the
+/// first picture.
+void Prepare();
 
 /// 0 saves on a weak device: no cast shadows and no smoothed edges. 1, the default, draws everything.
 int QualityLevel();

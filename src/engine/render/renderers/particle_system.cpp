@@ -179,6 +179,10 @@ void ParticleSystem::Emit(float age, Vec3 offset) {
   particle.scale = std::abs(Self().WorldScale().x);
 }
 
+void ParticleSystem::Prepare() const {
+  if (sprite) sprite->GetTexture();
+}
+
 void ParticleSystem::Draw(DrawList& list) {
   if (particles.empty()) return;
   const Sprite& picture = sprite ? *sprite : SoftDot();

@@ -2,6 +2,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/random.h"
+#include "engine/render/preparable.h"
 #include "engine/render/renderers/renderer.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ struct Spread {
 /// One layer of an effect; the systems below it are its other layers, and follow its Play, Stop, Clear and Step.
 ///
 /// A particle's path is a formula of its age, so a frame only pays for births, and flight is worked out when drawn.
-class ParticleSystem : public Renderer {
+class ParticleSystem : public Renderer, public IPreparable {
  public:
   /// Where particles are born, within `radius`, and which way they fly.
   enum class Emitter {
@@ -73,6 +74,7 @@ class ParticleSystem : public Renderer {
   void SetClipRect(std::optional<Rect> value) { clip = value; }
 
   void Draw(DrawList& list) override;
+  void Prepare() const override;
 
  private:
   struct Particle {

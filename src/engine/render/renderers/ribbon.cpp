@@ -27,6 +27,10 @@ void RibbonRenderer::Describe(Type<RibbonRenderer>& type) {
   type.Setters<&RibbonRenderer::SetWidth>();
 }
 
+void RibbonRenderer::Prepare() const {
+  if (sprite) sprite->GetTexture();
+}
+
 void RibbonRenderer::DrawRibbon(DrawList& list, std::span<const Joint> joints) const {
   if (joints.size() < 2) return;
   const Sprite& picture = sprite ? *sprite : SoftDot();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/curve.h"
+#include "engine/render/preparable.h"
 #include "engine/render/renderers/renderer.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ namespace engine {
 class Sprite;
 
 /// A strip along a path, whose colour and width change from its start (0) to its end (1).
-class RibbonRenderer : public Renderer {
+class RibbonRenderer : public Renderer, public IPreparable {
  public:
   enum class Facing {
     Camera,
@@ -24,6 +25,7 @@ class RibbonRenderer : public Renderer {
   void SetColorGradient(Gradient value) { color = std::move(value); }
   float Width() const { return width; }
   void SetWidth(float value) { width = value; }
+  void Prepare() const override;
 
  protected:
   struct Joint {

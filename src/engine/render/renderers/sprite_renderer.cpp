@@ -18,6 +18,10 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
   type.Setters<&SpriteRenderer::SetSprite, &SpriteRenderer::SetColor>();
 }
 
+void SpriteRenderer::Prepare() const {
+  if (sprite) sprite->GetTexture();
+}
+
 void SpriteRenderer::Draw(DrawList& list) {
   if (!sprite) return;
   const Vec2 extent = size.value_or(sprite->Size() / kPixelsPerMetre);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/preparable.h"
 #include "engine/render/renderers/renderer.h"
 
 namespace engine {
@@ -7,7 +8,7 @@ namespace engine {
 class Sprite;
 
 /// Shows a sprite in the world, centred on its object and in the object's x-y plane.
-class SpriteRenderer : public Renderer {
+class SpriteRenderer : public Renderer, public IPreparable {
  public:
   static void Describe(Type<SpriteRenderer>& type);
 
@@ -16,6 +17,7 @@ class SpriteRenderer : public Renderer {
   Color GetColor() const { return color; }
   void SetColor(Color value) { color = value; }
   void Draw(DrawList& list) override;
+  void Prepare() const override;
 
  private:
   std::shared_ptr<Sprite> sprite;

@@ -51,6 +51,11 @@ Rect Image::FilledPart() const {
   return fillMethod == FillMethod::Vertical ? Rect{0, start, 1, fillAmount} : Rect{start, 0, fillAmount, 1};
 }
 
+// A panel that is not open may stay shut all floor, and its pages are large: they are read when it opens.
+void Image::Prepare() const {
+  if (ShownSprite() && Self().IsActiveInHierarchy()) ShownSprite()->GetTexture();
+}
+
 Vec2 Image::UvAt(Vec2 point) const { return ShownSprite() ? ShownSprite()->UvAt(point) : point; }
 
 void Image::AddSlices(MeshBuilder& mesh, Rect rect) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/preparable.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/sprites/sprite.h"
@@ -9,7 +10,7 @@ namespace engine {
 enum class FillMethod { Horizontal, Vertical, Radial };
 
 /// A sprite, nine-sliced when it has a border, or a plain rectangle when it never had a sprite.
-class Image : public Graphic, public IContentSize {
+class Image : public Graphic, public IContentSize, public IPreparable {
  public:
   static void Describe(Type<Image>& type);
 
@@ -19,6 +20,7 @@ class Image : public Graphic, public IContentSize {
   /// Shown in place of the sprite while it is not null.
   void SetOverrideSprite(std::shared_ptr<Sprite> value) { Change(overrideSprite, std::move(value)); }
   const std::shared_ptr<Sprite>& ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
+  void Prepare() const override;
   void SetPreserveAspect(bool value) { Change(preserveAspect, value); }
   /// Gives the rectangle the sprite's own size.
   void SetNativeSize();
