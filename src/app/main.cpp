@@ -5,6 +5,9 @@
 #include "engine/system/command_line.h"
 #include "engine/system/files.h"
 #include "engine/system/window_host.h"
+#if WYRMVALE_DEBUG_TOOLS
+#include "shell/debug/debug_tools.h"
+#endif
 
 namespace {
 
@@ -31,6 +34,9 @@ void Play(const WindowHost::Settings& settings) {
   Files::CreateDirectories(settings.dataDirectory);
   Engine engine(std::make_unique<WindowHost>(settings));
   Scenes::Load("Start");
+#if WYRMVALE_DEBUG_TOOLS
+  shell::OpenDebugTools();
+#endif
   while (!engine.QuitRequested()) engine.RunFrame();
 }
 

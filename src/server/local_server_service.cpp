@@ -66,8 +66,8 @@ void LocalServerService::BeginGame() {
   game->Begin();
 }
 
-void LocalServerService::FlushSaves() {
-  if (game) DatabaseService::Instance().Flush();
+void LocalServerService::FlushSaves(bool now) {
+  if (game) DatabaseService::Instance().Flush(now);
 }
 
 void LocalServerService::EndGame() {

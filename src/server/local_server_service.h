@@ -24,8 +24,8 @@ class LocalServerService : public Service<LocalServerService>, public Object, pu
   void Init();
   /// Loads the save and starts play, unless a game server is configured. The mirrors must be listening.
   void BeginGame();
-  /// Hands the frame's changes to the save thread.
-  void FlushSaves();
+  /// Hands the changes that are due to the save thread; `now`, all of them.
+  void FlushSaves(bool now = false);
   void EndGame();
   /// Returns when everything has been written.
   void Shutdown();

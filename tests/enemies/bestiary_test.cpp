@@ -3,7 +3,10 @@
 #include "data/config/rows/level_rows.h"
 #include "dungeon/drops/drop_controller.h"
 #include "dungeon/waves/enemy_spawner.h"
+#include "enemies/simple/simple_enemy.h"
+#include "enemies/states/life/spawn_states.h"
 #include "engine/animation/animator.h"
+#include "engine/physics/character_controller.h"
 #include "engine/render/renderers/renderer.h"
 #include "game_support/enemy_test.h"
 #include "game_support/run_test.h"
@@ -20,69 +23,102 @@ class BestiaryTest : public EnemyTest {
   BestiaryTest() { SetAttribute("Hp", 5000); }
 
   /// From the run's pool, with the numbers of its row.
-  Ref<PluggableEnemy> Summon(const std::string& kind, Vec3 offset = {4.5f, 0, 0}) {
+  Ref<SceneObject> SummonBody(const std::string& kind, Vec3 offset = {4.5f, 0, 0}) {
     hero->UpdateAttribute(true);
     hero->Self().SetPosition(kStart);
     spawner->InitConfigData({{kind}});
     const Ref<SceneObject> body = spawner->SpawnEnemy(kind, {stage, kStart + offset, LookRotation(-offset)});
     Step();
-    return body->GetComponent<PluggableEnemy>();
+    return body;
+  }
+  Ref<PluggableEnemy> Summon(const std::string& kind, Vec3 offset = {4.5f, 0, 0}) {
+    return SummonBody(kind, offset)->GetComponent<PluggableEnemy>();
+  }
+
+  /// Whether it has finished appearing and can be fought.
+  static bool Ready(const SceneObject& body) {
+    if (const auto pluggable = body.GetComponent<PluggableEnemy>()) return pluggable->ValidLockState();
+    const auto simple = body.GetComponent<SimpleEnemy>();
+    return !simple->IsDead() && !simple->Hsm().In("PendingState", "SpawnState");
+  }
+
+  /// A blow of the hero's, turned toward the body, after the last one's invincibility has run out.
+  combat::DamageFeedback StrikeBody(SceneObject& body, DamageArgs args) {
+    if (const auto pluggable = body.GetComponent<PluggableEnemy>()) return Strike(*pluggable, args);
+    RunFor(0.1f);
+    hero->Self().SetForward(Flat(body.Position() - hero->TargetPosition()));
+    args.sender = hero->Self();
+    return body.GetComponent<combat::IDamageable>()->Damage(args.Clone());
   }
 
   /// Strikes until a blow gets past armour, shield or earth.
-  bool Wound(PluggableEnemy& enemy, DamageArgs blow) {
+  bool Wound(SceneObject& body, DamageArgs blow) {
     blow.tenacityDamage = 50;
     for (int tries = 0; tries < 40; ++tries) {
-      if (Strike(enemy, blow) == Success) return true;
+      if (StrikeBody(body, blow) == Success) return true;
     }
     return false;
   }
+  bool Wound(PluggableEnemy& enemy, DamageArgs blow) { return Wound(enemy.Self(), blow); }
 
   /// Goes on hitting the corpse until it has gone, and tells how often its loot was drawn.
-  int CountDrops(PluggableEnemy& enemy) {
-    int& souls = enemy.GetComponent<dungeon::DropController>()->dropNumber;
+  int CountDrops(SceneObject& body) {
+    int& souls = body.GetComponent<dungeon::DropController>()->dropNumber;
     int drops = 0;
-    for (int tries = 0; tries < 40 && enemy.Self().Active(); ++tries) {
+    for (int tries = 0; tries < 40 && body.Active(); ++tries) {
       souls = -1;
-      Strike(enemy, {.damagePoint = 1});
+      StrikeBody(body, {.damagePoint = 1});
       if (souls != -1) ++drops;
     }
     return drops;
   }
 
-  static void ExpectUnscathed(const PluggableEnemy& enemy, const data::EnemyData& row) {
-    EXPECT_FALSE(enemy.IsDead());
-    EXPECT_EQ(enemy.HP(), row.HP.GetValue(1));
-    EXPECT_EQ(enemy.CurrentTenacity(), row.Tenacity.GetValue(1));
-    EXPECT_TRUE(enemy.Controller().Enabled());
-    EXPECT_NEAR(enemy.TargetPosition().y, 0, 0.1f);
-    EXPECT_EQ(enemy.GetComponentInChildren<combat::AttackBox>(), nullptr) << "a box is still on";
-    EXPECT_EQ(enemy.Animator().CurrentState(3).name, "Null") << "it still lies dead";
-    const Ref<Renderer> figure = enemy.Animator().GetComponent<Renderer>();
+  /// A kind that is born small, and grows to the health of its row.
+  static bool Grows(SceneObject& body) { return body.GetComponentInChildren<BornInitStateController>() != nullptr; }
+
+  static void ExpectUnscathed(SceneObject& body, const data::EnemyData& row) {
+    const auto enemy = body.GetComponent<combat::IEnemy>();
+    EXPECT_FALSE(enemy->IsDead());
+    if (Grows(body)) {
+      EXPECT_LT(enemy->HP(), row.HP.GetValue(1) / 2) << "it has not begun again from a sprout";
+    } else {
+      EXPECT_EQ(enemy->HP(), row.HP.GetValue(1));
+    }
+    if (const auto pluggable = body.GetComponent<PluggableEnemy>()) {
+      EXPECT_EQ(pluggable->CurrentTenacity(), row.Tenacity.GetValue(1));
+    }
+    EXPECT_TRUE(body.GetComponent<CharacterController>()->Enabled());
+    EXPECT_NEAR(enemy->TargetPosition().y, 0, 0.1f);
+    EXPECT_EQ(body.GetComponentInChildren<combat::AttackBox>(), nullptr) << "a box is still on";
+    const Ref<Animator> animator = body.GetComponentInChildren<Animator>();
+    EXPECT_EQ(animator->CurrentState(3).name, "Null") << "it still lies dead";
+    const Ref<Renderer> figure = animator->GetComponent<Renderer>();
     EXPECT_TRUE(figure->Self().IsActiveInHierarchy());
     EXPECT_EQ(figure->Dissolve() + figure->Flash() + figure->Glow(), 0);
   }
 
   void PlayTwoLives(const data::EnemyData& row) {
-    const Ref<PluggableEnemy> enemy = Summon(row.Name);
-    ASSERT_TRUE(RunUntil([&] { return enemy->ValidLockState(); }));
-    ASSERT_TRUE(Wound(*enemy, {.damagePoint = 5}));
-    EXPECT_EQ(enemy->HP(), row.HP.GetValue(1) - 5);
-    ASSERT_TRUE(Wound(*enemy, {.damagePoint = 1000}));
-    EXPECT_EQ(CountDrops(*enemy), 1);
+    const Ref<SceneObject> body = SummonBody(row.Name);
+    const Ref<combat::IEnemy> enemy = body->GetComponent<combat::IEnemy>();
+    ASSERT_TRUE(RunUntil([&] { return Ready(*body); }));
+    const float unhurt = Grows(*body) ? enemy->HP() : row.HP.GetValue(1);
+    ASSERT_TRUE(Wound(*body, {.damagePoint = 5}));
+    EXPECT_NEAR(enemy->HP(), unhurt - 5, Grows(*body) ? 1 : 0);
+    ASSERT_TRUE(Wound(*body, {.damagePoint = 1000}));
+    EXPECT_EQ(CountDrops(*body), 1);
     ASSERT_THAT(spawner->CurrentAliveEnemy(), testing::IsEmpty());
     RunFor(4);
 
-    ASSERT_EQ(Summon(row.Name), enemy) << "not the same body";
-    ASSERT_TRUE(RunUntil([&] { return enemy->ValidLockState(); }));
+    ASSERT_EQ(SummonBody(row.Name), body) << "not the same body";
+    ASSERT_TRUE(RunUntil([&] { return Ready(*body); }));
     Step(10);
-    ExpectUnscathed(*enemy, row);
+    ExpectUnscathed(*body, row);
     const float health = hero->HP();
     EXPECT_TRUE(RunUntil([&] { return hero->HP() < health; }, 15));
     EXPECT_EQ(health - hero->HP(), row.AttackPoint.GetValue(1));
 
     // One that has blown itself up is gone without this.
-    Wound(*enemy, {.damagePoint = 1000, .additionalEffect = AdditionalEffect::KnockBack, .knockDistance = 1});
+    Wound(*body, {.damagePoint = 1000, .additionalEffect = AdditionalEffect::KnockBack, .knockDistance = 1});
     EXPECT_TRUE(RunUntil([&] { return spawner->CurrentAliveEnemy().empty(); }));
   }
 
@@ -143,6 +179,51 @@ TEST_F(BestiaryTest, TheStatueFliesWhenItIsLeftBehindAndThenFightsOn) {
   ASSERT_TRUE(RunUntilIn(*statue, "ChaseState"));
   EXPECT_GT(statue->TargetPosition().x, kStart.x) << "it has passed over the hero";
   EXPECT_TRUE(RunUntilIn(*statue, "AttackState", 15));
+}
+
+TEST_F(BestiaryTest, ABudGrowsBackToTheHealthOfItsRowAtItsPaceAndNoFurther) {
+  const auto bud = Summon("ChomperSeed", {9, 0, 0});
+  const float full = bud->MaxHP();
+  const float pace = (full - 8) / 10;  // from a sprout's 8 to its row's health in 10 s
+  ASSERT_TRUE(RunUntilIn(*bud, "GrowthState"));
+  const Ref<SceneObject> model = bud->Self();
+  const float sprout = bud->HP();
+  EXPECT_LT(model->LocalScale().x, 0.5f);
+  RunFor(2);
+  EXPECT_NEAR(bud->HP(), sprout + pace * (2 - 0.4f), 0.5f) << "it waits 0.4 s before it grows";
+  ASSERT_TRUE(RunUntil([&] { return bud->HP() >= full; }, 20));
+  RunFor(1);
+  EXPECT_LT(bud->HP(), full + 0.1f);
+  EXPECT_NEAR(model->LocalScale().x, 1, 0.01f);
+}
+
+TEST_F(BestiaryTest, TheWardensHookDragsAHeroInButComesBackEmptyWhenTheHeroSidesteps) {
+  const auto warden = Summon("Wardenry", {5.5f, 0, 0});
+  ASSERT_TRUE(RunUntilIn(*warden, "HookState"));
+  EXPECT_TRUE(RunUntilState("DizzyState", 2));
+  ASSERT_TRUE(RunUntilIn(*warden, "AttackState", 2));
+  EXPECT_LT(glm::distance(warden->TargetPosition(), hero->TargetPosition()), 2.5f) << "the hero was not dragged in";
+
+  ASSERT_TRUE(RunUntilIn(*warden, "ConfrontationState", 3));
+  hero->Self().SetPosition(kStart);
+  warden->Self().SetPosition(kStart + kRight * 5.5f);
+  ASSERT_TRUE(RunUntilIn(*warden, "HookState", 20));
+  RunFor(0.72f);
+  hero->Self().SetPosition(hero->TargetPosition() + kForward * 3.0f);
+  EXPECT_TRUE(RunUntilIn(*warden, "ConfrontationState", 2));
+  EXPECT_NE(StateName(), "DizzyState");
+}
+
+TEST_F(BestiaryTest, TheSimpleEnemysShieldSoaksWholeHitsAndTheOneThatBreaksItCostsNoHealth) {
+  const Ref<SceneObject> body = SummonBody("SimpleEnemy");
+  const auto ogre = body->GetComponent<SimpleEnemy>();
+  ASSERT_TRUE(RunUntil([&] { return Ready(*body); }));
+  const float health = ogre->HP();
+  EXPECT_EQ(StrikeBody(*body, {.damagePoint = 5, .tenacityDamage = 20}), TenacityDefense);
+  EXPECT_EQ(StrikeBody(*body, {.damagePoint = 5, .tenacityDamage = 20}), TenacityDefense) << "this one breaks it";
+  EXPECT_EQ(ogre->HP(), health);
+  EXPECT_EQ(StrikeBody(*body, {.damagePoint = 5, .tenacityDamage = 20}), Success);
+  EXPECT_EQ(ogre->HP(), health - 5);
 }
 
 using SlimeRunTest = dungeon::RunTest;

@@ -7,11 +7,16 @@
 
 namespace client {
 
-Ref<LoopbackGameServer> LoopbackGameServer::Start() {
-  dynamic_cast<HeadlessHost&>(Engine::Current().GetHost()).SetInternetReachable(true);
+Ref<LoopbackGameServer> LoopbackGameServer::Start(uint16_t port) {
+  if (auto* headless = dynamic_cast<HeadlessHost*>(&Engine::Current().GetHost())) headless->SetInternetReachable(true);
   const Ref<SceneObject> object = SceneObject::Create("LoopbackGameServer");
   Scenes::KeepAcrossLoads(*object);
-  return object->AddComponent<LoopbackGameServer>();
+  const Ref<LoopbackGameServer> server = object->AddComponent<LoopbackGameServer>();
+  if (port != 0) {
+    server->port = port;
+    server->Listen(NetworkCore::NetworkID);
+  }
+  return server;
 }
 
 void LoopbackGameServer::Configure() const {

@@ -29,8 +29,8 @@ class LoopbackGameServer : public Component {
   static constexpr char kAddress[] = "127.0.0.1";
   static constexpr char kLoginToken[] = "loopback-token";
 
-  /// Also makes the internet reachable.
-  static Ref<LoopbackGameServer> Start();
+  /// Also makes the internet of a headless host reachable. Port 0 takes any that is free.
+  static Ref<LoopbackGameServer> Start(uint16_t port = 0);
   /// Makes this the game server of the configuration in force.
   void Configure() const;
   int Port() const { return port; }

@@ -9,6 +9,9 @@ namespace check {
 
 using namespace foundation;
 
+/// Whether the content checked is the one that the baked bundles beside the program were made from.
+bool ChecksShippedContent();
+
 /// One more thing for wyrmvale-check to go through, declared as a static in a file of its own. It reports each fault
 /// with Log::Error.
 struct Check {

@@ -1,4 +1,6 @@
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <set>
 
 #include "check.h"
@@ -23,6 +25,16 @@ Checks& AllChecks() {
   return checks;
 }
 
+/// The developer tools' own templates and scene name classes that only a build with the tools has.
+bool IsForThisBuild(std::string_view path) {
+#if WYRMVALE_DEBUG_TOOLS
+  static_cast<void>(path);
+  return true;
+#else
+  return !path.starts_with("Debug/Tools/") && path != "DebugTools";
+#endif
+}
+
 /// Loads all content and prints each distinct fault once.
 class ContentCheck {
  public:
@@ -30,9 +42,10 @@ class ContentCheck {
     Log::SetSink([this](Log::Severity severity, const std::string& line) { Print(severity, line); });
     LoadAssets();
     for (const std::string& path : Content::List("templates")) {
-      CheckTree(Templates::Load(path), fmt::format("templates/{}.json", path));
+      if (IsForThisBuild(path)) CheckTree(Templates::Load(path), fmt::format("templates/{}.json", path));
     }
     for (const std::string& name : Content::List("scenes")) {
+      if (!IsForThisBuild(name)) continue;
       const std::string file = fmt::format("scenes/{}.json", name);
       if (const auto description = Content::ReadJson(file)) CheckTree(Templates::Build(*description, file), file);
     }
@@ -79,7 +92,43 @@ class ContentCheck {
   int fileCount = 0;
 };
 
+bool shippedContent = true;
+
+constexpr char kUsage[] = R"(Usage: wyrmvale-check [CONTENT_FOLDER]
+
+Loads all of the game's content and prints each fault with its file, and its row and field where it has them.
+
+  CONTENT_FOLDER  the content to check, in place of the "content" folder beside the program
+  -h, --help      prints this
+
+Exits with 0 when the content is sound, 1 when it has faults and 2 when the command line is wrong.
+)";
+
+/// Nothing when the check is to run; else the exit code.
+std::optional<int> ReadCommandLine(int argc, char** argv) {
+  std::vector<std::string_view> arguments(argv + 1, argv + argc);
+  if (std::ranges::count(arguments, "-h") || std::ranges::count(arguments, "--help")) {
+    fmt::print("{}", kUsage);
+    return 0;
+  }
+  if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0].starts_with("-"))) {
+    fmt::print(stderr, "{}", kUsage);
+    return 2;
+  }
+  if (arguments.empty()) return std::nullopt;
+  const std::string folder = std::filesystem::absolute(arguments[0]).lexically_normal().string();
+  if (!Files::IsDirectory(folder)) {
+    fmt::print(stderr, "There is no content folder {}\n", folder);
+    return 2;
+  }
+  Content::SetSourceDirectory(folder);
+  shippedContent = false;
+  return std::nullopt;
+}
+
 }  // namespace
+
+bool ChecksShippedContent() { return shippedContent; }
 
 Check::Check(void (*run)()) { AllChecks().whole.push_back(run); }
 
@@ -87,8 +136,9 @@ Check::Check(void (*runOnTree)(SceneObject&, const std::string&)) { AllChecks().
 
 }  // namespace check
 
-int main() {
+int main(int argc, char** argv) {
   using namespace engine;
+  if (const std::optional<int> exitCode = check::ReadCommandLine(argc, argv)) return *exitCode;
   const std::string dataDirectory = Files::CreateTemporaryDirectory();
   bool isSound = false;
   {

@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/reflect/format.h"
+#include "engine/system/files.h"
 #include "engine/ui/sprites/sprite.h"
 
 namespace check {
@@ -84,9 +85,46 @@ bool HasItem(const GameTables& tables, ItemType type, const std::string& id) {
 
 const Check kTables([] { TableCheck().Run(); });
 
+void ListPreloads(const Json& json, std::vector<const Json*>& lists) {
+  if (json.IsArray()) {
+    for (const Json& item : json.AsArray()) ListPreloads(item, lists);
+  }
+  if (!json.IsObject()) return;
+  for (const auto& [name, member] : json.AsObject()) {
+    const Json* list = name == "DataPreloadTask" && member.IsObject() ? member.Find("dataList") : nullptr;
+    if (list && list->IsArray()) lists.push_back(list);
+    ListPreloads(member, lists);
+  }
+}
+
+/// The start scene has the game read these tables from the baked bundles, so the check reads them there too.
+void PreloadBundledTables() {
+  const auto scene = Content::ReadJson("scenes/Start.json");
+  std::vector<const Json*> lists;
+  if (scene) ListPreloads(*scene, lists);
+  for (const Json* list : lists) {
+    for (const Json& item : list->AsArray()) {
+      const std::string path = item.At("path").AsText();
+      const std::string full = fmt::format("{0}/{1}", DataManager::BaseDirectory, path);
+      const size_t slash = full.rfind('/');
+      const std::string bundle = fmt::format("{0}/AssetBundles/{1}/{2}.json", Content::BakedDirectory(),
+                                             Text::ToLower(full.substr(0, slash)), full.substr(slash + 1));
+      const auto text = Files::Read(bundle);
+      const TypeInfo* type = TypeInfo::Find(item.At("typeName").AsText());
+      if (!text || !type) continue;
+      try {
+        DataManager::Instance().PreLoad(path, *type, *text);
+      } catch (const std::exception& error) {
+        Log::Error("{0}: {1}", bundle, error.what());
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void TableCheck::Run() {
+  if (ChecksShippedContent()) PreloadBundledTables();
   GameDataSet::Instance().Init();
   CheckItems();
   CheckGear();
@@ -212,6 +250,8 @@ void TableCheck::CheckHeroes() {
   Each("Skill", tables.skillItemDataDictionary, [&](const SkillItemData& row) { CheckSkill(row); });
   Each("Skill attribute", tables.skillAttributeDictionary, [&](const auto& row) { CheckAbility(row); });
   Each("Talent", tables.talentDataDictionary, [&](const TalentData& row) { CheckTalent(row); });
+  Each("Weapon kind", tables.weaponTemplateDataDictionary,
+       [&](const auto& row) { LinkEach("RewardColumn", row.RewardColumn, tables.talentDataDictionary); });
 
   place = "PlayerLevelData";
   for (int level = 1; level <= tables.maxLevel; ++level) Link("LevelItems", level, tables.playerLevelDataDictionary);
@@ -243,7 +283,9 @@ void TableCheck::CheckSkill(const SkillItemData& skill) {
 }
 
 void TableCheck::CheckTalent(const TalentData& talent) {
-  Link("CharacterID", talent.CharacterID, tables.characterDataDictionary);
+  // A weapon kind's tree belongs to no hero: it lists its talents itself, and is only shown.
+  const bool isHeroTalent = !talent.CharacterID.empty();
+  if (isHeroTalent) Link("CharacterID", talent.CharacterID, tables.characterDataDictionary);
   LinkItem("RewardItemID", {talent.RewardItemType, talent.RewardItemID});
   Expect(talent.RewardValue.defaultValue.has_value(), "RewardValue", "it has no defaultValue");
   ExpectFormat("Description", talent.Description + talent.RewardValueFormater);
@@ -261,7 +303,9 @@ void TableCheck::CheckTalent(const TalentData& talent) {
 
   // Points are charged and refunded by walking the links, which would count a node with two parents twice.
   const int parents = talent.ViewBindingID == kRootTalent ? 0 : 1;
-  Expect(std::ssize(talent.PreviousNodeID) == parents, "PreviousNodeID", "every node but the root has one parent");
+  if (isHeroTalent) {
+    Expect(std::ssize(talent.PreviousNodeID) == parents, "PreviousNodeID", "every node but the root has one parent");
+  }
   const auto expectLinksBack = [&](std::string_view field, const std::vector<std::string>& ids, auto backLinks) {
     for (const std::string& id : ids) {
       const auto other = tables.talentDataDictionary.GetOr(id);
@@ -359,7 +403,8 @@ void TableCheck::CheckMissions() {
   };
   Each("Achievement", tables.achievementMissionDataDictionary, [&](const AchievementMissionData& row) {
     checkMission(row);
-    LinkIfSet("UnlockNpcID", row.UnlockNpcID, tables.dungeonNpcDataDictionary);
+    // The trader is a character of the square, which its NpcUnlockHelper names; no table lists them.
+    Expect(row.RewardType != RewardType::UnlockNpc || !row.UnlockNpcID.empty(), "UnlockNpcID", "it names no trader");
   });
   Each("Daily mission", tables.dailyMissionDataDictionary, [&](const DailyMissionData& row) {
     checkMission(row);

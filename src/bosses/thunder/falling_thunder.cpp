@@ -8,7 +8,7 @@
 
 namespace bosses {
 
-REGISTER_TYPE(FallingThunder, TimedStrike);
+REGISTER_TYPE(FallingThunder, TimedStrike, combat::IProjectile);
 REGISTER_TYPE(ThunderFallingStateController, enemies::TimelineState);
 
 void ThunderFallingStateController::Describe(Type<ThunderFallingStateController>& type) {

@@ -3,14 +3,16 @@
 #include <vector>
 
 #include "bosses/boss_parts.h"
+#include "combat/damage/spawned.h"
 #include "enemies/ai/state_controller.h"
 
 namespace bosses {
 
-/// A warning on the ground, and a bolt from above.
-class FallingThunder : public TimedStrike {
+/// A warning on the ground, and a bolt from above. As a projectile it begins where it was made.
+class FallingThunder : public TimedStrike, public combat::IProjectile {
  public:
   void InitFallingThunder(const Ref<SceneObject>& owner, float damagePoint) { Begin(owner, damagePoint); }
+  void Init(const Ref<SceneObject>& owner, float damagePoint) override { InitFallingThunder(owner, damagePoint); }
 };
 
 /// Calls up a storm about the middle of the room, which goes on after the boss has turned to other things.

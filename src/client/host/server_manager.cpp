@@ -33,6 +33,10 @@ void ServerManager::OnFrame() {
   if (const auto server = serverInstance) server->Update();
 }
 
+void ServerManager::OnApplicationPause(bool paused) {
+  if (paused && serverInstance) serverInstance->Pause();
+}
+
 void ServerManager::OnApplicationQuit() {
   if (serverInstance) serverInstance->Shutdown();
 }

@@ -19,6 +19,7 @@ class ServerManager : public Component, public SceneSingleton<ServerManager> {
   void OnWake() override;
   void OnFrame() override;
   void OnApplicationQuit() override;
+  void OnApplicationPause(bool paused) override;
 
   /// Runs whenever the network core has been initialised. Requests that were still queued are dropped.
   void Init();

@@ -42,6 +42,8 @@ void LocalServer::Update() {
   LocalServerService::Instance().FlushSaves();
 }
 
+void LocalServer::Pause() { LocalServerService::Instance().FlushSaves(true); }
+
 void LocalServer::Shutdown() {
   CloseNetwork();
   LocalServerService::Instance().EndGame();

@@ -16,6 +16,8 @@ class IServer {
   virtual void Init() = 0;
   virtual void Update() = 0;
   virtual void Shutdown() = 0;
+  /// The application goes to the background, where it may be ended without a word.
+  virtual void Pause() {}
 };
 
 /// Queues the requests for the local rules, which pass them on when a game server is configured.
@@ -24,6 +26,7 @@ class LocalServer : public IServer {
   void Init() override;
   void Update() override;
   void Shutdown() override;
+  void Pause() override;
 
  private:
   std::shared_ptr<ServerServiceWrapper> serverServiceWrapper;

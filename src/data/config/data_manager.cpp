@@ -85,7 +85,7 @@ engine::Instance DataManager::Build(Json json, const TypeInfo& type, const std::
   const engine::Instance loaded = type.Create();
   ContentReader reader(name);
   reader.Within("", [&] { reader.ReadRecord(type, loaded.Address(), json); });
-  if (reader.HasFailed()) throw JsonError(fmt::format("{0} is no valid {1}", name, type.Name()));
+  if (reader.HasFailed()) throw JsonError(reader.FirstFault());
   return loaded;
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/session/network_hold_manager.h"
 #include "data/config/data_manager.h"
+#include "data/config/game_data_set.h"
 #include "data/texts/row_texts.h"
 #include "engine/assets/content_bundles.h"
 #include "engine/core/text.h"
@@ -26,6 +27,16 @@ bool TryPreLoad(const DataPreloadTask::DataItem& item, const std::string& asset)
   } catch (const std::exception& error) {
     Log::Exception(error);
     return false;
+  }
+}
+
+/// The fault that stops the tables from loading, with its file and field.
+std::optional<std::string> LoadTables() {
+  try {
+    GameDataSet::Instance().Init();
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    return error.what();
   }
 }
 
@@ -54,6 +65,8 @@ Routine DataPreloadTask::PreloadAll() {
     progress = static_cast<float>(index) / dataList.size();
     co_await NextFrame();
   }
+  // Loaded now, with the bundles' tables in place, a broken table is told in a box instead of stopping the start.
+  if (const std::optional<std::string> fault = LoadTables()) OnTablesBroken(*fault);
   progress = 1;
   done = true;
 }
@@ -64,6 +77,12 @@ Routine DataPreloadTask::Preload(DataItem item) {
   const std::optional<std::string> asset = request ? request->Text() : std::nullopt;
   if (const auto hold = client::NetworkHoldManager::Existing()) hold->CloseNetworkMessageBox();
   if (!asset || !TryPreLoad(item, *asset)) OnAssetBundleFailed(item);
+}
+
+void DataPreloadTask::OnTablesBroken(const std::string& fault) {
+  Log::Error("{0}", fault);
+  shell::ShowStartupFailure(*this, messageBoxName, LocalizedText("Startup.DataErrorTitle"),
+                            fmt::format("{0}\n{1}", LocalizedText("Startup.TablesBroken"), fault));
 }
 
 void DataPreloadTask::OnAssetBundleFailed(const DataItem& item) {

@@ -31,6 +31,7 @@ class DataPreloadTask : public Component, public shell::ITask {
   Routine PreloadAll();
   Routine Preload(DataItem item);
   void OnAssetBundleFailed(const DataItem& item);
+  void OnTablesBroken(const std::string& fault);
 
   std::string messageBoxName;
   std::vector<DataItem> dataList;

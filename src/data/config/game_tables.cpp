@@ -10,7 +10,8 @@ using File = std::shared_ptr<const Container>;
 
 void Index(GameTables& tables, const File<AdvertisementContainer>& file) {
   tables.advertisementItemDictionary.Index(file, file->AdvertisementItems);
-  tables.advertisementItemCategoryDictionary.Index(file, file->AdvertisementItems, &AdvertisementItem::Category);
+  tables.advertisementItemCategoryDictionary.Index(file, file->AdvertisementItems, &AdvertisementItem::Category,
+                                                   "Category");
 }
 
 void Index(GameTables& tables, const File<CurrencyItemContainer>& file) {
@@ -18,7 +19,8 @@ void Index(GameTables& tables, const File<CurrencyItemContainer>& file) {
 }
 
 void Index(GameTables& tables, const File<HeartItemContainer>& file) {
-  if (file->HeartConfigItems.empty()) throw ConfigError(fmt::format("{0} has no configuration", file->kPath));
+  if (file->HeartConfigItems.empty())
+    throw ConfigError(fmt::format("{0}: HeartConfigItems: has no configuration", file->kPath));
   tables.heartItemDataDictionary.Index(file, file->HeartItems);
   tables.heartConfig = {file, &file->HeartConfigItems.front()};
 }
@@ -42,7 +44,7 @@ void Index(GameTables& tables, const File<WeaponItemContainer>& file) {
 
 void Index(GameTables& tables, const File<PlayerLevelContainer>& file) {
   for (const auto& [count, cell] : file->InventoryCellItems) tables.inventoryCellDictionary.Add(count, {file, &cell});
-  tables.playerLevelDataDictionary.Index(file, file->LevelItems, &PlayerLevelData::Level);
+  tables.playerLevelDataDictionary.Index(file, file->LevelItems, &PlayerLevelData::Level, "Level");
   for (const PlayerLevelData& row : file->LevelItems) tables.maxLevel = std::max(tables.maxLevel, row.Level);
 }
 
@@ -66,7 +68,7 @@ void Index(GameTables& tables, const File<ShopDataContainer>& file) {
 }
 
 void Index(GameTables& tables, const File<AttributeDataContainer>& file) {
-  tables.attributeDataDictionary.Index(file, file->AttributeItems, &AttributeData::AttributeID);
+  tables.attributeDataDictionary.Index(file, file->AttributeItems, &AttributeData::AttributeID, "AttributeID");
 }
 
 void Index(GameTables& tables, const File<RuneDataContainer>& file) {
@@ -78,7 +80,7 @@ void Index(GameTables& tables, const File<PowerUpDataContainer>& file) {
 }
 
 void Index(GameTables& tables, const File<EnemyDataContainer>& file) {
-  tables.enemyDataDictionary.Index(file, file->EnemyItems, &EnemyData::Name);
+  tables.enemyDataDictionary.Index(file, file->EnemyItems, &EnemyData::Name, "Name");
 }
 
 void Index(GameTables& tables, const File<DropDataContainer>& file) {
@@ -100,16 +102,17 @@ void Index(GameTables& tables, const File<HandbookDataContainer>& file) {
 }
 
 void Index(GameTables& tables, const File<LevelDataContainer>& file) {
-  tables.levelDataDictionary.Index(file, file->LevelItems, &LevelData::LevelID);
+  tables.levelDataDictionary.Index(file, file->LevelItems, &LevelData::LevelID, "LevelID");
   tables.levelDifficultyDictionary.Index(file, file->LevelDifficultyItems);
-  tables.weaponQualityConfig.Index(file, file->LevelDifficultyItems, &LevelDifficultyData::WeaponQuality);
+  tables.weaponQualityConfig.Index(file, file->LevelDifficultyItems, &LevelDifficultyData::WeaponQuality,
+                                   "WeaponQuality");
   tables.levelClearRewardDictionary.Index(file, file->ClearRewardItems);
   tables.levelEndingDataDictionary.Index(file, file->LevelEndingItems);
-  tables.ConditionDataDictionary.Index(file, file->ConditionItems, &ConditionData::MissionID);
+  tables.ConditionDataDictionary.Index(file, file->ConditionItems, &ConditionData::MissionID, "MissionID");
 }
 
 void Index(GameTables& tables, const File<KPIContainer>& file) {
-  tables.kpiConfigDictionary.Index(file, file->Configs, &KPIConfig::Type);
+  tables.kpiConfigDictionary.Index(file, file->Configs, &KPIConfig::Type, "Type");
 }
 
 void Index(GameTables& tables, const File<RoomChallengeContainer>& file) {
@@ -123,10 +126,13 @@ void Index(GameTables& tables, const File<DungeonEventContainer>& file) {
 }
 
 void Index(GameTables& tables, const File<MissionDataContainer>& file) {
-  tables.unlockMissionDataDictionary.Index(file, file->UnlockMissionItems, &UnlockItemMissionData::MissionID);
-  tables.achievementMissionDataDictionary.Index(file, file->AchievementMissionItems, &BaseMissionData::MissionID);
-  tables.dailyMissionDataDictionary.Index(file, file->DailyMissionItems, &BaseMissionData::MissionID);
-  tables.missionRandomCategoryDictionary.Index(file, file->DailyMissionCategory, &MissionRandomCategory::CategoryID);
+  tables.unlockMissionDataDictionary.Index(file, file->UnlockMissionItems, &UnlockItemMissionData::MissionID,
+                                           "MissionID");
+  tables.achievementMissionDataDictionary.Index(file, file->AchievementMissionItems, &BaseMissionData::MissionID,
+                                                "MissionID");
+  tables.dailyMissionDataDictionary.Index(file, file->DailyMissionItems, &BaseMissionData::MissionID, "MissionID");
+  tables.missionRandomCategoryDictionary.Index(file, file->DailyMissionCategory, &MissionRandomCategory::CategoryID,
+                                               "CategoryID");
 }
 
 void Index(GameTables& tables, const File<InitialWeaponDataContainer>& file) {
@@ -143,7 +149,7 @@ void Index(GameTables& tables, const File<DungeonNpcDataContainer>& file) {
   tables.dungeonNpcDataDictionary.Index(file, file->NpcItems);
   tables.dungeonNpcDataDictionary.Index(file, file->RewardNpcItems);
   tables.dungeonNpcDataDictionary.Index(file, file->EffectNpcItems);
-  tables.dungeonNpcMissionDataDictionary.Index(file, file->MissionItems, &ConditionData::MissionID);
+  tables.dungeonNpcMissionDataDictionary.Index(file, file->MissionItems, &ConditionData::MissionID, "MissionID");
 }
 
 void Index(GameTables& tables, const File<CharacterDataContainer>& file) {
@@ -157,7 +163,8 @@ void Index(GameTables& tables, const File<CharacterSkinDataContainer>& file) {
 void Index(GameTables& tables, const File<GachaBoxDataContainer>& file) {
   const auto addBox = [&](GachaboxType type, const auto& entries, const auto& specialEntries) {
     const auto config = std::ranges::find(file->Configs, type, &GachaboxConfig::Type);
-    if (config == file->Configs.end()) throw ConfigError(fmt::format("{0} has no box {1}", file->kPath, type));
+    if (config == file->Configs.end())
+      throw ConfigError(fmt::format("{0}: Configs: has no box {1}", file->kPath, type));
     tables.gachaboxDictionary.Add(type, std::make_shared<Gachabox>(entries, specialEntries, *config));
   };
   addBox(GachaboxType::Normal, file->Normal, file->SpecialNormal);

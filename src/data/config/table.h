@@ -32,18 +32,24 @@ class Table : public OrderedMap<Key, std::shared_ptr<const Row>> {
     return nullptr;
   }
 
-  /// Adds one list of a file. The rows stay where they are, and keep the file alive.
+  /// Adds one list of a file. The rows stay where they are, and keep the file alive. A fault names the file, the row
+  /// (by its place in its list) and the key's field.
   template <class File, class Listed, class Keyed = Row>
-  void Index(const std::shared_ptr<File>& file, const std::vector<Listed>& rows, Key Keyed::*key) {
-    for (const Listed& row : rows) {
-      if (this->TryAdd(row.*key, std::shared_ptr<const Row>(file, &row))) continue;
-      throw ConfigError(fmt::format("{0} has the key {1} twice", File::kPath, row.*key));
+  void Index(const std::shared_ptr<File>& file, const std::vector<Listed>& rows, Key Keyed::*key,
+             std::string_view field = "key") {
+    for (size_t index = 0; index < rows.size(); ++index) {
+      const Key& value = rows[index].*key;
+      if constexpr (std::is_same_v<Key, std::string>) {
+        if (value.empty()) throw ConfigError(fmt::format("{0}: row {1}: {2} is missing", File::kPath, index, field));
+      }
+      if (this->TryAdd(value, std::shared_ptr<const Row>(file, &rows[index]))) continue;
+      throw ConfigError(fmt::format("{0}: row {1}: {2} {3} is there twice", File::kPath, index, field, value));
     }
   }
 
   template <class File, class Listed>
   void Index(const std::shared_ptr<File>& file, const std::vector<Listed>& rows) {
-    Index(file, rows, &Row::ItemID);
+    Index(file, rows, &Row::ItemID, "ItemID");
   }
 
  private:

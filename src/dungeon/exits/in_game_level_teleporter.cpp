@@ -1,8 +1,11 @@
 #include "dungeon/exits/in_game_level_teleporter.h"
 
 #include "data/mirrors/in_game_cache_manager.h"
+#include "dungeon/exits/objective_action.h"
 #include "dungeon/run/dungeon_room_manager.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderers/particle_system.h"
+#include "foundation/sensors/tag.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
 #include "player/input/game_input.h"
@@ -127,7 +130,10 @@ void InGameLevelTeleporter::EnterRoom() {
 }
 
 void InGameLevelTeleporter::OnTriggerEnter(Collider& other) {
-  // UNWIRED(IObjectiveAction): an object tagged Tag::Robot that has one does ExcuteAction.
+  if (other.Self().HasTag(Tag::Robot)) {
+    if (const auto escort = other.GetComponent<IObjectiveAction>()) escort->ExcuteAction();
+    return;
+  }
   if (!IsHero(other)) return;
   if (const auto* step = TutorialStep(); step && step->guideStepType != kTeleporterStep) return;
   if (hsm.In("IdleState")) hsm.ChangeState("WaitInputState");

@@ -11,6 +11,9 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "dungeon/waves/enemy_spawn_config_asset.h"
 #include "dungeon/waves/enemy_spawner.h"
+#include "engine/assets/mesh_loader.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "player/customization/customization_controller.h"
 #include "presentation/camera/camera_follow_controller.h"
 
@@ -34,6 +37,7 @@ void DungeonRoomManager::BuildDungeon(SceneObject& parentNode) {
   ForgetLastFloor();
   LayOutNextFloor();
   AssembleFloor(parentNode);
+  KeepRoomMeshes(parentNode);
   if (storageData) RestoreRooms();
   PrepareRooms();
   OpenFirstRoom();
@@ -81,6 +85,15 @@ void DungeonRoomManager::AssembleFloor(SceneObject& parentNode) {
   currentRoom = startRoom = assembler.InstanceOf(builder->StartRoom());
   currentCheckPoint = assembler.InstanceOf(builder->CheckPointRoom());
   if (currentCheckPoint) currentCheckPoint->checkPointRoom = true;
+}
+
+void DungeonRoomManager::KeepRoomMeshes(SceneObject& parentNode) {
+  for (const Ref<MeshRenderer>& renderer : parentNode.GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
+    const std::shared_ptr<const Mesh> mesh = renderer->GetMesh();
+    if (mesh && IsRoomMeshPath(mesh->Path()) && std::ranges::find(levelMeshes, mesh) == levelMeshes.end()) {
+      levelMeshes.push_back(mesh);
+    }
+  }
 }
 
 void DungeonRoomManager::PrepareRooms() const {

@@ -184,6 +184,7 @@ void DungeonRoomManager::LeaveLevel() {
   LeaveFloor();
   EnemySpawner::Instance()->ClearConfigData();
   if (roomTemplate) Destroy(std::exchange(roomTemplate, nullptr)->Self());
+  levelMeshes.clear();
   subDungeonLevel = 0;
 }
 

@@ -13,8 +13,9 @@
 #include "foundation/singletons.h"
 
 namespace engine {
+class Mesh;
 class ParticleSystem;
-}
+}  // namespace engine
 namespace data {
 struct GameStorageMessage;
 }
@@ -128,6 +129,7 @@ class DungeonRoomManager : public BindableBehaviour, public SceneSingleton<Dunge
   void ForgetLastFloor();
   void LayOutNextFloor();
   void AssembleFloor(SceneObject& parentNode);
+  void KeepRoomMeshes(SceneObject& parentNode);
   void PrepareRooms() const;
   void OpenFirstRoom();
   void SetPlayerPosition();
@@ -153,6 +155,9 @@ class DungeonRoomManager : public BindableBehaviour, public SceneSingleton<Dunge
   Ref<RoomDataContainer> startRoom, currentRoom, currentCheckPoint;
   std::shared_ptr<data::GameStorageMessage> storageData;
   std::vector<Ref<IDungeonSerializer>> dungeonSerializeTarget;
+  /// A room's mesh is otherwise freed with its floor, and built again for the next one, which draws on the same rooms.
+  /// A floor uses most of its level's rooms, so holding them until the run leaves the level costs little.
+  std::vector<std::shared_ptr<const Mesh>> levelMeshes;
 };
 
 }  // namespace dungeon

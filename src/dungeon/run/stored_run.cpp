@@ -10,6 +10,7 @@
 #include "dungeon/layout/room_container.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
+#include "enemies/robots/intelligent_robot.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/templates.h"
 #include "player/customization/customization_controller.h"
@@ -152,9 +153,23 @@ void DungeonRoomManager::RestoreRooms() {
 }
 
 void DungeonRoomManager::LoadRobot() {
+  constexpr float kReach = 1;
   if (storageData->robotStorageData.empty()) return;
-  // UNWIRED(Robot): GetNpcItem of the text's robotItemName, if any: instantiate it at Navigation::NearestPoint(hero, 1)
-  // (else at the hero) with the hero's rotation, initialize it for the hero without a reward, and Deserialize.
+  std::string name;
+  try {
+    name = JsonExtension::FromJson<enemies::IntelligentRobot::StorageData>(storageData->robotStorageData).robotItemName;
+  } catch (const JsonError& error) {
+    return Log::Warning("The stored companion is dropped: {}", error.what());
+  }
+  const Ref<SceneObject> robotTemplate = name.empty() ? nullptr : GetNpcItem(name);
+  if (!robotTemplate || !robotTemplate->GetComponent<enemies::IntelligentRobot>()) return;
+  const auto hero = player->GetComponent<player::PlayerController>();
+  const Vec3 place = Navigation::NearestPoint(hero->TargetPosition(), kReach).value_or(hero->TargetPosition());
+  const Ref<SceneObject> body = Instantiate(robotTemplate, place, hero->Self().Rotation());
+  const auto robot = body->GetComponent<enemies::IntelligentRobot>();
+  robot->InitRobot(hero, name, nullptr);
+  robot->Deserialize(*storageData);
+  robotInstitante = robot.As<IDungeonSerializer>();
 }
 
 void DungeonRoomManager::RegisterSerializer(const Ref<IDungeonSerializer>& serializer) {

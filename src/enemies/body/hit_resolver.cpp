@@ -110,6 +110,7 @@ void HitResolver::TakeHealth() {
 
   enemy.invincibleTimer.Reset();
   enemy.infoItem->ActiveInfo();
+  enemy.infoItem->StartScaleAnimation();
   PopDamage(enemy.Center(), dealt, hit->additionalEffect);
   enemy.animator->SetTrigger(hit->attackType == Bullet ? "HurtWhite" : "Hurt");
   NoteKnock(Flat(Direction()), false);

@@ -43,11 +43,11 @@ bool PlayerWields(std::string_view itemID) {
 
 }  // namespace
 
-void JoinPositionMonitor(PluggableEnemy& enemy) {
+void JoinPositionMonitor(combat::IPositionMonitorTarget& enemy) {
   if (const auto monitor = screens::EnemyPositionMonitor::Existing()) monitor->AddTarget(&enemy);
 }
 
-void LeavePositionMonitor(PluggableEnemy& enemy) {
+void LeavePositionMonitor(combat::IPositionMonitorTarget& enemy) {
   if (const auto monitor = screens::EnemyPositionMonitor::Existing()) monitor->RemoveTarget(&enemy);
 }
 
@@ -79,10 +79,14 @@ float DragonToothBonus() {
   return runes ? runes->GetRuneEffectValue(data::RuneEffect::DragonTooth) : 0;
 }
 
-void ReportKill(PluggableEnemy& enemy, const combat::DamageArgs& blow) {
+void ReportKill(std::string_view kind, const combat::DamageArgs& blow) {
   screens::ReportKPI(KPIType::KillEnemy);
-  client::ObjectiveConvertor::KillEnemyObjective(enemy.EnemyItemID(), 1);
+  client::ObjectiveConvertor::KillEnemyObjective(std::string(kind), 1);
   ReportMeansOfKill(blow.attackTypeFlag);
+}
+
+void ReportKill(PluggableEnemy& enemy, const combat::DamageArgs& blow) {
+  ReportKill(enemy.EnemyItemID(), blow);
   if (IsPlayer(blow.sender)) {
     if (enemy.IsBoss()) UpdateObjective(KPIType::KillAnyBoss, 1);
     if (enemy.IsBoss() && enemy.EnemyItemID() == EnemyTypeEnum::BossHastur && PlayerWields("Axe_H")) {
@@ -101,8 +105,11 @@ void RecoverPlayerHp(AttackTypeFlag flag) {
 }
 
 void CountDeath(PluggableEnemy& enemy) {
-  const auto play = shell::GamePlayStateController::Existing();
-  if (play && !enemy.IsBoss()) play->StatisticEnemy(enemy.EnemyItemID());
+  if (!enemy.IsBoss()) CountDeath(enemy.EnemyItemID());
+}
+
+void CountDeath(std::string_view kind) {
+  if (const auto play = shell::GamePlayStateController::Existing()) play->StatisticEnemy(std::string(kind));
 }
 
 void DropLoot(PluggableEnemy& enemy) {
@@ -122,16 +129,16 @@ Vec3 RoomCenter(const PluggableEnemy& enemy) {
   return run && run->CurrentRoom() ? run->CurrentRoom()->centerPoint->Position() : enemy.StartPosition();
 }
 
-bool SummonEnemy(std::string_view kind, Vec3 position, Vec3 forward) {
+Ref<SceneObject> SummonEnemy(std::string_view kind, Vec3 position, Vec3 forward) {
   const auto run = dungeon::DungeonRoomManager::Existing();
-  if (!run || !run->CurrentRoom()) return false;
+  if (!run || !run->CurrentRoom()) return nullptr;
   SceneObject& room = run->CurrentRoom()->Self();
   const Quat facing = Flat(forward) == Vec3{} ? kNoRotation : LookRotation(Flat(forward));
   return dungeon::EnemySpawner::Instance()->SpawnEnemy(
-             kind, {room, room.InverseTransformPoint(position), facing, run->GetEnemyDifficultyValue()}) != nullptr;
+      kind, {room, room.InverseTransformPoint(position), facing, run->GetEnemyDifficultyValue()});
 }
 
-void RecycleEnemy(PluggableEnemy& enemy) {
+void RecycleEnemy(Component& enemy) {
   if (const auto spawner = dungeon::EnemySpawner::Existing()) return spawner->RecycleEnemy(enemy.Self());
   enemy.Self().SetActive(false);
 }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "combat/damage/damage_args.h"
+#include "combat/damage/targets.h"
 
 // Everything that an enemy tells the run, or asks of it. Each of these does nothing in a scene that lacks the other
 // side.
@@ -10,8 +11,8 @@ namespace enemies {
 
 class PluggableEnemy;
 
-void JoinPositionMonitor(PluggableEnemy& enemy);
-void LeavePositionMonitor(PluggableEnemy& enemy);
+void JoinPositionMonitor(combat::IPositionMonitorTarget& enemy);
+void LeavePositionMonitor(combat::IPositionMonitorTarget& enemy);
 void ReportBossHealth(PluggableEnemy& enemy, float share);
 void ReportBossTenacity(PluggableEnemy& enemy, float share);
 void PopDamage(Vec3 position, float points, combat::AdditionalEffect effect = combat::AdditionalEffect::None);
@@ -24,16 +25,20 @@ float PlayerAttribute(std::string_view key);
 float DragonToothBonus();
 /// The counters and missions that a killing blow advances.
 void ReportKill(PluggableEnemy& enemy, const combat::DamageArgs& blow);
+/// The same for an enemy of that kind that is no boss.
+void ReportKill(std::string_view kind, const combat::DamageArgs& blow);
 /// One hero's passive: a skill's kill may heal.
 void RecoverPlayerHp(combat::AttackTypeFlag flag);
 /// For the run's tally.
 void CountDeath(PluggableEnemy& enemy);
+void CountDeath(std::string_view kind);
 void DropLoot(PluggableEnemy& enemy);
 
 bool InTutorialRoom();
 Vec3 RoomCenter(const PluggableEnemy& enemy);
-/// A new enemy of the current room that belongs to no wave. False when the kind has no pool.
-bool SummonEnemy(std::string_view kind, Vec3 position, Vec3 forward);
-void RecycleEnemy(PluggableEnemy& enemy);
+/// A new enemy of the current room that belongs to no wave. Null when the kind has no pool.
+Ref<SceneObject> SummonEnemy(std::string_view kind, Vec3 position, Vec3 forward);
+/// Into the spawner's pool; without a spawner it is only switched off.
+void RecycleEnemy(Component& enemy);
 
 }  // namespace enemies

@@ -10,8 +10,9 @@ REGISTER_TYPE(EnemyInfoItem, Component);
 
 void EnemyInfoItem::Describe(Type<EnemyInfoItem>& type) {
   using T = EnemyInfoItem;
-  type.Fields<&T::billboard, &T::fillImage, &T::slowFillImage, &T::slowDuration, &T::minSlowAmount,
-              &T::tenacityFillImage, &T::tenacitySlowFillImage, &T::hpRoot, &T::attackHint, &T::attackHintBg>();
+  type.Fields<&T::root, &T::scaleCurve, &T::scaleDuration, &T::billboard, &T::numberMap, &T::fillImage,
+              &T::slowFillImage, &T::slowDuration, &T::minSlowAmount, &T::tenacityFillImage, &T::tenacitySlowFillImage,
+              &T::hpRoot, &T::attackHint, &T::attackHintBg>();
 }
 
 float EnemyInfoItem::FillAmount() const { return fillImage ? fillImage->FillAmount() : 0; }
@@ -60,10 +61,34 @@ void EnemyInfoItem::SetEnableTenacity(bool enable) {
   }
 }
 
+void EnemyInfoItem::StartScaleAnimation() {
+  scaleTimer = Timer(scaleDuration);
+  scaled = true;
+}
+
+void EnemyInfoItem::Reset() {
+  scaled = false;
+  if (root) root->SetLocalScale(Vec3(1));
+}
+
+void EnemyInfoItem::SetHP(int value) {
+  for (int index = 0; index < std::ssize(numberMap); ++index) {
+    if (numberMap[index]) numberMap[index]->SetActive(index == value - 1);
+  }
+}
+
+void EnemyInfoItem::Pop() {
+  if (!scaled || !root) return;
+  scaleTimer.Update();
+  root->SetLocalScale(Vec3(scaleCurve.Evaluate(scaleTimer.NormalizedTime())));
+  if (scaleTimer.IsEnd()) Reset();
+}
+
 // Late, since the body may turn at any point of the frame.
 void EnemyInfoItem::OnLateFrame() {
   CatchUp(tenacityFillImage, tenacitySlowFillImage, tenacitySlowFill);
   CatchUp(fillImage, slowFillImage, slowFill);
+  Pop();
   const Ref<Camera> camera = billboard ? Camera::Main() : nullptr;
   if (camera) Self().SetRotation(camera->Self().Rotation());
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/curve.h"
 #include "engine/scene/component.h"
 #include "foundation/namespaces.h"
 #include "foundation/time/timer.h"
@@ -29,16 +32,27 @@ class EnemyInfoItem : public Component {
   void HiddenInfo() { ShowBars(false); }
   void SetEnableAttackHint(bool enable);
   void SetEnableTenacity(bool enable);
+  /// Swells and settles along its curve.
+  void StartScaleAnimation();
+  void Reset();
+  /// Shows the sign of that number alone.
+  void SetHP(int value);
 
  private:
   using Bar = Ref<presentation::SlicedMesh>;
 
   void OnLateFrame() override;
   void ShowBars(bool show);
+  void Pop();
   void Fill(const Bar& bar, const Bar& trail, float value, bool& isTrailing);
   void CatchUp(const Bar& bar, const Bar& trail, bool& isTrailing);
 
+  Ref<SceneObject> root;
+  Curve scaleCurve;
+  float scaleDuration = 0;
   bool billboard = false;
+  /// Signs of the numbers from 1 up.
+  std::vector<Ref<SceneObject>> numberMap;
   Bar fillImage;
   /// Trails the bar above, to show what a big hit has taken.
   Bar slowFillImage;
@@ -49,6 +63,8 @@ class EnemyInfoItem : public Component {
   Ref<SceneObject> hpRoot;
   Ref<Animator> attackHint;
   Ref<SceneObject> attackHintBg;
+  bool scaled = false;
+  Timer scaleTimer;
   Timer slowFillTimer;
   bool slowFill = false;
   bool tenacitySlowFill = false;

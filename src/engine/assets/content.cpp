@@ -29,7 +29,21 @@ std::optional<std::string> Locate(std::string_view file) {
 
 }  // namespace
 
-std::string Content::SourceDirectory() { return Files::ProgramDirectory() + "/content"; }
+namespace {
+
+std::string& ChosenSourceDirectory() {
+  static std::string folder;
+  return folder;
+}
+
+}  // namespace
+
+std::string Content::SourceDirectory() {
+  const std::string& chosen = ChosenSourceDirectory();
+  return chosen.empty() ? Files::ProgramDirectory() + "/content" : chosen;
+}
+
+void Content::SetSourceDirectory(std::string folder) { ChosenSourceDirectory() = std::move(folder); }
 
 std::string Content::BakedDirectory() { return Files::ProgramDirectory() + "/baked"; }
 
@@ -99,7 +113,9 @@ Instance ContentReader::ResolveAsset(const std::string& path, const TypeInfo& ty
 
 void ContentReader::Report(const std::string& where, const std::string& message) {
   failed = true;
-  Log::Error("{}: {}{}{}", file, where, where.empty() ? "" : ": ", message);
+  const std::string fault = fmt::format("{}: {}{}{}", file, where, where.empty() ? "" : ": ", message);
+  if (firstFault.empty()) firstFault = fault;
+  Log::Error("{}", fault);
 }
 
 }  // namespace engine

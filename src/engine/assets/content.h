@@ -26,7 +26,9 @@ std::vector<std::string> List(std::string_view folder, std::string_view ending =
 /// Lays a file over the shipped ones until the Engine ends.
 void Mount(std::string file, std::string contents);
 
+/// "content" beside the program, unless a tool has chosen another folder.
 std::string SourceDirectory();
+void SetSourceDirectory(std::string folder);
 std::string BakedDirectory();
 
 }  // namespace Content
@@ -43,6 +45,8 @@ class ContentReader : public JsonReader {
     return !failed;
   }
   bool HasFailed() const { return failed; }
+  /// The first fault, with its file and field.
+  const std::string& FirstFault() const { return firstFault; }
 
   bool IsContent() const override { return true; }
   /// "@Effects/Hit" is a template's root; a "/Child" path and a ":Class" may follow a second "@".
@@ -55,6 +59,7 @@ class ContentReader : public JsonReader {
  private:
   std::string file;
   bool failed = false;
+  std::string firstFault;
 };
 
 namespace Content {

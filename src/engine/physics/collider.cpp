@@ -28,14 +28,33 @@ void Collider::SetCenter(Vec3 value) {
   NoteChange();
 }
 
+void Body::OnWake() {
+  for (const Ref<Collider>& collider : GetComponentsInChildren<Collider>(Inactive::Include)) {
+    collider->bodyIsKnown = false;
+  }
+}
+
+Ref<Body> Collider::AttachedBody() const {
+  // A body that has been destroyed may have had another above it.
+  if (!bodyIsKnown || (hadBody && !body)) {
+    body = GetComponentInParent<Body>();
+    hadBody = bool(body);
+    bodyIsKnown = true;
+  }
+  return body;
+}
+
 SceneObject& Collider::Owner() const {
-  const Ref<Body> body = AttachedBody();
-  return body ? body->Self() : Self();
+  const Ref<Body> attached = AttachedBody();
+  return attached ? attached->Self() : Self();
 }
 
 void Collider::IgnoreCollision(Collider& other, bool ignore) {
   std::erase_if(ignored, [&](const Ref<Collider>& entry) { return !entry || entry == &other; });
   std::erase_if(other.ignored, [&](const Ref<Collider>& entry) { return !entry || entry == this; });
+  // Triggers test again only what has changed.
+  NoteChange();
+  other.NoteChange();
   if (!ignore) return;
   ignored.push_back(other);
   other.ignored.push_back(this);

@@ -8,7 +8,10 @@
 namespace engine {
 
 /// Marks its object as the owner of the colliders on and below it. It has no dynamics.
-class Body : public Component {};
+class Body : public Component {
+  /// The colliders below may have been given to a body farther up, or to none.
+  void OnWake() override;
+};
 
 /// A volume that follows its object: solid, or a trigger that reports what overlaps it.
 class Collider : public Component {
@@ -25,7 +28,7 @@ class Collider : public Component {
   Vec3 ClosestPointOnBounds(Vec3 point) const { return WorldBounds().ClosestPoint(point); }
 
   /// The nearest body on or above its object, if there is one.
-  Ref<Body> AttachedBody() const { return GetComponentInParent<Body>(); }
+  Ref<Body> AttachedBody() const;
   /// The attached body's object, or else its own: where the receiver of a hit is looked for.
   SceneObject& Owner() const;
 
@@ -48,12 +51,20 @@ class Collider : public Component {
   void OnEnable() override { SetPresent(true); }
   void OnDisable() override { SetPresent(false); }
   void OnDeactivate() override;
+  void OnParentChanged() override { bodyIsKnown = false; }
   void OnPoseChanged() override { NoteChange(); }
   void OnLayerChanged() override { NoteChange(); }
+
+  friend class Body;
 
   bool isTrigger = false;
   Vec3 center{};
   int slot = kAbsent;
+  /// Triggers ask for the owner at every report, and finding it walks up the tree; it changes only when a parent or a
+  /// body comes or goes.
+  mutable Ref<Body> body;
+  mutable bool bodyIsKnown = false;
+  mutable bool hadBody = false;
   std::vector<Ref<Collider>> ignored;
 };
 

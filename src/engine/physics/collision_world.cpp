@@ -29,6 +29,7 @@ void CollisionWorld::ResetLayers() {
   CollisionSettings settings;
   Content::Load("settings/collision.json", settings);
   ignoredLayers = {};
+  ++matrixChanges;
   for (const auto& [first, second] : settings.ignoredLayers) {
     for (int layer = 0; layer < Layers::kCount; ++layer) {
       if (first.Contains(layer)) ignoredLayers[layer] |= second.bits;
@@ -46,14 +47,16 @@ int CollisionWorld::Add(Collider& collider) {
   freeSlots.pop_back();
   entries[slot] = {.collider = collider,
                    .serial = ++lastSerial,
-                   .isCharacter = dynamic_cast<CharacterController*>(&collider) != nullptr};
+                   .isCharacter = dynamic_cast<CharacterController*>(&collider) != nullptr,
+                   .isAmongReadSlots = entries[slot].isAmongReadSlots};
   MarkStale(slot);
   return slot;
 }
 
 void CollisionWorld::Remove(int slot) {
+  triggerCount -= entries[slot].isTrigger;
   TreeOf(entries[slot]).Remove(slot);
-  entries[slot] = {};
+  entries[slot] = {.isAmongReadSlots = entries[slot].isAmongReadSlots};
   freeSlots.push_back(slot);
 }
 
@@ -71,8 +74,13 @@ void CollisionWorld::Refresh() {
 void CollisionWorld::Read(int slot) {
   Entry& entry = entries[slot];
   const Collider& collider = *entry.collider;
-  if (entry.isTrigger != collider.IsTrigger()) TreeOf(entry).Remove(slot);
+  if (entry.isTrigger != collider.IsTrigger()) {
+    TreeOf(entry).Remove(slot);
+    triggerCount += collider.IsTrigger() ? 1 : -1;
+  }
   entry.isTrigger = collider.IsTrigger();
+  entry.reading = ++lastReading;
+  if (!std::exchange(entry.isAmongReadSlots, true)) readSlots.push_back(slot);
   entry.layer = collider.Self().Layer();
   entry.volume = collider.WorldVolume();
   entry.bounds = entry.volume.WorldBounds();
@@ -85,14 +93,28 @@ void CollisionWorld::Read(int slot) {
   }
 }
 
+std::vector<int> CollisionWorld::TakeReadSlots() {
+  for (const int slot : readSlots) entries[slot].isAmongReadSlots = false;
+  return std::exchange(readSlots, {});
+}
+
 std::span<const int> CollisionWorld::Near(const Bounds& bounds, Triggers triggers) {
-  Refresh();
-  foundSlots.clear();
-  solidTree.Collect(bounds, foundSlots);
-  if (triggers == Triggers::Include) triggerTree.Collect(bounds, foundSlots);
-  std::erase_if(foundSlots, [&](int slot) { return !entries[slot].bounds.Overlaps(bounds); });
+  Collect(bounds, true, triggers == Triggers::Include);
   std::ranges::sort(foundSlots, {}, [&](int slot) { return entries[slot].serial; });
   return foundSlots;
+}
+
+std::span<const int> CollisionWorld::NearTriggers(const Bounds& bounds) {
+  Collect(bounds, false, true);
+  return foundSlots;
+}
+
+void CollisionWorld::Collect(const Bounds& bounds, bool solids, bool triggers) {
+  Refresh();
+  foundSlots.clear();
+  if (solids) solidTree.Collect(bounds, foundSlots);
+  if (triggers) triggerTree.Collect(bounds, foundSlots);
+  std::erase_if(foundSlots, [&](int slot) { return !entries[slot].bounds.Overlaps(bounds); });
 }
 
 std::span<const Barrier> CollisionWorld::BarriersFor(const Collider& mover, const Bounds& reach) {
@@ -114,6 +136,7 @@ bool CollisionWorld::CanMeet(const Collider& collider, const Entry& other) const
 void CollisionWorld::SetLayersCollide(int layer, int otherLayer, bool collide) {
   ignoredLayers.at(layer).set(otherLayer, !collide);
   ignoredLayers.at(otherLayer).set(layer, !collide);
+  ++matrixChanges;
 }
 
 }  // namespace engine

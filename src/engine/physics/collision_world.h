@@ -20,12 +20,15 @@ class CollisionWorld : public Service<CollisionWorld>, public Object {
     Ref<Collider> collider;
     /// Counts up with every switching on; 0 in a free slot.
     uint64_t serial = 0;
+    /// Counts up whenever the collider is read again, so that what has not moved can be told apart.
+    uint64_t reading = 0;
     Volume volume;
     Bounds bounds;
     int layer = 0;
     bool isTrigger = false;
     bool isCharacter = false;
     bool isStale = false;
+    bool isAmongReadSlots = false;
   };
 
   CollisionWorld();
@@ -41,15 +44,25 @@ class CollisionWorld : public Service<CollisionWorld>, public Object {
   const Entry& At(int slot) const { return entries[slot]; }
   /// The slots whose bounds overlap these, by serial. Valid until the next search.
   std::span<const int> Near(const Bounds& bounds, Triggers triggers);
+  /// The triggers alone, in no particular order. Valid until the next search.
+  std::span<const int> NearTriggers(const Bounds& bounds);
   /// The solids that can stop this collider. Valid until the next search.
   std::span<const Barrier> BarriersFor(const Collider& mover, const Bounds& reach);
 
   bool CanMeet(const Collider& collider, const Entry& other) const;
+  /// Counts up with every change of the layer matrix.
+  uint64_t MatrixChanges() const { return matrixChanges; }
+  /// The `reading` of the entry that was read last.
+  uint64_t LastReading() const { return lastReading; }
+  /// The slots read since this was last called, some of them perhaps free by now.
+  std::vector<int> TakeReadSlots();
+  int TriggerCount() const { return triggerCount; }
   bool LayersCollide(int layer, int otherLayer) const { return !ignoredLayers.at(layer).test(otherLayer); }
   void SetLayersCollide(int layer, int otherLayer, bool collide);
 
  private:
   void Read(int slot);
+  void Collect(const Bounds& bounds, bool solids, bool triggers);
   void ResetLayers();
   BoundsTree& TreeOf(const Entry& entry) { return entry.isTrigger ? triggerTree : solidTree; }
 
@@ -57,6 +70,10 @@ class CollisionWorld : public Service<CollisionWorld>, public Object {
   std::vector<int> freeSlots;
   std::vector<int> staleSlots;
   uint64_t lastSerial = 0;
+  uint64_t lastReading = 0;
+  uint64_t matrixChanges = 0;
+  std::vector<int> readSlots;
+  int triggerCount = 0;
   BoundsTree solidTree;
   BoundsTree triggerTree;
   std::array<std::bitset<Layers::kCount>, Layers::kCount> ignoredLayers;

@@ -1,5 +1,7 @@
 #include "engine/physics/trigger_tracker.h"
 
+#include <numeric>
+
 #include "engine/physics/collision_world.h"
 
 namespace engine {
@@ -51,17 +53,49 @@ std::vector<TriggerTracker::Pair> TriggerTracker::FindPairs() {
   CollisionWorld& world = CollisionWorld::Instance();
   world.Refresh();
   trails.resize(world.SlotCount());
-  std::vector<Pair> found;
-  for (int slot = 0; slot < world.SlotCount(); ++slot) {
+  // A change of the layer matrix may part or join any two, so then everything counts as moved.
+  const bool matrixChanged = std::exchange(matrixChanges, world.MatrixChanges()) != world.MatrixChanges();
+  restingUpTo = matrixChanged ? 0 : std::exchange(lastReading, world.LastReading());
+  lastReading = world.LastReading();
+  std::vector<Pair> fresh;
+  int movedTriggers = 0;
+  const std::vector<int> moved = MovedSlots(matrixChanged);
+  for (const int slot : moved) {
     const CollisionWorld::Entry& entry = world.At(slot);
     const Trail trail = std::exchange(trails[slot], {entry.serial, entry.volume.center});
     if (!entry.isTrigger) continue;
-    FindPairsOf(slot, trail.serial == entry.serial ? FlightOf(entry.volume, trail.center) : Vec3{}, found);
+    ++movedTriggers;
+    FindPairsOf(slot, trail.serial == entry.serial ? FlightOf(entry.volume, trail.center) : Vec3{}, fresh);
+  }
+  if (world.TriggerCount() > movedTriggers) {
+    for (const int slot : moved) {
+      if (!world.At(slot).isTrigger) FindRestingTriggersOf(slot, fresh);
+    }
   }
   // Two triggers find each other.
-  std::ranges::sort(found, {}, [](const Pair& pair) { return std::tie(pair.parties, pair.time); });
-  found.erase(std::ranges::unique(found, {}, &Pair::parties).begin(), found.end());
+  std::ranges::sort(fresh, {}, [](const Pair& pair) { return std::tie(pair.parties, pair.time); });
+  fresh.erase(std::ranges::unique(fresh, {}, &Pair::parties).begin(), fresh.end());
+  // A pair that was found again has a side that moved, so it is not among those carried over.
+  std::vector<Pair> carried, found;
+  std::ranges::copy_if(pairs, std::back_inserter(carried), [&](const Pair& pair) {
+    return HasRested(pair.parties.first) && HasRested(pair.parties.second);
+  });
+  for (Pair& pair : carried) pair.time = 1;
+  std::ranges::merge(carried, fresh, std::back_inserter(found), {}, &Pair::parties, &Pair::parties);
   return found;
+}
+
+std::vector<int> TriggerTracker::MovedSlots(bool all) const {
+  CollisionWorld& world = CollisionWorld::Instance();
+  std::vector<int> moved = world.TakeReadSlots();
+  if (all) {
+    moved.resize(world.SlotCount());
+    std::iota(moved.begin(), moved.end(), 0);
+  }
+  std::ranges::sort(moved);
+  moved.erase(std::ranges::unique(moved).begin(), moved.end());
+  std::erase_if(moved, [&](int slot) { return !world.At(slot).collider; });
+  return moved;
 }
 
 void TriggerTracker::FindPairsOf(int slot, Vec3 flight, std::vector<Pair>& found) {
@@ -76,6 +110,23 @@ void TriggerTracker::FindPairsOf(int slot, Vec3 flight, std::vector<Pair>& found
   }
 }
 
+void TriggerTracker::FindRestingTriggersOf(int slot, std::vector<Pair>& found) const {
+  CollisionWorld& world = CollisionWorld::Instance();
+  const CollisionWorld::Entry& solid = world.At(slot);
+  for (const int triggerSlot : world.NearTriggers(solid.volume.WorldBounds())) {
+    const CollisionWorld::Entry& trigger = world.At(triggerSlot);
+    if (HasRested({trigger.serial, triggerSlot}) && world.CanMeet(*trigger.collider, solid) &&
+        Overlap(trigger.volume, solid.volume)) {
+      found.push_back({std::minmax(Party{trigger.serial, triggerSlot}, Party{solid.serial, slot})});
+    }
+  }
+}
+
+bool TriggerTracker::HasRested(Party party) const {
+  const CollisionWorld::Entry& entry = CollisionWorld::Instance().At(party.slot);
+  return entry.serial == party.serial && entry.reading <= restingUpTo;
+}
+
 std::vector<TriggerTracker::Pair> TriggerTracker::Without(const std::vector<Pair>& pairs,
                                                           const std::vector<Pair>& others) {
   std::vector<Pair> rest;
@@ -85,7 +136,7 @@ std::vector<TriggerTracker::Pair> TriggerTracker::Without(const std::vector<Pair
 
 // In the order of meeting, so that a bullet is stopped by a wall before it reaches whoever stands behind.
 void TriggerTracker::Report(TriggerPhase phase, std::vector<Pair> pairs) {
-  std::ranges::stable_sort(pairs, {}, &Pair::time);
+  if (!std::ranges::is_sorted(pairs, {}, &Pair::time)) std::ranges::stable_sort(pairs, {}, &Pair::time);
   for (const Pair& pair : pairs) {
     const Ref<Collider> first = ColliderOf(pair.parties.first), second = ColliderOf(pair.parties.second);
     if (!first || !second) continue;

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-/// Follows what overlaps each trigger from step to step, and tells both sides.
+/// Follows what overlaps each trigger from step to step, and tells both sides. Two colliders that have both stayed as
+/// they were since the last step are not tested again: whether they overlap is carried over.
 class TriggerTracker : public Service<TriggerTracker> {
  public:
   void Step();
@@ -28,14 +29,19 @@ class TriggerTracker : public Service<TriggerTracker> {
     float time = 1;
   };
 
-  /// Where a collider was at the previous step.
+  /// Where a collider was when it last moved.
   struct Trail {
     uint64_t serial = 0;
     Vec3 center{};
   };
 
   std::vector<Pair> FindPairs();
+  /// The slots whose colliders have come or been read again since the last step, or else all of them.
+  std::vector<int> MovedSlots(bool all) const;
   static void FindPairsOf(int slot, Vec3 flight, std::vector<Pair>& found);
+  /// The triggers that have stayed as they were and that a solid which has moved now overlaps.
+  void FindRestingTriggersOf(int slot, std::vector<Pair>& found) const;
+  bool HasRested(Party party) const;
   static std::vector<Pair> Without(const std::vector<Pair>& pairs, const std::vector<Pair>& others);
   static void Report(TriggerPhase phase, std::vector<Pair> pairs);
   static Ref<Collider> ColliderOf(Party party);
@@ -44,6 +50,10 @@ class TriggerTracker : public Service<TriggerTracker> {
   std::vector<Pair> pairs;
   /// By slot.
   std::vector<Trail> trails;
+  uint64_t matrixChanges = 0;
+  uint64_t lastReading = 0;
+  /// A collider last read at this reading or before has stayed as it was since the previous step.
+  uint64_t restingUpTo = 0;
 };
 
 }  // namespace engine

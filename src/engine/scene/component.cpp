@@ -75,7 +75,7 @@ RoutineHandle Component::CallRepeatedly(float firstDelay, float interval, std::f
 void Component::CancelCalls() { ++callEpoch; }
 
 void Component::DeliverTrigger(TriggerPhase phase, Collider& other) {
-  if (!woken || !self->activeInHierarchy) return;
+  if (!woken || !self->activeInHierarchy || (phase == TriggerPhase::Stay && ignoresStay)) return;
   Guarded(this, [&] {
     switch (phase) {
       case TriggerPhase::Enter:

@@ -103,7 +103,8 @@ class Component : public Object {
   /// Only for a component that has woken. Whatever is destroyed along with it is still there.
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter(Collider&) {}
-  virtual void OnTriggerStay(Collider&) {}
+  /// Overlaps last long, so a class that does not override this is not told of them again.
+  virtual void OnTriggerStay(Collider&) { ignoresStay = true; }
   virtual void OnTriggerExit(Collider&) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   /// Before anything is destroyed.
@@ -144,6 +145,7 @@ class Component : public Object {
   bool running = false;
   bool dying = false;
   bool watchesPose = false;
+  bool ignoresStay = false;
 };
 
 /// Takes the component off its object at the frame's end, after `delay` seconds of game time.

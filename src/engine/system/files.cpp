@@ -96,8 +96,7 @@ void WriteToDisk(const std::string& path, std::string_view contents) {
 /// Makes a rename outlast a power cut. Some file systems cannot, and the file is in place either way.
 void SyncFolderOf(const std::string& path) {
   const fs::path folder = fs::path(path).parent_path();
-  const OpenFile entries(folder.empty() ? "." : folder.string(), O_RDONLY | O_DIRECTORY);
-  if (entries.IsOpen()) entries.Sync();
+  SyncFolder(folder.empty() ? "." : folder.string());
 }
 
 }  // namespace
@@ -141,10 +140,21 @@ void WriteAtomically(const std::string& path, std::string_view contents) {
   }
 }
 
+void WriteInPlace(const std::string& path, std::string_view contents) { WriteToDisk(path, contents); }
+
+void SyncFolder(const std::string& folder) {
+  const OpenFile entries(folder, O_RDONLY | O_DIRECTORY);
+  if (entries.IsOpen()) entries.Sync();
+}
+
 void Rename(const std::string& from, const std::string& to) {
+  RenameUnsynced(from, to);
+  SyncFolderOf(to);
+}
+
+void RenameUnsynced(const std::string& from, const std::string& to) {
   Announce("rename", to);
   if (rename(from.c_str(), to.c_str()) != 0) Fail("rename", from);
-  SyncFolderOf(to);
 }
 
 void Remove(const std::string& path) {

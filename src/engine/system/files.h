@@ -25,7 +25,14 @@ std::optional<std::string> Read(const std::string& path);
 std::optional<std::string> ReadStart(const std::string& path, size_t bytes);
 /// A crash at any instant leaves the old file or the new one, whole.
 void WriteAtomically(const std::string& path, std::string_view contents);
+/// Writes and syncs in place. A crash can leave part of it, so it suits a file that counts only once something
+/// written after it says so.
+void WriteInPlace(const std::string& path, std::string_view contents);
+/// Makes the names made in `folder` so far outlast a power cut, where the file system can.
+void SyncFolder(const std::string& folder);
 void Rename(const std::string& from, const std::string& to);
+/// Leaves the folder unsynced, for a batch of renames that one SyncFolder follows.
+void RenameUnsynced(const std::string& from, const std::string& to);
 /// Removes a file, or a folder with all in it; a missing one is no error.
 void Remove(const std::string& path);
 void CreateDirectories(const std::string& path);

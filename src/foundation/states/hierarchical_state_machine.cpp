@@ -5,8 +5,10 @@
 namespace foundation {
 
 void HierarchicalStateMachine::Init(StateSet newStates, std::string_view defaultState) {
-  // The set that is replaced lives until its current state has exited.
+  // The set that is replaced lives until its current state has exited. A change that it had asked for is dropped
+  // with it: applied at the next update, it would carry the new set past its start.
   std::swap(states, newStates);
+  CleanPendingState();
   DoChangeState(defaultState);
 }
 

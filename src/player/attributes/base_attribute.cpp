@@ -39,6 +39,10 @@ REGISTER_TYPE(BaseAttribute, BindableBehaviour);
 
 void BaseAttribute::Describe(Type<BaseAttribute>& type) { type.Fields<&BaseAttribute::attributeData>(); }
 
-bool BaseAttribute::TestPropability(float propability) { return Random::Value() < propability; }
+// The draw never reaches 1, so that a chance of 1 always passes.
+bool BaseAttribute::TestPropability(float propability) {
+  constexpr int kSteps = 1 << 24;
+  return static_cast<float>(Random::Range(0, kSteps)) / kSteps < propability;
+}
 
 }  // namespace player

@@ -16,12 +16,26 @@ namespace player {
 
 using namespace presentation::ParticlePlayer;
 
+namespace {
+
+/// Less progress than this share of a step along the stick counts as being stopped.
+constexpr float kBlockedShare = 0.3f;
+/// How far ahead, beyond the body, an edge is looked for; and at what height.
+constexpr float kProbeReach = 0.25f;
+constexpr float kProbeHeight = 0.5f;
+/// How fast, as a share of the run, the hero is eased round an edge.
+constexpr float kEaseShare = 0.8f;
+
+}  // namespace
+
 PlayerMotor::PlayerMotor(PlayerController& owner) : owner(owner), transientTimer(owner.attributeConfig.transientTime) {}
 
 void PlayerMotor::UpdateMovement() {
   AttributeConfig& config = owner->attributeConfig;
   const float speed = RunSpeed() * Lerp(config.speedAspect, 1, std::abs(owner->Self().Forward().x));
+  const Vec3 start = owner->Self().Position();
   Walk(moveDirection * speed * Time::Delta());
+  EaseRoundCorner(start, speed * Time::Delta());
 
   if (config.isMoving && !IsSteering()) {
     StopSmoothFx(owner->runFx);
@@ -56,6 +70,34 @@ Contacts PlayerMotor::Walk(Vec3 displacement) const {
 }
 
 Contacts PlayerMotor::Slide(Vec3 displacement) const { return owner->CharacterController()->Move(displacement); }
+
+// A hero who runs into the edge of a post or of a door jamb would stop dead, since the stick points straight into
+// it: he is eased sideways, toward the side that is free, until he clears it. Against a plain wall neither side is
+// free, and he stays put.
+void PlayerMotor::EaseRoundCorner(Vec3 start, float step) const {
+  if (!IsSteering() || step <= 0) return;
+  SceneObject& body = owner->Self();
+  if (glm::dot(Flat(body.Position() - start), moveDirection) > step * kBlockedShare) return;
+
+  const float radius = owner->CharacterController()->Radius();
+  const Vec3 waist = body.Position() + kUp * kProbeHeight;
+  const Vec3 side = Normalized(Vec3{moveDirection.z, 0, -moveDirection.x});
+  const LayerMask walls = LayerMask::Of("Wall");
+  const float reach = radius + kProbeReach;
+  const auto blocked = [&](Vec3 from) {
+    return Physics::Raycast(from, moveDirection, reach, walls, Triggers::Ignore).has_value();
+  };
+  const bool rightFree = !blocked(waist + side * radius), leftFree = !blocked(waist - side * radius);
+  const auto ahead = Physics::Raycast(waist, moveDirection, reach, walls, Triggers::Ignore);
+  if (rightFree == leftFree && (!rightFree || !ahead)) return;
+
+  float toward = rightFree ? 1.0f : -1.0f;
+  // Both edges free: a post in the middle of the way. Round it on the side away from its middle.
+  if (rightFree && leftFree) {
+    toward = glm::dot(ahead->collider->Self().Position() - body.Position(), side) > 0 ? -1.0f : 1.0f;
+  }
+  Slide(side * toward * step * kEaseShare);
+}
 
 void PlayerMotor::FaceStick() {
   if (!IsSteering()) return;

@@ -21,6 +21,8 @@ class PlayerMotor {
   Contacts Walk(Vec3 displacement) const;
   /// Moves without falling.
   Contacts Slide(Vec3 displacement) const;
+  /// After a step of that length from `start` along the stick: eases a hero stopped by an edge round it.
+  void EaseRoundCorner(Vec3 start, float step) const;
 
   bool IsSteering() const { return !IsZero(moveDirection); }
   /// Faces the stick and remembers its direction, unless it is at rest.

@@ -38,8 +38,10 @@ namespace {
 
 constexpr int kNoItem = -1;
 
+/// Null for a piece without a row as well: there is nothing to draw or wield for it.
 OwnedGear Owned(const IChangeWeaponController& inventory, int instanceID) {
-  return instanceID == kNoItem ? nullptr : inventory.GetWeaponByInstanceID(instanceID);
+  OwnedGear owned = instanceID == kNoItem ? nullptr : inventory.GetWeaponByInstanceID(instanceID);
+  return owned && owned->NestData() ? owned : nullptr;
 }
 
 void BindToSkeleton(const SceneObject& garment, SceneObject& figure) {
@@ -176,7 +178,7 @@ void CustomizationController::LoadByName() {
 
 void CustomizationController::OnChangeWeaponEvent(WeaponPosition position, const OwnedGear& itemModel,
                                                   bool isNewFirearm) {
-  if (!itemModel) return;
+  if (!itemModel || !itemModel->NestData()) return;
   switch (position) {
     case WeaponPosition::MainPosition:
       ChangeWeapon(mainWeaponModel = itemModel);
@@ -204,7 +206,7 @@ void CustomizationController::OnChangeWeaponEvent(WeaponPosition position, const
 }
 
 void CustomizationController::ChangeWeapon(const OwnedGear& weaponItemModel) {
-  if (!weaponItemModel) return;
+  if (!weaponItemModel || !weaponItemModel->NestData()) return;
   const data::WeaponItemData& row = *weaponItemModel->NestData();
   const Ref<WeaponTemplate> wanted = FindTemplate(row.WeaponTemplateID);
   if (!wanted) return;
@@ -263,7 +265,7 @@ void CustomizationController::ChangeStance(const Ref<WeaponTemplate>& previous) 
 }
 
 void CustomizationController::ChangeGun(const OwnedGear& weaponItemModel, bool isNewFirearm) {
-  if (!weaponItemModel) return;
+  if (!weaponItemModel || !weaponItemModel->NestData()) return;
   firearmWeaponModel = weaponItemModel;
   const Ref<PlayerController> player = Player();
   if (player && gunConfig) gunConfig->EmptyPools();
@@ -303,7 +305,7 @@ CustomizationController::EquipmentSlot CustomizationController::SlotOf(Equipment
 }
 
 void CustomizationController::Wear(EquipmentType type, const OwnedGear& item) {
-  if (!item) return;
+  if (!item || !item->NestData()) return;
   const EquipmentSlot slot = SlotOf(type);
   slot.item = item;
   const Ref<SceneObject> piece = HangEquipment(slot, item->NestData()->WeaponAssetName);

@@ -28,7 +28,7 @@ void MainMenuCustomizationController::ChangeModelAvater(const std::string& name,
 
   if (currentRoot && currentRoot != item->root) currentRoot->SetActive(false);
   currentRoot = item->root;
-  currentRoot->SetActive(true);
+  currentRoot->SetActive(!isHidden);
   currentModelName = name;
   isBlack = black;
   StartRoutine(LoadModel(*item, name));
@@ -38,6 +38,23 @@ void MainMenuCustomizationController::ChangeModelAvater(const std::string& name,
 void MainMenuCustomizationController::CloseModelRoot() {
   Destroy(std::exchange(currentModel, nullptr));
   if (currentRoot) currentRoot->SetActive(false);
+}
+
+void MainMenuCustomizationController::SetHidden(bool hidden) {
+  isHidden = hidden;
+  if (currentRoot && currentModel) currentRoot->SetActive(!hidden);
+}
+
+REGISTER_TYPE(StageShade, Component);
+
+void StageShade::Describe(Type<StageShade>&) {}
+
+void StageShade::OnEnable() {
+  if (const auto stage = MainMenuCustomizationController::Existing()) stage->SetHidden(true);
+}
+
+void StageShade::OnDisable() {
+  if (const auto stage = MainMenuCustomizationController::Existing()) stage->SetHidden(false);
 }
 
 Routine MainMenuCustomizationController::LoadModel(ModelItem item, std::string name) {

@@ -36,6 +36,8 @@ class MainMenuCustomizationController : public Component, public SceneSingleton<
   /// The model comes in a later frame, unless it is the one that is shown. `black` makes it a silhouette.
   void ChangeModelAvater(const std::string& name, ModelItemType type, bool black = false);
   void CloseModelRoot();
+  /// While hidden, the stand of the shown model stays dark, so that a box can lie over the screen that shows it.
+  void SetHidden(bool hidden);
 
   /// Lets the screen dress the model that has just been shown.
   Callback<void(const Ref<SceneObject>&, ModelItemType)> ChangeModelHandle;
@@ -50,6 +52,17 @@ class MainMenuCustomizationController : public Component, public SceneSingleton<
   std::string currentModelName;
   Ref<SceneObject> currentRoot;
   bool isBlack = false;
+  bool isHidden = false;
+};
+
+/// Hides the stage's model while its panel is open.
+class StageShade : public Component {
+ public:
+  static void Describe(Type<StageShade>& type);
+
+ private:
+  void OnEnable() override;
+  void OnDisable() override;
 };
 
 }  // namespace presentation

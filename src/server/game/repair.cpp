@@ -2,6 +2,7 @@
 
 #include "data/config/config.h"
 #include "data/saves/game_storage_data.h"
+#include "foundation/logging/logger.h"
 #include "server/rules/items/weapon_rolls.h"
 
 namespace server::Repair {
@@ -10,6 +11,47 @@ namespace {
 constexpr char kDefaultMainWeapon[] = "Sword_A";
 constexpr char kDefaultSecondWeapon[] = "HeavySword_A";
 constexpr char kDefaultFirearm[] = "SubmachineGun_B";
+
+const EngineLogger logger(typeid(OfflineGame));
+
+/// Lookups go by the key, so a record that names another id is given its key's.
+void MatchWeaponInstanceIDs(Inventory& inventory) {
+  for (const auto& [instanceID, weapon] : inventory.WeaponItems()) {
+    if (weapon->InstanceID() == instanceID) continue;
+    logger.Error("Inventory.json: WeaponItems.{0}.InstanceID is {1}; it becomes {0}", instanceID, weapon->InstanceID());
+    weapon->SetInstanceID(instanceID);
+  }
+}
+
+/// A weapon whose row a content update took away has nothing to draw or wield; its slots fall back as for a sold one.
+void DropWeaponsWithoutRow(Inventory& inventory) {
+  for (const int instanceID : inventory.WeaponItems().Keys()) {
+    const std::string itemID = inventory.WeaponItems().At(instanceID)->ItemID();
+    if (Tables().weaponItemDataDictionary.Contains(itemID)) continue;
+    logger.Error("Inventory.json: WeaponItems.{0}.ItemID \"{1}\" has no row; the weapon is dropped", instanceID,
+                 itemID);
+    inventory.WeaponItems().Remove(instanceID);
+  }
+}
+
+/// An owned hero of this build, or else the first one of its table.
+void ChooseKnownHero(OfflineGame& game) {
+  const auto& heroes = Tables().characterDataDictionary;
+  Player& player = *game.player;
+  if (heroes.Contains(player.CurrentCharacter()) || heroes.IsEmpty()) return;
+  const auto& [firstID, firstRow] = *heroes.begin();
+  std::string chosen = firstID;
+  for (const auto& [itemID, owned] : game.inventory->CharacterItems()) {
+    if (heroes.Contains(itemID)) {
+      chosen = itemID;
+      break;
+    }
+  }
+  logger.Error("Player.json: CurrentCharacter \"{0}\" has no row; it becomes \"{1}\"", player.CurrentCharacter(),
+               chosen);
+  player.SetCurrentCharacter(chosen);
+  player.SetCurrentCharacterSkin("");
+}
 
 void AddWeaponTemplates(Inventory& inventory) {
   for (const auto& [itemID, row] : Tables().weaponTemplateDataDictionary) inventory.AddWeaponTemplate(*row);
@@ -67,6 +109,9 @@ int WeaponFor(const OfflineGame& game, int equippedID, int backupID, std::string
 }  // namespace
 
 void All(OfflineGame& game) {
+  MatchWeaponInstanceIDs(*game.inventory);
+  DropWeaponsWithoutRow(*game.inventory);
+  ChooseKnownHero(game);
   AddWeaponTemplates(*game.inventory);
   GrantConfiguredWeapons(game);
   AddSkillConfigs(*game.inventory);

@@ -47,8 +47,8 @@ bool Wallet::TrySpend(CurrencyType currency, int64_t price) {
 }
 
 void Wallet::AddInGame(CurrencyType currency, int64_t amount) {
-  if (currency == Gold) runBag->SetGold(runBag->Gold() + amount);
-  if (currency == Soul) runBag->SetSoul(runBag->Soul() + amount);
+  if (currency == Gold) runBag->SetGold(Sum(runBag->Gold(), amount));
+  if (currency == Soul) runBag->SetSoul(Sum(runBag->Soul(), amount));
 }
 
 bool Wallet::CanAffordInGame(CurrencyType currency, int64_t price) const {
@@ -74,15 +74,21 @@ InventoryResult Wallet::GetInventoryOutOfMoneyError(CurrencyType currency) {
   return InventoryResult::NotEnoughGold;
 }
 
+int64_t Wallet::Sum(int64_t amount, int64_t difference) {
+  int64_t sum = 0;
+  if (!__builtin_add_overflow(amount, difference, &sum)) return sum;
+  return difference > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+}
+
 int64_t Wallet::Balance(CurrencyType currency) const {
   if (currency == Gold) return player->Gold();
   return currency == Diamond ? player->Diamond() : player->Soul();
 }
 
 void Wallet::Change(CurrencyType currency, int64_t difference) {
-  if (currency == Gold) player->SetGold(player->Gold() + difference);
-  if (currency == Diamond) player->SetDiamond(player->Diamond() + difference);
-  if (currency == Soul) player->SetSoul(player->Soul() + difference);
+  if (currency == Gold) player->SetGold(Sum(player->Gold(), difference));
+  if (currency == Diamond) player->SetDiamond(Sum(player->Diamond(), difference));
+  if (currency == Soul) player->SetSoul(Sum(player->Soul(), difference));
 }
 
 }  // namespace server

@@ -36,6 +36,9 @@ class Wallet {
   void SpendInGame(data::CurrencyType currency, int64_t price);
   bool TrySpendInGame(data::CurrencyType currency, int64_t price);
 
+  /// An amount at the top of its range stays there rather than wrapping round.
+  static int64_t Sum(int64_t amount, int64_t difference);
+
   /// The refusal that names the currency.
   static InventoryResult GetInventoryOutOfMoneyError(data::CurrencyType currency);
 

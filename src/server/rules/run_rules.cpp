@@ -51,8 +51,9 @@ float SoulFactor(const State& state) {
 /// The run began with the player's purse, so its own replaces that. Talents raise a gain of soul, never a loss.
 void BringPurseHome(OfflineGame& game) {
   Player& player = *game.player;
-  const int64_t gain = game.runBag->Soul() - player.Soul();
-  player.SetSoul(player.Soul() + (gain > 0 ? Truncate64(static_cast<float>(gain) * SoulFactor(*game.state)) : gain));
+  const int64_t gain = Wallet::Sum(game.runBag->Soul(), -player.Soul());
+  player.SetSoul(
+      Wallet::Sum(player.Soul(), gain > 0 ? Truncate64(static_cast<double>(gain) * SoulFactor(*game.state)) : gain));
   player.SetGold(game.runBag->Gold());
 }
 

@@ -1,6 +1,7 @@
 #include "server/saves/database_service.h"
 
 #include "data/config/data_manager.h"
+#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/system/files.h"
 #include "foundation/logging/logger.h"
@@ -11,29 +12,38 @@ namespace {
 
 const EngineLogger logger(typeid(DatabaseService));
 
+constexpr std::array kFiles{SaveFile::Player, SaveFile::Inventory, SaveFile::State, SaveFile::Version,
+                            SaveFile::Metadata};
+
+std::string FileNameOf(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+
 }  // namespace
 
 DatabaseService::DatabaseService()
     : directory(Engine::Current().GetHost().DataDirectory()),
       writer(directory, EncryptionService::Cipher()),
-      worker([this] { writer.SaveDocuments(); }) {}
+      worker([this] { WriteWaiting(); }) {}
 
 bool DatabaseService::Load() {
-  if (LoadData()) {
-    const data::Metadata& stored = *documents.metadataDoc;
-    writer.SetCounters(
-        {stored.playerDocVersion, stored.inventoryDocVersion, stored.stateDocVersion, stored.versionDocVersion});
-    return false;
-  }
+  ResumeWriting();
+  if (LoadData()) return false;
   // Without a cipher the fault is not the save's, and nothing can be written over it.
-  if (EncryptionService::Cipher()) SetUnreadableSaveAside();
+  if (EncryptionService::Cipher()) {
+    if (const std::string folder = SetUnreadableSaveAside(); !folder.empty()) notices.TellSetAside(folder);
+  }
   CreateNewPlayer();
   return true;
 }
 
+/// A main file that fails is replaced by its backup's copy, which would otherwise give way to it at the next write.
 template <class T>
 std::shared_ptr<T> DatabaseService::Read(SaveFile file) const {
-  return SaveHelper::LoadFromJson<T>(PathOf(directory, file));
+  const std::string path = PathOf(directory, file);
+  if (auto document = SaveHelper::Load<T>(path)) return document;
+  const std::string backupPath = SaveHelper::GetBackupPath(path);
+  auto backup = SaveHelper::Load<T>(backupPath);
+  if (backup && Files::Exists(path)) Files::WriteAtomically(path, *Files::Read(backupPath));
+  return backup;
 }
 
 data::SaveDocuments DatabaseService::ReadDocuments() const {
@@ -44,6 +54,18 @@ data::SaveDocuments DatabaseService::ReadDocuments() const {
   return read;
 }
 
+/// The metadata names the last whole pass, which the rest is read from.
+void DatabaseService::ResumeWriting() {
+  try {
+    const auto stored = Read<data::Metadata>(SaveFile::Metadata);
+    const data::Metadata counters = stored ? *stored : data::Metadata();
+    writer.Resume({counters.playerDocVersion, counters.inventoryDocVersion, counters.stateDocVersion,
+                   counters.versionDocVersion});
+  } catch (const std::exception& error) {
+    logger.Error(error);
+  }
+}
+
 bool DatabaseService::LoadData() {
   try {
     const auto version = Read<data::Version>(SaveFile::Version);
@@ -51,28 +73,42 @@ bool DatabaseService::LoadData() {
     if (version->saveVersion != data::Version::CurrentVersion) return UpgradeSave(version->saveVersion);
     documents = ReadDocuments();
     return documents.IsComplete();
-  } catch (const std::exception&) {
+  } catch (const std::exception& error) {
     logger.Warn("Save file corrupted");
+    logger.Error(error);
     return false;
   }
 }
 
 bool DatabaseService::UpgradeSave(const std::string& storedVersion) {
   const auto upgraded = data::GameSaveManager::UpdateSave(storedVersion, [this] { return ReadDocuments(); });
-  if (!upgraded) return false;
+  if (!upgraded) {
+    logger.Error("Version.json: saveVersion \"{0}\" cannot be brought up to {1}", storedVersion,
+                 data::Version::CurrentVersion);
+    return false;
+  }
   documents = *upgraded;
   marks.set();
   return true;
 }
 
-void DatabaseService::SetUnreadableSaveAside() const {
-  using enum SaveFile;
-  for (const SaveFile file : {Player, Inventory, State, Version, Metadata}) {
+/// Each unreadable save gets a folder of its own, so that none ever replaces one set aside before.
+std::string DatabaseService::SetUnreadableSaveAside() const {
+  std::vector<std::string> present;
+  for (const SaveFile file : kFiles) {
     const std::string main = PathOf(directory, file);
     for (const std::string& path : {main, SaveHelper::GetBackupPath(main)}) {
-      if (Files::Exists(path)) Files::Rename(path, path + ".unreadable");
+      if (Files::Exists(path)) present.push_back(path);
     }
   }
+  if (present.empty()) return {};
+  std::string folder;
+  for (int number = 1; folder.empty() || Files::Exists(folder); ++number) {
+    folder = fmt::format("{0}/unreadable-{1}", directory, number);
+  }
+  Files::CreateDirectories(folder);
+  for (const std::string& path : present) Files::Rename(path, folder + "/" + FileNameOf(path));
+  return folder;
 }
 
 void DatabaseService::CreateNewPlayer() {
@@ -83,10 +119,45 @@ void DatabaseService::CreateNewPlayer() {
   marks.set();
 }
 
-void DatabaseService::Flush() {
-  if (marks.none()) return;
+void DatabaseService::Update(SaveFile document) {
+  if (marks.none()) markedSince = Time::Real();
+  marks.set(static_cast<int>(document));
+}
+
+void DatabaseService::Flush(bool now) {
+  WatchWrites();
+  if (!IsDue(now)) return;
   SubmitMarked();
   worker.DoWork();
+}
+
+bool DatabaseService::IsDue(bool now) const {
+  if (marks.none()) return false;
+  if (now || marks.count() > 1 || !marks[static_cast<int>(SaveFile::State)]) return true;
+  return Time::Real() - markedSince >= kStateDelaySeconds;
+}
+
+/// Tells the player once of each spell of failures, and has the save thread try again now and then.
+void DatabaseService::WatchWrites() {
+  notices.ShowWaiting();
+  if (!writer.IsFailing()) {
+    toldOfFailure = false;
+    return;
+  }
+  if (!std::exchange(toldOfFailure, true)) notices.TellCannotSave(writer.LastError());
+  if (Time::Real() - lastRetry < kRetrySeconds) return;
+  lastRetry = Time::Real();
+  worker.DoWork();
+}
+
+/// On the save thread. A spell of failures is logged once; the player hears of it from the main thread.
+void DatabaseService::WriteWaiting() {
+  const bool failedBefore = writer.IsFailing();
+  try {
+    writer.SaveDocuments();
+  } catch (const std::exception& error) {
+    if (!failedBefore) logger.Error(error);
+  }
 }
 
 void DatabaseService::SaveDocumentSycn() {
@@ -96,7 +167,7 @@ void DatabaseService::SaveDocumentSycn() {
 }
 
 void DatabaseService::Shutdown() {
-  Flush();
+  Flush(true);
   worker.Stop();
 }
 

@@ -4,15 +4,22 @@
 
 #include "data/saves/game_save_manager.h"
 #include "engine/core/service.h"
+#include "server/saves/save_notices.h"
 #include "server/saves/save_writer.h"
 #include "server/saves/worker_thread.h"
 
 namespace server {
 
-/// The save store. It holds the player's documents, takes the text of those that were marked once a frame, and has a
-/// background thread encipher and write them. The EncryptionService must be awake before its first use.
+/// The save store. It holds the player's documents, takes the text of those that were marked when they are due, and
+/// has a background thread encipher and write them. The EncryptionService must be awake before its first use.
 class DatabaseService : public Service<DatabaseService> {
  public:
+  /// How long the progress document may wait for the disk. It changes with every kill and pick-up, and what it holds
+  /// is worth less than a flash write each frame.
+  static constexpr double kStateDelaySeconds = 20;
+  /// How often a pass that failed is tried again.
+  static constexpr double kRetrySeconds = 5;
+
   DatabaseService();
 
   /// True when there was no readable save, so that a new player was made.
@@ -22,9 +29,10 @@ class DatabaseService : public Service<DatabaseService> {
   const std::shared_ptr<data::State>& FindState() const { return documents.stateDoc; }
 
   /// Marks a document that has changed.
-  void Update(SaveFile document) { marks.set(static_cast<int>(document)); }
-  /// Hands the marked documents to the save thread.
-  void Flush();
+  void Update(SaveFile document);
+  /// Call once a frame. Hands the marked documents to the save thread when they are due: the player, inventory and
+  /// version at once, the progress document once it has waited long enough or goes with them. `now` hands them all.
+  void Flush(bool now = false);
   /// Has the player, and whatever else is marked, on the disk when it returns. Throws when that fails.
   void SaveDocumentSycn();
   /// Returns when the save thread has written all that was marked, and has ended.
@@ -34,16 +42,26 @@ class DatabaseService : public Service<DatabaseService> {
   template <class T>
   std::shared_ptr<T> Read(SaveFile file) const;
   data::SaveDocuments ReadDocuments() const;
+  void ResumeWriting();
   bool LoadData();
   bool UpgradeSave(const std::string& storedVersion);
-  void SetUnreadableSaveAside() const;
+  /// The folder that the files went to; empty when there were none.
+  std::string SetUnreadableSaveAside() const;
   void CreateNewPlayer();
+  bool IsDue(bool now) const;
   void SubmitMarked();
   std::string TextOf(SaveFile document) const;
+  void WatchWrites();
+  void WriteWaiting();
 
   std::string directory;
   data::SaveDocuments documents;
   std::bitset<SaveWriter::kDocumentCount> marks;
+  /// Real time of the oldest mark not yet handed on.
+  double markedSince = 0;
+  double lastRetry = 0;
+  bool toldOfFailure = false;
+  SaveNotices notices;
   SaveWriter writer;
   /// Last, so that the thread has ended before the writer goes.
   WorkerThread worker;

@@ -9,14 +9,16 @@ namespace {
 
 const EngineLogger logger(typeid(SaveCipher));
 
-std::string Seal(std::string_view text, const SaveCipher& cipher) {
-  const Bytes body = cipher.EncodeString(text);
-  return std::string(AsText(body)).append(AsText(cipher.GetHmac(body)));
-}
-
 ByteView BodyOf(std::string_view file) {
   if (file.size() < HMAC_LENGTH) throw FileError("The file is shorter than its digest");
   return AsBytes(file).first(file.size() - HMAC_LENGTH);
+}
+
+}  // namespace
+
+std::string Seal(std::string_view text, const SaveCipher& cipher) {
+  const Bytes body = cipher.EncodeString(text);
+  return std::string(AsText(body)).append(AsText(cipher.GetHmac(body)));
 }
 
 bool PassesDigest(std::string_view file, const SaveCipher& cipher) {
@@ -24,24 +26,10 @@ bool PassesDigest(std::string_view file, const SaveCipher& cipher) {
          Crypto::DigestsMatch(cipher.GetHmac(BodyOf(file)), AsBytes(file).last(HMAC_LENGTH));
 }
 
-}  // namespace
-
 std::string GetBackupPath(const std::string& path) { return std::string(path).insert(path.rfind('/') + 1, "_"); }
 
 void WriteText(const std::string& path, std::string_view text, const SaveCipher& cipher) {
   Files::WriteAtomically(path, Seal(text, cipher));
-}
-
-void WriteTextWithBackup(const std::string& path, std::string_view text, const SaveCipher& cipher) {
-  const std::string backupPath = GetBackupPath(path);
-  const std::string file = Seal(text, cipher);
-  if (const auto previous = Files::Read(path); previous && PassesDigest(*previous, cipher)) {
-    Files::WriteAtomically(backupPath, *previous);
-  } else if (!Files::Exists(backupPath)) {
-    // The version is written only once, and would otherwise never have a backup.
-    Files::WriteAtomically(backupPath, file);
-  }
-  Files::WriteAtomically(path, file);
 }
 
 void ReadText(const std::string& path, const SaveCipher& cipher, FunctionRef<void(const std::string&)> parse) {
@@ -52,8 +40,7 @@ void ReadText(const std::string& path, const SaveCipher& cipher, FunctionRef<voi
     if (!PassesDigest(*file, cipher)) return logger.Error("File {0} verification failed", path);
     parse(cipher.DecodeString(body));
   } catch (const std::exception& error) {
-    logger.Error(error);
-    logger.Error("File {0} corrupted", path);
+    logger.Error("File {0} corrupted: {1}", path, error.what());
   }
 }
 

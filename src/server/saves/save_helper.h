@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/saves/document_checks.h"
 #include "engine/core/function_ref.h"
 #include "foundation/serialization/json_extension.h"
 #include "server/saves/encryption_service.h"
@@ -13,9 +14,11 @@ inline constexpr size_t HMAC_LENGTH = 20;
 /// ".../_Player.json" for ".../Player.json".
 std::string GetBackupPath(const std::string& path);
 
+/// The whole file for a text.
+std::string Seal(std::string_view text, const SaveCipher& cipher);
+bool PassesDigest(std::string_view file, const SaveCipher& cipher);
+
 void WriteText(const std::string& path, std::string_view text, const SaveCipher& cipher);
-/// Keeps the file that it replaces as the backup, unless that one is damaged.
-void WriteTextWithBackup(const std::string& path, std::string_view text, const SaveCipher& cipher);
 /// Hands the text to `parse`. A file that is damaged, or that `parse` throws on, is logged; a missing one is not.
 void ReadText(const std::string& path, const SaveCipher& cipher, FunctionRef<void(const std::string&)> parse);
 
@@ -32,13 +35,19 @@ void Save(const T& document, const std::string& path) {
   WriteText(path, ToText(document), *cipher);
 }
 
-/// Null when the file is missing or unreadable.
+/// Null when the file is missing or unreadable, or a save document in it holds what no save can.
 template <class T>
 std::shared_ptr<T> Load(const std::string& path) {
   std::shared_ptr<T> document;
   if (const auto cipher = EncryptionService::Cipher()) {
-    ReadText(path, *cipher,
-             [&](const std::string& text) { document = JsonExtension::FromJson<std::shared_ptr<T>>(text); });
+    ReadText(path, *cipher, [&](const std::string& text) {
+      auto read = JsonExtension::FromJson<std::shared_ptr<T>>(text);
+      if constexpr (requires { data::FaultOf(*read); }) {
+        if (!read) throw JsonError("the document is null");
+        if (const auto fault = data::FaultOf(*read)) throw JsonError(*fault);
+      }
+      document = std::move(read);
+    });
   }
   return document;
 }

@@ -1,10 +1,15 @@
 #include "server/saves/save_writer.h"
 
 #include "engine/system/files.h"
+#include "foundation/logging/logger.h"
 #include "server/saves/save_helper.h"
 
 namespace server {
 namespace {
+
+const EngineLogger logger(typeid(SaveWriter));
+
+constexpr std::array kNames{"Player.json", "Inventory.json", "State.json", "Version.json", "Metadata.json"};
 
 /// Spelled out, since reflection belongs to the main thread.
 std::string MetadataText(const SaveWriter::Counters& counters) {
@@ -14,23 +19,40 @@ std::string MetadataText(const SaveWriter::Counters& counters) {
       inventory, state, version);
 }
 
+/// Later texts replace earlier ones.
+void Join(SaveWriter::Texts& into, SaveWriter::Texts& later) {
+  for (size_t index = 0; index < into.size(); ++index) {
+    if (later[index]) into[index] = std::move(later[index]);
+  }
+}
+
 }  // namespace
 
 std::string PathOf(const std::string& directory, SaveFile file) {
-  constexpr std::array kNames{"Player.json", "Inventory.json", "State.json", "Version.json", "Metadata.json"};
   return fmt::format("{0}/{1}", directory, kNames.at(static_cast<int>(file)));
+}
+
+std::string StagedPathOf(const std::string& directory, SaveFile file, int count) {
+  return fmt::format("{0}.{1}", PathOf(directory, file), count);
 }
 
 SaveWriter::SaveWriter(std::string directory, std::shared_ptr<const SaveCipher> cipher)
     : directory(std::move(directory)), cipher(std::move(cipher)) {}
 
-void SaveWriter::SetCounters(const Counters& stored) {
+void SaveWriter::Resume(const Counters& stored) {
   const std::lock_guard pass(passMutex);
   counters = stored;
+  if (!cipher) return;
+  Settle();
+  Files::SyncFolder(directory);
+  for (int index = 0; index < kDocumentCount; ++index) {
+    Files::Remove(StagedPathOf(directory, static_cast<SaveFile>(index), counters[index] + 1));
+  }
 }
 
 void SaveWriter::Submit(Texts texts) {
   const std::lock_guard lock(waitingMutex);
+  if (!waiting.empty() && (failing || waiting.size() >= kMostWaiting)) return Join(waiting.back(), texts);
   waiting.push_back(std::move(texts));
 }
 
@@ -40,11 +62,22 @@ void SaveWriter::SaveDocuments() {
   while (std::optional<Texts> texts = TakeOldest()) {
     try {
       WritePass(*texts);
-    } catch (...) {
-      KeepForNextPass(std::move(*texts));
+      failing = false;
+    } catch (const std::exception& error) {
+      KeepForNextPass(std::move(*texts), error.what());
       throw;
     }
   }
+}
+
+bool SaveWriter::HasWaiting() {
+  const std::lock_guard lock(waitingMutex);
+  return !waiting.empty();
+}
+
+std::string SaveWriter::LastError() {
+  const std::lock_guard lock(waitingMutex);
+  return lastError;
 }
 
 std::optional<SaveWriter::Texts> SaveWriter::TakeOldest() {
@@ -55,27 +88,59 @@ std::optional<SaveWriter::Texts> SaveWriter::TakeOldest() {
   return oldest;
 }
 
-void SaveWriter::KeepForNextPass(Texts unwritten) {
+/// A failed pass wrote nothing that counts, so it and all that came after it make one pass.
+void SaveWriter::KeepForNextPass(Texts unwritten, std::string error) {
   const std::lock_guard lock(waitingMutex);
-  waiting.push_front(std::move(unwritten));
+  failing = true;
+  lastError = std::move(error);
+  for (Texts& later : waiting) Join(unwritten, later);
+  waiting.assign(1, std::move(unwritten));
 }
 
-/// Clears each text once it is on the disk, so that a failure leaves just the rest.
-void SaveWriter::WritePass(Texts& texts) {
+/// Everything that the commit depends on is synced before it, and the renames after it are synced together.
+void SaveWriter::WritePass(const Texts& texts) {
+  if (!cipher) throw FileError("There is no cipher for " + directory);
   Files::CreateDirectories(directory);
+  Settle();
+  Counters next = counters;
   for (int index = 0; index < kDocumentCount; ++index) {
     if (!texts[index]) continue;
-    Write(static_cast<SaveFile>(index), *texts[index]);
-    texts[index].reset();
-    ++counters[index];
+    const auto file = static_cast<SaveFile>(index);
+    Files::WriteInPlace(StagedPathOf(directory, file, ++next[index]), SaveHelper::Seal(*texts[index], *cipher));
   }
-  Write(SaveFile::Metadata, MetadataText(counters));
+  const std::string metadataPath = PathOf(directory, SaveFile::Metadata);
+  const std::string stagedMetadata = metadataPath + ".partial";
+  Files::WriteInPlace(stagedMetadata, SaveHelper::Seal(MetadataText(next), *cipher));
+  Files::SyncFolder(directory);
+  // Between these two renames there is no metadata, and the backup's names the pass before: still a whole one.
+  TakePlace(metadataPath, stagedMetadata);
+  counters = next;
+  try {
+    Settle();
+    Files::SyncFolder(directory);
+  } catch (const std::exception& error) {
+    // The pass is on the disk; the staged files stand for their documents until the next pass or start moves them.
+    logger.Error(error);
+  }
 }
 
-void SaveWriter::Write(SaveFile file, std::string_view text) const {
-  const std::string path = PathOf(directory, file);
-  if (!cipher) throw FileError("There is no cipher for " + path);
-  SaveHelper::WriteTextWithBackup(path, text, *cipher);
+void SaveWriter::Settle() const {
+  for (int index = 0; index < kDocumentCount; ++index) {
+    const std::string staged = StagedPathOf(directory, static_cast<SaveFile>(index), counters[index]);
+    if (Files::Exists(staged)) TakePlace(PathOf(directory, static_cast<SaveFile>(index)), staged);
+  }
+}
+
+/// The file that it replaces becomes the backup, unless that one is damaged.
+void SaveWriter::TakePlace(const std::string& path, const std::string& staged) const {
+  const std::string backupPath = SaveHelper::GetBackupPath(path);
+  if (const auto previous = Files::Read(path); previous && SaveHelper::PassesDigest(*previous, *cipher)) {
+    Files::RenameUnsynced(path, backupPath);
+  } else if (!Files::Exists(backupPath)) {
+    // The version is written only once, and would otherwise never have a backup.
+    Files::WriteAtomically(backupPath, *Files::Read(staged));
+  }
+  Files::RenameUnsynced(staged, path);
 }
 
 }  // namespace server

@@ -7,6 +7,7 @@
 #include "data/config/game_data_set.h"
 #include "dungeon/layout/room_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
+#include "enemies/robots/intelligent_robot.h"
 #include "engine/animation/animator.h"
 #include "engine/reflect/format.h"
 #include "engine/render/camera.h"
@@ -189,7 +190,9 @@ class GamePlayStateController::GamePlayState : public State<GamePlayStateControl
     } else {
       StartMusic();
     }
-    // UNWIRED(Robot): ForceClose each of the hero's robots.
+    for (const Ref<combat::IAITarget>& robot : hero.robots) {
+      if (const auto companion = robot.As<enemies::IntelligentRobot>()) companion->ForceClose();
+    }
   }
 
  private:

@@ -51,6 +51,20 @@ void ScreenManagerEx::OnWake() {
   ChangeState(startState);
 }
 
+std::vector<std::string> ScreenManagerEx::PanelNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, panel] : panels) names.push_back(name);
+  return names;
+}
+
+std::vector<std::string> ScreenManagerEx::StateNames() const {
+  std::vector<std::string> names;
+  for (const auto& [name, state] : screenStates) {
+    if (!name.empty()) names.push_back(name);
+  }
+  return names;
+}
+
 void ScreenManagerEx::PushState(std::string stateName) {
   Trace("PushState: {0} => {1}", currentState, stateName);
   if (stateName != GetPeekStateName()) {

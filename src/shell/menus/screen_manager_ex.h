@@ -60,6 +60,10 @@ class ScreenManagerEx : public Component, public SceneSingleton<ScreenManagerEx>
   /// False while it is still closing.
   bool IsPanelOpened(const std::string& panelName);
 
+  /// For the developer tools: every panel, and every state but the empty one, in the scene's order.
+  std::vector<std::string> PanelNames() const;
+  std::vector<std::string> StateNames() const;
+
   /// The back key; tells whether a menu took it. An open message box comes first.
   bool OnExecutePhysicExit();
   bool CheckPanelSupportPhysicExit(const std::string& panelName);

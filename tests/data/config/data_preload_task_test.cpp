@@ -50,5 +50,36 @@ TEST_F(DataPreloadTaskTest, BundleTablesWinAndAMissingOrBrokenOneDoesNotHoldUpTh
   EXPECT_NE(GameDataSet::Instance().GetDropConfigData("Bonus"), nullptr);
 }
 
+TEST_F(DataPreloadTaskTest, ABrokenTableIsToldInTheBoxWithItsFileAndField) {
+  const std::pair<const char*, const char*> cases[] = {
+      {R"({"RuneItems": [{"ItemID": "A"}, {"ItemID": "A"}]})", "Common/RuneData: row 1: ItemID A is there twice"},
+      {R"({"RuneItems": [{"ItemID": "A"}, {"AttributeValue": 2}]})", "Common/RuneData: row 1: ItemID is missing"},
+      {R"({"RuneItems": [{"ItemID": 5}]})", "RuneItems[0].ItemID"},
+      {R"({"RuneItems": [{"ItemID": "A", "AttributeValue": null}]})", "RuneItems[0].AttributeValue"},
+      {R"({"RuneItems": [{"ItemID": "A", "RuneType": "Sideways"}]})", "RuneItems[0].RuneType"},
+      {R"({"RuneItems": [)", "RuneData"},
+  };
+  Files::CreateDirectories(folder + "/data/common");
+  Files::WriteAtomically(folder + "/Version.json", R"({"bundles": {"data/common": ["RuneData"]}})");
+  Spawn(R"({"base": "Shell/Root"})");
+  ContentBundles::Instance().SetBaseAddress(folder);
+  Spawn(R"({"DataPreloadTask": {}})")
+      ->GetComponent<DataPreloadTask>()
+      ->StartRoutine(ContentBundles::Instance().Start());
+  ASSERT_TRUE(RunUntil([] { return ContentBundles::Instance().IsIndexLoaded(); }));
+  for (const auto& [table, fault] : cases) {
+    SCOPED_TRACE(table);
+    Files::WriteAtomically(folder + "/data/common/RuneData.json", table);
+    const auto task = Spawn(R"({"DataPreloadTask": {"messageBoxName": "GeneralMessageBox", "dataList": [
+        {"path": "Common/RuneData", "typeName": "RuneDataContainer"}]}})")
+                          ->GetComponent<DataPreloadTask>();
+    task->StartTask();
+    ASSERT_TRUE(RunUntil([&] { return task->IsDone(); }));
+    EXPECT_EQ(shell::MessageBoxManager::Instance()->CurrentOpenMSG(), "GeneralMessageBox");
+    EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(fault)));
+    shell::MessageBoxManager::Instance()->Close("GeneralMessageBox", false);
+  }
+}
+
 }  // namespace
 }  // namespace data

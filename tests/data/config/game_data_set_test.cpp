@@ -101,9 +101,9 @@ TEST_F(GameDataSetTest, DerivesValuesAtLoad) {
 TEST_F(GameDataSetTest, AFaultFailsTheLoadAndTheNextOneStartsOver) {
   const std::tuple<const char*, const TypeInfo&, const char*, const char*> faults[] = {
       {WeaponItemContainer::kPath, TypeOf<WeaponItemContainer>(),
-       R"({"WeaponItems": [{"ItemID": "X"}], "EquipmentItems": [{"ItemID": "X"}]})", "has the key X twice"},
+       R"({"WeaponItems": [{"ItemID": "X"}], "EquipmentItems": [{"ItemID": "X"}]})", "row 0: ItemID X is there twice"},
       {LevelDataContainer::kPath, TypeOf<LevelDataContainer>(),
-       R"({"LevelDifficultyItems": [{"ItemID": "A"}, {"ItemID": "B"}]})", "has the key Normal twice"},
+       R"({"LevelDifficultyItems": [{"ItemID": "A"}, {"ItemID": "B"}]})", "row 1: WeaponQuality Normal is there twice"},
       {HeartItemContainer::kPath, TypeOf<HeartItemContainer>(), "{}", "has no configuration"},
       {GachaBoxDataContainer::kPath, TypeOf<GachaBoxDataContainer>(), R"({"Configs": [{"Type": "Normal"}]})",
        "has no box Middle"},

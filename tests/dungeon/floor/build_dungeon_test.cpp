@@ -3,10 +3,12 @@
 #include "dungeon/rooms/dungeon_door_trigger.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
+#include "engine/assets/mesh_loader.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderers/mesh_renderer.h"
+#include "engine/scene/templates.h"
 #include "support/engine_test.h"
 
 namespace dungeon {
@@ -39,6 +41,25 @@ class BuildDungeonTest : public EngineTest {
       manager->player->GetComponent<CharacterController>()->Move(step);
       Step();
     }
+  }
+
+  /// As the run does: the last floor goes, and the one that takes its place builds itself.
+  void BuildNextFloor() {
+    Destroy(manager->rooms.front()->Self().Parent());
+    Step();
+    Instantiate(
+        Templates::Build(Json::Parse(R"({"NavSurface": {}, "DummyRoomContainer": {"navmesh": "."}})"), "Floor"));
+    Step();
+  }
+
+  std::map<std::string, std::weak_ptr<Mesh>> RoomMeshes() const {
+    std::map<std::string, std::weak_ptr<Mesh>> meshes;
+    for (const Ref<RoomDataContainer>& room : manager->rooms) {
+      for (const auto& renderer : room->Self().GetComponentsInChildren<MeshRenderer>(Inactive::Include)) {
+        if (IsRoomMeshPath(renderer->GetMesh()->Path())) meshes[renderer->GetMesh()->Path()] = renderer->GetMesh();
+      }
+    }
+    return meshes;
   }
 
   Ref<DungeonRoomManager> manager;
@@ -136,6 +157,23 @@ TEST_F(BuildDungeonTest, TheTutorialsPathsLeadThroughItsDoorwaysOnceTheBarsDrop)
   for (const Ref<RoomDataContainer>& room : manager->rooms) {
     EXPECT_TRUE(Navigation::HasPath(manager->player->Position(), room->centerPoint->Position())) << room->Self().Name();
   }
+}
+
+// Building a room's mesh costs most of a floor's build, and the floors of a level draw on the same rooms.
+TEST_F(BuildDungeonTest, TheFloorsOfALevelShareTheMeshesOfItsRooms) {
+  Build("Prison", 1, 4);
+  const auto first = RoomMeshes();
+  BuildNextFloor();
+  const auto second = RoomMeshes();
+  int shared = 0;
+  for (const auto& [path, mesh] : first) {
+    EXPECT_FALSE(mesh.expired()) << path;
+    if (second.contains(path)) {
+      EXPECT_EQ(second.at(path).lock(), mesh.lock()) << path;
+      ++shared;
+    }
+  }
+  EXPECT_GT(shared, 0);
 }
 
 TEST_F(BuildDungeonTest, ALevelHasTreasureOnThreeOrFourFloorsAndItsBossOnTheLast) {

@@ -1,5 +1,7 @@
 #include "dungeon/run/run_shortcuts.h"
 #include "engine/reflect/serialize.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "game_support/run_test.h"
 #include "shell/level/game_play_state_controller.h"
 
@@ -37,9 +39,11 @@ TEST_F(RunTest, PlayTimeIsRoundedBeforeItIsSplitAndTheAreaIsNamedInThePlayersLan
 
 TEST_F(RunTest, AMapsMarkerTravelsToTheNextIslandAndLoadsItsLevel) {
   StartAt(1, 5);
+  const std::weak_ptr<Mesh> roomMesh = run->rooms.front()->Self().GetComponentInChildren<MeshRenderer>()->GetMesh();
   run->LoadNextLevelRoom();
   Step();
   ASSERT_TRUE(RunUntil(&RunShortcuts::IsSettled));
+  EXPECT_TRUE(roomMesh.expired());
   Spawn(R"({
     "Camera": {}, "/Marker": {}, "/Prison": {"rect": "center 100 100"}, "/Garden": {"rect": "center 300 0 100 100"},
     "MapController": {"player": "Marker", "currentCamera": ".", "duringTime": 0.2, "moveCurve": "easeInOut", "config": [

@@ -43,6 +43,13 @@ class StoredRunTest : public RunTest {
     } while (room.enemyAsset->GetWaveIndex() == wave && room.enemySpawnController->IsBusy());
   }
 
+  /// Takes every wave of the room away, however many it sends.
+  void ClearRoom() {
+    constexpr int kMostWaves = 10;
+    for (int wave = 0; wave < kMostWaves && !run->CurrentRoom()->enemyAllDead; ++wave) RecycleWave();
+    ASSERT_TRUE(run->CurrentRoom()->enemyAllDead);
+  }
+
   void TakeExit() {
     run->LoadNextLevelRoom();
     RunUntilPlaying();
@@ -98,7 +105,7 @@ TEST_F(StoredRunTest, ASecondWaveComesBackWithItsSurvivorsEvenThoseStillInTheAir
 TEST_F(StoredRunTest, ARoomThatWasClearedBeforeAnEarlierRestoreStaysClearSoak) {
   StartAt();
   const int cleared = GoTo("Fight").instanceID;
-  RecycleWave();
+  ClearRoom();
   GoTo("Start");
   Continue(run->GenerateStorageData());
   RunShortcuts::MoveHeroInto(*run->rooms.at(cleared));

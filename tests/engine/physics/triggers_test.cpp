@@ -139,6 +139,66 @@ TEST_F(TriggersTest, TheBodyOfAColliderIsToldOnce) {
   EXPECT_THAT(sensor.witness->Take(), ElementsAre("+Far"));
 }
 
+TEST_F(TriggersTest, ABodyThatComesOrGoesAboveAColliderTakesItsReports) {
+  const Ref<SceneObject> first = Spawn(R"({"Body": {}})"), second = Spawn(R"({"/Inner": {}})");
+  const Ref<SceneObject> inner = second->Find("Inner");
+  const Ref<Witness> witnesses[] = {first->AddComponent<Witness>(), second->AddComponent<Witness>(),
+                                    inner->AddComponent<Witness>()};
+  const Actor limb = Place("Limb", kZone), enemy = Place("Enemy", kCharacter, {20, 0, 0});
+  struct Change {
+    std::function<void()> make;
+    int toldOwner;
+  };
+  const Change changes[] = {{[&] { limb.object->SetParent(first); }, 0},
+                            {[&] { limb.object->SetParent(inner); }, -1},
+                            {[&] { inner->AddComponent<Body>(); }, 2},
+                            {[&] { Destroy(inner->GetComponent<Body>()); }, -1},
+                            {[&] { second->AddComponent<Body>(); }, 1}};
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.toldOwner);
+    change.make();
+    Step();
+    enemy.object->SetPosition({});
+    Settle();
+    enemy.object->SetPosition({20, 0, 0});
+    Settle();
+    EXPECT_THAT(limb.witness->Take(), ElementsAre("+Enemy", "-Enemy"));
+    for (int owner = 0; owner < std::ssize(witnesses); ++owner) {
+      EXPECT_EQ(witnesses[owner]->Take().size(), owner == change.toldOwner ? 2u : 0u) << owner;
+    }
+  }
+}
+
+// Most pairs are sensors at rest among the scenery; they are carried from step to step rather than tested again.
+TEST_F(TriggersTest, APairAtRestStaysUntilEitherSideMoves) {
+  for (const Kind& other : {kWall, kZone, kCharacter}) {
+    SCOPED_TRACE(other.json);
+    const Actor zone = Place("Zone", kZone), resting = Place("Other", other, {0.5f, 0, 0});
+    Settle();
+    EXPECT_THAT(zone.witness->Take(), ElementsAre("+Other"));
+    const int stays = zone.witness->stays;
+    Step(10);
+    EXPECT_EQ(zone.witness->stays, stays + 10);
+    for (const Ref<SceneObject>& mover : {resting.object, zone.object}) {
+      const Vec3 start = mover->Position();
+      mover->SetPosition(start + Vec3(0, 0, 3));
+      Settle();
+      EXPECT_THAT(zone.witness->Take(), ElementsAre("-Other"));
+      mover->SetPosition(start);
+      Settle();
+      EXPECT_THAT(zone.witness->Take(), ElementsAre("+Other"));
+    }
+    resting.collider->SetEnabled(false);
+    Settle();
+    resting.collider->SetEnabled(true);
+    Settle();
+    EXPECT_THAT(zone.witness->Take(), ElementsAre("+Other"));
+    Destroy(zone.object);
+    Destroy(resting.object);
+    Step();
+  }
+}
+
 TEST_F(TriggersTest, IgnoredLayersAndPairsPartAndMeetAgain) {
   const Actor zone = Place("Zone", kZone), hero = Place("Hero", kCharacter);
   hero.object->SetLayer(3);

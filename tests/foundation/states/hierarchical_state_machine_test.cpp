@@ -101,6 +101,15 @@ TEST_F(StateMachineTest, ARequestMadeWhileEnteringIsLost) {
   EXPECT_EQ(Update(), " .Dead");
 }
 
+TEST_F(StateMachineTest, AFreshSetStartsInItsDefaultWhateverTheOldOneHadAskedFor) {
+  hsm.ChangeState("Dead", false);
+  hsm.Init(MakeStates<Idle, Dead, Move>(actor, hsm), "Idle");
+  TakeTrace();
+  EXPECT_EQ(Update(), " .Idle");
+  hsm.ChangeState("Dead");
+  EXPECT_EQ(Update(), " -Idle +Dead <Idle>Dead> .Dead") << "and takes requests again";
+}
+
 TEST_F(StateMachineTest, ACompositeStaysWhileItsChildrenChange) {
   EXPECT_EQ(Force("Move"), " -Idle +Move +Walk <Idle>Move::Walk>");
   hsm.ChangeState("Move::Hide");

@@ -133,6 +133,27 @@ TEST_F(CustomizationTest, AContinuedRunHoldsTheStoredWeaponAndUnequippingForgets
   EXPECT_FALSE(Wardrobe().cloakModel || Shows("Cloak_A"));
 }
 
+TEST_F(CustomizationTest, APieceWhoseRowIsGoneIsNeverWorn) {
+  data::GameStorageMessage stored;
+  stored.mainWeaponID = stored.currentWeaponID = bag.Add(Item("RenamedSword"));
+  stored.secondWeaponID = bag.Add(Item("Spear_B"));
+  stored.firearmID = bag.Add(Item("RenamedGun"));
+  stored.cloakID = bag.Add(Item("RenamedCloak"));
+  stored.maskID = stored.stampID = -1;
+  Wardrobe().useExternalData = true;
+  Wardrobe().InitializeWithStorageData(stored, &bag);
+  for (const WeaponPosition slot : {MainPosition, SecondPosition, GunPosition, MaskPosition, CloakPosition}) {
+    bag.NotifyChangeWeapon.Raise(slot, Item("Renamed"), false);
+  }
+  Step();
+  EXPECT_NE(Wardrobe().currentWeaponInstance, stored.mainWeaponID);
+  EXPECT_FALSE(Wardrobe().firearmWeaponModel || Wardrobe().cloakModel);
+  Tap(Key::Q);
+  Step(3);
+  EXPECT_TRUE(Shows("Spear_B"));
+  TakeErrors();
+}
+
 TEST_F(CustomizationTest, EveryFigureCanBeDressedAndAnUnknownNameChangesNothing) {
   for (const std::string name : {"CharacterA", "CharacterB", "CharacterC", "CharacterD"}) {
     for (const std::string& figure : {name, name + "_Skin2"}) {

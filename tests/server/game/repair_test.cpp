@@ -37,5 +37,26 @@ TEST_F(RepairTest, AHandWithoutItsBackupTakesAnyWeaponButTheOtherHands) {
   EXPECT_EQ(Me().SecondWeaponID(), 1);
 }
 
+TEST_F(RepairTest, RecordsThatNoRowOrKeyBacksAreMendedWithALine) {
+  const auto renamed = Home().AddWeapon(*Tables().GetWeaponItemData("Axe_A"));
+  renamed->SetItemID("Axe_Renamed");
+  Me().SetMainWeaponID(renamed->InstanceID());
+  Me().BackUpEquipments()->mainWeaponID = renamed->InstanceID();
+  const auto misfiled = Home().AddWeapon(*Tables().GetWeaponItemData("Axe_H"));
+  misfiled->SetInstanceID(misfiled->InstanceID() + 1);
+  Me().SetCurrentCharacter("RetiredHero");
+
+  Relaunch();
+  EXPECT_FALSE(Home().GetWeaponItemByItemID("Axe_Renamed"));
+  EXPECT_EQ(Home().WeaponItems().At(Me().MainWeaponID())->ItemID(), "Sword_A");
+  const auto axe = Home().GetWeaponItemByItemID("Axe_H");
+  EXPECT_EQ(Home().GetWeaponItem(axe->InstanceID()), axe);
+  EXPECT_TRUE(Tables().GetCharacterItemData(Me().CurrentCharacter()));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(
+                                testing::HasSubstr("WeaponItems"),
+                                testing::HasSubstr("WeaponItems." + std::to_string(renamed->InstanceID()) + ".ItemID"),
+                                testing::HasSubstr("CurrentCharacter \"RetiredHero\"")));
+}
+
 }  // namespace
 }  // namespace server

@@ -272,6 +272,16 @@ TEST_F(RunRulesTest, ProvisionsAndEquippedPurchasesGoAlongForOneRun) {
   EXPECT_EQ(Me().MainWeaponID(), 1);
 }
 
+TEST_F(RunRulesTest, AmountsAtTheTopOfTheirRangeStayThereInsteadOfWrapping) {
+  constexpr int64_t kMost = std::numeric_limits<int64_t>::max();
+  End(false);
+  SetPurse(kMost - 10, kMost - 10);
+  StartRun();
+  ANSWERS(GetCurrencyInGame, ("Gold_One", 30), Success);
+  End(true);
+  EXPECT_EQ(std::pair(Me().Gold(), Me().Soul()), std::pair(kMost, kMost));
+}
+
 TEST_F(RunRulesTest, AStoredRunIsOnDiskAtItsAnswerAndContinuesOnce) {
   ANSWERS(GenerateFragmentItem, ("Fragment_Iron", 4, true), Success);
   ANSWERS(GetCurrencyInGame, ("Gold_One", 30), Success);

@@ -10,6 +10,7 @@
 namespace server {
 namespace {
 
+using testing::AllOf;
 using testing::AnyOf;
 using testing::Contains;
 using testing::Each;
@@ -58,11 +59,51 @@ class SaveStoreTest : public EngineTest {
     Store().SaveDocumentSycn();
   }
 
-  /// From the write after the first `survived` on, nothing more reaches the disk.
-  static void FailAfter(int survived) {
-    Files::SetWriteWatcher([left = std::make_shared<std::atomic<int>>(survived)](std::string_view, const std::string&) {
-      if ((*left)-- <= 0) throw FileError("The power is off");
-    });
+  /// Writes `text` as a sound file would hold it.
+  void Seal(SaveFile file, std::string_view text) const {
+    SaveHelper::WriteText(Path(file), text, *EncryptionService::Cipher());
+  }
+  std::string TextOf(SaveFile file) const {
+    std::string text;
+    SaveHelper::ReadText(Path(file), *EncryptionService::Cipher(), [&](const std::string& read) { text = read; });
+    return text;
+  }
+
+  /// While it is on, nothing new can be made on the disk.
+  void FillDisk(bool full) {
+    Files::SetWriteWatcher(full ? Files::WriteWatcher([](std::string_view step, const std::string&) {
+      if (step == "create") throw FileError("No space left on device");
+    })
+                                : nullptr);
+  }
+
+  /// Steps frames, with the store flushed in each as the server does, until `done` holds.
+  bool FlushUntil(FunctionRef<bool()> done, float seconds = 30) {
+    return RunUntil(
+        [&] {
+          Store().Flush();
+          return done();
+        },
+        seconds);
+  }
+
+  int WritesOf(SaveFile file) const {
+    const auto counters = SaveHelper::LoadFromJson<data::Metadata>(Path(SaveFile::Metadata));
+    const std::array written{counters->playerDocVersion, counters->inventoryDocVersion, counters->stateDocVersion,
+                             counters->versionDocVersion};
+    return written.at(static_cast<int>(file));
+  }
+
+  /// From the write after the first `survived` on, nothing more reaches the disk. Tells whether that came.
+  static std::shared_ptr<std::atomic<bool>> FailAfter(int survived) {
+    auto failed = std::make_shared<std::atomic<bool>>(false);
+    Files::SetWriteWatcher(
+        [left = std::make_shared<std::atomic<int>>(survived), failed](std::string_view, const std::string&) {
+          if ((*left)-- > 0) return;
+          *failed = true;
+          throw FileError("The power is off");
+        });
+    return failed;
   }
 };
 
@@ -82,22 +123,24 @@ TEST_F(SaveStoreTest, FilesMatchAnIndependentCipher) {
             Text::ToHex(AsBytes(R"({"saveVersion":"1.0.2"})")) + "20535e5d3b432e43824d9968c1e5a9628e3d15e3");
 }
 
-TEST_F(SaveStoreTest, ACrashAtAnyStepOfAPassLeavesEachDocumentOldOrNew) {
+TEST_F(SaveStoreTest, ACrashAtAnyStepOfAPassLeavesTheDocumentsOfOnePass) {
   ASSERT_TRUE(Launch());
   int survived = 0;
   for (bool crashed = true; crashed; ++survived) {
     SCOPED_TRACE(survived);
     Save(1);
     Save(2);
-    FailAfter(survived);
+    const auto failed = FailAfter(survived);
     try {
       Store().Update(SaveFile::Version);
       Save(3);
-      crashed = false;
     } catch (const FileError&) {
     }
+    crashed = *failed;
     ASSERT_FALSE(Launch());
-    EXPECT_THAT(Stamps(), Each(AnyOf(crashed ? 2 : 3, 3)));
+    EXPECT_THAT(Stamps(), Each(AnyOf(2, 3)));
+    EXPECT_THAT(Stamps(), Each(Stamps().front()));
+    TakeErrors();
   }
   EXPECT_GT(survived, 4 * std::ssize(kFiles));
 }
@@ -160,10 +203,10 @@ TEST_F(SaveStoreTest, AnUnreadableSaveIsSetAsideButOneWithoutItsCipherIsLeftAlon
   Files::WriteAtomically(Path(SaveFile::State), "junk that is longer than a digest");
   Files::Remove(SaveHelper::GetBackupPath(Path(SaveFile::State)));
   EXPECT_TRUE(Launch());
-  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("State.json verification failed")));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("State.json verification failed"), HasSubstr("Saves.Unreadable")));
   Save(1);
   Save(2);
-  EXPECT_EQ(Files::Read(Path(SaveFile::Player) + ".unreadable"), player);
+  EXPECT_EQ(Files::Read(settings.dataDirectory + "/unreadable-1/Player.json"), player);
 }
 
 TEST_F(SaveStoreTest, AnOlderSaveIsUpgradedEvenWithoutItsMetadata) {
@@ -189,6 +232,7 @@ TEST_F(SaveStoreTest, WhatAFailedPassLeftUnwrittenGoesWithTheNext) {
   Files::SetWriteWatcher(nullptr);
   Store().Update(SaveFile::Version);
   Store().Shutdown();
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Saves.CannotSave: The power is off")));
   Launch();
   EXPECT_THAT(Stamps(), Each(2));
 }
@@ -229,6 +273,147 @@ TEST_F(SaveStoreTest, TheFilesDependOnWhatWasSubmittedNeverOnWhenThePassesRan) {
   EXPECT_EQ(inTurn.size(), 6);
   EXPECT_EQ(filesAfter("at_once", {}), inTurn);
   EXPECT_EQ(filesAfter("two_then_one", {2}), inTurn);
+}
+
+TEST_F(SaveStoreTest, ADocumentThatReadsAsNonsenseIsTakenFromItsBackupAndNamed) {
+  // The first value of the member becomes `to`.
+  const auto replace = [this](SaveFile file, std::string_view member, std::string_view to) {
+    return [this, file, member, to] {
+      std::string text = TextOf(file);
+      const size_t start = text.find(fmt::format(R"("{}":)", member)) + member.size() + 3;
+      ASSERT_GT(start, member.size() + 2) << text;
+      Seal(file, text.replace(start, text.find_first_of(",}", start) - start, to));
+    };
+  };
+  const auto seal = [this](SaveFile file, std::string_view text) { return [this, file, text] { Seal(file, text); }; };
+  struct Case {
+    SaveFile file;
+    std::function<void()> damage;
+    std::string logged;
+  };
+  const Case cases[] = {
+      {SaveFile::Player, [this] { Files::WriteAtomically(Path(SaveFile::Player), "{\"Gold\""); }, "corrupted"},
+      {SaveFile::Player, seal(SaveFile::Player, "{}"), "CurrentCharacter is empty"},
+      {SaveFile::Player, seal(SaveFile::Player, "null"), "the document is null"},
+      {SaveFile::Player, seal(SaveFile::Player, R"({"Gold": 1)"), "corrupted"},
+      {SaveFile::Player, replace(SaveFile::Player, "Gold", R"("lots")"), "Gold"},
+      {SaveFile::Player, replace(SaveFile::Player, "Gold", "-2"), "Gold is -2, below 0"},
+      {SaveFile::Player, replace(SaveFile::Player, "Soul", "-60"), "Soul is -60, below 0"},
+      {SaveFile::Player, replace(SaveFile::Player, "Gold", "99999999999999999999"), "Gold"},
+      {SaveFile::Inventory, seal(SaveFile::Inventory, "{}"), "CharacterItems is empty"},
+      {SaveFile::Inventory, replace(SaveFile::Inventory, "Durability", "true"), "Durability"},
+      {SaveFile::Inventory, replace(SaveFile::Inventory, "Number", "-1"), "Number is -1, below 0"},
+      {SaveFile::State, seal(SaveFile::State, "[]"), "corrupted"},
+      {SaveFile::State, replace(SaveFile::State, "Count", "-2"), "Count is -2, below 0"},
+      {SaveFile::Version, seal(SaveFile::Version, R"({"saveVersion":""})"), "saveVersion is empty"},
+      {SaveFile::Metadata, seal(SaveFile::Metadata, "{}"), "versionDocVersion is 0"},
+  };
+  ASSERT_TRUE(Launch());
+  for (const auto& [file, damage, logged] : cases) {
+    SCOPED_TRACE(Path(file) + ": " + logged);
+    Save(1);
+    Save(2);
+    damage();
+    ASSERT_FALSE(Launch());
+    EXPECT_THAT(Stamps(), Each(AnyOf(1, 2)));
+    EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr(Path(file)), HasSubstr(logged))));
+
+    // The damaged file never becomes the backup, so the same damage again still finds a sound one.
+    Store().Update(SaveFile::Version);
+    Save(3);
+    damage();
+    ASSERT_FALSE(Launch());
+    EXPECT_THAT(Stamps(), Each(AnyOf(1, 3)));
+    TakeErrors();
+  }
+}
+
+TEST_F(SaveStoreTest, ASaveThatCannotBeReadIsToldOfAndEachOneIsKeptApart) {
+  const auto both = [this](SaveFile file, std::function<void(const std::string&)> damage) {
+    return [this, file, damage] {
+      damage(Path(file));
+      damage(SaveHelper::GetBackupPath(Path(file)));
+    };
+  };
+  const auto sealBoth = [&](SaveFile file, std::string text) {
+    return both(file,
+                [text](const std::string& path) { SaveHelper::WriteText(path, text, *EncryptionService::Cipher()); });
+  };
+  const std::function<void()> damages[] = {
+      both(SaveFile::Version, Files::Remove),
+      sealBoth(SaveFile::Version, R"({"saveVersion":"0.9"})"),
+      sealBoth(SaveFile::State, "{}"),
+      sealBoth(SaveFile::Player, "null"),
+  };
+  Launch();
+  std::vector<std::optional<std::string>> setAside;
+  for (const auto& damage : damages) {
+    Save(static_cast<int>(setAside.size()) + 10);
+    Save(static_cast<int>(setAside.size()) + 10);
+    setAside.push_back(Files::Read(Path(SaveFile::Inventory)));
+    damage();
+    EXPECT_TRUE(Launch());
+    const std::string folder = fmt::format("{}/unreadable-{}", settings.dataDirectory, setAside.size());
+    EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr("Saves.Unreadable"), HasSubstr(folder))));
+  }
+  for (size_t number = 1; number <= setAside.size(); ++number) {
+    SCOPED_TRACE(number);
+    EXPECT_EQ(Files::Read(fmt::format("{}/unreadable-{}/Inventory.json", settings.dataDirectory, number)),
+              setAside[number - 1]);
+  }
+}
+
+TEST_F(SaveStoreTest, AFullDiskIsToldOnceAndTheLatestProgressLandsOnceThereIsRoom) {
+  Launch();
+  Save(1);
+  const int written = WritesOf(SaveFile::Player);
+  FillDisk(true);
+  std::vector<std::string> lines;
+  const auto toldOfIt = [&] {
+    std::ranges::move(TakeErrors(), std::back_inserter(lines));
+    return std::ranges::count_if(
+        lines, [](const std::string& line) { return line.find("Saves.CannotSave") != std::string::npos; });
+  };
+  for (int number = 2; number <= 60; ++number) {
+    Stamp(number);
+    Store().Flush();
+    Step(10);
+  }
+  EXPECT_THROW(Save(61), FileError);
+  FlushUntil([] { return false; }, 3 * DatabaseService::kRetrySeconds);
+  EXPECT_EQ(toldOfIt(), 1);
+  EXPECT_EQ(WritesOf(SaveFile::Player), written);
+
+  FillDisk(false);
+  ASSERT_TRUE(FlushUntil([&] { return WritesOf(SaveFile::Player) > written; }, 2 * DatabaseService::kRetrySeconds));
+  EXPECT_EQ(WritesOf(SaveFile::Player), written + 1) << "what waited was written as one pass";
+  Store().Shutdown();
+  EXPECT_EQ(toldOfIt(), 1);
+  Launch();
+  EXPECT_THAT(Stamps(), Each(61));
+}
+
+TEST_F(SaveStoreTest, ProgressAloneWaitsForItsTimeButAPurchaseTakesItAlongAtOnce) {
+  Launch();
+  Save(1);
+  const int before = WritesOf(SaveFile::State);
+  const float seconds = 3 * DatabaseService::kStateDelaySeconds;
+  FlushUntil(
+      [] {
+        data::HandbookItem& seen = *Store().FindState()->GetHandbookItem("Sword_A");
+        seen.SetCount(seen.Count() + 1);
+        Store().Update(SaveFile::State);
+        return false;
+      },
+      seconds);
+  Store().FindPlayer()->SetGold(5);
+  Store().Update(SaveFile::Player);
+  Store().Flush();
+  Store().Shutdown();
+  EXPECT_THAT(WritesOf(SaveFile::State) - before, AllOf(testing::Ge(3), testing::Le(4)));
+  Launch();
+  EXPECT_EQ(Store().FindPlayer()->Gold(), 5);
+  EXPECT_GT(Store().FindState()->GetHandbookItem("Sword_A")->Count(), 100);
 }
 
 }  // namespace

@@ -39,11 +39,10 @@ class HandbookItemModel : public BindableObject, public ICollectionViewItem {
   void SetSelectCommand(std::shared_ptr<ICommand> value) { SetProperty(selectCommand, std::move(value)); }
   int Index() const final { return index; }
   void SetIndex(int value) final { index = value; }
-
- protected:
   /// The descriptions of the places where a thing is found.
   static std::string DescribeWays(const std::vector<std::string>& wayIDs);
 
+ protected:
   int Count() const { return nestMessage->Count(); }
   bool RefersTo(ItemType type) const { return Row().ItemRef.ItemType() == type; }
   const std::string& ReferredID() const { return Row().ItemRef.ItemID(); }

@@ -70,17 +70,20 @@ void BornInitStateController::OnEnter() {
   DissoveInStateController::OnEnter();
   baseHp = owner->MaxHP();
   owner->SetHP(initHp);
+  speed = growthDuring > 0 ? (baseHp - initHp) / growthDuring : 0;
+  ratio = baseHp > initHp ? (scale.y - scale.x) / (baseHp - initHp) : 0;
   FitModelToHealth();
 }
 
 void BornInitStateController::Grow() {
   if (owner->HP() >= baseHp) return;
-  owner->SetHP(owner->HP() + Time::Delta() * (baseHp - initHp) / growthDuring);
+  owner->SetHP(owner->HP() + Time::Delta() * speed);
   FitModelToHealth();
 }
 
 void BornInitStateController::FitModelToHealth() {
-  growthModel->SetLocalScale(Vec3(Lerp(scale.x, scale.y, InverseLerp(initHp, baseHp, owner->HP()))));
+  const float grown = std::max(owner->HP() - initHp, 0.0f);
+  growthModel->SetLocalScale(Vec3(grown * ratio + scale.x));
 }
 
 }  // namespace enemies

@@ -56,6 +56,7 @@ class BornInitStateController : public DissoveInStateController {
   /// One frame's worth, until it is full-grown.
   void Grow();
   void FitModelToHealth();
+  float BaseHp() const { return baseHp; }
 
  private:
   Ref<SceneObject> growthModel;
@@ -63,6 +64,9 @@ class BornInitStateController : public DissoveInStateController {
   Vec2 scale{1};
   float initHp = 1;
   float growthDuring = 12;
+  /// Health a second, and scale a point of health, worked out at each spawn.
+  float speed = 0;
+  float ratio = 0;
   float baseHp = 0;
 };
 

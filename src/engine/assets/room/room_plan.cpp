@@ -26,10 +26,17 @@ void RequireEntry(const auto& entries, const std::string& name, const std::strin
 
 RoomPlan::RoomPlan(const std::string& path) : room(Assets::Load<Room>(path)) {
   if (!room) throw std::invalid_argument("unknown room \"" + path + "\"");
+  for (const std::string& line : room->grid) columns = std::max(columns, static_cast<int>(line.size()));
+  places.resize(room->grid.size() * columns);
   for (int row = static_cast<int>(room->grid.size()) - 1; const std::string& line : room->grid) {
     for (int column = 0; column < std::ssize(line); ++column) {
+      const std::string character(1, line[column]);
+      Place& place = places[row * columns + column];
+      place.cell = room->legend.Find(character);
+      if (place.cell && place.cell->wall.empty())
+        place.floor = room->floors.Find(place.cell->floor.value_or(room->floor));
       if (line[column] == ' ') continue;
-      RequireEntry(room->legend, std::string(1, line[column]), "character");
+      RequireEntry(room->legend, character, "character");
       spots.emplace_back(column, row);
       Check(*CellAt(spots.back()));
     }
@@ -43,16 +50,10 @@ void RoomPlan::Check(const Room::Cell& cell) const {
   RequireEntry(room->walls, cell.doorway, "wall");
 }
 
-const Room::Cell* RoomPlan::CellAt(Spot spot) const {
-  if (spot.y < 0 || spot.y >= std::ssize(room->grid)) return nullptr;
-  const std::string& line = room->grid[room->grid.size() - 1 - spot.y];
-  if (spot.x < 0 || spot.x >= std::ssize(line)) return nullptr;
-  return room->legend.Find(std::string(1, line[spot.x]));
-}
-
-const Room::Floor* RoomPlan::FloorAt(Spot spot) const {
-  const Room::Cell* cell = CellAt(spot);
-  return cell && cell->wall.empty() ? room->floors.Find(cell->floor.value_or(room->floor)) : nullptr;
+const RoomPlan::Place& RoomPlan::PlaceAt(Spot spot) const {
+  static constexpr Place kOutside;
+  if (spot.x < 0 || spot.x >= columns || spot.y < 0 || spot.y >= std::ssize(room->grid)) return kOutside;
+  return places[spot.y * columns + spot.x];
 }
 
 Vec3 RoomPlan::Position(Spot spot) const { return Vec3(spot.x, 0, spot.y) - Vec3(room->origin.x, 0, room->origin.y); }

@@ -26,9 +26,9 @@ class RoomPlan {
   /// Every cell that is not blank, in the order in which the grid is read.
   const std::vector<Spot>& Spots() const { return spots; }
   /// Null for a blank, and outside the grid.
-  const Room::Cell* CellAt(Spot spot) const;
+  const Room::Cell* CellAt(Spot spot) const { return PlaceAt(spot).cell; }
   /// Null where there is none.
-  const Room::Floor* FloorAt(Spot spot) const;
+  const Room::Floor* FloorAt(Spot spot) const { return PlaceAt(spot).floor; }
   Vec3 Position(Spot spot) const;
   Vec3 Center(const Block& block) const;
 
@@ -47,9 +47,19 @@ class RoomPlan {
  private:
   bool IsOpen(Spot spot) const { return CellAt(spot) && !IsWall(spot) && !IsDoorway(spot); }
   void Check(const Room::Cell& cell) const;
+  /// What the legend and the kit say of a spot of the grid; a room's mesh asks many times over.
+  struct Place {
+    const Room::Cell* cell = nullptr;
+    const Room::Floor* floor = nullptr;
+  };
+
+  const Place& PlaceAt(Spot spot) const;
 
   std::shared_ptr<const Room> room;
   std::vector<Spot> spots;
+  /// Row by row from the south.
+  std::vector<Place> places;
+  int columns = 0;
 };
 
 }  // namespace engine

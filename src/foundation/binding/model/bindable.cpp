@@ -27,8 +27,11 @@ void BindableBehaviour::Describe(Type<BindableBehaviour>& type) { type.Fields<&B
 
 std::string BindableBehaviour::SourceName() const { return bindName.empty() ? DeclaredSourceName(*this) : bindName; }
 
+// A source that had to be there before the others started has registered itself already, as it woke.
 void BindableBehaviour::AfterStart() {
-  if (const std::string name = SourceName(); !name.empty()) BindingManager::Instance().AddSource(this, name);
+  const std::string name = SourceName();
+  if (name.empty() || BindingManager::Instance().GetSource(name) == Ref<Object>(this)) return;
+  BindingManager::Instance().AddSource(this, name);
 }
 
 void BindableBehaviour::AfterDestroy() { BindUtility::RemoveSource(this); }

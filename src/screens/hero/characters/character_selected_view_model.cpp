@@ -60,7 +60,7 @@ void CharacterSelectedViewModel::Describe(Type<CharacterSelectedViewModel>& type
   using T = CharacterSelectedViewModel;
   DeclareSource(type);
   DeclareCommand<&T::ConfirmBuy>(type, "ConfirmBuy");
-  DeclareCommand<&T::SelectCharacterArrive>(type, "SelectCharacterArrive");
+  DeclareCommand<&T::SelectCharacterArrive, &T::IsUnLocked>(type, "SelectCharacterArrive");
   DeclareCommand<&T::OpenTalent, &T::CurrentModelUnlock>(type, "OpenTalentCommand");
   type.Fields<&T::skinScrollView>();
   type.Getters<&T::CharacterItemList, &T::CharacterSkinItemsList, &T::PurchaseState, &T::CurrentModelUnlock,
@@ -224,8 +224,7 @@ void CharacterSelectedViewModel::OnSelectCharacterSkin(const SkinModel& skin) {
 void CharacterSelectedViewModel::ShowSelectedSkin() {
   const auto stage = MainMenuCustomizationController::Existing();
   if (!stage || !curCharacterSkinModel) return;
-  stage->ChangeModelAvater(curCharacterSkinModel->ModelAssetName(), ModelItemType::Character,
-                           !curCharacterSkinModel->IsUnLocked());
+  stage->ChangeModelAvater(curCharacterSkinModel->ModelAssetName(), ModelItemType::Character, ShowsGrey());
 }
 
 void CharacterSelectedViewModel::OnModelReady(const Ref<SceneObject>& model, ModelItemType type) {
@@ -238,7 +237,7 @@ void CharacterSelectedViewModel::OnModelReady(const Ref<SceneObject>& model, Mod
     }
     AttachCloak(*model);
   }
-  GrayModel(model, !curCharacterSkinModel || !curCharacterSkinModel->IsUnLocked());
+  GrayModel(model, ShowsGrey());
   if (coveringBoxes > 0) model->SetActive(false);
 }
 
@@ -260,6 +259,12 @@ void CharacterSelectedViewModel::AttachCloak(SceneObject& model) {
   }
 }
 
+// A look on offer is shown in its own colours, or the player could not see what he would buy: only a hero that is not
+// his yet stands in grey.
+bool CharacterSelectedViewModel::ShowsGrey() const {
+  return !curCharacterSkinModel || !currentModel || !currentModel->IsUnLocked();
+}
+
 void CharacterSelectedViewModel::GrayModel(const Ref<SceneObject>& model, bool gray) {
   if (!model) return;
   for (const Ref<Renderer>& renderer : model->GetComponentsInChildren<Renderer>(Inactive::Include)) {
@@ -277,6 +282,16 @@ void CharacterSelectedViewModel::ShowStageModelNormal() const {
 void CharacterSelectedViewModel::ConfirmBuy() {
   using T = CharacterSelectedViewModel;
   if (!curCharacterSkinModel || !currentModel || curCharacterSkinModel->IsUnLocked()) return;
+  // Every hero and look is priced in souls. A player who cannot pay is not asked to spend what he lacks: he is told
+  // what is missing and offered the shop, where souls are to be had.
+  const int price = currentModel->IsUnLocked() ? curCharacterSkinModel->Price() : currentModel->Price();
+  const int64_t soul = data::PlayerCharacter::Instance().Soul();
+  if (soul < price) {
+    MessageBoxManager::Instance()->Open(Panels::ConfirmPurchaseMessageBox,
+                                        {.messageText = Format(shell::Localize("Heroes.ShortOfSoul"), price, soul),
+                                         .resultCallback = {this, &T::OnBuySoulHandle}});
+    return;
+  }
   if (currentModel->IsUnLocked()) {
     MessageBoxManager::Instance()->Open(
         Panels::ConfirmPurchaseMessageBox,

@@ -71,6 +71,7 @@ class CharacterSelectedViewModel : public BindableBehaviour, public SceneSinglet
   void ShowSelectedSkin();
   void OnModelReady(const Ref<SceneObject>& model, presentation::ModelItemType type);
   void AttachCloak(SceneObject& model);
+  bool ShowsGrey() const;
   static void GrayModel(const Ref<SceneObject>& model, bool gray);
   void ShowStageModelNormal() const;
   void StepAsideForBoxes();

@@ -58,9 +58,9 @@ void SkillCollocateViewModel::Describe(Type<SkillCollocateViewModel>& type) {
                &T::ThirdSkill, &T::IsMainSkillEmpty, &T::IsSecondSkillEmpty, &T::IsThirdSkillEmpty,
                &T::MainSkillItemName, &T::SecondSkillItemName, &T::ThirdSkillItemName, &T::MainSkillItemIcon,
                &T::SecondSkillItemIcon, &T::ThirdSkillItemIcon, &T::IsHaveItem, &T::CostContainer, &T::CostTotal,
-               &T::Cost, &T::CurrentIndex, &T::CurrentPosition, &T::CurrentPositionModel, &T::SelectItemIndex,
-               &T::IsEmpty, &T::SwitchPage, &T::FirstSkillCollocateTrigger, &T::SecondSkillCollocateTrigger,
-               &T::ThirdSkillCollocateTrigger>();
+               &T::Cost, &T::CurrentIndex, &T::CurrentPosition, &T::CurrentPositionModel, &T::SelectedSkillName,
+               &T::SelectedSkillDescription, &T::SelectItemIndex, &T::IsEmpty, &T::SwitchPage,
+               &T::FirstSkillCollocateTrigger, &T::SecondSkillCollocateTrigger, &T::ThirdSkillCollocateTrigger>();
   type.Setters<&T::SetSkillView, &T::SetCurrentIndex>();
   type.Methods<&T::RefreshClaws, &T::VerifyEmptyCost>();
 }
@@ -308,6 +308,8 @@ void SkillCollocateViewModel::MarkSelected(const SkillModel& item) {
   if (currentSelectItem) currentSelectItem->SetIsSelected(false);
   currentSelectItem = item;
   if (currentSelectItem) currentSelectItem->SetIsSelected(true);
+  NotifyPropertyChanged("SelectedSkillName");
+  NotifyPropertyChanged("SelectedSkillDescription");
 }
 
 void SkillCollocateViewModel::ChoosePosition(SkillPosition position) {

@@ -57,6 +57,9 @@ class SkillCollocateViewModel : public BindableBehaviour, public SceneSingleton<
   SkillPosition CurrentPosition() const { return currentPosition; }
   void SetCurrentPosition(SkillPosition value);
   const SkillModel& CurrentPositionModel() const { return currentPositionModel; }
+  /// What the card last tapped, or the skill of the slot last chosen, does: a choice is made knowing it.
+  std::string SelectedSkillName() const { return currentSelectItem ? currentSelectItem->ItemName() : ""; }
+  std::string SelectedSkillDescription() const { return currentSelectItem ? currentSelectItem->Description() : ""; }
   int SelectItemIndex() const { return selectItemIndex; }
   void SetSelectItemIndex(int value);
   bool IsEmpty() const { return isEmpty; }

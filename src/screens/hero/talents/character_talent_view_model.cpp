@@ -346,9 +346,10 @@ void CharacterTalentViewModel::OnSelectTalentNode(const Node& node) {
   int need = 1;
   CaculateAllPreNodeCost(*node, need);
   shell::MessageBoxArgs args;
-  const auto refuse = [&](std::string message) {
-    args.titleText = BoxText("天赋点不足");
-    args.messageText = std::move(message);
+  // A node out of reach still tells what it would give; the message says why it is out of reach.
+  const auto refuse = [&](const std::string& message) {
+    args.titleText = node->CurrentValueDescription();
+    args.messageText = fmt::format("{}\n{}", BoxText("天赋点不足"), message);
     args.resultCallback = {this, [](MessageBoxResult) {}};
     args.VerifyConfirm = {this, [] { return false; }};
   };

@@ -210,7 +210,9 @@ std::shared_ptr<data::WeaponItemModel> MainMenuPlayer::FirearmWeaponModel() cons
   return customization->firearmWeaponModel;
 }
 
-void MainMenuPlayer::SetupAnimator() { animator = GetComponentInChildren<engine::Animator>(); }
+// The figure that a new choice replaces lingers under the avatar until the frame ends, and its animator comes first
+// among the children: only the new figure's own animator outlives the choice.
+void MainMenuPlayer::SetupAnimator() { animator = customization->customConfig->GetComponent<engine::Animator>(); }
 
 void MainMenuPlayer::OnFrame() {
   if (hsm.CurrentState()) hsm.Update();

@@ -9,6 +9,8 @@
 #include "screens/meta/hearts/heart_view_model.h"
 #include "screens/meta/hub/main_menu_player.h"
 #include "screens/meta/shop/shop_view_model.h"
+#include "screens/meta/weapons/sell_item_view_model.h"
+#include "screens/meta/weapons/weapon_select_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/menus/screen_panels_container.h"
@@ -42,7 +44,7 @@ void MainMenuViewModel::Describe(Type<MainMenuViewModel>& type) {
   // After the menu stack and the box manager, whose states and boxes it uses as it wakes.
   type.Order(50);
   DeclareSource(type);
-  type.Fields<&T::heartViewModel, &T::shopViewModel>();
+  type.Fields<&T::heartViewModel, &T::shopViewModel, &T::weaponSelectViewModel, &T::sellItemModel>();
   type.Getters<&T::CurrentSkillMenu>();
   type.Setters<&T::SetCurrentSkillMenu>();
   DeclareCommand<&T::StartGame>(type, "StartGame");

@@ -6,7 +6,9 @@
 namespace screens {
 
 class HeartViewModel;
+class SellItemViewModel;
 class ShopViewModel;
+class WeaponSelectViewModel;
 
 /// The hub's root screen: its menu buttons, the avatar and the world camera while the square is shown, the back key,
 /// and the shared screens that other hub screens reach through it.
@@ -21,8 +23,10 @@ class MainMenuViewModel : public BindableBehaviour, public SceneSingleton<MainMe
 
   /// The shop screen, set in the scene, which carries the quick currency shop.
   Ref<ShopViewModel> shopViewModel;
-  // UNWIRED(WeaponSelectViewModel): the weapon selection, set in the scene.
-  // UNWIRED(SellItemViewModel): the sell box, set in the scene.
+  /// The forge's rack, set in the scene, whose list the weapon menu's lessons read.
+  Ref<WeaponSelectViewModel> weaponSelectViewModel;
+  /// The sell box, set in the scene.
+  Ref<SellItemViewModel> sellItemModel;
   /// The hearts box, set in the scene.
   Ref<HeartViewModel> heartViewModel;
 

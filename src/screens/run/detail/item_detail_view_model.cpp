@@ -16,6 +16,8 @@ using shell::LevelStateMachine;
 namespace {
 
 constexpr char kValueColor[] = "#FF8400FF";
+/// A rune's story, quieter than what it does.
+constexpr char kStoryColor[] = "#b8a98f";
 
 /// The names between angle brackets, in order. A second "<" inside a name is part of it.
 std::vector<std::string> TokensIn(std::string_view text) {
@@ -98,8 +100,11 @@ void ItemDetailViewModel::InitDetailData(const data::PowerUpItemData& row) {
   ShowTexts(row.IconName, row.Name, row.Description);
 }
 
+// A rune's short story alone would leave the player guessing what he has just taken: what it does comes first.
 void ItemDetailViewModel::InitDetailData(const data::RuneItemData& row) {
-  ShowTexts(row.IconName, row.ItemName, Format(row.StoryShotDesc, row.AttributeValue));
+  const std::string effect = Format(row.Description, row.AttributeValue);
+  const std::string story = Format(row.StoryShotDesc, row.AttributeValue);
+  ShowTexts(row.IconName, row.ItemName, fmt::format("{}\n<color={}>{}</color>", effect, kStoryColor, story));
 }
 
 void ItemDetailViewModel::InitDetailData(const data::StelaItemData& row) {

@@ -2,7 +2,10 @@
 
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
+#include "engine/render/renderers/renderer.h"
+#include "engine/render/shader_values.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/label.h"
 #include "presentation/figures/main_menu_customization_controller.h"
 #include "screens/hero/hub_screens_test.h"
 #include "shell/boxes/message_box_manager.h"
@@ -70,6 +73,25 @@ TEST_F(CharacterSelectionTest, TheCurrentHeroIsSelectedWithItsDefaultLookOnTheSt
   EXPECT_FALSE(Value(screen).Get("OpenTalentCommand").As<std::shared_ptr<ICommand>>()->CanExecute());
 }
 
+TEST_F(CharacterSelectionTest, ALookOnOfferIsShownInItsColoursAndAHeroNotYetOwnedInGrey) {
+  OpenScreen();
+  const auto grey = [&] {
+    RunFor(0.3f);  // the stage makes the figure a frame later
+    for (const Ref<Renderer>& renderer : StageModel().GetComponentsInChildren<Renderer>(Inactive::Include)) {
+      if (const auto value = renderer->Values().FindVector("_GrayColor")) return value->w == 0;
+    }
+    ADD_FAILURE() << "No part of the figure can be greyed";
+    return false;
+  };
+  TapLook(1);
+  ASSERT_EQ(screen->CurBehaviorState(), BehaviorState::Purchase);
+  EXPECT_FALSE(grey());
+  TapHero(1);
+  EXPECT_TRUE(grey());
+  TapHero(0);
+  EXPECT_FALSE(grey());
+}
+
 TEST_F(CharacterSelectionTest, TheSoulPriceTurnsRedWhenThePlayerCannotPayIt) {
   SetPurse(5000, 299);
   OpenScreen();
@@ -108,11 +130,56 @@ TEST_F(CharacterSelectionTest, BuyingAHeroAndALookAndChoosingThemSurvivesARestar
   EXPECT_EQ(screen->CurBehaviorState(), BehaviorState::Selected);
 }
 
+TEST_F(CharacterSelectionTest, APlayerShortOfSoulsIsToldWhatIsMissingRatherThanAskedToSpend) {
+  SetPurse(0, 60);
+  OpenScreen();
+  // A hero that is not bought asks for its own price, a look of a bought hero for the look's.
+  TapHero(1);
+  Tap(fmt::format("{}/Action/Buy", kMenu));
+  RunFor(0.4f);
+  const auto box = Find("UI/Canvas/Panels/ConfirmPurchaseMessageBox");
+  const std::string asked = box->FindDescendant("Message")->GetComponent<Label>()->Text();
+  EXPECT_THAT(asked, testing::HasSubstr("costs 300"));
+  EXPECT_THAT(asked, testing::HasSubstr("you have 60"));
+  EXPECT_THAT(asked, testing::Not(testing::HasSubstr("Spend")));
+  Tap(*box->FindDescendant("No"));
+  RunFor(0.5f);
+  EXPECT_FALSE(data::BagManager::Instance().CharacterDictionary().Contains("CharacterB"));
+  EXPECT_EQ(data::PlayerCharacter::Instance().Soul(), 60);
+
+  TapHero(0);
+  TapLook(1);
+  Tap(fmt::format("{}/Action/Buy", kMenu));
+  EXPECT_THAT(box->FindDescendant("Message")->GetComponent<Label>()->Text(), testing::HasSubstr("costs 400"));
+}
+
+TEST_F(CharacterSelectionTest, TheBackKeyChoosesTheHeroShownAndWaitsWhileALockedOneIsShown) {
+  OpenScreen();
+  Spawn(R"({"BackKeyListener": {}})");  // the hub's main menu listens in the real square
+  const auto back = [&] {
+    Input::PostKey(Key::Escape, true);
+    Step();
+    Input::PostKey(Key::Escape, false);
+    Step(3);
+  };
+  TapHero(1);
+  back();
+  EXPECT_EQ(shell::ScreenManagerEx::Instance()->GetPeekStateName(), "CharacterSelectedMenu");
+  TapHero(0);
+  back();
+  EXPECT_EQ(shell::ScreenManagerEx::Instance()->GetPeekStateName(), "Hub");
+  EXPECT_EQ(data::PlayerCharacter::Instance().CurrentCharacter(), "CharacterA");
+}
+
 TEST_F(CharacterSelectionTest, ARefusedPurchaseChangesNothingAndAnUnchangedChoiceSendsNothing) {
-  SetPurse(0, 10);
+  SetPurse(0, 300);
   OpenScreen();
   TapHero(1);
-  Buy();
+  Tap(fmt::format("{}/Action/Buy", kMenu));
+  SetPurse(0, 10);  // spent while the box was up: the server refuses
+  RunFor(0.4f);
+  Tap(*Find("UI/Canvas/Panels/ConfirmPurchaseMessageBox")->FindDescendant("Yes"));
+  RunFor(0.5f);
   EXPECT_FALSE(data::BagManager::Instance().CharacterDictionary().Contains("CharacterB"));
   EXPECT_EQ(screen->CurBehaviorState(), BehaviorState::Purchase);
 

@@ -1,5 +1,7 @@
 #include "screens/hero/skills/skill_collocate_view_model.h"
 
+#include <gmock/gmock.h>
+
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
@@ -50,6 +52,24 @@ class SkillLoadoutTest : public HubScreensTest {
 
   Ref<SkillCollocateViewModel> screen;
 };
+
+TEST_F(SkillLoadoutTest, TheDetailTellsWhatTheChosenSkillDoesWithItsFigures) {
+  OpenScreen();
+  const auto shown = [&] {
+    return std::pair{Part("Detail")->Find("Name")->GetComponent<Label>()->Text(),
+                     Part("Detail")->Find("Text")->GetComponent<Label>()->Text()};
+  };
+  EXPECT_EQ(shown(), std::pair(Card("ShieldCounter")->ItemName(), Card("ShieldCounter")->Description()))
+      << "the screen opens on its second slot";
+  // A card too heavy to take still tells what it would do.
+  Tap(View("Beam"));
+  shell::MessageBoxManager::Instance()->CloseCurrentMessagebox(true);
+  RunFor(0.4f);
+  EXPECT_EQ(shown().first, Card("Beam")->ItemName());
+  EXPECT_THAT(shown().second, testing::ContainsRegex("[0-9]")) << shown().second;
+  Tap(*Part("Slots")->Find("Main"));
+  EXPECT_EQ(shown().first, screen->MainSkillItemName());
+}
 
 TEST_F(SkillLoadoutTest, ASkillIsEquippedByTapsAndOneOverTheLimitIsRefused) {
   OpenScreen();

@@ -2,6 +2,7 @@
 
 #include "client/client_service.h"
 #include "data/mirrors/player_character.h"
+#include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/graphics/label.h"
 #include "foundation/binding/registry/data_context.h"
 #include "screens/hero/hub_screens_test.h"
@@ -52,6 +53,9 @@ class TalentScreenTest : public HubScreensTest {
     if (!view) throw std::runtime_error("No view of " + std::string(id));
     return *view;
   }
+  std::string BoxTitle() const {
+    return Find("UI/Canvas/Panels/ConfirmTalentMessageBox")->FindDescendant("Title")->GetComponent<Label>()->Text();
+  }
   std::string BoxMessage() const {
     return Find("UI/Canvas/Panels/ConfirmTalentMessageBox")->FindDescendant("Message")->GetComponent<Label>()->Text();
   }
@@ -70,6 +74,14 @@ TEST_F(TalentScreenTest, ABoughtLevelsPointGoesIntoTheFacingBranchOnly) {
   ASSERT_EQ(screen->TreeNodeList().Count(), 5) << "Depths 0 to 4";
   EXPECT_EQ(screen->RemainTalentPoint(), 0);
   EXPECT_EQ(screen->CurrentCategory(), "Attribute");
+
+  // Without a point, a node still tells what it would give.
+  Tap(NodeView("A1"));
+  ASSERT_TRUE(BoxOpen());
+  EXPECT_EQ(BoxTitle(), "Health +8");
+  EXPECT_EQ(BoxMessage(), "Not enough talent points\nLevel up the hero to gain talent points.");
+  shell::MessageBoxManager::Instance()->CloseCurrentMessagebox(true);
+  RunFor(0.4f);
 
   BuyLevels(1);
   EXPECT_EQ(screen->PlayerLevel(), 2);
@@ -98,7 +110,7 @@ TEST_F(TalentScreenTest, ANodeAskedForPastUnlearntPredecessorsCountsTheirMissing
 
   // A1 has 1 of 3: A3 needs itself, the 2 missing of A1 and the 2 of A2, and only A2 is counted beyond A1 once.
   Tap(NodeView("A3"));
-  EXPECT_EQ(BoxMessage(), "The talents before it need 5 points; 4 more are missing.");
+  EXPECT_EQ(BoxMessage(), "Not enough talent points\nThe talents before it need 5 points; 4 more are missing.");
   shell::MessageBoxManager::Instance()->CloseCurrentMessagebox(true);
   RunFor(0.4f);
 
@@ -156,6 +168,33 @@ TEST_F(TalentScreenTest, TheDiscTurnsTheChosenBranchUpAndTheLoadoutLimitFollowsT
 
   const auto printer = Find(kMenu)->FindDescendant("View")->GetComponent<TalentPrinter>();
   EXPECT_LE(printer->ViewCount(), 45) << "Views come from pools";
+}
+
+TEST_F(TalentScreenTest, TheFacingBranchAndTheTwoBesideItLieWhollyInTheView) {
+  OpenScreen();
+  const auto bounds = [](SceneObject& object) {
+    Vec2 low{1e9f}, high{-1e9f};
+    for (const Vec3& corner : object.GetComponent<RectTransform>()->WorldCorners()) {
+      low = glm::min(low, Vec2(corner));
+      high = glm::max(high, Vec2(corner));
+    }
+    return std::pair{low, high};
+  };
+  // Each branch turns up in turn; the one opposite it, turned away, may run off the view.
+  const std::pair<const char*, char> turns[] = {{"Attribute", 'C'}, {"Attack", 'D'}, {"Rest", 'A'}, {"Skill", 'B'}};
+  for (const auto& [branch, away] : turns) {
+    if (screen->CurrentCategory() != branch) Tap(*Part("Branches").Find(branch));
+    RunFor(0.6f);
+    const auto [viewLow, viewHigh] = bounds(Part("View"));
+    for (const char letter : {'A', 'B', 'C', 'D'}) {
+      for (int depth = 1; depth <= 5 && letter != away; ++depth) {
+        const std::string id = fmt::format("{}{}", letter, depth);
+        const auto [low, high] = bounds(NodeView(id));
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(low, viewLow)) && glm::all(glm::lessThanEqual(high, viewHigh)))
+            << id << " is cut by the view while " << branch << " faces up";
+      }
+    }
+  }
 }
 
 TEST_F(TalentScreenTest, HeldGoldPoursInAfterASecondAndATapPoursOneCoin) {

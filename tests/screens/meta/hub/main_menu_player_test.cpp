@@ -86,6 +86,18 @@ TEST_F(MainMenuPlayerTest, TheArrivalCannotBeSkippedOnceItIsNearlyOver) {
   EXPECT_EQ(Avatar().CurrentStateName(), "WaitState");
 }
 
+TEST_F(MainMenuPlayerTest, AChoiceMadeAsTheArrivalEndsReplaysTheWholeArrival) {
+  // The frame in which the arrival has just ended, and its walking is yet to begin.
+  ASSERT_TRUE(RunUntil([] { return !Avatar().IsIntroState(); }, 5));
+  ASSERT_EQ(Avatar().CurrentStateName(), "InitState");
+  Avatar().Init();
+  Step();
+  EXPECT_EQ(Avatar().CurrentStateName(), "WaitState");
+  ASSERT_TRUE(RunUntil([] { return Avatar().CurrentStateName() == "IdleState"; }, 5));
+  EXPECT_FALSE(Avatar().IsIntroState()) << "the skip button would stay over the square";
+  EXPECT_FALSE(Skip()->CanExecute());
+}
+
 TEST_F(MainMenuPlayerTest, WearsTheGearThatThePlayerOwnsAndHasChosen) {
   EXPECT_EQ(Avatar().CurrentWeaponModel(), nullptr) << "without the hub's bag of gear, only the skin is worn";
   Spawn(R"({"ChangeWeaponController": {}})");

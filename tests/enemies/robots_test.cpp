@@ -1,0 +1,105 @@
+#include "data/saves/game_storage_message.h"
+#include "dungeon/exits/in_game_level_teleporter.h"
+#include "dungeon/waves/enemy_spawner.h"
+#include "enemies/robots/intelligent_robot.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/templates.h"
+#include "game_support/run_test.h"
+
+namespace enemies {
+namespace {
+
+class RobotTest : public dungeon::RunTest {
+ protected:
+  /// As a following character would bring it: beside the hero, and the run's one companion.
+  Ref<IntelligentRobot> Befriend(std::string_view name) {
+    const Ref<SceneObject> robotTemplate = run->GetNpcItem(name);
+    EXPECT_NE(robotTemplate, nullptr) << "the level does not know it";
+    const Vec3 beside = hero->TargetPosition() + kRight * 1.5f;
+    const auto robot = Instantiate(robotTemplate, beside, kNoRotation)->GetComponent<IntelligentRobot>();
+    robot->InitRobot(hero, std::string(name), nullptr);
+    run->robotInstitante = robot.As<dungeon::IDungeonSerializer>();
+    Step();
+    return robot;
+  }
+
+  float DistanceToHero(const IntelligentRobot& robot) const {
+    return glm::distance(Flat(robot.TargetPosition()), Flat(hero->TargetPosition()));
+  }
+
+  float WaveHealth() const {
+    float health = 0;
+    for (const auto& body : dungeon::EnemySpawner::Instance()->CurrentAliveEnemy()) {
+      health += body->GetComponent<combat::IEnemy>()->HP();
+    }
+    return health;
+  }
+};
+
+TEST_F(RobotTest, ACompanionFollowsTheHeroAndIsBesideItOnTheNextFloor) {
+  StartAt();
+  const auto robot = Befriend("Sentinel");
+  ASSERT_EQ(hero->robots.size(), 1u);
+  const Vec3 away = hero->TargetPosition() + kForward * 6.0f;
+  ASSERT_TRUE(Navigation::NearestPoint(away, 0.5f));
+  hero->Self().SetPosition(away);
+  EXPECT_TRUE(RunUntil([&] { return robot->Hsm().In("MoveState"); }, 2));
+  EXPECT_TRUE(RunUntil([&] { return robot->Hsm().In("IdleState") && DistanceToHero(*robot) < 3.2f; }, 8));
+
+  run->LoadNextLevelRoom();
+  RunUntilPlaying();
+  ASSERT_TRUE(robot);
+  EXPECT_LT(DistanceToHero(*robot), 1.5f);
+}
+
+TEST_F(RobotTest, EachFightingKindWearsDownTheWaveWhileTheHeroStandsBy) {
+  for (const char* kind : {"Sentinel", "Spark"}) {
+    SCOPED_TRACE(kind);
+    StartAt();
+    hero->SetPlayerInvicinble(1000);
+    GoTo("Fight");
+    const Ref<IntelligentRobot> robot = Befriend(kind);
+    AwaitWave();
+    const float health = WaveHealth();
+    EXPECT_TRUE(RunUntil([&] { return WaveHealth() <= health - 20; }, 20));
+    EXPECT_TRUE(robot && !robot->IsDead());
+  }
+}
+
+TEST_F(RobotTest, AContinuedRunBringsItsCompanionBackWholeBesideTheHero) {
+  StartAt();
+  const auto robot = Befriend("Spark");
+  robot->Damage(combat::DamageArgs{.damagePoint = 30}.Clone());
+  RunFor(1);
+  const auto stored = run->GenerateStorageData();
+  const std::string& text = stored->robotStorageData;
+  const auto record = JsonExtension::FromJson<IntelligentRobot::StorageData>(text);
+  EXPECT_EQ(record.robotItemName, "Spark");
+  EXPECT_EQ(record.remainHp, 40);
+  EXPECT_EQ(record.rewardItemModelJson, "null");
+  EXPECT_LT(text.find("robotItemName"), text.find("remainHp"));
+  EXPECT_LT(text.find("remainHp"), text.find("rewardItemModelJson"));
+
+  Continue(stored);
+  ASSERT_EQ(hero->robots.size(), 1u);
+  const auto restored = hero->robots.front().As<IntelligentRobot>();
+  ASSERT_TRUE(restored);
+  EXPECT_EQ(restored->Self().Name(), "Spark");
+  EXPECT_EQ(restored->HP(), 70) << "the stored record carries no health";
+  EXPECT_LT(DistanceToHero(*restored), 1.5f);
+}
+
+TEST_F(RobotTest, TheEscortFadesAwayAtTheTeleporterAndIsNoLongerTheHerosCompanion) {
+  StartAt();
+  const auto robot = Befriend("Lantern");
+  GoTo("Exit");
+  ASSERT_TRUE(RunUntil([&] { return Scenes::FindComponent<dungeon::InGameLevelTeleporter>() != nullptr; }));
+  robot->Self().SetPosition(Scenes::FindComponent<dungeon::InGameLevelTeleporter>()->Self().Position());
+  EXPECT_TRUE(RunUntil([&] { return robot->Hsm().In("DisappearState"); }, 2));
+  EXPECT_TRUE(RunUntil([&] { return !robot; }, 4));
+  EXPECT_TRUE(hero->robots.empty());
+}
+
+}  // namespace
+}  // namespace enemies

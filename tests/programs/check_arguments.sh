@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# The content check's command line: its help, a wrong folder, and broken copies of the content, each fault named with
+# its file, row and field. CTest runs it in the build folder.
+set -u
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+fail() {
+  echo "FAILED: $*"
+  failed=1
+}
+
+./wyrmvale-check --help >"$work/help.out" 2>&1
+[ $? -eq 0 ] && grep -q '^Usage: wyrmvale-check \[CONTENT_FOLDER\]' "$work/help.out" || fail "--help"
+./wyrmvale-check "$work/nowhere" >/dev/null 2>&1
+[ $? -eq 2 ] || fail "a missing folder is a wrong command line"
+./wyrmvale-check --sideways >/dev/null 2>&1
+[ $? -eq 2 ] || fail "an unknown option is a wrong command line"
+
+# NAME, the change to the rune table as a sed expression, and the line that the check must print.
+cases=(
+  'no_item_id|s/"ItemID": "Rune_Might", //|Common/RuneData: row 0: ItemID is missing'
+  'twice|s/"ItemID": "Rune_Might"/"ItemID": "Rune_Wrath"/|row 1: ItemID Rune_Wrath is there twice'
+  'wrong_type|0,/"AttributeValue": 3,/s//"AttributeValue": "three",/|tables/Data/Common/RuneData.json: RuneItems[0].AttributeValue'
+)
+# The copies are checked at once, each check taking a while to load everything.
+for case in "${cases[@]}"; do
+  IFS='|' read -r name change expected <<<"$case"
+  cp -rL content "$work/$name"
+  sed -i -E "$change" "$work/$name/tables/Data/Common/RuneData.json"
+  (./wyrmvale-check "$work/$name" >"$work/$name.out" 2>&1; echo $? >"$work/$name.status") &
+done
+wait
+for case in "${cases[@]}"; do
+  IFS='|' read -r name change expected <<<"$case"
+  status=$(cat "$work/$name.status")
+  [ "$status" -eq 1 ] || fail "$name: exit status $status"
+  grep -qF "$expected" "$work/$name.out" || { fail "$name: no line with \"$expected\""; cat "$work/$name.out"; }
+done
+exit $failed
