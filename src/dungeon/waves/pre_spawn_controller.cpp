@@ -27,20 +27,18 @@ constexpr float kMeshReach = 0.5f;
 
 }  // namespace
 
-Vec3 PreSpawnController::ClearOfHero(const SceneObject& centre, Vec3 localPosition) const {
+Vec3 PreSpawnController::ClearOfHero(Vec3 centre, Vec3 position) const {
   const auto hero = player::PlayerController::Existing();
-  if (!hero || heroClearance <= 0) return localPosition;
-  const Vec3 heroAt = Flat(centre.InverseTransformPoint(hero->Self().Position()));
-  const auto isClear = [&](Vec3 local) { return glm::length(Flat(local) - heroAt) >= heroClearance; };
-  const auto onMesh = [&](Vec3 local) {
-    return Navigation::NearestPoint(centre.TransformPoint(local), kMeshReach).has_value();
-  };
-  if (isClear(localPosition)) return localPosition;
-  const Vec3 mirrored = WithY(-localPosition, localPosition.y);
+  if (!hero || heroClearance <= 0) return position;
+  const Vec3 heroAt = WithY(hero->Self().Position(), position.y);
+  const auto isClear = [&](Vec3 place) { return glm::length(Flat(place - heroAt)) >= heroClearance; };
+  const auto onMesh = [](Vec3 place) { return Navigation::NearestPoint(place, kMeshReach).has_value(); };
+  if (isClear(position)) return position;
+  const Vec3 mirrored = WithY(centre * 2.0f - position, position.y);
   if (isClear(mirrored) && onMesh(mirrored)) return mirrored;
-  const Vec3 away = Normalized(Flat(localPosition) - heroAt);
-  const Vec3 pushed = WithY(heroAt + (IsZero(away) ? kForward : away) * heroClearance, localPosition.y);
-  return onMesh(pushed) ? pushed : localPosition;
+  const Vec3 away = Normalized(Flat(position - heroAt));
+  const Vec3 pushed = heroAt + (IsZero(away) ? kForward : away) * heroClearance;
+  return onMesh(pushed) ? pushed : position;
 }
 
 size_t PreSpawnController::Room() const {
@@ -69,7 +67,8 @@ void PreSpawnController::PrepareSpawnEnemy() {
 }
 
 Routine PreSpawnController::Prepare(std::vector<PreSpawnItem> spawnPoints) {
-  for (const PreSpawnItem& item : spawnPoints) {
+  for (PreSpawnItem& item : spawnPoints) {
+    item.position = ClearOfHero(item.centre, item.position);
     combat::SpawnFx(groundFx, item.position);
     CallAfter(groundFxWaitTime, [this, item] { CreateFlyFx(item); });
     co_await Seconds(internalTime);
@@ -92,7 +91,7 @@ void PreSpawnController::CreateFlyFx(const PreSpawnItem& item) {
 
 void PreSpawnController::OnFlyDone(const PreSpawnItem& item) {
   --inFlight;
-  item.spawnAction();
+  item.spawnAction(item.position);
   // Had this one failed to hatch after the others were slain, no death would end the wave.
   if (--unlanded == 0) EnemySpawner::Instance()->CheckWaveEnd();
 }

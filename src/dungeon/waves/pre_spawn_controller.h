@@ -8,10 +8,13 @@
 
 namespace dungeon {
 
-/// An enemy that has been announced.
+/// An enemy that is to be announced.
 struct PreSpawnItem {
   Vec3 position{};
-  Callback<> spawnAction;
+  /// The middle of its room, through which a place too near the hero is mirrored.
+  Vec3 centre{};
+  /// Brings it in where it landed.
+  Callback<void(Vec3)> spawnAction;
 };
 
 /// Brings a room's enemies in, one after another: a mark on the ground, then a light that flies to it and hatches. On
@@ -22,9 +25,10 @@ class PreSpawnController : public Component, public presentation::IInstanceConta
 
   /// It is taken in at the next frame on which no preparation runs and the floor's limit leaves room for it.
   void Add(PreSpawnItem item);
-  /// A place of the room's, as far from the hero as the hero's clearance asks: mirrored through the room's centre, or
-  /// else pushed away from the hero, so long as the mesh is there.
-  Vec3 ClearOfHero(const SceneObject& centre, Vec3 localPosition) const;
+  /// A place as far from the hero as the hero's clearance asks: mirrored through the room's centre, or else pushed
+  /// away from the hero, so long as the mesh is there. It is asked as each mark is shown, since the hero moves on while
+  /// some wait their turn.
+  Vec3 ClearOfHero(Vec3 centre, Vec3 position) const;
   void PrepareSpawnEnemy();
   /// Some have yet to land.
   bool IsBusy() const { return unlanded > 0; }

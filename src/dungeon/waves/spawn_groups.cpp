@@ -47,9 +47,7 @@ void SpawnGroupData::Spawn(const WaveSite& site, int& instanceID, const WaveRost
     const int spawnID = ++instanceID;
     if (!stored.IsEmpty() && !stored.Contains(spawnID)) continue;
     const std::string kind = stored.IsEmpty() ? KindOf(item) : stored.At(spawnID).enemyType;
-    const Vec3 place =
-        site.spawnController ? site.spawnController->ClearOfHero(site.parent, item.localPosition) : item.localPosition;
-    if (!BringIn(site, kind, {site.parent, place, item.localRotation, row, spawnID})) return;
+    if (!BringIn(site, kind, {site.parent, item.localPosition, item.localRotation, row, spawnID})) return;
     site.container[spawnID].enemyType = kind;
   }
 }
@@ -57,8 +55,13 @@ void SpawnGroupData::Spawn(const WaveSite& site, int& instanceID, const WaveRost
 bool SpawnGroupData::BringIn(const WaveSite& site, const std::string& kind,
                              const EnemySpawner::Placement& placement) const {
   EnemySpawner& spawner = site.spawner;
-  site.spawnController->Add({site.parent.TransformPoint(placement.localPosition),
-                             {&spawner, [&spawner, kind, placement] { spawner.SpawnEnemy(kind, placement); }}});
+  const auto landed = [&spawner, kind, placement](Vec3 place) {
+    EnemySpawner::Placement landing = placement;
+    if (landing.parent) landing.localPosition = landing.parent->InverseTransformPoint(place);
+    spawner.SpawnEnemy(kind, landing);
+  };
+  site.spawnController->Add(
+      {site.parent.TransformPoint(placement.localPosition), site.parent.Position(), {&spawner, std::move(landed)}});
   return true;
 }
 

@@ -135,11 +135,12 @@ TEST_F(RoomTest, NoEnemyIsAnnouncedBesideTheHero) {
                         {{-6, 0, 0}, {6, 0, 0}, false}};
   for (const Case& test : cases) {
     SCOPED_TRACE(testing::Message() << test.hero.x << " " << test.hero.z << " " << test.place.x << " " << test.place.z);
-    hero->Self().SetPosition(centre.TransformPoint(test.hero));
-    const Vec3 place = spawning.ClearOfHero(centre, test.place);
-    EXPECT_EQ(place != test.place, test.moves);
-    EXPECT_GE(glm::length(Flat(place - test.hero)), clearance - 0.01f);
-    EXPECT_TRUE(Navigation::NearestPoint(centre.TransformPoint(place), 0.5f));
+    const Vec3 heroAt = centre.TransformPoint(test.hero), asked = centre.TransformPoint(test.place);
+    hero->Self().SetPosition(heroAt);
+    const Vec3 place = spawning.ClearOfHero(centre.Position(), asked);
+    EXPECT_EQ(place != asked, test.moves);
+    EXPECT_GE(glm::length(Flat(place - heroAt)), clearance - 0.01f);
+    EXPECT_TRUE(Navigation::NearestPoint(place, 0.5f));
   }
 }
 
