@@ -181,6 +181,51 @@ TEST_F(BestiaryTest, TheStatueFliesWhenItIsLeftBehindAndThenFightsOn) {
   EXPECT_TRUE(RunUntilIn(*statue, "AttackState", 15));
 }
 
+TEST_F(BestiaryTest, ABudGrowsBackToTheHealthOfItsRowAtItsPaceAndNoFurther) {
+  const auto bud = Summon("ChomperSeed", {9, 0, 0});
+  const float full = bud->MaxHP();
+  const float pace = (full - 8) / 10;  // from a sprout's 8 to its row's health in 10 s
+  ASSERT_TRUE(RunUntilIn(*bud, "GrowthState"));
+  const Ref<SceneObject> model = bud->Self();
+  const float sprout = bud->HP();
+  EXPECT_LT(model->LocalScale().x, 0.5f);
+  RunFor(2);
+  EXPECT_NEAR(bud->HP(), sprout + pace * (2 - 0.4f), 0.5f) << "it waits 0.4 s before it grows";
+  ASSERT_TRUE(RunUntil([&] { return bud->HP() >= full; }, 20));
+  RunFor(1);
+  EXPECT_LT(bud->HP(), full + 0.1f);
+  EXPECT_NEAR(model->LocalScale().x, 1, 0.01f);
+}
+
+TEST_F(BestiaryTest, TheWardensHookDragsAHeroInButComesBackEmptyWhenTheHeroSidesteps) {
+  const auto warden = Summon("Wardenry", {5.5f, 0, 0});
+  ASSERT_TRUE(RunUntilIn(*warden, "HookState"));
+  EXPECT_TRUE(RunUntilState("DizzyState", 2));
+  ASSERT_TRUE(RunUntilIn(*warden, "AttackState", 2));
+  EXPECT_LT(glm::distance(warden->TargetPosition(), hero->TargetPosition()), 2.5f) << "the hero was not dragged in";
+
+  ASSERT_TRUE(RunUntilIn(*warden, "ConfrontationState", 3));
+  hero->Self().SetPosition(kStart);
+  warden->Self().SetPosition(kStart + kRight * 5.5f);
+  ASSERT_TRUE(RunUntilIn(*warden, "HookState", 20));
+  RunFor(0.72f);
+  hero->Self().SetPosition(hero->TargetPosition() + kForward * 3.0f);
+  EXPECT_TRUE(RunUntilIn(*warden, "ConfrontationState", 2));
+  EXPECT_NE(StateName(), "DizzyState");
+}
+
+TEST_F(BestiaryTest, TheSimpleEnemysShieldSoaksWholeHitsAndTheOneThatBreaksItCostsNoHealth) {
+  const Ref<SceneObject> body = SummonBody("SimpleEnemy");
+  const auto ogre = body->GetComponent<SimpleEnemy>();
+  ASSERT_TRUE(RunUntil([&] { return Ready(*body); }));
+  const float health = ogre->HP();
+  EXPECT_EQ(StrikeBody(*body, {.damagePoint = 5, .tenacityDamage = 20}), TenacityDefense);
+  EXPECT_EQ(StrikeBody(*body, {.damagePoint = 5, .tenacityDamage = 20}), TenacityDefense) << "this one breaks it";
+  EXPECT_EQ(ogre->HP(), health);
+  EXPECT_EQ(StrikeBody(*body, {.damagePoint = 5, .tenacityDamage = 20}), Success);
+  EXPECT_EQ(ogre->HP(), health - 5);
+}
+
 using SlimeRunTest = dungeon::RunTest;
 
 TEST_F(SlimeRunTest, ASlimeDiesIntoTwoSmallOnesThatKnowTheirKind) {

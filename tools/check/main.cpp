@@ -25,6 +25,16 @@ Checks& AllChecks() {
   return checks;
 }
 
+/// The developer tools' own templates and scene name classes that only a build with the tools has.
+bool IsForThisBuild(std::string_view path) {
+#if WYRMVALE_DEBUG_TOOLS
+  static_cast<void>(path);
+  return true;
+#else
+  return !path.starts_with("Debug/Tools/") && path != "DebugTools";
+#endif
+}
+
 /// Loads all content and prints each distinct fault once.
 class ContentCheck {
  public:
@@ -32,9 +42,10 @@ class ContentCheck {
     Log::SetSink([this](Log::Severity severity, const std::string& line) { Print(severity, line); });
     LoadAssets();
     for (const std::string& path : Content::List("templates")) {
-      CheckTree(Templates::Load(path), fmt::format("templates/{}.json", path));
+      if (IsForThisBuild(path)) CheckTree(Templates::Load(path), fmt::format("templates/{}.json", path));
     }
     for (const std::string& name : Content::List("scenes")) {
+      if (!IsForThisBuild(name)) continue;
       const std::string file = fmt::format("scenes/{}.json", name);
       if (const auto description = Content::ReadJson(file)) CheckTree(Templates::Build(*description, file), file);
     }

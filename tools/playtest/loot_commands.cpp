@@ -40,7 +40,9 @@ void Place(Playtest& playtest, const Arguments& arguments) {
 void DropItem(Playtest& playtest, const Arguments& arguments) {
   const Ref<dungeon::DropManager> drops = dungeon::DropManager::Existing();
   if (!drops) throw Failure("there is no drop manager");
-  drops->DropItem(arguments[0], TypeOf(arguments[1]), 0, BeforeHero(arguments, 2));
+  const Vec3 place = BeforeHero(arguments, 2);
+  for (int left = Round(arguments.Number(3, 1)); left > 0; --left)
+    drops->DropItem(arguments[0], TypeOf(arguments[1]), 0, place);
   playtest.Settle();
 }
 
@@ -68,7 +70,8 @@ void GoTo(Playtest& playtest, const Arguments& arguments) {
 const Commands kCommands{
     {"go OBJECT [DX] [DZ]", "put the hero beside an object of the floor, by default a metre nearer the camera", GoTo},
     {"place TEMPLATE [METRES]", "set a template down before the hero, such as Loot/LockedChest", Place},
-    {"drop ITEM TYPE [METRES]", "drop an item before the hero, as a slain enemy does: drop Axe_A Weapon", DropItem},
+    {"drop ITEM TYPE [METRES] [COUNT]", "drop an item before the hero, as a slain enemy does: drop Axe_A Weapon",
+     DropItem},
     {"give ITEM TYPE [NUMBER]", "put an item into the run's bag, as a pick-up does: give PowerUp3 PowerUp", Give},
 };
 

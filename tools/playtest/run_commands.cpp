@@ -2,6 +2,7 @@
 
 #include "client/client_service.h"
 #include "client/network/network_core.h"
+#include "combat/skills/skill_controller.h"
 #include "command.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
@@ -65,6 +66,14 @@ void WinFight(Playtest& playtest, const Arguments&) {
   if (!playtest.RunUntil(slay)) throw Failure("the room has not opened");
 }
 
+void TakeUpSkill(Playtest& playtest, const Arguments& arguments) {
+  const auto skills = combat::SkillController::Existing();
+  if (!skills) throw Failure("the hero has no skills");
+  const int slot = arguments.Count() > 1 ? Round(arguments.Number(1)) : 0;
+  skills->ChangeSkill(arguments[0], static_cast<combat::SkillPosition>(slot));
+  playtest.Step();
+}
+
 const Commands kCommands{
     {"run LEVEL FLOOR [DIFFICULTY]", "launch straight into a new run, and wait until the hero can move", StartRun,
      false},
@@ -72,6 +81,7 @@ const Commands kCommands{
     {"until playing", "run until the hero can move on a floor", UntilPlaying},
     {"room KIND", "put the hero into a room: Fight, Exit, or a template's name, such as Boss", GoToRoom},
     {"win fight", "slay all enemies that come, until the doors open", WinFight},
+    {"skill ID [SLOT]", "put a skill into one of the hero's slots, 0 to 2, the first by default", TakeUpSkill},
 };
 
 }  // namespace

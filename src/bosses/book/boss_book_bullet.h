@@ -37,6 +37,14 @@ class BossBookBullet : public DissolvingWeapon {
   static void Describe(Type<BossBookBullet>& type);
 
   void InitBookBullet(const Ref<SceneObject>& newTarget, SceneObject& sender, float damagePoint);
+  /// For a page that the player summons: how long it flies, what it turns on and hurts, and its hit.
+  void Arm(float life, std::vector<std::string> reactsTo, std::vector<std::string> hurts,
+           const combat::DamageArgs& hit) {
+    lifeTime = life;
+    targetTag = std::move(reactsTo);
+    damageTag = std::move(hurts);
+    damage = hit;
+  }
 
  private:
   void OnFrame() override;

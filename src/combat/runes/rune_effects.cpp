@@ -1,5 +1,7 @@
 #include "combat/runes/rune_effects.h"
 
+#include "combat/attacks/attack_box.h"
+#include "combat/buffs/buff.h"
 #include "combat/buffs/buff_controller.h"
 #include "combat/damage/area.h"
 #include "combat/damage/spawned.h"
@@ -38,6 +40,8 @@ REGISTER_TYPE(CthlhuCurseRune, BaseRuneEffect);
 REGISTER_TYPE(MagicPageRune, BaseRuneEffect);
 REGISTER_TYPE(BesomRune, BaseRuneEffect);
 REGISTER_TYPE(IronpantRune, BaseRuneEffect);
+REGISTER_TYPE(SummonLavaFogRune, BaseRuneEffect);
+REGISTER_TYPE(BesonRuneBullet, Component);
 
 void FireBraceletRune::Describe(Type<FireBraceletRune>& type) {
   using T = FireBraceletRune;
@@ -133,7 +137,30 @@ void BesomRune::TakeRuneEffect(Object& owner) {
   if (Random::Value() >= Value()) return;
   lastEnableTime = Time::Game();
   const auto* hero = dynamic_cast<SceneObject*>(&owner);
-  if (hero) ApplyBuff(*hero, buff);
+  const Ref<IBuff> added = hero ? ApplyBuff(*hero, buff) : nullptr;
+  const auto object = added.As<Component>();
+  if (!object) return;
+  for (const auto& part : object->GetComponentsInChildren<BesonRuneBullet>()) part->Init(*this);
+}
+
+void SummonLavaFogRune::Describe(Type<SummonLavaFogRune>& type) { type.Fields<&SummonLavaFogRune::lavaFogName>(); }
+
+void BesonRuneBullet::Describe(Type<BesonRuneBullet>& type) {
+  type.Fields<&BesonRuneBullet::lifeTime, &BesonRuneBullet::damage, &BesonRuneBullet::attackBox>();
+}
+
+void BesonRuneBullet::Init(BesomRune& owner) {
+  rune = Ref(&owner);
+  life.Stop();
+  life = StartRoutine(Live());
+  if (attackBox) attackBox->damage = damage;
+}
+
+// It outlives its time only while its rune is held; the buff that carries it ends it in any case.
+Routine BesonRuneBullet::Live() {
+  co_await Seconds(lifeTime);
+  if (!rune) Destroy(Self());
+  life = {};
 }
 
 }  // namespace combat

@@ -110,4 +110,33 @@ class BesomRune : public BaseRuneEffect {
 /// Its strength is read where the player is hurt.
 class IronpantRune : public BaseRuneEffect {};
 
+/// Names the fog that a rune of lava would leave; no kind of rune names it yet, so it acts as its base does.
+class SummonLavaFogRune : public BaseRuneEffect {
+ public:
+  static void Describe(Type<SummonLavaFogRune>& type);
+
+ private:
+  std::string lavaFogName;
+};
+
+class AttackBox;
+
+/// A part of the besom's buff that strikes about the hero as the side step ends, and stays for as long as its rune is
+/// held.
+class BesonRuneBullet : public Component {
+ public:
+  static void Describe(Type<BesonRuneBullet>& type);
+
+  void Init(BesomRune& owner);
+
+ private:
+  Routine Live();
+
+  float lifeTime = 1;
+  DamageArgs damage;
+  Ref<AttackBox> attackBox;
+  Ref<BesomRune> rune;
+  RoutineHandle life;
+};
+
 }  // namespace combat

@@ -52,6 +52,8 @@ class AnimationEventAction : public Component {
   void PlayEffect(const std::string& key) const;
   void EnableAttackBox() const;
   void DisableAttackBox() const;
+  /// Null leaves the switches without a box.
+  void SetAttackBox(const Ref<AttackBox>& box) { attackBox = box; }
 
  private:
   Ref<AttackBox> attackBox;

@@ -49,9 +49,15 @@ void MoveHeroInto(RoomDataContainer& room) {
   room.EnterRoom();
 }
 
+// Most bodies lose hit points without a hit; one that only takes hits, as the simple enemy, takes a deadly one.
 void SlayEnemies() {
   for (const Ref<SceneObject>& enemy : EnemySpawner::Instance()->CurrentAliveEnemy()) {
-    enemy->GetComponent<combat::ICreature>()->DecreaseHP(kDeadlyDamage, combat::GenericAttackType::Boom);
+    if (const auto creature = enemy->GetComponent<combat::ICreature>()) {
+      creature->DecreaseHP(kDeadlyDamage, combat::GenericAttackType::Boom);
+    } else if (const auto body = enemy->GetComponent<combat::IDamageable>()) {
+      body->Damage(std::make_shared<combat::DamageArgs>(
+          combat::DamageArgs{.damagePoint = kDeadlyDamage, .attackType = combat::GenericAttackType::Boom}));
+    }
   }
 }
 

@@ -92,6 +92,11 @@ void SimpleEnemy::SetHP(float value) {
   infoItem->SetFillAmount(HpAmount());
 }
 
+void SimpleEnemy::SetTenacity(int value) {
+  exp = value;
+  attribute->SetTenacity(static_cast<float>(value));
+}
+
 void SimpleEnemy::NormalizeSequences() {
   float total = 0;
   for (const RandomAttackSequence& sequence : attackSequences) total += sequence.probabilityWeight;

@@ -185,7 +185,8 @@ class SimpleEnemy : public Component,
   float HP() const override { return hp; }
   void SetHP(float value) override;
   int Tenacity() const override { return exp; }
-  void SetTenacity(int value) override { exp = value; }
+  /// Also the full strength of its shield, which the table gives as it does for the other bodies.
+  void SetTenacity(int value) override;
   void SetAttackPoint(int value) override { attackPoint = value; }
   bool IsDead() const override { return isDead; }
   Vec3 TargetPosition() const override { return Self().Position(); }

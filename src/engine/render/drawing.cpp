@@ -2,13 +2,16 @@
 
 #include <SDL_image.h>
 
+#include "engine/assets/content.h"
 #include "engine/core/service.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/device/painter.h"
 #include "engine/render/drawable.h"
+#include "engine/render/shader.h"
 #include "engine/render/static_geometry.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
 #include "engine/system/files.h"
 #include "engine/system/graphics_context.h"
 
@@ -21,6 +24,8 @@ class Studio : public Object, public Service<Studio> {
   Studio() { Scenes::MainSceneChanging().Add(this, &Studio::ForgetScene); }
 
   const gl::Target& MakePicture();
+  /// A window shows a picture every frame, and one that waits for a shader to compile is a hitch that a player sees.
+  void CompileShipped();
   DrawStatistics Statistics() const { return painter ? painter->Statistics() : DrawStatistics{}; }
 
   int qualityLevel = 1;
@@ -35,6 +40,8 @@ class Studio : public Object, public Service<Studio> {
 
   std::optional<gl::Painter> painter;
   std::vector<Ref<Drawable>> drawables;
+  uint64_t drawablesFoundAt = 0;
+  bool hasCompiled = false;
   DrawList list;
   StaticGeometry staticGeometry;
 };
@@ -43,7 +50,11 @@ const gl::Target& Studio::MakePicture() {
   RequireGraphicsContext();
   if (!painter) painter.emplace();
   const Vec2 screenSize = glm::max(Engine::Current().GetHost().ScreenSize(), Vec2(1));
-  drawables = Scenes::FindComponents<Drawable>();
+  // The scenes are walked again only when their tree has changed; inactive drawables are skipped as they are drawn.
+  if (const uint64_t revision = World::Instance().TreeRevision(); revision != drawablesFoundAt) {
+    drawables = Scenes::FindComponents<Drawable>(Inactive::Include);
+    drawablesFoundAt = revision;
+  }
   // The last picture's list lets go of its meshes first, so that the device's copies of those that are gone go too.
   list.Restart({}, nullptr);
   staticGeometry.Age();
@@ -51,6 +62,18 @@ const gl::Target& Studio::MakePicture() {
   for (const Ref<Camera>& camera : Camera::All()) Guarded(camera.Get(), [&] { PaintCamera(camera); });
   Guarded(nullptr, [&] { PaintOverlay(screenSize); });
   return painter->Picture();
+}
+
+void Studio::CompileShipped() {
+  if (std::exchange(hasCompiled, true)) return;
+  RequireGraphicsContext();
+  if (!painter) painter.emplace();
+  for (const std::string& name : Content::List("shaders", ".glsl")) {
+    if (name.starts_with("include/")) continue;
+    Guarded(nullptr, [&] {
+      if (const std::shared_ptr<const Shader> shader = Shader::Find(name)) painter->Precompile(*shader);
+    });
+  }
 }
 
 void Studio::Gather(FunctionRef<bool(const Drawable&)> isShown) {
@@ -84,7 +107,11 @@ void Studio::PaintOverlay(Vec2 screenSize) {
 
 }  // namespace
 
-void Drawing::DrawToWindow() { Studio::Instance().MakePicture().CopyTo(0); }
+void Drawing::DrawToWindow() {
+  Studio& studio = Studio::Instance();
+  studio.CompileShipped();
+  studio.MakePicture().CopyTo(0);
+}
 
 Texture Drawing::Capture() { return Studio::Instance().MakePicture().Read(); }
 

@@ -54,6 +54,7 @@ class ShaderReader {
       shader.testsDepth = false;
     } else if (said.size() > 1 && said[0] == "keywords") {
       shader.keywords.insert(shader.keywords.end(), said.begin() + 1, said.end());
+      return std::ssize(shader.keywords) <= Shader::kMaxKeywords;
     } else {
       return said.size() > 2 && said[0] == "default" && SetDefault(said[1], std::span(said).subspan(2));
     }
@@ -82,7 +83,8 @@ std::shared_ptr<const Shader> Shader::Find(std::string_view name) {
   if (const auto known = shaders.find(name); known != shaders.end()) return known->second;
   const std::optional<std::string> text = Content::Read(fmt::format("shaders/{}.glsl", name));
   if (!text) return nullptr;
-  const auto shader = std::make_shared<Shader>(Shader{.name = std::string(name)});
+  const auto shader =
+      std::make_shared<Shader>(Shader{.name = std::string(name), .id = static_cast<int>(shaders.size()) + 1});
   ShaderReader(*shader).Read(*text);
   return shaders[shader->name] = shader;
 }

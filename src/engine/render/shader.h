@@ -13,10 +13,14 @@ class Shader {
  public:
   enum class Blend { Solid, Alpha, Additive };
 
+  static constexpr int kMaxKeywords = 30;
+
   /// By its resource path, such as "Hidden/Grayscale". Null when there is no such file; throws for a faulty one.
   static std::shared_ptr<const Shader> Find(std::string_view name);
 
   std::string name;
+  /// Small, and given in the order in which shaders are first asked for; compiled programs are kept by it.
+  int id = 0;
   /// Both stages, with the includes expanded.
   std::string source;
   Blend blend = Blend::Solid;
@@ -24,7 +28,7 @@ class Shader {
   bool twoSided = false;
   /// A blended mesh shows only its nearest surface, not those inside or behind it.
   bool skinOnly = false;
-  /// The keywords that the text tests; each combination in use becomes a program of its own.
+  /// The keywords that the text tests, at most `kMaxKeywords`; each combination in use becomes a program of its own.
   std::vector<std::string> keywords;
   ShaderValues defaults;
 };

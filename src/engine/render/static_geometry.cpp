@@ -16,19 +16,6 @@ constexpr int kPicturesKept = 600;
 /// Floors lie at 0: a triangle wholly below this casts a shadow too short to show, so the shadow pass skips it.
 constexpr float kLowestCaster = 0.08f;
 
-struct Place {
-  auto operator<=>(const Place&) const = default;
-
-  uint64_t material = 0;
-  bool castsShadow = false;
-  int x = 0, z = 0;
-};
-
-struct Contents {
-  std::vector<size_t> pieces;
-  bool nearView = false;
-};
-
 int SquareOf(float coordinate) { return Floor(coordinate / kSquareSize); }
 
 template <class T>
@@ -37,34 +24,8 @@ uint64_t Mix(uint64_t hash, const T& value) {
   return (hash ^ std::hash<std::string_view>()(bytes)) * 0x9E3779B97F4A7C15 + 1;
 }
 
-uint64_t Fingerprint(const Place& place, const Contents& contents, std::span<const MeshDraw> pieces) {
-  uint64_t hash = Mix(Mix(Mix(Mix(0, place.material), place.castsShadow), place.x), place.z);
-  for (const size_t index : contents.pieces) {
-    const MeshDraw& piece = pieces[index];
-    hash = Mix(Mix(Mix(hash, piece.mesh->Id()), piece.mesh->Revision()), piece.toWorld);
-  }
-  return hash;
-}
-
-std::map<Place, Contents> SortIntoSquares(std::span<const MeshDraw> pieces, const View& view) {
-  std::map<Place, Contents> places;
-  for (size_t index = 0; index < pieces.size(); ++index) {
-    const MeshDraw& piece = pieces[index];
-    const bool nearView = view.Sees({piece.bounds.center, piece.bounds.extents + kShadowReach});
-    const Vec3 min = piece.bounds.Min(), max = piece.bounds.Max();
-    for (int x = SquareOf(min.x); x <= SquareOf(max.x); ++x) {
-      for (int z = SquareOf(min.z); z <= SquareOf(max.z); ++z) {
-        Contents& contents = places[{piece.material->Id(), piece.castsShadow, x, z}];
-        contents.pieces.push_back(index);
-        contents.nearView |= nearView;
-      }
-    }
-  }
-  return places;
-}
-
 /// The triangles of the piece whose centres lie in the square, still in the piece's own space.
-Mesh Cut(const MeshDraw& piece, const Place& place) {
+Mesh Cut(const MeshDraw& piece, int x, int z) {
   constexpr uint32_t kNotCopied = ~0u;
   const std::vector<Vertex>& vertices = piece.mesh->Vertices();
   const std::vector<uint32_t>& indices = piece.mesh->Indices();
@@ -76,7 +37,7 @@ Mesh Cut(const MeshDraw& piece, const Place& place) {
     for (const uint32_t corner : corners) sum += vertices.at(corner).position;
     // Rounding must not push a centre out of the bounds, into a square that does not list the piece.
     const Vec3 center = piece.bounds.ClosestPoint(piece.toWorld * Vec4(sum / 3.0f, 1));
-    if (SquareOf(center.x) != place.x || SquareOf(center.z) != place.z) continue;
+    if (SquareOf(center.x) != x || SquareOf(center.z) != z) continue;
     for (const uint32_t corner : corners) {
       if (copies[corner] == kNotCopied) copies[corner] = cut.AddVertex(vertices[corner]);
       cut.EditIndices().push_back(copies[corner]);
@@ -103,33 +64,80 @@ size_t PutCastersFirst(Mesh& mesh) {
   return casting;
 }
 
-MeshDraw Build(const Place& place, const Contents& contents, std::span<const MeshDraw> pieces) {
-  auto mesh = std::make_shared<Mesh>();
-  for (const size_t index : contents.pieces) mesh->Append(Cut(pieces[index], place), pieces[index].toWorld);
-  const size_t casting = PutCastersFirst(*mesh);
-  mesh->Trim();
-  return {.mesh = mesh,
-          .material = pieces[contents.pieces.front()].material,
-          .bounds = mesh->LocalBounds(),
-          .castsShadow = place.castsShadow,
-          .castingIndices = casting};
-}
-
 }  // namespace
 
 std::vector<MeshDraw> StaticGeometry::Merge(std::span<const MeshDraw> pieces, const View& view) {
+  Arrange(pieces);
+  std::vector<bool> nearView(pieces.size());
+  for (size_t index = 0; index < pieces.size(); ++index) {
+    nearView[index] = view.Sees({pieces[index].bounds.center, pieces[index].bounds.extents + kShadowReach});
+  }
   std::vector<MeshDraw> merged;
-  for (const auto& [place, contents] : SortIntoSquares(pieces, view)) {
-    if (!contents.nearView) continue;
-    Square& square = squares[Fingerprint(place, contents, pieces)];
+  for (const Layout& layout : layouts) {
+    if (std::ranges::none_of(layout.pieces, [&](size_t index) { return nearView[index]; })) continue;
+    Square& square = squares[layout.fingerprint];
     if (!square.merged.mesh) {
-      square.merged = Build(place, contents, pieces);
-      for (const size_t index : contents.pieces) square.pieces.emplace_back(pieces[index].mesh);
+      square.merged = Build(layout, pieces);
+      for (const size_t index : layout.pieces) square.pieces.emplace_back(pieces[index].mesh);
     }
     square.idlePictures = 0;
     if (square.merged.mesh->TriangleCount() > 0) merged.push_back(square.merged);
   }
   return merged;
+}
+
+void StaticGeometry::Arrange(std::span<const MeshDraw> pieces) {
+  const auto describe = [](const MeshDraw& piece) {
+    return Piece{.mesh = piece.mesh->Id(),
+                 .revision = piece.mesh->Revision(),
+                 .material = piece.material->Id(),
+                 .castsShadow = piece.castsShadow,
+                 .toWorld = piece.toWorld,
+                 .center = piece.bounds.center,
+                 .extents = piece.bounds.extents};
+  };
+  if (std::ranges::equal(arranged, pieces, {}, {}, describe)) return;
+  arranged.clear();
+  std::ranges::transform(pieces, std::back_inserter(arranged), describe);
+  std::map<Place, std::vector<size_t>> places;
+  for (size_t index = 0; index < pieces.size(); ++index) {
+    const MeshDraw& piece = pieces[index];
+    const Vec3 min = piece.bounds.Min(), max = piece.bounds.Max();
+    for (int x = SquareOf(min.x); x <= SquareOf(max.x); ++x) {
+      for (int z = SquareOf(min.z); z <= SquareOf(max.z); ++z) {
+        places[{piece.material->Id(), piece.castsShadow, x, z}].push_back(index);
+      }
+    }
+  }
+  layouts.clear();
+  for (auto& [place, contents] : places) {
+    layouts.push_back({place, std::move(contents)});
+    layouts.back().fingerprint = Fingerprint(layouts.back(), pieces);
+  }
+}
+
+uint64_t StaticGeometry::Fingerprint(const Layout& layout, std::span<const MeshDraw> pieces) {
+  const Place& place = layout.place;
+  uint64_t hash = Mix(Mix(Mix(Mix(0, place.material), place.castsShadow), place.x), place.z);
+  for (const size_t index : layout.pieces) {
+    const MeshDraw& piece = pieces[index];
+    hash = Mix(Mix(Mix(hash, piece.mesh->Id()), piece.mesh->Revision()), piece.toWorld);
+  }
+  return hash;
+}
+
+MeshDraw StaticGeometry::Build(const Layout& layout, std::span<const MeshDraw> pieces) {
+  auto mesh = std::make_shared<Mesh>();
+  for (const size_t index : layout.pieces) {
+    mesh->Append(Cut(pieces[index], layout.place.x, layout.place.z), pieces[index].toWorld);
+  }
+  const size_t casting = PutCastersFirst(*mesh);
+  mesh->Trim();
+  return {.mesh = mesh,
+          .material = pieces[layout.pieces.front()].material,
+          .bounds = mesh->LocalBounds(),
+          .castsShadow = layout.place.castsShadow,
+          .castingIndices = casting};
 }
 
 void StaticGeometry::Age() {

@@ -23,9 +23,41 @@ class StaticGeometry {
     std::vector<std::weak_ptr<const Mesh>> pieces;
     int idlePictures = 0;
   };
+  /// A square of the plan, and what is merged there.
+  struct Place {
+    auto operator<=>(const Place&) const = default;
+
+    uint64_t material = 0;
+    bool castsShadow = false;
+    int x = 0, z = 0;
+  };
+  /// A place as the pieces of the last picture fill it.
+  struct Layout {
+    Place place;
+    std::vector<size_t> pieces;
+    uint64_t fingerprint = 0;
+  };
+  /// What decides the places that a piece lies in and what they hold.
+  struct Piece {
+    bool operator==(const Piece&) const = default;
+
+    uint64_t mesh = 0;
+    uint64_t revision = 0;
+    uint64_t material = 0;
+    bool castsShadow = false;
+    Mat4 toWorld{1};
+    Vec3 center{}, extents{};
+  };
+
+  /// The pieces come anew with each picture, but they are sorted into places again only when they have changed.
+  void Arrange(std::span<const MeshDraw> pieces);
+  static MeshDraw Build(const Layout& layout, std::span<const MeshDraw> pieces);
+  static uint64_t Fingerprint(const Layout& layout, std::span<const MeshDraw> pieces);
 
   /// By a hash of their place and of all that is in them.
   std::map<uint64_t, Square> squares;
+  std::vector<Piece> arranged;
+  std::vector<Layout> layouts;
 };
 
 }  // namespace engine

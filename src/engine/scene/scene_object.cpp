@@ -104,6 +104,7 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
   std::unique_ptr<SceneObject> detached = std::move(*entry);
   siblings.erase(std::next(entry).base());
   parent = nullptr;
+  World::Instance().NoteTreeChange();
   return detached;
 }
 

@@ -31,6 +31,10 @@ class World : public Service<World> {
   void Shutdown();
 
   uint64_t NextSerial() { return ++lastSerial; }
+  /// Changes whenever a component comes or goes, or an object or a scene leaves its place in the tree: what a walk of
+  /// the scenes finds, and in which order, stays the same until it does.
+  uint64_t TreeRevision() const { return lastSerial + treeChanges; }
+  void NoteTreeChange() { ++treeChanges; }
   /// The component has been enabled: it is due for its start, or for its frames again.
   void Schedule(Component& component);
   RoutineHandle Start(Component& owner, Routine routine, RunningRoutine::Kind kind);
@@ -102,6 +106,7 @@ class World : public Service<World> {
   std::vector<Load> loads;
   std::vector<Unload> unloads;
   uint64_t lastSerial = 0;
+  uint64_t treeChanges = 0;
 };
 
 }  // namespace engine

@@ -429,13 +429,18 @@ TEST_F(CharacteristicsTest, EveryCharacteristicOfTheTablesIsAnAssetThatAWeaponCa
 
 // A weapon change takes a build-up's effect away with it; it used to be left playing on the hero, one more each time.
 TEST_F(CharacteristicsTest, ChangingAwayFromABuildUpLeavesNoEffectBehind) {
-  const auto effects = [&] { return hero->Self().FindDescendant("Rage") ? 1 : 0; };
+  const auto effects = [&] {
+    Step();
+    int count = 0;
+    for (const Ref<SceneObject>& child : hero->Self().Children()) count += child->Name() == "Rage";
+    return count;
+  };
   for (int swap = 0; swap < 3; ++swap) {
     Hold("Bloodlust");
     Kill();
+    EXPECT_EQ(effects(), 1) << "its effect shows while it is held";
     Hold("Cruel");
   }
-  Step();
   EXPECT_EQ(effects(), 0);
 }
 

@@ -170,6 +170,19 @@ TEST_F(RuneTest, TheBesomLeavesATrailAfterARollAtMostOnceInThreeSeconds) {
   EXPECT_EQ(std::ranges::count(BuffNames(), "BesomTrail"), 1) << "the first trail lasts, and no second one comes";
 }
 
+// The sweep of the besom's trail knocks back an enemy beside the hero once, as the roll ends, with its own 4 points.
+TEST_F(RuneTest, TheBesomsSweepStrikesWhatIsCloseAsTheRollEnds) {
+  runes->AddRuneEffect(RuneEffect::Besom, 1);
+  hero->HandleSideStepButton();
+  ASSERT_TRUE(RunUntilState("SideStepState"));
+  ASSERT_TRUE(RunUntil([&] { return StateName() != "SideStepState"; }));
+  const Ref<player::Dummy> close = AddDummy(Flat(hero->Self().Forward()) * 0.8f);
+  RunFor(0.1f);
+  ASSERT_EQ(close->hits.size(), 1u);
+  EXPECT_EQ(close->hits[0].damagePoint, 4);
+  EXPECT_EQ(close->hits[0].attackType, GenericAttackType::Poison);
+}
+
 TEST_F(RuneTest, IronpantSoftensOnlyTheHitsThatDoNotComeFromTheFront) {
   SetAttribute("Armor", 0);
   runes->AddRuneEffect(RuneEffect::Ironpant, 0.4f);

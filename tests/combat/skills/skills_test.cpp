@@ -8,14 +8,18 @@
 #include "combat/buffs/attribute_buffs.h"
 #include "combat/buffs/buff_controller.h"
 #include "combat/skills/blade_skills.h"
+#include "combat/skills/hammer_skills.h"
 #include "combat/skills/skill_controller.h"
 #include "combat/skills/skill_data_model.h"
+#include "combat/skills/summon_skills.h"
 #include "data/config/game_data_set.h"
 #include "data/mirrors/player_character.h"
 #include "data/saves/documents.h"
+#include "engine/render/renderers/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game_support/enemy_test.h"
 #include "player/customization/customization_controller.h"
+#include "player/customization/weapon_template.h"
 
 namespace combat {
 namespace {
@@ -53,7 +57,8 @@ TEST_F(SkillsTest, EachSkillTakenByItsKeyCostsItsEnergyAndCoolsDownForItsTime) {
     float cost, coolDown;
   } table[] = {{"Crash", 14, 6},       {"Beam", 28, 12},     {"ShieldCounter", 6, 3}, {"RollBack", 4, 3},
                {"Fear", 15, 14},       {"Hyper", 25, 18},    {"Invisible", 18, 12},   {"BladeCyclone", 20, 9},
-               {"SwordOrbit", 18, 10}, {"SwordWard", 14, 9}, {"SwordSeeker", 20, 11}};
+               {"SwordOrbit", 18, 10}, {"SwordWard", 14, 9}, {"SwordSeeker", 20, 11}, {"SummonGhoul", 20, 12},
+               {"SummonPage", 16, 11}, {"Hammer", 18, 9}};
   for (const auto& skill : table) {
     SCOPED_TRACE(skill.id);
     Equip(skill.id);
@@ -353,6 +358,92 @@ TEST_F(SkillsTest, DeathOrAChangeOfSceneLeavesNoBladeOrSwordBehind) {
   EXPECT_FALSE(Scenes::FindComponent<SwordRotateSkill>(Inactive::Include));
   EXPECT_FALSE(Scenes::FindComponent<SkillController>(Inactive::Include));
   EXPECT_TRUE(TakeErrors().empty());
+}
+
+}  // namespace
+}  // namespace combat
+
+namespace combat {
+namespace {
+
+// The damage of a card at its first level is its own damage and its share of the hero's 12: a ghoul 8 + 0.5 of it, a
+// page 5 + 0.3, the hammer 14 + 0.8, the shock wave 6 + 0.35, each spear 9 + 0.45.
+TEST_F(SkillsTest, TheGhoulClawsWhatItMeetsAndHealsTheHeroByAFifthOfIt) {
+  const Ref<Dummy> ahead = AddDummy({0, 0, 3.5f});
+  Equip("SummonGhoul");
+  hero->SetHP(60);
+  Tap(Key::U);
+  const auto ghoul = skills->Skill(SkillPosition::First).As<SummonGhoulSkill>();
+  ASSERT_TRUE(RunUntil([&] { return !ahead->hits.empty(); }, 4));
+  EXPECT_FLOAT_EQ(ahead->hits.front().damagePoint, 8 + Strength() * 0.5f);
+  EXPECT_FLOAT_EQ(hero->HP(), 60 + (8 + Strength() * 0.5f) * 0.2f);
+  EXPECT_TRUE(ghoul->MarkStop() == false);
+  ASSERT_TRUE(RunUntil([&] { return ghoul->CurrentStateName() == "CoolDownState"; }, 6));
+  EXPECT_TRUE(ghoul->Self().Parent().Get() == &skills->Self()) << "back under the hero";
+}
+
+// A cancel at the hero's death may come before the ghoul ever dissolved: it keeps its own material.
+TEST_F(SkillsTest, ACancelledGhoulThatNeverRoseKeepsItsMaterial) {
+  Equip("SummonGhoul");
+  const auto ghoul = skills->Skill(SkillPosition::First).As<SummonGhoulSkill>();
+  const auto renderer = ghoul->Self().Find("Ghoul")->GetComponent<Renderer>();
+  const auto material = renderer->SharedMaterial();
+  ASSERT_TRUE(material);
+  ghoul->CancelSkill();
+  EXPECT_EQ(renderer->SharedMaterial(), material);
+}
+
+TEST_F(SkillsTest, TheSpearsAreThrownOneByOneAtTheNearestEnemy) {
+  const Ref<enemies::PluggableEnemy> enemy = AddEnemy(R"({"base": "Enemy/Goblin",
+      "/ChaseState": {"ChaseStateController": {"speed": 0, "transitions": []}}})",
+                                                      {0, 0, 5}, {.hp = 1000});
+  ASSERT_TRUE(RunUntilIn(*enemy, "ChaseState"));
+  Equip("SummonSpear");
+  hero->SetEnergy(70);
+  Tap(Key::U);
+  EXPECT_EQ(hero->Energy(), 70 - 22);
+  const auto spears = skills->Skill(SkillPosition::First).As<SummonSpearSkill>();
+  ASSERT_TRUE(RunUntil([&] { return spears->CurrentStateName() == "CoolDownState"; }, 6));
+  RunFor(1);
+  EXPECT_NEAR(1000 - enemy->HP(), 4 * (9 + Strength() * 0.45f), 0.01f);
+}
+
+TEST_F(SkillsTest, ThePagesCircleTheHeroAndCutWhatTheyPass) {
+  const Ref<Dummy> beside = AddDummy({1.5f, 0, 0});
+  Equip("SummonPage");
+  Tap(Key::U);
+  ASSERT_TRUE(RunUntil([&] { return !beside->hits.empty(); }, 4));
+  EXPECT_FLOAT_EQ(beside->hits.front().damagePoint, 5 + Strength() * 0.3f);
+}
+
+TEST_F(SkillsTest, TheHammerTurnsTowardTheEnemyInFrontAndStrikesIt) {
+  const Ref<Dummy> target = AddDummy({1.2f, 0, 1.6f});
+  const Ref<Dummy> behind = AddDummy({0, 0, -1.5f});
+  Equip("Hammer");
+  hero->SetEnergy(70);
+  Tap(Key::U);
+  RunFor(1.2f);
+  ASSERT_EQ(target->hits.size(), 1u);
+  EXPECT_FLOAT_EQ(target->hits[0].damagePoint, 14 + Strength() * 0.8f);
+  EXPECT_TRUE(behind->hits.empty());
+  EXPECT_GT(hero->Self().Forward().x, 0.3f) << "turned toward it";
+  ASSERT_TRUE(Settle());
+  EXPECT_TRUE(hero->customization->weaponTemplate->Self().IsActiveInHierarchy()) << "the sword is back";
+}
+
+// Five seconds of waves pulse at 0.15, 1.95 and 3.75 s; then the skill is ready again at once, and shown so.
+TEST_F(SkillsTest, TheShockWavePulsesThroughItsTimeAndIsReadyAgainAfter) {
+  const Ref<Dummy> near = AddDummy({0, 0, 2});
+  Equip("Shockwave");
+  hero->SetEnergy(70);
+  Tap(Key::U);
+  EXPECT_EQ(hero->Energy(), 70 - 24);
+  EXPECT_FALSE(First().IsCoolDown());
+  RunFor(5.2f);
+  EXPECT_EQ(near->PointsTaken(), std::vector<float>(3, 6 + Strength() * 0.35f));
+  const auto wave = skills->Skill(SkillPosition::First).As<ShockwaveSkill>();
+  EXPECT_EQ(wave->CurrentStateName(), "IdleState");
+  EXPECT_TRUE(First().IsCoolDown()) << "shown ready";
 }
 
 }  // namespace

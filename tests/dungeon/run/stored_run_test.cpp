@@ -34,8 +34,20 @@ class StoredRunTest : public RunTest {
     return lines;
   }
 
+  /// On the first floors the wave comes a few at a time, so this goes on until the last of it has fallen.
   void RecycleWave() {
-    for (const auto& enemy : AwaitWave()) EnemySpawner::Instance()->RecycleEnemy(enemy);
+    const RoomDataContainer& room = *run->CurrentRoom();
+    const int wave = room.enemyAsset->GetWaveIndex();
+    do {
+      for (const auto& enemy : AwaitWave()) EnemySpawner::Instance()->RecycleEnemy(enemy);
+    } while (room.enemyAsset->GetWaveIndex() == wave && room.enemySpawnController->IsBusy());
+  }
+
+  /// Takes every wave of the room away, however many it sends.
+  void ClearRoom() {
+    constexpr int kMostWaves = 10;
+    for (int wave = 0; wave < kMostWaves && !run->CurrentRoom()->enemyAllDead; ++wave) RecycleWave();
+    ASSERT_TRUE(run->CurrentRoom()->enemyAllDead);
   }
 
   void TakeExit() {
@@ -93,7 +105,7 @@ TEST_F(StoredRunTest, ASecondWaveComesBackWithItsSurvivorsEvenThoseStillInTheAir
 TEST_F(StoredRunTest, ARoomThatWasClearedBeforeAnEarlierRestoreStaysClearSoak) {
   StartAt();
   const int cleared = GoTo("Fight").instanceID;
-  RecycleWave();
+  ClearRoom();
   GoTo("Start");
   Continue(run->GenerateStorageData());
   RunShortcuts::MoveHeroInto(*run->rooms.at(cleared));

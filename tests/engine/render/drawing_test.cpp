@@ -192,6 +192,28 @@ TEST_F(DrawingTest, StaticMeshesAreMergedCulledAndStillFollowChanges) {
   EXPECT_THAT(At(0.8f, 2.5f), Shows(kRed));
 }
 
+// The drawables are found again only when the tree changes, and then in their new order.
+TEST_F(DrawingTest, DrawablesThatComeGoOrMoveInTheTreeAreDrawnAsTheyAreNow) {
+  AddCamera();
+  EXPECT_THAT(At(0, 0), Shows(kBlack));
+  const Ref<SpriteRenderer> red = AddSprite(kRed, {0, 0, 1});
+  EXPECT_THAT(At(0, 0), Shows(kRed));
+  const Ref<SpriteRenderer> green = AddSprite(kGreen, {0, 0, 1});
+  EXPECT_THAT(At(0, 0), Shows(kGreen)) << "the later of two alike is drawn over the earlier";
+  red->Self().SetSiblingIndex(-1);
+  EXPECT_THAT(At(0, 0), Shows(kRed));
+  Destroy(red->Self());
+  Step();
+  EXPECT_THAT(At(0, 0), Shows(kGreen));
+  green->Self().SetActive(false);
+  EXPECT_THAT(At(0, 0), Shows(kBlack));
+  green->Self().SetActive(true);
+  const Ref<SceneObject> nearer = Spawn(R"({"position": [0, 0, 0.5]})");
+  EXPECT_THAT(At(0, 0), Shows(kGreen));
+  nearer->AddComponent<MeshRenderer>()->SetMesh(Square(kBlue));
+  EXPECT_THAT(At(0, 0), Shows(kBlue));
+}
+
 TEST_F(DrawingTest, MergedStaticMeshesCastShadowsOnlyFromWhatRisesAboveTheFloor) {
   const View view = AddCamera()->GetView();
   const auto quad = [](std::array<Vec3, 4> corners) {

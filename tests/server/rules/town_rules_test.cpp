@@ -246,7 +246,7 @@ TEST_F(TownRulesTest, OnlyWhatIsHeldIsSoldAndAlwaysForItsPrice) {
   ANSWERS(SellItem, (ItemType::Firearm, "SubmachineGun_B", 1), InvalidItemType);
   ANSWERS(SellItem, (ItemType::Fragment, "Fragment_Iron", 3), Success);
   ANSWERS(SellItem, (ItemType::Weapon, "Spear_A", 1), Success);
-  EXPECT_FALSE(Home().FragmentItems().Contains("Fragment_Iron")) << "the new player's plans stay";
+  EXPECT_FALSE(Home().FragmentItems().Contains("Fragment_Iron"));
   EXPECT_FALSE(Home().GetWeaponItem(2));
   EXPECT_EQ(Me().Gold(), 3 * Tables().GetFragmentItemData("Fragment_Iron")->SellPrice +
                              Tables().GetWeaponItemData("Spear_A")->SellPrice);

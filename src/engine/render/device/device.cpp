@@ -60,7 +60,8 @@ bool IsMirrored(const MeshDraw& draw) {
 
 }  // namespace
 
-Device::Device() : noise(MakeNoise()) {}
+Device::Device()
+    : outline(Material::Default("Hidden/Outline")), shadow(Material::Default("Hidden/Shadow")), noise(MakeNoise()) {}
 
 void Device::BeginPicture() {
   statistics = {};
@@ -97,14 +98,14 @@ void Device::DrawDepthAlone(const Mesh& mesh) {
 }
 
 void Device::DrawOutline(const MeshDraw& draw) {
-  UseForMesh(Material::Default("Hidden/Outline")->GetShader(), draw);
+  UseForMesh(outline->GetShader(), draw);
   glCullFace(GL_FRONT);
   uploads.Bind(*draw.mesh, true);
   DrawTriangles(0, draw.mesh->Indices().size());
 }
 
 void Device::DrawShadow(const MeshDraw& draw) {
-  UseForMesh(Material::Default("Hidden/Shadow")->GetShader(), draw);
+  UseForMesh(shadow->GetShader(), draw);
   uploads.Bind(*draw.mesh, false);
   DrawTriangles(0, draw.castingIndices.value_or(draw.mesh->Indices().size()));
 }
@@ -155,14 +156,37 @@ const Program& Device::Use(const Shader& shader, ValueSources sources, bool skin
   return program;
 }
 
+// Asked for at every draw call, so the program is found by a number: the shader's id, and a bit for skinning and for
+// each of its keywords that is on.
 const Program& Device::Compiled(const Shader& shader, ValueSources sources, bool skinned) {
-  std::vector<std::string> keywords;
-  if (skinned) keywords.emplace_back("SKINNED");
-  for (const std::string& keyword : shader.keywords) {
-    const auto turnsOn = [&](const ShaderValues* values) { return values && values->HasKeyword(keyword); };
-    if (std::ranges::any_of(sources, turnsOn)) keywords.push_back(keyword);
+  uint64_t variant = skinned;
+  for (size_t index = 0; index < shader.keywords.size(); ++index) {
+    const auto turnsOn = [&](const ShaderValues* values) {
+      return values && values->HasKeyword(shader.keywords[index]);
+    };
+    if (std::ranges::any_of(sources, turnsOn)) variant |= uint64_t{2} << index;
   }
-  return programs.try_emplace({shader.name, keywords}, shader, keywords).first->second;
+  return Compiled(shader, variant);
+}
+
+const Program& Device::Compiled(const Shader& shader, uint64_t variant) {
+  const uint64_t key = uint64_t(shader.id) << 32 | variant;
+  if (const auto found = programs.find(key); found != programs.end()) return found->second;
+  std::vector<std::string> keywords;
+  if (variant & 1) keywords.emplace_back("SKINNED");
+  for (size_t index = 0; index < shader.keywords.size(); ++index) {
+    if (variant & uint64_t{2} << index) keywords.push_back(shader.keywords[index]);
+  }
+  return programs.try_emplace(key, shader, keywords).first->second;
+}
+
+void Device::Precompile(const Shader& shader) {
+  const bool skins = shader.source.find("SKINNED") != std::string::npos;
+  for (size_t keyword = 0; keyword <= shader.keywords.size(); ++keyword) {
+    const uint64_t keywordBit = keyword == 0 ? 0 : uint64_t{2} << (keyword - 1);
+    Compiled(shader, keywordBit);
+    if (skins) Compiled(shader, keywordBit | 1);
+  }
 }
 
 void Device::Supply(const Program::Input& input, ValueSources sources) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/render/device/program.h"
 #include "engine/render/device/target.h"
@@ -56,6 +56,9 @@ class Device {
   void DrawScreen(const Material& material, const Target& picture, const Target& destination);
 
   DrawStatistics Statistics() const { return statistics; }
+  /// Compiles the shader with none of its keywords and with each alone, also skinned where it can be, so that the
+  /// pictures after start-up seldom wait for the compiler.
+  void Precompile(const Shader& shader);
 
  private:
   /// In the order in which they are asked for a value; any may be null.
@@ -63,14 +66,17 @@ class Device {
 
   const Program& Use(const Shader& shader, ValueSources sources, bool skinned);
   const Program& Compiled(const Shader& shader, ValueSources sources, bool skinned);
+  const Program& Compiled(const Shader& shader, uint64_t variant);
   void Supply(const Program::Input& input, ValueSources sources);
   const Program& UseForMesh(const Shader& shader, const MeshDraw& draw);
   void DrawDepthAlone(const Mesh& mesh);
   void DrawTriangles(size_t firstIndex, size_t indexCount);
 
   Uploads uploads;
-  /// By the shader's name and the keywords that are on.
-  std::map<std::pair<std::string, std::vector<std::string>>, Program> programs;
+  /// Asked for at every outlined and every shadow-casting mesh.
+  std::shared_ptr<Material> outline, shadow;
+  /// By `ProgramKey`.
+  std::unordered_map<uint64_t, Program> programs;
   Buffer passBuffer;
   VertexArray noVertices;
   Texture white{1, 1, Pixel{255, 255, 255, 255}};

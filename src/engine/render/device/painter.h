@@ -25,6 +25,7 @@ class Painter {
   DrawStatistics Statistics() const { return device.Statistics(); }
   /// For a new main scene: the device's copies of meshes and textures are made again as they are drawn.
   void ForgetUploads() { device.ForgetUploads(); }
+  void Precompile(const Shader& shader) { device.Precompile(shader); }
 
  private:
   struct Targets {

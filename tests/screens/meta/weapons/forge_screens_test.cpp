@@ -103,7 +103,6 @@ class ForgeTest : public HubScreensTest {
 };
 
 constexpr char kRack[] = "UI/Canvas/Panels/WeaponSelectMenu";
-constexpr char kBench[] = "UI/Canvas/Panels/WeaponComposeMenu";
 constexpr char kSellBox[] = "UI/Canvas/Panels/SellItemMessageBox";
 
 TEST_F(ForgeTest, TheRackRefusesToSellWhatIsCarriedAndForgetsWhatWasSold) {
@@ -224,21 +223,27 @@ TEST_F(ForgeTest, TheAnvilUpgradesOnlyWhatCanBePaid) {
 TEST_F(ForgeTest, TheFirstVisitForgesTheTutorialsWeaponForNothing) {
   SetPurse(0, 0);
   SpawnForge();
+  // Each of the lesson's steps lifts its button above the shade, where the player taps it.
+  const auto lifted = [this](std::string_view name) {
+    RunFor(0.8f);
+    return Find("Tutorial/Canvas/Lifted")->FindDescendant(name);
+  };
   Open("WeaponMainMenu");
   ASSERT_EQ(shell::GameTutorialManager::Instance()->CurrentTutorialStage(), shell::GuideStageType::ComposeWeapon);
-  Open("WeaponComposeMenu");
+  Tap(*lifted("Go"));
   auto& bench = Get<WeaponComposeViewModel>();
   ASSERT_EQ(bench.BlueprintItems().Count(), 1);
-  Select(*bench.BlueprintItems()[0]);
-  RunFor(0.2f);
+  Tap(*lifted("BlueprintCell"));
+  const auto compose = lifted("Compose");
 
   EXPECT_TRUE(bench.TutorialCompose());
   EXPECT_TRUE(bench.IsCanCompose());
   EXPECT_TRUE(bench.NewCompose());
   EXPECT_EQ(bench.SelectIconBgName(), "BG_wupindizuo_lan");
-  EXPECT_TRUE(LabelIn(kBench, "Cost").ends_with("</color>/0")) << "The view was told of the price of nothing";
+  EXPECT_TRUE(compose->FindDescendant("Cost")->GetComponent<Label>()->Text().ends_with("</color>/0"))
+      << "The view was told of the price of nothing";
 
-  Run(bench, "ComposeCommand");
+  Tap(*compose);
   RunFor(0.2f);
   EXPECT_TRUE(Game().inventory->GetWeaponItemByItemID("HeavySword_A"));
   EXPECT_EQ(data::PlayerCharacter::Instance().Soul(), 0);

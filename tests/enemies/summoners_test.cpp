@@ -1,0 +1,85 @@
+#include "dungeon/waves/enemy_spawner.h"
+#include "enemies/body/pluggable_enemy.h"
+#include "game_support/run_test.h"
+
+namespace enemies {
+namespace {
+
+class SummonerTest : public dungeon::RunTest {
+ protected:
+  /// A fight room of that level, emptied of its wave, with the hero on one of the places that rooms keep free, and
+  /// beyond harm. The other such place is 8 m east of it.
+  void EmptyRoomOf(int level) {
+    StartAt(level);
+    hero->SetPlayerInvicinble(1000);
+    GoTo("Fight");
+    for (const Ref<SceneObject>& body : AwaitWave()) spawner().RecycleEnemy(body);
+    hero->Self().SetPosition(Spot());
+  }
+
+  Vec3 Spot() const { return run->CurrentRoom()->centerPoint->Position() + Vec3{-4, 0, -3}; }
+  dungeon::EnemySpawner& spawner() const { return *dungeon::EnemySpawner::Instance(); }
+
+  Ref<PluggableEnemy> Place(std::string_view kind, Vec3 offset) {
+    const Ref<SceneObject> body = spawner().SpawnEnemy(kind, {run->CurrentRoom()->Self(), {}, LookRotation(-offset)});
+    body->SetPosition(Spot() + offset);
+    Step();
+    return body->GetComponent<PluggableEnemy>();
+  }
+
+  long Living(std::string_view kind) const {
+    return std::ranges::count_if(spawner().CurrentAliveEnemy(), [&](const Ref<SceneObject>& body) {
+      const auto enemy = body->GetComponent<combat::IEnemy>();
+      return enemy->EnemyItemID() == kind && !enemy->IsDead();
+    });
+  }
+};
+
+TEST_F(SummonerTest, EachSummonerBringsItsKindIntoTheRoom) {
+  const struct {
+    const char* summoner;
+    const char* summoned;
+    int level;
+  } cases[] = {
+      {"BiohazardMan", "Slime_B_2", 1},               // coughed up to land ahead of it
+      {"SpiderSpawn", "SpiderSpawnSon", 2},           // hatched beside it
+      {"ScreamGrass_mature_move", "ChomperSeed", 2},  // sprouted where its seeds land
+      {"Mouth_death", "Slime_B_3", 3},                // retched up from its mouth
+  };
+  for (const auto& [summoner, summoned, level] : cases) {
+    SCOPED_TRACE(summoner);
+    EmptyRoomOf(level);
+    Place(summoner, {8, 0, 0});
+    EXPECT_TRUE(RunUntil([&] { return Living(summoned) > 0; }, 25));
+  }
+}
+
+TEST_F(SummonerTest, TheBroodMotherKeepsNoMoreThanThreeSpiderlingsAliveAndHatchesAnotherWhenOneDies) {
+  EmptyRoomOf(2);
+  Place("SpiderSpawn", {8, 0, 0});
+  ASSERT_TRUE(RunUntil([&] { return Living("SpiderSpawnSon") == 3; }, 40));
+  RunFor(12);
+  EXPECT_EQ(Living("SpiderSpawnSon"), 3);
+  for (const Ref<SceneObject>& body : spawner().CurrentAliveEnemy()) {
+    const auto enemy = body->GetComponent<PluggableEnemy>();
+    if (enemy->EnemyItemID() == "SpiderSpawnSon") {
+      enemy->DecreaseHP(1000, combat::GenericAttackType::Poison);
+      break;
+    }
+  }
+  ASSERT_TRUE(RunUntil([&] { return Living("SpiderSpawnSon") == 2; }));
+  EXPECT_TRUE(RunUntil([&] { return Living("SpiderSpawnSon") == 3; }, 20));
+}
+
+TEST_F(SummonerTest, ABadlyHurtGrubBurstsIntoWormlingsThatCountAsItsDeath) {
+  EmptyRoomOf(2);
+  const auto grub = Place("BigMouthInsect", {3, 0, 0});
+  ASSERT_TRUE(RunUntil([&] { return grub->ValidLockState(); }));
+  hero->Self().SetForward(kRight);
+  grub->Damage(combat::DamageArgs{.damagePoint = grub->HP() * 0.8f, .sender = hero->Self()}.Clone());
+  EXPECT_TRUE(RunUntil([&] { return Living("Wrom_group") == 2; }, 3));
+  EXPECT_TRUE(grub->IsDead());
+}
+
+}  // namespace
+}  // namespace enemies
