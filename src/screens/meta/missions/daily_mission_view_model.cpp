@@ -195,12 +195,11 @@ void DailyMissionViewModel::OnReplyGetMissionReward(server::MissionResult result
 void DailyMissionViewModel::ShowUnlockedNpc(const data::AchievementMissionData& row) {
   auto& boxes = *shell::MessageBoxManager::Instance();
   boxes.CloseCurrentMessagebox(true);
+  // The manager closes the box as it answers; closing the current box here as well would close the one below it.
   boxes.Open(shell::ScreenPanelsContainer::GeneralMessageBox,
              {.titleText = " ",
               .messageText = UnlockMessage(row.UnlockNpcID),
-              .resultCallback = {this, [](shell::MessageBoxResult) {
-                                   shell::MessageBoxManager::Instance()->CloseCurrentMessagebox(true);
-                                 }}});
+              .resultCallback = {this, [](shell::MessageBoxResult) {}}});
 }
 
 void DailyMissionViewModel::OnReplyGetServerTime(DateTime time) {
