@@ -1,6 +1,7 @@
 #include "combat/hazards/zones.h"
 
 #include "dungeon/elements/game_element_controller.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
 #include "foundation/pooling/dynamic_group_element.h"
@@ -76,7 +77,8 @@ void ModifyPosationInterval::OnFrame() {
   enableTimer += Time::Delta();
 }
 
-// The pull is the unit direction divided by the distance, so it is strongest near the centre's edge.
+// The pull is the unit direction divided by the distance, so it is strongest near the centre's edge. A character is
+// moved as it walks, sliding along what stands in the way, so that no pull drags it into a wall or the water.
 void ModifyPosationInterval::OnTriggerStay(Collider& other) {
   if (!togglel || !tagertTransform || !Tag::CheckTag(other, targetTag)) return;
   constexpr float kCaught = 1.5f;
@@ -84,7 +86,12 @@ void ModifyPosationInterval::OnTriggerStay(Collider& other) {
   const Vec3 offset = Flat(tagertTransform->Position() - victim.Position());
   const float distance = glm::length(offset);
   if (distance <= kCaught) return;
-  victim.Translate(offset / distance / distance * speed * Time::Delta());
+  const Vec3 pull = offset / distance / distance * speed * Time::Delta();
+  if (const auto walker = victim.GetComponent<CharacterController>()) {
+    walker->Move(pull);
+  } else {
+    victim.Translate(pull);
+  }
 }
 
 }  // namespace combat

@@ -232,6 +232,23 @@ TEST_F(HazardTest, ATimedSpawnerSpawnsAfterTheRestOfItsFirstInterval) {
   EXPECT_EQ(count(), 1u) << "the first has crumbled, the second has come";
 }
 
+// Every six seconds the whirlpool drags the hero toward its eye for two and a half, as the hero would walk: a wall in
+// the way holds the hero back.
+TEST_F(HazardTest, AWhirlpoolDragsTheHeroTowardItsEyeNowAndThenButNotThroughAWall) {
+  PlaceHazard("Hazard/Whirlpool", {3, 0, 0});
+  const float start = hero->TargetPosition().x;
+  RunFor(5.9f);
+  EXPECT_EQ(hero->TargetPosition().x, start) << "still calm";
+  RunFor(2.6f);
+  EXPECT_GT(hero->TargetPosition().x - start, 0.3f);
+
+  Spawn(R"({"tag": "Wall", "layer": "Wall", "BoxCollider": {"size": [0.2, 2, 4]}})")
+      ->SetPosition(hero->TargetPosition() + Vec3{0.6f, 1, 0});
+  const float walled = hero->TargetPosition().x;
+  RunFor(6);
+  EXPECT_LT(hero->TargetPosition().x - walled, 0.4f);
+}
+
 // A firework aimed two metres below its start at 45 degrees under 9.8 comes down on its point.
 TEST_F(HazardTest, AFireworkComesDownOnItsTarget) {
   const Ref<SceneObject> shot = Instantiate(Templates::Load("Hazard/Firework"), kStart + Vec3{0, 2, -3}, kNoRotation);
