@@ -8,6 +8,7 @@
 #include "enemies/simple/enemy_attack.h"
 #include "enemies/simple/simple_enemy.h"
 #include "enemies/simple/walkers.h"
+#include "enemies/states/attacks/attack_state.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/material.h"
@@ -157,8 +158,8 @@ class SimpleEnemy::CloseTargetState : public State<SimpleEnemy> {
   }
   void OnUpdate() override {
     const float near = owner->attackWaitConfig.preferDistanceRange.x;
-    const Vec3 offset = owner->currentTarget ? Flat(owner->currentTarget->TargetPosition() - owner->Self().Position())
-                                             : Vec3{};
+    const Vec3 offset =
+        owner->currentTarget ? Flat(owner->currentTarget->TargetPosition() - owner->Self().Position()) : Vec3{};
     if (SquaredLength(offset) < near * near) hsm->ChangeState("AttackWaitState::PreAttackWaitState");
   }
   void OnExit() override {
@@ -259,8 +260,6 @@ class SimpleEnemy::Blow {
     attackState = AttackState::End;
   }
 
-  enum class AttackState { Prepare, Attack, End, ComboWait };
-
   ComboAttackConfig& config;
   Timer timer;
   AttackState attackState = AttackState::Prepare;
@@ -295,7 +294,8 @@ class SimpleEnemy::ComboAttack : public State<SimpleEnemy> {
     if (!damagedTarget) return;
     animationSpeedTimer.Update();
     damagedTarget = !animationSpeedTimer.IsEnd();
-    const float speed = damagedTarget ? owner->enemyAttribute.attackTimeScale.Evaluate(animationSpeedTimer.NormalizedTime()) : 1;
+    const float speed =
+        damagedTarget ? owner->enemyAttribute.attackTimeScale.Evaluate(animationSpeedTimer.NormalizedTime()) : 1;
     owner->animator->SetFloat("AttackSpeed", speed);
   }
   void OnExit() override { blow.End(); }
@@ -380,7 +380,8 @@ class SimpleEnemy::DashAttackState : public SimpleEnemyTimedState {
   void OnUpdate() override {
     timer.Update();
     if (owner->currentTarget) {
-      const float z = owner->dashAttackConfig.moveCurve.Evaluate(timer.NormalizedTime()) * owner->dashAttackConfig.dashDistance;
+      const float z =
+          owner->dashAttackConfig.moveCurve.Evaluate(timer.NormalizedTime()) * owner->dashAttackConfig.dashDistance;
       owner->characterController->Move(WithY(owner->Self().Forward() * (z - previousZ), -10));
       previousZ = z;
     }

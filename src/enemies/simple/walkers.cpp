@@ -25,9 +25,12 @@ void RandomPatrolController::OnStart() { timer = Timer(Random::Range(moveDuratio
 
 void RandomPatrolController::OnFrame() {
   switch (state) {
-    case MoveState::Move: return Move();
-    case MoveState::Rotate: return Rotate();
-    case MoveState::Relax: return Relax();
+    case MoveState::Move:
+      return Move();
+    case MoveState::Rotate:
+      return Rotate();
+    case MoveState::Relax:
+      return Relax();
   }
 }
 

@@ -34,8 +34,19 @@ class StoredRunTest : public RunTest {
     return lines;
   }
 
+  /// Until the current wave is over: the first floors let a few in at a time, and what the wave summons keeps it going.
   void RecycleWave() {
-    for (const auto& enemy : AwaitWave()) EnemySpawner::Instance()->RecycleEnemy(enemy);
+    AwaitWave();
+    EnemySpawner& spawner = *EnemySpawner::Instance();
+    RoomDataContainer& room = *run->CurrentRoom();
+    const int wave = room.enemyAsset->GetWaveIndex();
+    const auto over = [&] { return room.enemyAllDead || room.enemyAsset->GetWaveIndex() != wave; };
+    const auto recycle = [&] {
+      if (over()) return true;
+      for (const auto& enemy : spawner.CurrentAliveEnemy()) spawner.RecycleEnemy(enemy);
+      return over();
+    };
+    ASSERT_TRUE(RunUntil(recycle, 60));
   }
 
   void TakeExit() {
