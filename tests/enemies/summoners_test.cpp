@@ -41,10 +41,10 @@ TEST_F(SummonerTest, EachSummonerBringsItsKindIntoTheRoom) {
     const char* summoned;
     int level;
   } cases[] = {
-      {"BiohazardMan", "Slime_B_2", 1},           // coughed up to land ahead of it
-      {"SpiderSpawn", "SpiderSpawnSon", 2},       // hatched beside it
+      {"BiohazardMan", "Slime_B_2", 1},               // coughed up to land ahead of it
+      {"SpiderSpawn", "SpiderSpawnSon", 2},           // hatched beside it
       {"ScreamGrass_mature_move", "ChomperSeed", 2},  // sprouted where its seeds land
-      {"Mouth_death", "Slime_B_3", 3},            // retched up from its mouth
+      {"Mouth_death", "Slime_B_3", 3},                // retched up from its mouth
   };
   for (const auto& [summoner, summoned, level] : cases) {
     SCOPED_TRACE(summoner);

@@ -10,8 +10,9 @@ REGISTER_TYPE(EnemyInfoItem, Component);
 
 void EnemyInfoItem::Describe(Type<EnemyInfoItem>& type) {
   using T = EnemyInfoItem;
-  type.Fields<&T::root, &T::scaleCurve, &T::scaleDuration, &T::billboard, &T::numberMap, &T::fillImage, &T::slowFillImage, &T::slowDuration, &T::minSlowAmount,
-              &T::tenacityFillImage, &T::tenacitySlowFillImage, &T::hpRoot, &T::attackHint, &T::attackHintBg>();
+  type.Fields<&T::root, &T::scaleCurve, &T::scaleDuration, &T::billboard, &T::numberMap, &T::fillImage,
+              &T::slowFillImage, &T::slowDuration, &T::minSlowAmount, &T::tenacityFillImage, &T::tenacitySlowFillImage,
+              &T::hpRoot, &T::attackHint, &T::attackHintBg>();
 }
 
 float EnemyInfoItem::FillAmount() const { return fillImage ? fillImage->FillAmount() : 0; }

@@ -95,8 +95,7 @@ class FightingRobot::ChaseState : public State<FightingRobot> {
 /// Aims for a moment, and plays the attack's timeline.
 class FightingRobot::DoAttackState : public State<FightingRobot> {
  public:
-  DoAttackState(FightingRobot& owner, HierarchicalStateMachine& hsm)
-      : State(owner, hsm), timer(owner.attackDuration) {
+  DoAttackState(FightingRobot& owner, HierarchicalStateMachine& hsm) : State(owner, hsm), timer(owner.attackDuration) {
     owner.effect.Initialize(owner, owner.Self(), {&owner, &FightingRobot::CalculateDamage});
   }
 

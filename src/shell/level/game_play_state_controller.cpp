@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <array>
 
-#include "enemies/robots/intelligent_robot.h"
 #include "client/client_service.h"
 #include "data/config/game_data_set.h"
 #include "dungeon/layout/room_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
+#include "enemies/robots/intelligent_robot.h"
 #include "engine/animation/animator.h"
 #include "engine/reflect/format.h"
 #include "engine/render/camera.h"

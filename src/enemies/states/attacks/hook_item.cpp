@@ -16,9 +16,9 @@ REGISTER_TYPE(HookItem, Component);
 
 void HookItem::Describe(Type<HookItem>& type) {
   using T = HookItem;
-  type.Fields<&T::moveOutCurve, &T::moveOutDuration, &T::moveBackCurve, &T::moveBackDuration, &T::hookRange,
-              &T::hook, &T::hookTail, &T::handPoint, &T::hookChain, &T::sensor, &T::targetOffset, &T::hitFx,
-              &T::dizzyTime, &T::enableDebug>();
+  type.Fields<&T::moveOutCurve, &T::moveOutDuration, &T::moveBackCurve, &T::moveBackDuration, &T::hookRange, &T::hook,
+              &T::hookTail, &T::handPoint, &T::hookChain, &T::sensor, &T::targetOffset, &T::hitFx, &T::dizzyTime,
+              &T::enableDebug>();
   type.Methods<&T::DoHookAttack>();
 }
 
@@ -106,9 +106,10 @@ class HookItem::CatchTargetState : public MoveBackState {
 void HookItem::OnWake() {
   sensor->TriggerEnter.Add(this, &HookItem::SensorTriggerEnter);
   hsm.SetEnableDebug(enableDebug);
-  hsm.Init({std::make_shared<IdleState>(*this, hsm), std::make_shared<MoveOutState>(*this, hsm),
-            std::make_shared<MoveBackState>(*this, hsm, "MoveBackState"), std::make_shared<CatchTargetState>(*this, hsm)},
-           "IdleState");
+  hsm.Init(
+      {std::make_shared<IdleState>(*this, hsm), std::make_shared<MoveOutState>(*this, hsm),
+       std::make_shared<MoveBackState>(*this, hsm, "MoveBackState"), std::make_shared<CatchTargetState>(*this, hsm)},
+      "IdleState");
 }
 
 void HookItem::DoHookAttack() {
