@@ -226,6 +226,14 @@ TEST_F(BestiaryTest, TheSimpleEnemysShieldSoaksWholeHitsAndTheOneThatBreaksItCos
   EXPECT_EQ(ogre->HP(), health - 5);
 }
 
+TEST_F(BestiaryTest, APotWhoseFuseAStunCutsShortDiesWhenTheStunEndsAndLeavesTheRoom) {
+  const auto pot = Summon("Sealpot", {2, 0, 0});
+  ASSERT_TRUE(RunUntilIn(*pot, "AttackState", 10));
+  ASSERT_EQ(Strike(*pot, {.attackType = combat::GenericAttackType::Dizzy}), Success);
+  ASSERT_TRUE(RunUntilIn(*pot, "DizzyState", 1));
+  EXPECT_TRUE(RunUntil([&] { return spawner->CurrentAliveEnemy().empty(); }, 8));
+}
+
 using SlimeRunTest = dungeon::RunTest;
 
 TEST_F(SlimeRunTest, ASlimeDiesIntoTwoSmallOnesThatKnowTheirKind) {
