@@ -226,6 +226,17 @@ TEST_F(BestiaryTest, TheSimpleEnemysShieldSoaksWholeHitsAndTheOneThatBreaksItCos
   EXPECT_EQ(ogre->HP(), health - 5);
 }
 
+// A pot counts as dead once its fuse is lit, so whatever comes then must not leave it walking on and its room shut.
+TEST_F(BestiaryTest, APotWhoseFuseIsLitDiesWhateverStrikesItThen) {
+  for (const auto attackType : {combat::GenericAttackType::Dizzy, combat::GenericAttackType::None}) {
+    const auto pot = Summon("Sealpot", {2, 0, 0});
+    ASSERT_TRUE(RunUntilIn(*pot, "AttackState", 10));
+    EXPECT_EQ(Strike(*pot, {.damagePoint = 1, .attackType = attackType}), Success);
+    EXPECT_TRUE(RunUntil([&] { return spawner->CurrentAliveEnemy().empty(); }, 8));
+    RunFor(2);
+  }
+}
+
 using SlimeRunTest = dungeon::RunTest;
 
 TEST_F(SlimeRunTest, ASlimeDiesIntoTwoSmallOnesThatKnowTheirKind) {

@@ -26,7 +26,10 @@ class ReactionState : public State<PluggableEnemy> {
   }
 
   virtual float Duration() const = 0;
+  // One that counts as dead already, as a pot does whose fuse a stun has cut short, dies now: walking on, it would keep
+  // its room shut for ever.
   virtual void TimeIsUp() {
+    if (owner->IsDead()) return Die();
     const AITransition* transition = FirstTrue(owner->dizzyTransition, owner->Context());
     hsm->ChangeState(transition ? transition->trueState : owner->dizzyOverState);
   }

@@ -237,17 +237,7 @@ DamageFeedback SimpleEnemy::Damage(const combat::SharedDamage& args) {
   hurtConfig.damageScale = args->knockDistance;
   hurtConfig.deadKnock = false;
   if (hp <= 0) {
-    isDead = true;
-    killingBlow = args;
-    infoItem->HiddenInfo();
-    ReportKill(enemyItemID, *args);
-    CountDeath(enemyItemID);
-    if (args->additionalEffect == combat::AdditionalEffect::KnockBack) {
-      hurtConfig.deadKnock = true;
-      hsm.ChangeState("HurtState");
-    } else {
-      hsm.ChangeState("DeadState");
-    }
+    Die(args);
     return DamageFeedback::Success;
   }
   if (hsm.In("IdleState")) {
@@ -258,6 +248,29 @@ DamageFeedback SimpleEnemy::Damage(const combat::SharedDamage& args) {
     hsm.ChangeState("HurtState", false);
   }
   return DamageFeedback::Success;
+}
+
+DamageFeedback SimpleEnemy::DecreaseHP(float damagePoint, GenericAttackType type) {
+  if (isDead) return DamageFeedback::Fail;
+  SetHP(hp - damagePoint);
+  infoItem->ActiveInfo();
+  PopDamage(Self().Position() + characterController->Center(), damagePoint);
+  if (hp <= 0) Die(combat::DamageArgs{.damagePoint = damagePoint, .attackType = type}.Clone());
+  return DamageFeedback::Success;
+}
+
+void SimpleEnemy::Die(const combat::SharedDamage& blow) {
+  isDead = true;
+  killingBlow = blow;
+  infoItem->HiddenInfo();
+  ReportKill(enemyItemID, *blow);
+  CountDeath(enemyItemID);
+  if (blow->additionalEffect == combat::AdditionalEffect::KnockBack) {
+    hurtConfig.deadKnock = true;
+    hsm.ChangeState("HurtState");
+  } else {
+    hsm.ChangeState("DeadState");
+  }
 }
 
 float SimpleEnemy::KnockDistance() const {

@@ -51,6 +51,7 @@ class RandomPatrolController;
 class SimpleEnemy : public Component,
                     public combat::IEnemy,
                     public combat::IDamageable,
+                    public combat::ICreature,
                     public combat::IDynamicGroupElement,
                     public presentation::IStandStillTarget,
                     public combat::IPositionMonitorTarget {
@@ -197,6 +198,8 @@ class SimpleEnemy : public Component,
   SceneObject& TargetSceneObject() const override { return Self(); }
   void Init(std::shared_ptr<const data::DropConfigData> dropData) override;
   combat::DamageFeedback Damage(const combat::SharedDamage& args) override;
+  /// Health lost to poison, fire and the like, which neither the shield nor the facing stops.
+  combat::DamageFeedback DecreaseHP(float damagePoint, combat::GenericAttackType type) override;
   void Kill() override;
   float StandStillTime() const override { return standStillTime; }
   combat::PositionMonitorTargetType MonitorType() const override { return combat::PositionMonitorTargetType::Enemy; }
@@ -251,6 +254,8 @@ class SimpleEnemy : public Component,
   void SetBodyAttack(bool on) const;
   void SetSpeed(int speed) const;
   float KnockDistance() const;
+  /// From the blow that has taken its last health.
+  void Die(const combat::SharedDamage& blow);
 
   AttackWaitConfig attackWaitConfig;
   ComboAttackConfig attackAConfig;

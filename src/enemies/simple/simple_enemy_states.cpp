@@ -8,6 +8,7 @@
 #include "enemies/simple/enemy_attack.h"
 #include "enemies/simple/simple_enemy.h"
 #include "enemies/simple/walkers.h"
+#include "enemies/states/attacks/attack_state.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/material.h"
@@ -258,8 +259,6 @@ class SimpleEnemy::Blow {
     if (config.attack) config.attack->StopAttack();
     attackState = AttackState::End;
   }
-
-  enum class AttackState { Prepare, Attack, End, ComboWait };
 
   ComboAttackConfig& config;
   Timer timer;

@@ -34,13 +34,19 @@ class StoredRunTest : public RunTest {
     return lines;
   }
 
-  /// On the first floors the wave comes a few at a time, so this goes on until the last of it has fallen.
+  /// Until the current wave is over: the first floors let a few in at a time, and what the wave summons keeps it going.
   void RecycleWave() {
-    const RoomDataContainer& room = *run->CurrentRoom();
+    AwaitWave();
+    EnemySpawner& spawner = *EnemySpawner::Instance();
+    RoomDataContainer& room = *run->CurrentRoom();
     const int wave = room.enemyAsset->GetWaveIndex();
-    do {
-      for (const auto& enemy : AwaitWave()) EnemySpawner::Instance()->RecycleEnemy(enemy);
-    } while (room.enemyAsset->GetWaveIndex() == wave && room.enemySpawnController->IsBusy());
+    const auto over = [&] { return room.enemyAllDead || room.enemyAsset->GetWaveIndex() != wave; };
+    const auto recycle = [&] {
+      if (over()) return true;
+      for (const auto& enemy : spawner.CurrentAliveEnemy()) spawner.RecycleEnemy(enemy);
+      return over();
+    };
+    ASSERT_TRUE(RunUntil(recycle, 60));
   }
 
   /// Takes every wave of the room away, however many it sends.

@@ -6,8 +6,8 @@
 
 namespace enemies {
 
-/// Where an attack stands against its window.
-enum class AttackState { Prepare, Attack, End };
+/// Where an attack stands against its window. Only the simple enemy's combos wait for the next blow.
+enum class AttackState { Prepare, Attack, End, ComboWait };
 
 /// What the attacks have in common: a name of their own, an animation, and a note of when they last ended.
 class NamedAttackState : public StateController, public EntryAnimation {
