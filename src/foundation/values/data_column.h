@@ -19,7 +19,8 @@ class IDataColumn {
   ~IDataColumn() = default;
 };
 
-/// Lists its values from `rowStart` on. A row outside the list gives the default, and throws when there is none.
+/// Lists its values from `rowStart` on. A row outside the list gives the default, or the type's zero when there is
+/// none, so that a level past the end of a table row reads as nothing rather than ending the game.
 template <class T, class Default = std::optional<T>>
 class ListDataColumn final : public IDataColumn<T> {
  public:
@@ -32,7 +33,7 @@ class ListDataColumn final : public IDataColumn<T> {
     if constexpr (std::same_as<Default, T>) {
       return defaultValue;
     } else {
-      return defaultValue.value();
+      return defaultValue.value_or(T{});
     }
   }
 

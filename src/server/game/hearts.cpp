@@ -1,6 +1,7 @@
 #include "server/game/hearts.h"
 
 #include "client/client_service.h"
+#include "engine/core/log.h"
 #include "foundation/time/time_utility.h"
 #include "server/rules/rules.h"
 
@@ -22,6 +23,8 @@ void RefillHeartCallback(OfflineGame& game) {
 
 void StartRefillHeartTask(OfflineGame& game, TimeSpan elapsed = {}) {
   game.player->Heart()->SetFillTime(TimeUtility::Now() - elapsed);
+  // One refill at a time: a second alarm would hand out every heart twice.
+  if (game.heartRefillTask.IsPending()) return Log::Error("Task is already started");
   game.heartRefillTask.Start(Interval() - elapsed, {&game, [&game] { RefillHeartCallback(game); }});
 }
 

@@ -15,7 +15,8 @@ TEST_F(ValuesTest, AListColumnGivesItsDefaultOutsideTheList) {
   auto column = FromJson<ListDataColumn<int>>(R"({"rowStart": 1, "valueList": [10, 20, 30], "defaultValue": -1})");
   for (const auto& [row, value] : {std::pair{0, -1}, {1, 10}, {3, 30}, {4, -1}}) EXPECT_EQ(column.GetValue(row), value);
   column.defaultValue.reset();
-  EXPECT_THROW(column.GetValue(4), std::bad_optional_access);
+  for (const int row : {0, 4}) EXPECT_EQ(column.GetValue(row), 0);
+  EXPECT_EQ(ListDataColumn<float>().GetValue(0), 0.0f) << "a column without a list";
   EXPECT_EQ(ObjectListDataColumn<std::string>().GetValue(4), "");
 }
 

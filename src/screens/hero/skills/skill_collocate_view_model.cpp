@@ -426,7 +426,7 @@ void SkillCollocateViewModel::OnReplySelectSkillConfig(InventoryResult result, i
   if (result == InventoryResult::InvalidItemID) return shell::ShowToast(shell::TranslationID::InvalidItemID);
   if (result != InventoryResult::Success) return;
   MessageBoxManager::Instance()->Open(Panels::GeneralMessageBox,
-                                      {.titleText = shell::Localize("Loadout.Title"),
+                                      {.titleText = " ",
                                        .messageText = Format(shell::Localize("Loadout.Saved"), configID + 1),
                                        .resultCallback = {this, OnBoxAnswered}});
 }
