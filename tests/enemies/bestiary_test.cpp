@@ -61,13 +61,14 @@ class BestiaryTest : public EnemyTest {
   }
   bool Wound(PluggableEnemy& enemy, DamageArgs blow) { return Wound(enemy.Self(), blow); }
 
-  /// Goes on hitting the corpse until it has gone, and tells how often its loot was drawn.
+  /// Goes on hitting the corpse until it has gone, and tells how often its loot was drawn. The blows are hard enough
+  /// to break a stone that heals.
   int CountDrops(SceneObject& body) {
     int& souls = body.GetComponent<dungeon::DropController>()->dropNumber;
     int drops = 0;
     for (int tries = 0; tries < 40 && body.Active(); ++tries) {
       souls = -1;
-      StrikeBody(body, {.damagePoint = 1});
+      StrikeBody(body, {.damagePoint = 10});
       if (souls != -1) ++drops;
     }
     return drops;
@@ -119,6 +120,7 @@ class BestiaryTest : public EnemyTest {
 
     // One that has blown itself up is gone without this.
     Wound(*body, {.damagePoint = 1000, .additionalEffect = AdditionalEffect::KnockBack, .knockDistance = 1});
+    CountDrops(*body);  // a stone that would heal is broken too
     EXPECT_TRUE(RunUntil([&] { return spawner->CurrentAliveEnemy().empty(); }));
   }
 
