@@ -1,6 +1,7 @@
 #include "data/mirrors/in_game_cache_manager.h"
 #include "dungeon/npcs/dungeon_npc_random_controller.h"
 #include "dungeon/npcs/dungeon_npcs.h"
+#include "dungeon/run/run_shortcuts.h"
 #include "enemies/robots/intelligent_robot.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
@@ -144,6 +145,40 @@ TEST_F(NpcTest, ADoneTaskIsPaidOnceByTheQuartermaster) {
   Step(3);
   EXPECT_EQ(quartermaster->Progress(), MissionResult::AlreadyClaimed);
   EXPECT_TRUE(Open("GeneralRewardItemMessageBox"));
+}
+
+}  // namespace
+}  // namespace dungeon
+
+namespace dungeon {
+namespace {
+
+TEST_F(NpcTest, AContinuedRunBringsBackTheSameDwellerWhereItWasWithItsProgress) {
+  StartAt(1, 5);
+  RunShortcuts::MoveHeroInto(*RunShortcuts::FindRoom("Wayside"));
+  Step(2);
+  Ref<DungeonNpcRandomController> spot = Scenes::FindComponent<DungeonNpcRandomController>();
+  ASSERT_TRUE(spot && spot->CreatedNpc());
+  const std::string dweller = spot->CreatedNpc()->Name();
+  const int place = spot->StorageData().offsetIndex;
+  ASSERT_GT(place, 0);
+  const auto mission = spot->CreatedNpc()->GetComponent<MissionNpc>();
+  if (mission) {
+    mission->ExcuteAction();
+    Step();
+    Confirm();
+    ASSERT_NE(mission->Progress(), MissionResult::InvalidMissionID);
+  }
+  const auto progress = spot->StorageData().missionResult;
+
+  Continue(run->GenerateStorageData());
+  RunShortcuts::MoveHeroInto(*RunShortcuts::FindRoom("Wayside"));
+  Step(2);
+  spot = Scenes::FindComponent<DungeonNpcRandomController>();
+  ASSERT_TRUE(spot && spot->CreatedNpc());
+  EXPECT_EQ(spot->CreatedNpc()->Name(), dweller);
+  EXPECT_EQ(spot->StorageData().offsetIndex, place);
+  EXPECT_EQ(spot->StorageData().missionResult, progress);
 }
 
 }  // namespace
