@@ -109,6 +109,8 @@ constexpr std::array<std::string_view, 10> kChoiceButtons{"Buttons/Buy",
                                                           "Window/Body/Next",
                                                           "YesNoMessageBox/Window/Body/No",
                                                           "Choices/EventChoice"};
+/// How far before a storyteller the hero stops to hear him.
+constexpr float kStoryDistance = 1.8f;
 /// A box eases out for a moment after its button is pressed.
 constexpr float kBoxClosingSeconds = 1;
 
@@ -579,8 +581,9 @@ void Autoplay::Explore(const Ref<PlayerController>& hero) {
   }
   if (storyTarget) {
     goal = "the storyteller " + storyTarget->Path();
-    if (input && input->CollectState() == player::ButtonState::Interactable) return Tap(Key::J);
-    return WalkTo(position, storyTarget->Position());
+    if (canCollect) return Tap(Key::J);
+    // He stands behind a counter that the paths go round: he is spoken to from before it.
+    return WalkTo(position, storyTarget->Position() + Flat(storyTarget->Forward()) * kStoryDistance);
   }
 
   // A lesson that points at a chest wants it opened: the hero walks into it.
