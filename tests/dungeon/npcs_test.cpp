@@ -1,4 +1,5 @@
 #include "data/mirrors/in_game_cache_manager.h"
+#include "dungeon/exits/objective_action.h"
 #include "dungeon/npcs/dungeon_npc_random_controller.h"
 #include "dungeon/npcs/dungeon_npcs.h"
 #include "dungeon/run/run_shortcuts.h"
@@ -100,7 +101,15 @@ TEST_F(NpcTest, AFreeDwellerAnswersAtOnceAndItsLateReplyClosesNoOtherBox) {
   shell::MessageBoxManager::Instance()->Open(Panels::GeneralMessageBox, {.messageText = "later"});
   Step(2);
   EXPECT_TRUE(Open(Panels::GeneralMessageBox));
-  EXPECT_EQ(hero->robots.size(), 1u);
+  ASSERT_EQ(hero->robots.size(), 1u);
+  shell::MessageBoxManager::Instance()->Close(Panels::GeneralMessageBox, false);
+
+  // Led to the exit, the escort offers one of the lamplighter's rewards.
+  const auto escort = Scenes::FindComponent<enemies::IntelligentRobot>();
+  ASSERT_TRUE(escort->Reward());
+  escort->Self().GetComponent<IObjectiveAction>()->ExcuteAction();
+  Step();
+  EXPECT_TRUE(Open(Panels::GeneralMessageBox));
 }
 
 TEST_F(NpcTest, ADeclinedDwellerDoesNotHearTheNextDwellersYes) {
