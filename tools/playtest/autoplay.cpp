@@ -98,8 +98,9 @@ constexpr std::array<std::string_view, 16> kOnwardButtons{"LessonNote/Next",
 /// merchant's ware is paid for if the purse holds its price, and a weapon or a piece of gear that was bought or found
 /// goes into the first slot that takes it. A fall is paid for if the souls suffice and else given up, and the result of
 /// a run leads back to town.
-/// A story's first choice that the hero can pay is taken, and an ill fortune that it asks about is borne.
-constexpr std::array<std::string_view, 10> kChoiceButtons{"Buttons/Buy",
+/// A story's first choice that the hero can pay is taken, and an ill fortune that it asks about is borne. An escort's
+/// reward is taken, and a dweller whose offer cannot be paid is declined.
+constexpr std::array<std::string_view, 13> kChoiceButtons{"Buttons/Buy",
                                                           "Take",
                                                           "Content/Buttons/Free",
                                                           "Content/Buttons/Pay",
@@ -108,7 +109,10 @@ constexpr std::array<std::string_view, 10> kChoiceButtons{"Buttons/Buy",
                                                           "Success/Confirm",
                                                           "Window/Body/Next",
                                                           "YesNoMessageBox/Window/Body/No",
-                                                          "Choices/EventChoice"};
+                                                          "Choices/EventChoice",
+                                                          "GeneralMessageBox/Window/Body/Yes",
+                                                          "GeneralRewardItemMessageBox/Window/Body/Yes",
+                                                          "FollowingNPCMessageBox/Window/Body/Decline"};
 /// How far before a storyteller the hero stops to hear him.
 constexpr float kStoryDistance = 1.8f;
 /// A box eases out for a moment after its button is pressed.
