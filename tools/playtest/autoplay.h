@@ -53,6 +53,7 @@ class Autoplay {
     int deaths = 0;
     /// For the log alone.
     int chests = 0;
+    int stories = 0;
   };
   /// An enemy met on the floor, and how far it has been brought down.
   struct Foe {
@@ -127,12 +128,12 @@ class Autoplay {
   std::vector<Foe> enemies;
   /// What the hero is after, for the report of a failure.
   std::string goal;
-  Ref<SceneObject> pickupTarget, wareTarget, chestTarget, exit;
+  Ref<SceneObject> pickupTarget, wareTarget, chestTarget, storyTarget, exit;
   /// The unseen room that the hero is walking to.
   Ref<dungeon::RoomDataContainer> roomGoal;
   /// Searching the whole scene is slow, so it is done now and then.
   float nextSearchTime = 0, nextWareSearchTime = 0, nextChestSearchTime = 0;
-  float pickupGiveUpTime = 0, wareGiveUpTime = 0, chestGiveUpTime = 0;
+  float pickupGiveUpTime = 0, wareGiveUpTime = 0, chestGiveUpTime = 0, storyGiveUpTime = 0;
   /// Drops, wares and chests that were given up on this floor, or wares asked for already.
   std::unordered_set<Ref<SceneObject>> unreachable;
 };
