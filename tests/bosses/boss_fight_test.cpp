@@ -190,7 +190,7 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
 
 INSTANTIATE_TEST_SUITE_P(
     EachLevel, BossFightTest,
-    testing::Values(Fight{1, {{"SwordAttackState", "NormalAttackState"}, {"SealAttackState"}, {}}},
+    testing::Values(Fight{1, {{"SwordAttackState", "NormalAttackState", "ClawAttackState"}, {"SealAttackState"}, {}}},
                     Fight{2, {{"SpearAttackState", "SwordAttackState", "NormalAttackState"}, {"SealAttackState"}, {}}},
                     Fight{3,
                           {{"HammerAttackState", "SpearAttackState", "SwordAttackState", "NormalAttackState"},
