@@ -1,3 +1,4 @@
+#include "bosses/boss_parts.h"
 #include "combat/attacks/attack_box.h"
 #include "data/config/data_manager.h"
 #include "data/config/rows/level_rows.h"
@@ -342,6 +343,19 @@ TEST_F(BestiaryTest, AWormComesUpJustPastTheHeroOnTheLineFromWhereItWasAndBursts
   EXPECT_TRUE(RunUntil([&] { return hero->HP() < health; }, 1.5f));
 }
 
+TEST_F(BestiaryTest, TheGulpingWormsGobHangsOverTheHeroUnderItsMarkAndThenDrops) {
+  const auto worm = Summon("Wrom_macrophage", {6, 0, 0});
+  ASSERT_TRUE(RunUntilIn(*worm, "SpitState", 20));
+  Ref<bosses::TimedStrike> gob;
+  ASSERT_TRUE(RunUntil([&] { return gob = Scenes::FindComponent<bosses::TimedStrike>(), bool(gob); }, 1));
+  EXPECT_LT(glm::distance(Flat(gob->Self().Position()), Flat(hero->TargetPosition())), 0.5f);
+  const Ref<SceneObject> ball = gob->Self().Find("Gob");
+  RunFor(0.4f);
+  EXPECT_GT(ball->LocalPosition().y, 6) << "it fell before its mark had been shown";
+  RunFor(0.6f);
+  EXPECT_LT(ball->LocalPosition().y, 0.5f);
+}
+
 using SlimeRunTest = dungeon::RunTest;
 
 TEST_F(SlimeRunTest, ASlimeDiesIntoTwoSmallOnesThatKnowTheirKind) {
@@ -360,6 +374,27 @@ TEST_F(SlimeRunTest, ASlimeDiesIntoTwoSmallOnesThatKnowTheirKind) {
   slime->GetComponent<PluggableEnemy>()->DecreaseHP(1000, combat::GenericAttackType::Poison);
   ASSERT_TRUE(RunUntil([&] { return !slime->Active(); }));
   EXPECT_EQ(smallOnes(), before + 2);
+}
+
+TEST_F(SlimeRunTest, AFelledGargoyleCallsSeaSlimeletsFromItsStone) {
+  StartAt(3);
+  GoTo("Fight");
+  AwaitWave();
+  dungeon::EnemySpawner& spawner = *dungeon::EnemySpawner::Instance();
+  const auto slimelets = [&] {
+    return std::ranges::count(spawner.CurrentAliveEnemy(), "Slime_B_3", [](const Ref<SceneObject>& body) {
+      return body->GetComponent<PluggableEnemy>()->EnemyItemID();
+    });
+  };
+  const auto before = slimelets();
+  const Ref<PluggableEnemy> gargoyle =
+      spawner.SpawnEnemy("Nightbane_stonestatue", {run->CurrentRoom()->centerPoint, {4, 0, 0}})
+          ->GetComponent<PluggableEnemy>();
+  ASSERT_TRUE(RunUntil([&] { return gargoyle->ValidLockState(); }));
+  gargoyle->DecreaseHP(1000, combat::GenericAttackType::Poison);
+  ASSERT_TRUE(RunUntil([&] { return gargoyle->Hsm().In("DeadState"); }, 1));
+  RunFor(1.5f);
+  EXPECT_EQ(slimelets(), before + 2);
 }
 
 }  // namespace
