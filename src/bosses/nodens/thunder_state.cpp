@@ -90,7 +90,11 @@ void BossCThunderStateController::PrepareRangeAttack() {
 }
 
 void BossCThunderStateController::ChooseRing() {
-  if (rangeConfigs.empty()) return;
+  // A channel given one ring alone strikes with it again and again.
+  if (rangeConfigs.empty()) {
+    if (currentConfig) currentConfig->effect.ResetAction();
+    return;
+  }
   const size_t drawn = Random::Range(0, static_cast<int>(rangeConfigs.size()));
   AttackRangeConfig next = rangeConfigs[drawn];
   rangeConfigs.erase(rangeConfigs.begin() + static_cast<std::ptrdiff_t>(drawn));
