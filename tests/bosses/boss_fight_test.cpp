@@ -3,6 +3,7 @@
 
 #include "bosses/boss_parts.h"
 #include "bosses/encounter/boss_battle_controller.h"
+#include "bosses/thunder/thunder_balls.h"
 #include "combat/attacks/attack_box.h"
 #include "dungeon/drops/blueprint_drop_item.h"
 #include "dungeon/drops/drop_controller.h"
@@ -23,12 +24,16 @@ using enemies::PluggableEnemy;
 struct Fight {
   int level;
   std::vector<std::set<std::string>> stages;
+  std::string boss = "BossMagicBook";
+  /// Each stage's attacks take the place of the earlier ones', rather than joining them.
+  bool replaces = false;
 };
 
 const std::map<std::string, std::string> kSummonOf = {{"SwordAttackState", "BossBookBullet"},
                                                       {"SpearAttackState", "BossSpearBullet"},
                                                       {"HammerAttackState", "BossHammerBullet"},
-                                                      {"ThunderFallingState", "FallingThunder"}};
+                                                      {"ThunderFallingState", "FallingThunder"},
+                                                      {"ThunderAttackState", "GreenThunderBall"}};
 
 class BossFightTest : public dungeon::RunTest, public testing::WithParamInterface<Fight> {
  protected:
@@ -88,6 +93,7 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
     std::vector<std::string> loose;
     for (const auto& summon : Scenes::FindComponents<Summoned>()) loose.push_back(summon->ClassName());
     for (const auto& strike : Scenes::FindComponents<TimedStrike>()) loose.push_back(strike->ClassName());
+    for (const auto& ball : Scenes::FindComponents<BossThunderBall>()) loose.push_back(ball->ClassName());
     for (const auto& box : Scenes::FindComponents<combat::AttackBox>()) {
       if (!box->GetComponentInParent<player::PlayerController>()) loose.push_back("AttackBox " + box->Self().Name());
     }
@@ -110,8 +116,9 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
 
   // The opening: the camera visits the boss, which cannot be hurt meanwhile, and the player waits.
   ASSERT_TRUE(boss->Hsm().In("SpawnState"));
-  EXPECT_EQ(director->BossIconName(), "Intro_BossMagicBook");
-  EXPECT_EQ(director->WhiteShadowName(), "Intro_BossMagicBook_white");
+  EXPECT_EQ(boss->EnemyItemID(), fight.boss);
+  EXPECT_EQ(director->BossIconName(), "Intro_" + fight.boss);
+  EXPECT_EQ(director->WhiteShadowName(), "Intro_" + fight.boss + "_white");
   EXPECT_FALSE(director->BossName().empty());
   EXPECT_FALSE(director->EnableBossHp());
   Step(5);
@@ -130,6 +137,7 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
     SCOPED_TRACE(testing::Message() << "stage " << stage);
     WoundTo(*boss, stageStarts[stage]);
     EXPECT_NEAR(director->HpFill(), boss->HpAmount(), 1e-4f);
+    if (fight.replaces) allowed.clear();
     allowed.insert(fight.stages[stage].begin(), fight.stages[stage].end());
     const Watch watch = FightUntilUsed(*boss, allowed);
     EXPECT_EQ(watch.attacks, allowed);
@@ -163,7 +171,9 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
   EXPECT_FALSE(spiltEarly);
   EXPECT_FALSE(director->EnableBossHp());
 
-  // The treasure: the chest opens at a touch once it is out, and spills the boss's loot and its own.
+  // The treasure: the chest opens at a touch once it is out, and spills the boss's loot and its own. A large boss's
+  // body has kept the hero off it until now.
+  hero->Self().SetPosition(WithY(chest->Self().Position(), 0));
   int souls = 0;
   std::vector<data::DropItemData> spilt;
   ASSERT_TRUE(RunUntil([&] {
@@ -192,10 +202,15 @@ INSTANTIATE_TEST_SUITE_P(
     EachLevel, BossFightTest,
     testing::Values(Fight{1, {{"SwordAttackState", "NormalAttackState", "ClawAttackState"}, {"SealAttackState"}, {}}},
                     Fight{2, {{"SpearAttackState", "SwordAttackState", "NormalAttackState"}, {"SealAttackState"}, {}}},
-                    Fight{3,
-                          {{"HammerAttackState", "SpearAttackState", "SwordAttackState", "NormalAttackState"},
-                           {"SealAttackState"},
-                           {"ThunderFallingState"}}}),
+                    // Nodens channels at each new stage, and comes out of the channel charged: his blows and leaps
+                    // are the stronger ones from then on.
+                    Fight{
+                        3,
+                        {{"JumpAttackState", "NormalAttackState", "ThunderFallingState"},
+                         {"ThunderAttackState", "EnhanceJumpAttackState", "EnhanceAttackState", "ThunderFallingState"},
+                         {"ThunderAttackState", "EnhanceJumpAttackState", "EnhanceAttackState", "ThunderFallingState"}},
+                        "BossNodens",
+                        true}),
     [](const testing::TestParamInfo<Fight>& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace
