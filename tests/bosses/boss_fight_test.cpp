@@ -6,6 +6,7 @@
 #include "bosses/thunder/thunder_balls.h"
 #include "combat/attacks/attack_box.h"
 #include "dungeon/drops/blueprint_drop_item.h"
+#include "dungeon/drops/drop_controller.h"
 #include "dungeon/elements/treasure_box.h"
 #include "dungeon/exits/in_game_level_teleporter.h"
 #include "dungeon/run/run_shortcuts.h"
@@ -82,6 +83,19 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
     }
   }
 
+  /// Fells it with a blow that carries a bonus of souls, as some weapons' blows do.
+  void KillWithBonusSouls(PluggableEnemy& boss) {
+    for (int tries = 0; tries < 100 && !boss.IsDead(); ++tries) {
+      RunFor(0.1f);
+      const auto blow = DamageArgs{.damagePoint = boss.MaxHP(), .tenacityDamage = 20, .sender = hero->Self()}.Clone();
+      blow->effectTag = DamageArgs::ExtraDropTag;
+      blow->EffectFunction = {hero.Get(), [](Object& receiver, DamageArgs&) {
+                                dynamic_cast<dungeon::DropController&>(receiver).dropNumber += kBonusSouls;
+                              }};
+      boss.Damage(blow);
+    }
+  }
+
   /// The names of the boss's weapons, thunder and attack boxes that are still active anywhere.
   std::vector<std::string> Loose() const {
     std::vector<std::string> loose;
@@ -95,6 +109,7 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
   }
 
   static constexpr float kLongestStage = 120;
+  static constexpr int kBonusSouls = 7;
 };
 
 TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesNothingBehind) {
@@ -143,13 +158,18 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
 
   // The death: all that it let loose goes with it, and a chest rises where it was, closed until the death is over.
   Watch last{.stage = boss->AttackStage()};
-  WoundTo(*boss, 0, last);
+  WoundTo(*boss, 0.05f, last);
+  KillWithBonusSouls(*boss);
   ASSERT_TRUE(boss->IsDead());
   ASSERT_TRUE(RunUntil([&] { return boss->Hsm().In("DeadState"); }, 0.1f));
   RunFor(0.2f);
   EXPECT_THAT(Loose(), testing::IsEmpty());
   Ref<dungeon::TreasureBox> chest;
   ASSERT_TRUE(RunUntil([&] { return chest = Scenes::FindComponent<dungeon::TreasureBox>(), bool(chest); }));
+  const Ref<dungeon::DropController> loot = chest->GetComponent<dungeon::DropController>();
+  EXPECT_EQ(loot->dropNumber, boss->DropData()->SoulNumber + kBonusSouls) << "the boss's own souls, and the bonus";
+  const std::vector<data::DropItemData> bossLoot = loot->dropDataList;
+  EXPECT_FALSE(bossLoot.empty());
   hero->Self().SetPosition(WithY(chest->Self().Position(), 0));
   EXPECT_TRUE(director->EnableBossHp());
   bool spiltEarly = false;
@@ -161,10 +181,18 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
   EXPECT_FALSE(spiltEarly);
   EXPECT_FALSE(director->EnableBossHp());
 
-  // The treasure: the chest opens at a touch once it is out, and spills its loot. A large boss's body has kept the
-  // hero off it until now.
+  // The treasure: the chest opens at a touch once it is out, and spills the boss's loot and its own. A large boss's
+  // body has kept the hero off it until now.
   hero->Self().SetPosition(WithY(chest->Self().Position(), 0));
-  ASSERT_TRUE(RunUntil([&] { return !chest || !chest->Self().Active(); }));
+  int souls = 0;
+  std::vector<data::DropItemData> spilt;
+  ASSERT_TRUE(RunUntil([&] {
+    if (loot) souls = loot->dropNumber, spilt = loot->dropDataList;
+    return !chest || !chest->Self().Active();
+  }));
+  EXPECT_GT(souls, boss->DropData()->SoulNumber + kBonusSouls);
+  ASSERT_GT(spilt.size(), bossLoot.size());
+  for (size_t index = 0; index < bossLoot.size(); ++index) EXPECT_EQ(spilt[index].ItemID, bossLoot[index].ItemID);
   EXPECT_TRUE(RunUntil([&] { return !Scenes::FindComponents<dungeon::BlueprintDropItem>().empty(); }));
   EXPECT_TRUE(run->CurrentRoom()->enemyAllDead);
   EXPECT_THAT(Loose(), testing::IsEmpty());
@@ -182,7 +210,7 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
 
 INSTANTIATE_TEST_SUITE_P(
     EachLevel, BossFightTest,
-    testing::Values(Fight{1, {{"SwordAttackState", "NormalAttackState"}, {"SealAttackState"}, {}}},
+    testing::Values(Fight{1, {{"SwordAttackState", "NormalAttackState", "ClawAttackState"}, {"SealAttackState"}, {}}},
                     Fight{2, {{"SpearAttackState", "SwordAttackState", "NormalAttackState"}, {"SealAttackState"}, {}}},
                     // Nodens channels at each new stage, and comes out of the channel charged: his blows and leaps
                     // are the stronger ones from then on.
