@@ -151,5 +151,43 @@ TEST_F(NodensTest, TheLessonEndsInAStunOnceTheHeroHasPutOutEveryBall) {
   EXPECT_TRUE(RunUntilIn(*boss, "DizzyState", 0.1f));
 }
 
+TEST_F(NodensTest, RingsTakeTurnsAndFallingThunderComesOnlyInItsStage) {
+  const auto channel = [&](int stage) {
+    const Ref<PluggableEnemy> boss = AddEnemy(R"({
+      "base": "Enemy/Goblin",
+      "/SpawnState": {"FixedTargetDissoveInStateController": {"defaultNextState": "ThunderAttackState"}},
+      "/Channel": {"BossCThunderStateController": {
+        "rangeConfigs": [{"maxDistance": 3, "attackInterval": 0.3, "effect": ["0 fx A"]}, {"minDistance": 3, "maxDistance": 6, "attackInterval": 0.3, "effect": ["0 fx B"]}],
+        "thunderFallingStage": 1, "thunderCountConfig": [2], "thunderAngleConfig": [90], "thunderDistanceRange": [2, 3], "thunderTemplate": "@Boss/Thunder",
+        "commonEffect": ["0 call PrepareRangeAttack", "0.2 call PrepareFallingAttack"], "duration": 100, "timeDecision": "AI/Timed", "defaultNextState": "ChaseState"},
+        "/A": {"base": "Boss/Nodens/Mark", "active": false, "ParticleDestroyer": {"duration": 0.1, "onlyDisable": true}},
+        "/B": {"base": "Boss/Nodens/Mark", "active": false, "ParticleDestroyer": {"duration": 0.1, "onlyDisable": true}}}})",
+                                              kForward * 8.0f, {});
+    boss->SetAttackStage(stage);
+    return boss;
+  };
+
+  const Ref<PluggableEnemy> calm = channel(0);
+  std::string rings;
+  std::map<std::string, bool> shown;
+  RunUntil(
+      [&] {
+        for (const char* ring : {"A", "B"}) {
+          const bool on = calm->Self().Find(std::string("Channel/") + ring)->Active();
+          if (on && !std::exchange(shown[ring], on)) rings += ring;
+          shown[ring] = on;
+        }
+        return false;
+      },
+      3);
+  ASSERT_GE(rings.size(), 6u);
+  for (size_t turn = 1; turn < rings.size(); ++turn) EXPECT_NE(rings[turn], rings[turn - 1]) << rings;
+  EXPECT_TRUE(Scenes::FindComponents<FallingThunder>().empty());
+  Destroy(calm->Self());
+
+  channel(1);
+  EXPECT_TRUE(RunUntil([] { return Scenes::FindComponents<FallingThunder>().size() == 2; }, 2));
+}
+
 }  // namespace
 }  // namespace bosses
