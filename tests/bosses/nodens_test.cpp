@@ -189,5 +189,36 @@ TEST_F(NodensTest, RingsTakeTurnsAndFallingThunderComesOnlyInItsStage) {
   EXPECT_TRUE(RunUntil([] { return Scenes::FindComponents<FallingThunder>().size() == 2; }, 2));
 }
 
+TEST_F(NodensTest, TheLeapLandsShortOfTheHeroAndTheShockWaveReachesOnlyThoseNear) {
+  const Ref<PluggableEnemy> leaper = AddEnemy(R"({
+    "base": "Enemy/Goblin",
+    "/SpawnState": {"FixedTargetDissoveInStateController": {"defaultNextState": "Leap"}},
+    "/Leap": {"BossCJumpAttackStateController": {
+      "attackStateName": "Leap", "prepareTime": 0.3, "rotateSpeed": 10, "targetOffset": -2, "moveCurve": [[0, 0], [1, 1]],
+      "duration": 1, "timeDecision": "AI/Timed", "defaultNextState": "Rest"}},
+    "/Rest": {"StateController": {}}})",
+                                              kForward * 7.0f + kRight * 2.0f, {});
+  ASSERT_TRUE(RunUntilIn(*leaper, "Rest"));
+  EXPECT_NEAR(glm::distance(Flat(leaper->Self().Position()), Flat(hero->Self().Position())), 2, 0.2f);
+  Destroy(leaper->Self());
+
+  for (const float distance : {2.5f, 4.0f}) {
+    SCOPED_TRACE(distance);
+    const float health = hero->HP();
+    const Ref<PluggableEnemy> boss = AddEnemy(R"({
+      "base": "Enemy/Goblin",
+      "/SpawnState": {"FixedTargetDissoveInStateController": {"defaultNextState": "ThunderEndState"}},
+      "/Channel": {"BossCThunderStateController": {"targetTags": ["Player"], "rangeAttackLayer": ["Player"], "rangeDamage": {"attackType": "AllArea"}}},
+      "/End": {"BossCThunderEndStateController": {"thunderState": "../Channel", "maxDistance": 3, "effect": ["0.1 call DoRangeAttack"],
+        "duration": 0.5, "timeDecision": "AI/Timed", "defaultNextState": "Rest"}},
+      "/Rest": {"StateController": {}}})",
+                                              kForward * distance, {.attackPoint = 7});
+    ASSERT_TRUE(RunUntilIn(*boss, "Rest"));
+    EXPECT_EQ(health - hero->HP(), distance < 3 ? 7 : 0);
+    Destroy(boss->Self());
+    RunFor(1);
+  }
+}
+
 }  // namespace
 }  // namespace bosses
