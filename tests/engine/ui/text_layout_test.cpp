@@ -44,6 +44,18 @@ TEST(TextLayoutTest, BestFitShrinksOnlyWhatDoesNotFitAndKeepsWordsWhole) {
   EXPECT_FLOAT_EQ(TextLayout::Of("Einstellungen", style, {0, 0, 5, 5}).fontSize, style.minSize);
 }
 
+TEST(TextLayoutTest, TellsWhatDoesNotFitAndWhatNoFaceDraws) {
+  TextStyle style{.fontSize = 30, .minSize = 20};
+  EXPECT_FALSE(TextLayout::Of("Einstellungen", style, {0, 0, 160, 200}).overflows) << "best fit makes it fit";
+  EXPECT_TRUE(TextLayout::Of("Einstellungen", style, {0, 0, 60, 200}).overflows) << "too wide at the smallest size";
+  EXPECT_TRUE(TextLayout::Of("one two three four", style, {0, 0, 100, 30}).overflows) << "too many lines";
+  EXPECT_TRUE(TextLayout::Of("Einstellungen", {.fontSize = 30, .wrap = false}, {0, 0, 40, 200}).overflows);
+  EXPECT_FALSE(TextLayout::Of("one two three four", style).overflows) << "a box without a size sets no limit";
+
+  EXPECT_EQ(TextLayout::Of("Ça, ß, ã, 龍, ア and \n", kFixed).missing, U"");
+  EXPECT_EQ(TextLayout::Of("a\U0001F47Eb \U0001F47E", kFixed).missing, U"\U0001F47E\U0001F47E");
+}
+
 TEST(TextLayoutTest, AlignsInItsBox) {
   TextLayout layout = TextLayout::Of("ab", {.fontSize = 20, .alignment = Alignment::BottomRight}, {10, 10, 200, 100});
   EXPECT_NEAR(layout.end.x, 210, 0.01);

@@ -133,7 +133,8 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, Rect bo
   TextLayout layout{.quads = std::move(rich.quads),
                     .size = paragraphs.size,
                     .fontSize = style.fontSize * scale,
-                    .lineCount = static_cast<int>(paragraphs.lines.size())};
+                    .lineCount = static_cast<int>(paragraphs.lines.size()),
+                    .overflows = !paragraphs.FitIn(box.Size())};
   Vec2 share = LeadingShare(style.alignment);
   float height = cells.empty() ? layout.fontSize * Fonts::kLineHeight : layout.size.y;
   float top = box.Max().y - (box.height - height) * share.y;
@@ -148,6 +149,10 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, Rect bo
     top -= lineSize * Fonts::kLineHeight * style.lineSpacing;
   }
   layout.end = pen;
+  for (const Cell& cell : cells) {
+    const char32_t code = cell.character.code;
+    if (cell.character.quad < 0 && code > ' ' && !IsSpace(code) && !cell.glyph.index) layout.missing += code;
+  }
   return layout;
 }
 
