@@ -3,8 +3,10 @@
 
 #include "bosses/boss_parts.h"
 #include "bosses/encounter/boss_battle_controller.h"
+#include "bosses/thunder/thunder_balls.h"
 #include "combat/attacks/attack_box.h"
 #include "dungeon/drops/blueprint_drop_item.h"
+#include "dungeon/drops/drop_controller.h"
 #include "dungeon/elements/treasure_box.h"
 #include "dungeon/exits/in_game_level_teleporter.h"
 #include "dungeon/run/run_shortcuts.h"
@@ -22,12 +24,16 @@ using enemies::PluggableEnemy;
 struct Fight {
   int level;
   std::vector<std::set<std::string>> stages;
+  std::string boss = "BossMagicBook";
+  /// Each stage's attacks take the place of the earlier ones', rather than joining them.
+  bool replaces = false;
 };
 
 const std::map<std::string, std::string> kSummonOf = {{"SwordAttackState", "BossBookBullet"},
                                                       {"SpearAttackState", "BossSpearBullet"},
                                                       {"HammerAttackState", "BossHammerBullet"},
-                                                      {"ThunderFallingState", "FallingThunder"}};
+                                                      {"ThunderFallingState", "FallingThunder"},
+                                                      {"ThunderAttackState", "GreenThunderBall"}};
 
 class BossFightTest : public dungeon::RunTest, public testing::WithParamInterface<Fight> {
  protected:
@@ -69,11 +75,25 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
     }
   }
 
+  /// Fells it with a blow that carries a bonus of souls, as some weapons' blows do.
+  void KillWithBonusSouls(PluggableEnemy& boss) {
+    for (int tries = 0; tries < 100 && !boss.IsDead(); ++tries) {
+      RunFor(0.1f);
+      const auto blow = DamageArgs{.damagePoint = boss.MaxHP(), .tenacityDamage = 20, .sender = hero->Self()}.Clone();
+      blow->effectTag = DamageArgs::ExtraDropTag;
+      blow->EffectFunction = {hero.Get(), [](Object& receiver, DamageArgs&) {
+                                dynamic_cast<dungeon::DropController&>(receiver).dropNumber += kBonusSouls;
+                              }};
+      boss.Damage(blow);
+    }
+  }
+
   /// The names of the boss's weapons, thunder and attack boxes that are still active anywhere.
   std::vector<std::string> Loose() const {
     std::vector<std::string> loose;
     for (const auto& summon : Scenes::FindComponents<Summoned>()) loose.push_back(summon->ClassName());
     for (const auto& strike : Scenes::FindComponents<TimedStrike>()) loose.push_back(strike->ClassName());
+    for (const auto& ball : Scenes::FindComponents<BossThunderBall>()) loose.push_back(ball->ClassName());
     for (const auto& box : Scenes::FindComponents<combat::AttackBox>()) {
       if (!box->GetComponentInParent<player::PlayerController>()) loose.push_back("AttackBox " + box->Self().Name());
     }
@@ -81,6 +101,7 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
   }
 
   static constexpr float kLongestStage = 120;
+  static constexpr int kBonusSouls = 7;
 };
 
 TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesNothingBehind) {
@@ -95,8 +116,9 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
 
   // The opening: the camera visits the boss, which cannot be hurt meanwhile, and the player waits.
   ASSERT_TRUE(boss->Hsm().In("SpawnState"));
-  EXPECT_EQ(director->BossIconName(), "Intro_BossMagicBook");
-  EXPECT_EQ(director->WhiteShadowName(), "Intro_BossMagicBook_white");
+  EXPECT_EQ(boss->EnemyItemID(), fight.boss);
+  EXPECT_EQ(director->BossIconName(), "Intro_" + fight.boss);
+  EXPECT_EQ(director->WhiteShadowName(), "Intro_" + fight.boss + "_white");
   EXPECT_FALSE(director->BossName().empty());
   EXPECT_FALSE(director->EnableBossHp());
   Step(5);
@@ -115,6 +137,7 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
     SCOPED_TRACE(testing::Message() << "stage " << stage);
     WoundTo(*boss, stageStarts[stage]);
     EXPECT_NEAR(director->HpFill(), boss->HpAmount(), 1e-4f);
+    if (fight.replaces) allowed.clear();
     allowed.insert(fight.stages[stage].begin(), fight.stages[stage].end());
     const Watch watch = FightUntilUsed(*boss, allowed);
     EXPECT_EQ(watch.attacks, allowed);
@@ -125,13 +148,18 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
   }
 
   // The death: all that it let loose goes with it, and a chest rises where it was, closed until the death is over.
-  WoundTo(*boss, 0);
+  WoundTo(*boss, 0.05f);
+  KillWithBonusSouls(*boss);
   ASSERT_TRUE(boss->IsDead());
   ASSERT_TRUE(RunUntil([&] { return boss->Hsm().In("DeadState"); }, 0.1f));
   RunFor(0.2f);
   EXPECT_THAT(Loose(), testing::IsEmpty());
   Ref<dungeon::TreasureBox> chest;
   ASSERT_TRUE(RunUntil([&] { return chest = Scenes::FindComponent<dungeon::TreasureBox>(), bool(chest); }));
+  const Ref<dungeon::DropController> loot = chest->GetComponent<dungeon::DropController>();
+  EXPECT_EQ(loot->dropNumber, boss->DropData()->SoulNumber + kBonusSouls) << "the boss's own souls, and the bonus";
+  const std::vector<data::DropItemData> bossLoot = loot->dropDataList;
+  EXPECT_FALSE(bossLoot.empty());
   hero->Self().SetPosition(WithY(chest->Self().Position(), 0));
   EXPECT_TRUE(director->EnableBossHp());
   bool spiltEarly = false;
@@ -143,8 +171,18 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
   EXPECT_FALSE(spiltEarly);
   EXPECT_FALSE(director->EnableBossHp());
 
-  // The treasure: the chest opens at a touch once it is out, and spills its loot.
-  ASSERT_TRUE(RunUntil([&] { return !chest || !chest->Self().Active(); }));
+  // The treasure: the chest opens at a touch once it is out, and spills the boss's loot and its own. A large boss's
+  // body has kept the hero off it until now.
+  hero->Self().SetPosition(WithY(chest->Self().Position(), 0));
+  int souls = 0;
+  std::vector<data::DropItemData> spilt;
+  ASSERT_TRUE(RunUntil([&] {
+    if (loot) souls = loot->dropNumber, spilt = loot->dropDataList;
+    return !chest || !chest->Self().Active();
+  }));
+  EXPECT_GT(souls, boss->DropData()->SoulNumber + kBonusSouls);
+  ASSERT_GT(spilt.size(), bossLoot.size());
+  for (size_t index = 0; index < bossLoot.size(); ++index) EXPECT_EQ(spilt[index].ItemID, bossLoot[index].ItemID);
   EXPECT_TRUE(RunUntil([&] { return !Scenes::FindComponents<dungeon::BlueprintDropItem>().empty(); }));
   EXPECT_TRUE(run->CurrentRoom()->enemyAllDead);
   EXPECT_THAT(Loose(), testing::IsEmpty());
@@ -162,12 +200,17 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
 
 INSTANTIATE_TEST_SUITE_P(
     EachLevel, BossFightTest,
-    testing::Values(Fight{1, {{"SwordAttackState", "NormalAttackState"}, {"SealAttackState"}, {}}},
+    testing::Values(Fight{1, {{"SwordAttackState", "NormalAttackState", "ClawAttackState"}, {"SealAttackState"}, {}}},
                     Fight{2, {{"SpearAttackState", "SwordAttackState", "NormalAttackState"}, {"SealAttackState"}, {}}},
-                    Fight{3,
-                          {{"HammerAttackState", "SpearAttackState", "SwordAttackState", "NormalAttackState"},
-                           {"SealAttackState"},
-                           {"ThunderFallingState"}}}),
+                    // Nodens channels at each new stage, and comes out of the channel charged: his blows and leaps
+                    // are the stronger ones from then on.
+                    Fight{
+                        3,
+                        {{"JumpAttackState", "NormalAttackState", "ThunderFallingState"},
+                         {"ThunderAttackState", "EnhanceJumpAttackState", "EnhanceAttackState", "ThunderFallingState"},
+                         {"ThunderAttackState", "EnhanceJumpAttackState", "EnhanceAttackState", "ThunderFallingState"}},
+                        "BossNodens",
+                        true}),
     [](const testing::TestParamInfo<Fight>& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace

@@ -251,6 +251,7 @@ Autoplay::~Autoplay() = default;
 float Autoplay::Now() const { return static_cast<float>(Time::Real()); }
 
 void Autoplay::Play() {
+  startTime = Now();
   Progressed();
   while (!Done()) {
     Observe();
@@ -271,6 +272,7 @@ void Autoplay::Play() {
 
 bool Autoplay::Done() const {
   if (options.floors > 0 && counts.floors >= options.floors) return true;
+  if (options.seconds > 0 && Now() - startTime >= static_cast<float>(options.seconds)) return true;
   return counts.runs >= options.runs;
 }
 

@@ -105,6 +105,8 @@ class BossBattleController : public BindableBehaviour, public SceneSingleton<Bos
   std::string bossItemID;
   std::string bossIconName;
   std::string interruptedBgm;
+  /// What the current boss fights to.
+  std::string bossBgm;
   /// The camera's size before the fight, which it eases back to after it: the run goes on in the same scene.
   std::optional<float> normalCameraSize;
   bool enableBossHp = false;
