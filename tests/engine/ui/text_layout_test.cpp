@@ -35,6 +35,20 @@ TEST(TextLayoutTest, ChineseComesFromTheFallbackFace) {
   EXPECT_GT(Fonts::Rasterize(chinese, 32, 2).width, Fonts::Rasterize(chinese, 32, 0).width + 2);
 }
 
+TEST(TextLayoutTest, AJapaneseReaderGetsJapaneseShapesAndChineseForTheRest) {
+  const Glyph chinese = Fonts::Find(U'直', FontWeight::Regular);
+  ASSERT_TRUE(Fonts::SetIdeographs(Ideographs::Japanese));
+  EXPECT_FALSE(Fonts::SetIdeographs(Ideographs::Japanese));
+  const Glyph japanese = Fonts::Find(U'直', FontWeight::Regular);
+  EXPECT_NE(japanese.face, chinese.face);
+  EXPECT_NE(japanese.index, 0u);
+  EXPECT_EQ(Fonts::Find(U'ア', FontWeight::Bold).face, japanese.face);
+  EXPECT_EQ(Fonts::Find(U'简', FontWeight::Regular).face, chinese.face) << "a form that Japanese lacks";
+  EXPECT_EQ(Fonts::Find('A', FontWeight::Regular).face, 0) << "the text face comes first";
+  EXPECT_TRUE(Fonts::SetIdeographs(Ideographs::Chinese));
+  EXPECT_EQ(Fonts::Find(U'直', FontWeight::Regular).face, chinese.face);
+}
+
 TEST(TextLayoutTest, BestFitShrinksOnlyWhatDoesNotFitAndKeepsWordsWhole) {
   TextStyle style{.fontSize = 30};
   EXPECT_EQ(TextLayout::Of("Go", style, {0, 0, 100, 32}).fontSize, 30);
