@@ -26,6 +26,9 @@ TEST(TextLayoutTest, BreaksAtSpacesLineFeedsAndBetweenIdeographs) {
   EXPECT_THAT(GlyphsPerLine("ab", 1), ElementsAre(1, 1));
   EXPECT_THAT(GlyphsPerLine("击败所有守卫", 81), ElementsAre(4, 2));
   EXPECT_THAT(GlyphsPerLine("击败所有。守卫", 81), ElementsAre(3, 4)) << "a full stop never begins a line";
+  EXPECT_THAT(GlyphsPerLine("击败所有守。", 81), ElementsAre(3, 3)) << "no lone ideograph ends a paragraph";
+  EXPECT_THAT(GlyphsPerLine("击败所有守卫击败所有守。\n击", 81), ElementsAre(4, 4, 4, 1))
+      << "but a paragraph of one line keeps it";
 }
 
 TEST(TextLayoutTest, ChineseComesFromTheFallbackFace) {
