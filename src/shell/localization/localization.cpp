@@ -87,7 +87,8 @@ std::vector<Language> Localization::ConvertLanguageFlag(LanguageFlag flag) {
 void Localization::SetLanguage(shell::Language value) {
   const bool shapesChanged = Adopt(value);
   if (shapesChanged) {
-    // A label whose text reads the same in the new language, such as 周目, takes the new shapes too.
+    // A label whose text reads the same in the new language, as many a Chinese word does in Japanese, takes the new
+    // shapes too.
     Scenes::Search(Inactive::Include, [](SceneObject& object) {
       if (const Ref<Label> label = object.GetComponent<Label>()) label->Relayout();
       return false;

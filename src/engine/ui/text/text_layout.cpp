@@ -86,7 +86,7 @@ bool EndsParagraph(const std::vector<Cell>& cells, const Line& line) {
   return line.end == cells.size() || cells[line.end - 1].character.code == '\n';
 }
 
-/// A paragraph's last line that holds a single ideograph and its punctuation, as in "...立ち上がれ" and "る。".
+/// A paragraph's last line that holds a single ideograph and the punctuation after it.
 bool IsWidow(const std::vector<Cell>& cells, const Line& line) {
   int letters = 0;
   for (size_t i = line.begin; i < line.end; i++) {
