@@ -33,9 +33,11 @@ Vec3 PreSpawnController::ClearOfHero(Vec3 centre, Vec3 position) const {
   if (!hero || heroClearance <= 0) return position;
   const Vec3 heroAt = WithY(hero->Self().Position(), position.y);
   const auto isClear = [&](Vec3 place) { return glm::length(Flat(place - heroAt)) >= heroClearance; };
-  // A place moved off the mark must stay where the hero can get at what comes there.
+  // A place moved off the mark must stay where the hero can get at what comes there: in the room, which the hero or
+  // the room's centre sees, since a pillar may stand between the hero and a place that is in the room all the same.
   const auto onMesh = [&](Vec3 place) {
-    return Navigation::NearestPoint(place, kMeshReach).has_value() && InReach(heroAt, place);
+    return Navigation::NearestPoint(place, kMeshReach).has_value() &&
+           (InReach(heroAt, place) || InReach(centre, place));
   };
   if (isClear(position)) return position;
   const Vec3 mirrored = WithY(centre * 2.0f - position, position.y);

@@ -1,7 +1,6 @@
 #include "shell/level/game_play_state_controller.h"
 
 #include <algorithm>
-#include <array>
 
 #include "client/client_service.h"
 #include "data/config/game_data_set.h"
@@ -62,12 +61,14 @@ void CountForHandbook(const std::string& enemyID, data::ItemType type) {
 }
 
 /// The level and the floor, in the player's language, by a text such as "{0}, floor {1}".
-/// Chinese counts its floors in words; a floor past the last word shows the last one.
+/// Chinese counts its floors in words, which its tables give for the floors of a level; a floor past the last word
+/// shows the last one.
 std::string FloorNumber(int subLevel) {
-  static constexpr std::array<const char*, 5> kChineseNumbers{"一", "二", "三", "四", "五"};
+  constexpr int kWordedFloors = 5;
   const Language language = Localization::Instance().Language();
   if (language != Language::CHS && language != Language::CHT) return std::to_string(subLevel);
-  return kChineseNumbers[std::clamp<int>(subLevel - 1, 0, kChineseNumbers.size() - 1)];
+  const std::string numeral = "Floor.Numeral." + std::to_string(std::clamp(subLevel, 1, kWordedFloors));
+  return Localize(numeral);
 }
 
 std::string DescribeArea(const char* textKey) {
