@@ -2,6 +2,8 @@
 #include <set>
 
 #include "bosses/boss_parts.h"
+#include "bosses/death/barrage.h"
+#include "bosses/death/mirror_images.h"
 #include "bosses/encounter/boss_battle_controller.h"
 #include "combat/attacks/attack_box.h"
 #include "dungeon/drops/blueprint_drop_item.h"
@@ -24,10 +26,10 @@ struct Fight {
   std::vector<std::set<std::string>> stages;
 };
 
-const std::map<std::string, std::string> kSummonOf = {{"SwordAttackState", "BossBookBullet"},
-                                                      {"SpearAttackState", "BossSpearBullet"},
-                                                      {"HammerAttackState", "BossHammerBullet"},
-                                                      {"ThunderFallingState", "FallingThunder"}};
+const std::map<std::string, std::string> kSummonOf = {
+    {"SwordAttackState", "BossBookBullet"},    {"SpearAttackState", "BossSpearBullet"},
+    {"HammerAttackState", "BossHammerBullet"}, {"ThunderFallingState", "FallingThunder"},
+    {"BarrageAttackState", "BarrageBullet"},   {"MirrorImageState", "BossAMirrorImage"}};
 
 class BossFightTest : public dungeon::RunTest, public testing::WithParamInterface<Fight> {
  protected:
@@ -40,13 +42,16 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
   /// Lets the boss fight until it has begun each of those attacks anew and ended the last, and gives all that it did.
   Watch FightUntilUsed(PluggableEnemy& boss, const std::set<std::string>& wanted) {
     Watch watch;
-    std::string last = boss.Hsm().CurrentStateName();
+    std::vector<std::string> last = Doing(boss);
     RunUntil(
         [&] {
           const std::string state = boss.Hsm().CurrentStateName();
-          const bool isAttack = state.ends_with("AttackState") || state == "ThunderFallingState";
-          const bool isNew = state != std::exchange(last, state);
-          if (isAttack && isNew) watch.attacks.insert(state);
+          const std::vector<std::string> doing = Doing(boss);
+          if (doing != std::exchange(last, doing)) {
+            for (size_t depth = 0; depth < doing.size(); ++depth) {
+              if (IsWatched(doing[depth], depth == 0)) watch.attacks.insert(doing[depth]);
+            }
+          }
           for (const auto& summon : Loose()) watch.summons.insert(summon);
           // The hero meets a boss that comes for it, as a player would, so that it can slam.
           if (state == "ChaseState" && glm::distance(boss.Self().Position(), hero->Self().Position()) > 3) {
@@ -56,6 +61,23 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
         },
         kLongestStage);
     return watch;
+  }
+
+  /// The boss's state, and the sub-state of a composite, since a sequence of attacks goes under a name of its own.
+  static std::vector<std::string> Doing(const PluggableEnemy& boss) {
+    const auto& state = boss.Hsm().CurrentState();
+    if (!state) return {};
+    std::vector<std::string> doing{state->Name()};
+    const auto composite = state.As<enemies::CompositeMonoState>();
+    if (composite && composite->CurrentState()) doing.push_back(composite->CurrentState()->Name());
+    return doing;
+  }
+
+  /// Attacks by their names, and the other states that some stage of this fight names.
+  static bool IsWatched(const std::string& name, bool isOutermost) {
+    const auto& stages = GetParam().stages;
+    const bool isNamed = std::ranges::any_of(stages, [&](const auto& stage) { return stage.contains(name); });
+    return isNamed || (isOutermost && (name.ends_with("AttackState") || name == "ThunderFallingState"));
   }
 
   /// Hurts the boss with the hero's blows, a little at a time, until its health has fallen to that share. Its
@@ -74,6 +96,8 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
     std::vector<std::string> loose;
     for (const auto& summon : Scenes::FindComponents<Summoned>()) loose.push_back(summon->ClassName());
     for (const auto& strike : Scenes::FindComponents<TimedStrike>()) loose.push_back(strike->ClassName());
+    for (const auto& bullet : Scenes::FindComponents<BarrageBullet>()) loose.push_back(bullet->ClassName());
+    for (const auto& image : Scenes::FindComponents<BossAMirrorImage>()) loose.push_back(image->ClassName());
     for (const auto& box : Scenes::FindComponents<combat::AttackBox>()) {
       if (!box->GetComponentInParent<player::PlayerController>()) loose.push_back("AttackBox " + box->Self().Name());
     }
@@ -95,8 +119,8 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
 
   // The opening: the camera visits the boss, which cannot be hurt meanwhile, and the player waits.
   ASSERT_TRUE(boss->Hsm().In("SpawnState"));
-  EXPECT_EQ(director->BossIconName(), "Intro_BossMagicBook");
-  EXPECT_EQ(director->WhiteShadowName(), "Intro_BossMagicBook_white");
+  EXPECT_EQ(director->BossIconName(), "Intro_" + boss->EnemyItemID());
+  EXPECT_EQ(director->WhiteShadowName(), "Intro_" + boss->EnemyItemID() + "_white");
   EXPECT_FALSE(director->BossName().empty());
   EXPECT_FALSE(director->EnableBossHp());
   Step(5);
@@ -163,7 +187,10 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
 INSTANTIATE_TEST_SUITE_P(
     EachLevel, BossFightTest,
     testing::Values(Fight{1, {{"SwordAttackState", "NormalAttackState"}, {"SealAttackState"}, {}}},
-                    Fight{2, {{"SpearAttackState", "SwordAttackState", "NormalAttackState"}, {"SealAttackState"}, {}}},
+                    Fight{2,
+                          {{"ReapAttackState", "TeleportationState", "SweepAttackState", "CleaveAttackState"},
+                           {"BarrageAttackState"},
+                           {"MirrorImageState"}}},
                     Fight{3,
                           {{"HammerAttackState", "SpearAttackState", "SwordAttackState", "NormalAttackState"},
                            {"SealAttackState"},

@@ -162,7 +162,7 @@ void BossBattleController::OnFrame() {
   Trail(tenacity);
 }
 
-void BossBattleController::StartBossBattle(enemies::PluggableEnemy& enemy) {
+void BossBattleController::StartBossBattle(enemies::PluggableEnemy& enemy, const std::string& music) {
   hsm.ChangeState("CameraZoomOutState");
   SetPlayerInCharge(false);
   currentEnemy = enemy;
@@ -173,8 +173,9 @@ void BossBattleController::StartBossBattle(enemies::PluggableEnemy& enemy) {
   }
   ShowCard(enemy);
   if (const auto audio = presentation::GameAudioManager::Instance()) {
-    if (audio->CurrentBgm() != bossRoomBgmName) interruptedBgm = audio->CurrentBgm();
-    audio->FadeBgm(kMusicFadeSeconds, bossRoomBgmName);
+    fightBgm = music.empty() ? bossRoomBgmName : music;
+    if (audio->CurrentBgm() != fightBgm) interruptedBgm = audio->CurrentBgm();
+    audio->FadeBgm(kMusicFadeSeconds, fightBgm);
   }
 }
 
@@ -223,7 +224,7 @@ void BossBattleController::AbandonBossBattle() {
   SetEnableBossHp(false);
   // The next floor starts its own music, unless it was stored: then the boss's must not go on.
   const auto audio = presentation::GameAudioManager::Instance();
-  if (audio && audio->CurrentBgm() == bossRoomBgmName) audio->FadeBgm(kMusicFadeSeconds, interruptedBgm);
+  if (audio && audio->CurrentBgm() == fightBgm) audio->FadeBgm(kMusicFadeSeconds, interruptedBgm);
 }
 
 void BossBattleController::NotifyEnemyHpInfoChanged(const enemies::PluggableEnemy& enemy, float fill) {
