@@ -134,7 +134,11 @@ class BossAMirrorImage::DeadState : public enemies::TimedPhase<BossAMirrorImage>
     owner->Kill();
     hsm->ChangeState("IdleState");
   }
-  void OnExit() override { owner->animator->ResetTrigger("Dissolve"); }
+  /// Also gives back its look, or a shade lent again would take the fading one for its own.
+  void OnExit() override {
+    owner->animator->ResetTrigger("Dissolve");
+    owner->meshRenderer->SetSharedMaterial(owner->originalMaterial);
+  }
 };
 
 /// In the pool.
@@ -192,6 +196,8 @@ const Ref<combat::IAITarget>& BossAMirrorImage::CurrentTarget() const {
 
 void BossAMirrorImage::InitOwner(enemies::PluggableEnemy& boss) {
   mirrorImageOwner = boss;
+  // Shades stand all round the room: the edge of the screen points to those out of sight.
+  enemies::JoinPositionMonitor(*this);
   dizzyConfig = boss.Dizzy();
   boss.InfoItem().Shown() ? infoItem->ActiveInfo() : infoItem->HiddenInfo();
   infoItem->SetFillAmount(boss.HpAmount());
@@ -234,6 +240,7 @@ void BossAMirrorImage::ForceDead() {
 }
 
 void BossAMirrorImage::Kill() {
+  enemies::LeavePositionMonitor(*this);
   if (mirrorImageOwner) mirrorImageOwner->Remove(this);
   combat::FreeElement(Self());
 }
