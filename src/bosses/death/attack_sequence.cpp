@@ -2,6 +2,7 @@
 
 #include "enemies/body/pluggable_enemy.h"
 #include "engine/animation/animator.h"
+#include "engine/navigation/navigation.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers/renderer.h"
 #include "foundation/sensors/physics_utility.h"
@@ -95,15 +96,24 @@ Vec3 BossATeleportationStateController::ChooseLandingPoint() const {
   const Vec3 back = -Normalized(quarry - owner->Self().Position());
   Vec3 side = Yaw(Random::Range(0.0f, 1.0f) > 0.5f ? 90 : -90) * back;
   // After four blocked sides the first is taken after all.
-  for (int tries = 0; tries < 4 && !IsSideFree(origin, side); ++tries) side = Yaw(90) * side;
-  return quarry + side * preferDistance;
+  for (int tries = 0; tries < 4 && !IsSideFree(origin, side, quarry); ++tries) side = Yaw(90) * side;
+  const Vec3 landing = quarry + side * preferDistance;
+  // Not past a locked door or over the edge, where it would fall out of the fight: then it stays where it is.
+  return CanStand(quarry, landing) ? landing : owner->Self().Position();
 }
 
-bool BossATeleportationStateController::IsSideFree(Vec3 origin, Vec3 side) const {
+bool BossATeleportationStateController::IsSideFree(Vec3 origin, Vec3 side, Vec3 quarry) const {
   constexpr float kMargin = 1.5f;
-  return PhysicsUtility::SweepBox(origin, detextBoxSize, LookRotation(side), side, preferDistance + kMargin,
-                                  obstacleLayer, Triggers::Ignore)
-      .empty();
+  const bool isClear = PhysicsUtility::SweepBox(origin, detextBoxSize, LookRotation(side), side,
+                                                preferDistance + kMargin, obstacleLayer, Triggers::Ignore)
+                           .empty();
+  return isClear && CanStand(quarry, quarry + side * preferDistance);
+}
+
+bool BossATeleportationStateController::CanStand(Vec3 quarry, Vec3 point) {
+  constexpr float kFooting = 0.5f;
+  const std::optional<Vec3> ground = Navigation::NearestPoint(point, kFooting);
+  return ground && Navigation::HasPath(quarry, *ground);
 }
 
 void BossATeleportationStateController::Reappear() {

@@ -77,7 +77,9 @@ class BossATeleportationStateController : public enemies::StateController, publi
  private:
   /// On the target's left or right at random, or on another side when that one is blocked.
   Vec3 ChooseLandingPoint() const;
-  bool IsSideFree(Vec3 origin, Vec3 side) const;
+  bool IsSideFree(Vec3 origin, Vec3 side, Vec3 quarry) const;
+  /// On ground that the target could walk to.
+  static bool CanStand(Vec3 quarry, Vec3 point);
   void Reappear();
 
   float preferDistance = 0;
