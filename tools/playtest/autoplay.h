@@ -30,6 +30,8 @@ class Autoplay {
     int runs = 1;
     /// No limit when 0.
     int floors = 0;
+    /// Seconds of play after which the bot stops, wherever it is; no limit when 0.
+    int seconds = 0;
     /// Keeps the hero's health, energy and hearts full.
     bool assist = false;
   };
@@ -96,6 +98,8 @@ class Autoplay {
   void ReleaseKeys();
   void SendKeys();
   float Now() const;
+  /// When the bot began to play.
+  float startTime = 0;
 
   Playtest& playtest;
   Options options;

@@ -34,9 +34,7 @@ class BossBattleController : public BindableBehaviour, public SceneSingleton<Bos
 
   static void Describe(Type<BossBattleController>& type);
 
-  void StartBossBattle(enemies::PluggableEnemy& enemy) { StartBossBattle(enemy, bossRoomBgmName); }
-  /// With a boss's own music in place of the boss room's.
-  void StartBossBattle(enemies::PluggableEnemy& enemy, const std::string& music);
+  void StartBossBattle(enemies::PluggableEnemy& enemy);
   void EndBossBattle();
   /// These two heed only the boss of the encounter.
   void NotifyEnemyHpInfoChanged(const enemies::PluggableEnemy& enemy, float fill);
@@ -107,8 +105,8 @@ class BossBattleController : public BindableBehaviour, public SceneSingleton<Bos
   std::string bossItemID;
   std::string bossIconName;
   std::string interruptedBgm;
-  /// What plays during this fight.
-  std::string fightBgm;
+  /// What the current boss fights to.
+  std::string bossBgm;
   /// The camera's size before the fight, which it eases back to after it: the run goes on in the same scene.
   std::optional<float> normalCameraSize;
   bool enableBossHp = false;
