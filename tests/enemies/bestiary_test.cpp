@@ -220,6 +220,18 @@ TEST_F(BestiaryTest, TheWardensHookDragsAHeroInButComesBackEmptyWhenTheHeroSides
   EXPECT_NE(StateName(), "DizzyState");
 }
 
+// The hook flies over low things, such as water and crates, and catches the hero behind them; it must not drag him
+// through them.
+TEST_F(BestiaryTest, TheWardensHookNeverDragsAHeroThroughWhatStandsBetween) {
+  const auto warden = Summon("Wardenry", {5.5f, 0, 0});
+  Spawn(R"({"tag": "Wall", "layer": "Wall", "BoxCollider": {"size": [0.3, 0.6, 4]}})")
+      ->SetPosition(kStart + Vec3{2, 0.3f, 0});
+  ASSERT_TRUE(RunUntilIn(*warden, "HookState"));
+  ASSERT_TRUE(RunUntilState("DizzyState", 2));
+  RunFor(1);
+  EXPECT_LT(hero->TargetPosition().x, kStart.x + 2 - 0.15f - 0.38f + 0.01f);
+}
+
 TEST_F(BestiaryTest, TheSimpleEnemysShieldSoaksWholeHitsAndTheOneThatBreaksItCostsNoHealth) {
   const Ref<SceneObject> body = SummonBody("SimpleEnemy");
   const auto ogre = body->GetComponent<SimpleEnemy>();
