@@ -42,6 +42,7 @@ TEST_F(LocalizationTest, EveryNumberedTextHasItsNumberInEveryLanguage) {
       EXPECT_EQ(Localize(id), data::TextCatalog::Instance().Texts().At(key).At(EnumName(language)));
     }
   }
+  Localization::Instance().SetLanguage(Language::ENU);
   EXPECT_EQ(Localize("Box.Waiting"), "Waiting for the server...");
   EXPECT_EQ(Localize("No such key"), "");
 }
