@@ -1,6 +1,7 @@
 #include "shell/level/game_play_state_controller.h"
 
 #include <algorithm>
+#include <array>
 
 #include "client/client_service.h"
 #include "data/config/game_data_set.h"
@@ -8,6 +9,7 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "enemies/robots/intelligent_robot.h"
 #include "engine/animation/animator.h"
+#include "engine/core/text.h"
 #include "engine/reflect/format.h"
 #include "engine/render/camera.h"
 #include "platform/analytics/analytics_manager.h"
@@ -61,14 +63,11 @@ void CountForHandbook(const std::string& enemyID, data::ItemType type) {
 }
 
 /// The level and the floor, in the player's language, by a text such as "{0}, floor {1}".
-/// Chinese counts its floors in words, which its tables give for the floors of a level; a floor past the last word
-/// shows the last one.
+/// A level has five floors; a floor past the last word shows the last one.
 std::string FloorNumber(int subLevel) {
-  constexpr int kWordedFloors = 5;
-  const Language language = Localization::Instance().Language();
-  if (language != Language::CHS && language != Language::CHT) return std::to_string(subLevel);
-  const std::string numeral = "Floor.Numeral." + std::to_string(std::clamp(subLevel, 1, kWordedFloors));
-  return Localize(numeral);
+  const std::vector<std::string> words = Text::SplitSkippingEmpty(Localize("Map.FloorNumerals"), ' ');
+  if (words.empty()) return std::to_string(subLevel);
+  return words[std::clamp<int>(subLevel - 1, 0, std::ssize(words) - 1)];
 }
 
 std::string DescribeArea(const char* textKey) {
