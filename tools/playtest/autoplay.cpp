@@ -381,8 +381,13 @@ std::string Autoplay::States() const {
                           room.roomState == dungeon::RoomState::Locked ? "locked" : "open",
                           landing ? " with enemies still landing" : "");
   }
-  states += fmt::format(", after {}, {} enemies, hub avatar {}, collect {}, buttons:", goal, LivingEnemies().size(),
-                        BoundText("MainMenuPlayer.CurrentStateName"), BoundText("GameInput.IsCollectState"));
+  const std::vector<Ref<SceneObject>> living = LivingEnemies();
+  states += fmt::format(", after {}, {} enemies", goal, living.size());
+  for (const Ref<SceneObject>& enemy : living) {
+    states += fmt::format(" ({} at {:.1f} {:.1f})", enemy->Name(), enemy->Position().x, enemy->Position().z);
+  }
+  states += fmt::format(", hub avatar {}, collect {}, buttons:", BoundText("MainMenuPlayer.CurrentStateName"),
+                        BoundText("GameInput.IsCollectState"));
   for (const Ref<SceneObject>& button : UiQueries::Pressable()) states += " " + button->Path();
   return states;
 }
