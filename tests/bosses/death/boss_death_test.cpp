@@ -1,7 +1,11 @@
+#include <set>
+
 #include "bosses/death/attack_sequence.h"
 #include "bosses/death/barrage.h"
 #include "bosses/death/mirror_images.h"
+#include "engine/render/renderers/renderer.h"
 #include "game_support/enemy_test.h"
+#include "game_support/run_test.h"
 
 namespace bosses {
 namespace {
@@ -180,6 +184,41 @@ TEST_F(BossDeathTest, ShadesStandOnTheCircleFallOnlyToTheirTenacityAndGoWithTheB
   EXPECT_TRUE(Active<BossAMirrorImage>()[0]->CurrentStateName().starts_with("BarrageAttackState::"));
   ASSERT_TRUE(RunUntilIn(*boss, "ChaseState", 4));
   EXPECT_TRUE(RunUntil([&] { return Active<BossAMirrorImage>().empty(); }, 1));
+}
+
+using BossDeathRunTest = dungeon::RunTest;
+
+TEST_F(BossDeathRunTest, AShadeLentAgainByThePoolComesBackInItsOwnLookNotInItsFadingOne) {
+  StartAt(2, 5);
+  hero->SetPlayerInvicinble(10000);
+  GoTo("Boss");
+  const Ref<enemies::PluggableEnemy> boss = AwaitWave().at(0)->GetComponent<enemies::PluggableEnemy>();
+  ASSERT_TRUE(RunUntil([&] { return !boss->Hsm().In("SpawnState"); }));
+  // Its last stage, where shades come.
+  boss->SetHP(boss->MaxHP() * 0.3f);
+  ASSERT_TRUE(RunUntil([&] { return boss->AttackStage() == 2; }, 30));
+  const auto look = [](const BossAMirrorImage& image) {
+    return image.Self().Find("Model")->GetComponent<Renderer>()->SharedMaterial();
+  };
+
+  std::vector<std::shared_ptr<Material>> looks;
+  std::set<const SceneObject*> lent;
+  for (int life = 0; life < 2; ++life) {
+    boss->Hsm().ForceChangeState("MirrorImageState");
+    ASSERT_TRUE(RunUntil([&] { return boss->Hsm().In("BarrageAttackState"); }));
+    RunFor(0.7f);
+    const auto shades = Scenes::FindComponents<BossAMirrorImage>();
+    ASSERT_EQ(shades.size(), 2u);
+    for (const auto& shade : shades) {
+      looks.push_back(look(*shade));
+      lent.insert(&shade->Self());
+    }
+    // The barrage's end takes the shades with it, back into the pool.
+    boss->Hsm().ForceChangeState("ConfrontationState");
+    ASSERT_TRUE(RunUntil([&] { return Scenes::FindComponents<BossAMirrorImage>().empty(); }, 2));
+  }
+  EXPECT_EQ(lent.size(), 2u) << "the same two shades, lent twice";
+  EXPECT_THAT(looks, testing::Each(looks.front()));
 }
 
 }  // namespace
