@@ -3,6 +3,7 @@
 
 #include "bosses/boss_parts.h"
 #include "bosses/encounter/boss_battle_controller.h"
+#include "bosses/hastur/hastur_grab_states.h"
 #include "combat/attacks/attack_box.h"
 #include "dungeon/drops/blueprint_drop_item.h"
 #include "dungeon/elements/treasure_box.h"
@@ -24,10 +25,10 @@ struct Fight {
   std::vector<std::set<std::string>> stages;
 };
 
-const std::map<std::string, std::string> kSummonOf = {{"SwordAttackState", "BossBookBullet"},
-                                                      {"SpearAttackState", "BossSpearBullet"},
-                                                      {"HammerAttackState", "BossHammerBullet"},
-                                                      {"ThunderFallingState", "FallingThunder"}};
+const std::map<std::string, std::string> kSummonOf = {
+    {"SwordAttackState", "BossBookBullet"},    {"SpearAttackState", "BossSpearBullet"},
+    {"HammerAttackState", "BossHammerBullet"}, {"ThunderFallingState", "FallingThunder"},
+    {"TenacleAttackState", "BossDTenacle"},    {"MirrorImageState", "HasturMirrorImage"}};
 
 class BossFightTest : public dungeon::RunTest, public testing::WithParamInterface<Fight> {
  protected:
@@ -44,7 +45,8 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
     RunUntil(
         [&] {
           const std::string state = boss.Hsm().CurrentStateName();
-          const bool isAttack = state.ends_with("AttackState") || state == "ThunderFallingState";
+          const bool isAttack = (state.ends_with("AttackState") && !state.ends_with("::PreAttackState")) ||
+                                state == "ThunderFallingState" || state == "MirrorImageState";
           const bool isNew = state != std::exchange(last, state);
           if (isAttack && isNew) watch.attacks.insert(state);
           for (const auto& summon : Loose()) watch.summons.insert(summon);
@@ -74,13 +76,15 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
     std::vector<std::string> loose;
     for (const auto& summon : Scenes::FindComponents<Summoned>()) loose.push_back(summon->ClassName());
     for (const auto& strike : Scenes::FindComponents<TimedStrike>()) loose.push_back(strike->ClassName());
+    for (const auto& image : Scenes::FindComponents<HasturMirrorImage>()) loose.push_back(image->ClassName());
     for (const auto& box : Scenes::FindComponents<combat::AttackBox>()) {
       if (!box->GetComponentInParent<player::PlayerController>()) loose.push_back("AttackBox " + box->Self().Name());
     }
     return loose;
   }
 
-  static constexpr float kLongestStage = 120;
+  /// A boss whose attacks come in turns, such as seasons drawn at random, may need a few rounds to show them all.
+  static constexpr float kLongestStage = 240;
 };
 
 TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesNothingBehind) {
@@ -95,8 +99,8 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
 
   // The opening: the camera visits the boss, which cannot be hurt meanwhile, and the player waits.
   ASSERT_TRUE(boss->Hsm().In("SpawnState"));
-  EXPECT_EQ(director->BossIconName(), "Intro_BossMagicBook");
-  EXPECT_EQ(director->WhiteShadowName(), "Intro_BossMagicBook_white");
+  EXPECT_EQ(director->BossIconName(), "Intro_" + boss->EnemyItemID());
+  EXPECT_EQ(director->WhiteShadowName(), "Intro_" + boss->EnemyItemID() + "_white");
   EXPECT_FALSE(director->BossName().empty());
   EXPECT_FALSE(director->EnableBossHp());
   Step(5);
@@ -167,7 +171,12 @@ INSTANTIATE_TEST_SUITE_P(
                     Fight{3,
                           {{"HammerAttackState", "SpearAttackState", "SwordAttackState", "NormalAttackState"},
                            {"SealAttackState"},
-                           {"ThunderFallingState"}}}),
+                           {"ThunderFallingState"}}},
+                    Fight{4,
+                          {{"TenacleAttackState", "MirrorImageState", "GrabAttackState", "Ultimate::SpringAttackState",
+                            "Ultimate::AutumnAttackState"},
+                           {"Ultimate::SummerAttackState"},
+                           {"Ultimate::WinterAttackState"}}}),
     [](const testing::TestParamInfo<Fight>& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace

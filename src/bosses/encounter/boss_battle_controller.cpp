@@ -162,8 +162,9 @@ void BossBattleController::OnFrame() {
   Trail(tenacity);
 }
 
-void BossBattleController::StartBossBattle(enemies::PluggableEnemy& enemy) {
+void BossBattleController::StartBossBattle(enemies::PluggableEnemy& enemy, std::string_view music) {
   hsm.ChangeState("CameraZoomOutState");
+  fightBgm = music.empty() ? bossRoomBgmName : std::string(music);
   SetPlayerInCharge(false);
   currentEnemy = enemy;
   inBattle = true;
@@ -173,8 +174,8 @@ void BossBattleController::StartBossBattle(enemies::PluggableEnemy& enemy) {
   }
   ShowCard(enemy);
   if (const auto audio = presentation::GameAudioManager::Instance()) {
-    if (audio->CurrentBgm() != bossRoomBgmName) interruptedBgm = audio->CurrentBgm();
-    audio->FadeBgm(kMusicFadeSeconds, bossRoomBgmName);
+    if (audio->CurrentBgm() != fightBgm) interruptedBgm = audio->CurrentBgm();
+    audio->FadeBgm(kMusicFadeSeconds, fightBgm);
   }
 }
 
@@ -223,7 +224,7 @@ void BossBattleController::AbandonBossBattle() {
   SetEnableBossHp(false);
   // The next floor starts its own music, unless it was stored: then the boss's must not go on.
   const auto audio = presentation::GameAudioManager::Instance();
-  if (audio && audio->CurrentBgm() == bossRoomBgmName) audio->FadeBgm(kMusicFadeSeconds, interruptedBgm);
+  if (audio && audio->CurrentBgm() == fightBgm) audio->FadeBgm(kMusicFadeSeconds, interruptedBgm);
 }
 
 void BossBattleController::NotifyEnemyHpInfoChanged(const enemies::PluggableEnemy& enemy, float fill) {

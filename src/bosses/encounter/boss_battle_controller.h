@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/curve.h"
 #include "foundation/binding/model/bindable.h"
@@ -34,7 +35,8 @@ class BossBattleController : public BindableBehaviour, public SceneSingleton<Bos
 
   static void Describe(Type<BossBattleController>& type);
 
-  void StartBossBattle(enemies::PluggableEnemy& enemy);
+  /// `music` is the boss's own, when it has one.
+  void StartBossBattle(enemies::PluggableEnemy& enemy, std::string_view music = {});
   void EndBossBattle();
   /// These two heed only the boss of the encounter.
   void NotifyEnemyHpInfoChanged(const enemies::PluggableEnemy& enemy, float fill);
@@ -96,6 +98,8 @@ class BossBattleController : public BindableBehaviour, public SceneSingleton<Bos
   /// When this is empty, whatever was playing before the fight.
   std::string normalBgm;
 
+  /// This fight's.
+  std::string fightBgm;
   HierarchicalStateMachine hsm{this};
   Ref<enemies::PluggableEnemy> currentEnemy;
   /// From the boss's coming to its death.

@@ -14,7 +14,8 @@ class BossSpawnStateController : public enemies::StateController {
   FIXED_STATE_NAME("SpawnState");
 
   static void Describe(Type<BossSpawnStateController>& type) {
-    type.Fields<&BossSpawnStateController::focusRotation, &BossSpawnStateController::normalRotation>();
+    type.Fields<&BossSpawnStateController::focusRotation, &BossSpawnStateController::normalRotation,
+                &BossSpawnStateController::bossRoomBgmName>();
   }
 
  private:
@@ -23,7 +24,7 @@ class BossSpawnStateController : public enemies::StateController {
     enemies::JoinPositionMonitor(*owner);
     owner->Self().SetRotation(focusRotation);
     director = BossBattleController::Instance();
-    director->StartBossBattle(*owner);
+    director->StartBossBattle(*owner, bossRoomBgmName);
     director->BattlePrepareEnd.Add(this, &BossSpawnStateController::OnPrepareBattleEnd);
     director->FocusEnemyAction.Add(this, &BossSpawnStateController::OnFocusEnemy);
   }
@@ -41,6 +42,8 @@ class BossSpawnStateController : public enemies::StateController {
 
   Quat focusRotation = kNoRotation;
   Quat normalRotation = kNoRotation;
+  /// The boss's own music; the director's when it is empty.
+  std::string bossRoomBgmName;
   Ref<BossBattleController> director;
 };
 REGISTER_TYPE(BossSpawnStateController, enemies::StateController);
