@@ -4,8 +4,10 @@
 #include "bosses/boss_parts.h"
 #include "bosses/encounter/boss_battle_controller.h"
 #include "bosses/hastur/hastur_grab_states.h"
+#include "bosses/thunder/thunder_balls.h"
 #include "combat/attacks/attack_box.h"
 #include "dungeon/drops/blueprint_drop_item.h"
+#include "dungeon/drops/drop_controller.h"
 #include "dungeon/elements/treasure_box.h"
 #include "dungeon/exits/in_game_level_teleporter.h"
 #include "dungeon/run/run_shortcuts.h"
@@ -23,33 +25,45 @@ using enemies::PluggableEnemy;
 struct Fight {
   int level;
   std::vector<std::set<std::string>> stages;
+  std::string boss = "BossMagicBook";
+  /// Each stage's attacks take the place of the earlier ones', rather than joining them.
+  bool replaces = false;
 };
 
 const std::map<std::string, std::string> kSummonOf = {
-    {"SwordAttackState", "BossBookBullet"},    {"SpearAttackState", "BossSpearBullet"},
-    {"HammerAttackState", "BossHammerBullet"}, {"ThunderFallingState", "FallingThunder"},
-    {"TenacleAttackState", "BossDTenacle"},    {"MirrorImageState", "HasturMirrorImage"}};
+    {"SwordAttackState", "BossBookBullet"},     {"SpearAttackState", "BossSpearBullet"},
+    {"HammerAttackState", "BossHammerBullet"},  {"ThunderFallingState", "FallingThunder"},
+    {"ThunderAttackState", "GreenThunderBall"}, {"TenacleAttackState", "BossDTenacle"},
+    {"MirrorImageState", "HasturMirrorImage"}};
 
 class BossFightTest : public dungeon::RunTest, public testing::WithParamInterface<Fight> {
  protected:
-  /// What the boss did while the test waited, and what was loose meanwhile.
+  /// What the boss did in one stage, and what was loose meanwhile. Only attacks begun in that stage count.
   struct Watch {
+    int stage = 0;
+    std::string last;
     std::set<std::string> attacks;
     std::set<std::string> summons;
   };
 
-  /// Lets the boss fight until it has begun each of those attacks anew and ended the last, and gives all that it did.
-  Watch FightUntilUsed(PluggableEnemy& boss, const std::set<std::string>& wanted) {
-    Watch watch;
-    std::string last = boss.Hsm().CurrentStateName();
+  /// Notes what the boss has begun since the last look.
+  void Observe(PluggableEnemy& boss, Watch& watch) {
+    const std::string state = boss.Hsm().CurrentStateName();
+    const bool isAttack = (state.ends_with("AttackState") && !state.ends_with("::PreAttackState")) ||
+                          state == "ThunderFallingState" || state == "MirrorImageState";
+    const bool isNew = state != std::exchange(watch.last, state);
+    if (isAttack && isNew && boss.AttackStage() == watch.stage) watch.attacks.insert(state);
+    if (boss.AttackStage() == watch.stage) {
+      for (const auto& summon : Loose()) watch.summons.insert(summon);
+    }
+  }
+
+  /// Lets the boss fight until it has begun each of those attacks anew and ended the last.
+  void FightUntilUsed(PluggableEnemy& boss, const std::set<std::string>& wanted, Watch& watch) {
     RunUntil(
         [&] {
+          Observe(boss, watch);
           const std::string state = boss.Hsm().CurrentStateName();
-          const bool isAttack = (state.ends_with("AttackState") && !state.ends_with("::PreAttackState")) ||
-                                state == "ThunderFallingState" || state == "MirrorImageState";
-          const bool isNew = state != std::exchange(last, state);
-          if (isAttack && isNew) watch.attacks.insert(state);
-          for (const auto& summon : Loose()) watch.summons.insert(summon);
           // The hero meets a boss that comes for it, as a player would, so that it can slam.
           if (state == "ChaseState" && glm::distance(boss.Self().Position(), hero->Self().Position()) > 3) {
             hero->Self().SetPosition(boss.Self().Position() + boss.Self().Forward() * 2.5f);
@@ -57,17 +71,30 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
           return std::ranges::includes(watch.attacks, wanted) && state == "ConfrontationState";
         },
         kLongestStage);
-    return watch;
   }
 
   /// Hurts the boss with the hero's blows, a little at a time, until its health has fallen to that share. Its
-  /// tenacity turns the first blows away, until they have broken it.
-  void WoundTo(PluggableEnemy& boss, float share) {
+  /// tenacity turns the first blows away, until they have broken it. A boss that reaches its next stage meanwhile
+  /// may begin that stage's attacks at once, so the watch goes on through the blows.
+  void WoundTo(PluggableEnemy& boss, float share, Watch& watch) {
     const float blow = boss.MaxHP() * 0.03f;
     for (int tries = 0; tries < 400 && !boss.IsDead() && boss.HpAmount() > share; ++tries) {
-      RunFor(0.1f);
+      RunUntil([&] { return Observe(boss, watch), false; }, 0.1f);
       hero->Self().SetForward(Flat(boss.TargetPosition() - hero->TargetPosition()));
       boss.Damage(DamageArgs{.damagePoint = blow, .tenacityDamage = 20, .sender = hero->Self()}.Clone());
+    }
+  }
+
+  /// Fells it with a blow that carries a bonus of souls, as some weapons' blows do.
+  void KillWithBonusSouls(PluggableEnemy& boss) {
+    for (int tries = 0; tries < 100 && !boss.IsDead(); ++tries) {
+      RunFor(0.1f);
+      const auto blow = DamageArgs{.damagePoint = boss.MaxHP(), .tenacityDamage = 20, .sender = hero->Self()}.Clone();
+      blow->effectTag = DamageArgs::ExtraDropTag;
+      blow->EffectFunction = {hero.Get(), [](Object& receiver, DamageArgs&) {
+                                dynamic_cast<dungeon::DropController&>(receiver).dropNumber += kBonusSouls;
+                              }};
+      boss.Damage(blow);
     }
   }
 
@@ -76,6 +103,7 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
     std::vector<std::string> loose;
     for (const auto& summon : Scenes::FindComponents<Summoned>()) loose.push_back(summon->ClassName());
     for (const auto& strike : Scenes::FindComponents<TimedStrike>()) loose.push_back(strike->ClassName());
+    for (const auto& ball : Scenes::FindComponents<BossThunderBall>()) loose.push_back(ball->ClassName());
     for (const auto& image : Scenes::FindComponents<HasturMirrorImage>()) loose.push_back(image->ClassName());
     for (const auto& box : Scenes::FindComponents<combat::AttackBox>()) {
       if (!box->GetComponentInParent<player::PlayerController>()) loose.push_back("AttackBox " + box->Self().Name());
@@ -85,6 +113,7 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
 
   /// A boss whose attacks come in turns, such as seasons drawn at random, may need a few rounds to show them all.
   static constexpr float kLongestStage = 240;
+  static constexpr int kBonusSouls = 7;
 };
 
 TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesNothingBehind) {
@@ -99,8 +128,9 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
 
   // The opening: the camera visits the boss, which cannot be hurt meanwhile, and the player waits.
   ASSERT_TRUE(boss->Hsm().In("SpawnState"));
-  EXPECT_EQ(director->BossIconName(), "Intro_" + boss->EnemyItemID());
-  EXPECT_EQ(director->WhiteShadowName(), "Intro_" + boss->EnemyItemID() + "_white");
+  EXPECT_EQ(boss->EnemyItemID(), fight.boss);
+  EXPECT_EQ(director->BossIconName(), "Intro_" + fight.boss);
+  EXPECT_EQ(director->WhiteShadowName(), "Intro_" + fight.boss + "_white");
   EXPECT_FALSE(director->BossName().empty());
   EXPECT_FALSE(director->EnableBossHp());
   Step(5);
@@ -117,10 +147,12 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
   std::set<std::string> allowed;
   for (size_t stage = 0; stage < fight.stages.size(); ++stage) {
     SCOPED_TRACE(testing::Message() << "stage " << stage);
-    WoundTo(*boss, stageStarts[stage]);
+    Watch watch{.stage = static_cast<int>(stage), .last = boss->Hsm().CurrentStateName()};
+    WoundTo(*boss, stageStarts[stage], watch);
     EXPECT_NEAR(director->HpFill(), boss->HpAmount(), 1e-4f);
+    if (fight.replaces) allowed.clear();
     allowed.insert(fight.stages[stage].begin(), fight.stages[stage].end());
-    const Watch watch = FightUntilUsed(*boss, allowed);
+    FightUntilUsed(*boss, allowed, watch);
     EXPECT_EQ(watch.attacks, allowed);
     EXPECT_EQ(boss->AttackStage(), static_cast<int>(stage));
     for (const std::string& attack : allowed) {
@@ -129,13 +161,19 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
   }
 
   // The death: all that it let loose goes with it, and a chest rises where it was, closed until the death is over.
-  WoundTo(*boss, 0);
+  Watch last{.stage = boss->AttackStage()};
+  WoundTo(*boss, 0.05f, last);
+  KillWithBonusSouls(*boss);
   ASSERT_TRUE(boss->IsDead());
   ASSERT_TRUE(RunUntil([&] { return boss->Hsm().In("DeadState"); }, 0.1f));
   RunFor(0.2f);
   EXPECT_THAT(Loose(), testing::IsEmpty());
   Ref<dungeon::TreasureBox> chest;
   ASSERT_TRUE(RunUntil([&] { return chest = Scenes::FindComponent<dungeon::TreasureBox>(), bool(chest); }));
+  const Ref<dungeon::DropController> loot = chest->GetComponent<dungeon::DropController>();
+  EXPECT_EQ(loot->dropNumber, boss->DropData()->SoulNumber + kBonusSouls) << "the boss's own souls, and the bonus";
+  const std::vector<data::DropItemData> bossLoot = loot->dropDataList;
+  EXPECT_FALSE(bossLoot.empty());
   hero->Self().SetPosition(WithY(chest->Self().Position(), 0));
   EXPECT_TRUE(director->EnableBossHp());
   bool spiltEarly = false;
@@ -147,8 +185,18 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
   EXPECT_FALSE(spiltEarly);
   EXPECT_FALSE(director->EnableBossHp());
 
-  // The treasure: the chest opens at a touch once it is out, and spills its loot.
-  ASSERT_TRUE(RunUntil([&] { return !chest || !chest->Self().Active(); }));
+  // The treasure: the chest opens at a touch once it is out, and spills the boss's loot and its own. A large boss's
+  // body has kept the hero off it until now.
+  hero->Self().SetPosition(WithY(chest->Self().Position(), 0));
+  int souls = 0;
+  std::vector<data::DropItemData> spilt;
+  ASSERT_TRUE(RunUntil([&] {
+    if (loot) souls = loot->dropNumber, spilt = loot->dropDataList;
+    return !chest || !chest->Self().Active();
+  }));
+  EXPECT_GT(souls, boss->DropData()->SoulNumber + kBonusSouls);
+  ASSERT_GT(spilt.size(), bossLoot.size());
+  for (size_t index = 0; index < bossLoot.size(); ++index) EXPECT_EQ(spilt[index].ItemID, bossLoot[index].ItemID);
   EXPECT_TRUE(RunUntil([&] { return !Scenes::FindComponents<dungeon::BlueprintDropItem>().empty(); }));
   EXPECT_TRUE(run->CurrentRoom()->enemyAllDead);
   EXPECT_THAT(Loose(), testing::IsEmpty());
@@ -166,17 +214,23 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
 
 INSTANTIATE_TEST_SUITE_P(
     EachLevel, BossFightTest,
-    testing::Values(Fight{1, {{"SwordAttackState", "NormalAttackState"}, {"SealAttackState"}, {}}},
+    testing::Values(Fight{1, {{"SwordAttackState", "NormalAttackState", "ClawAttackState"}, {"SealAttackState"}, {}}},
                     Fight{2, {{"SpearAttackState", "SwordAttackState", "NormalAttackState"}, {"SealAttackState"}, {}}},
-                    Fight{3,
-                          {{"HammerAttackState", "SpearAttackState", "SwordAttackState", "NormalAttackState"},
-                           {"SealAttackState"},
-                           {"ThunderFallingState"}}},
+                    // Nodens channels at each new stage, and comes out of the channel charged: his blows and leaps
+                    // are the stronger ones from then on.
+                    Fight{
+                        3,
+                        {{"JumpAttackState", "NormalAttackState", "ThunderFallingState"},
+                         {"ThunderAttackState", "EnhanceJumpAttackState", "EnhanceAttackState", "ThunderFallingState"},
+                         {"ThunderAttackState", "EnhanceJumpAttackState", "EnhanceAttackState", "ThunderFallingState"}},
+                        "BossNodens",
+                        true},
                     Fight{4,
                           {{"TenacleAttackState", "MirrorImageState", "GrabAttackState", "Ultimate::SpringAttackState",
                             "Ultimate::AutumnAttackState"},
                            {"Ultimate::SummerAttackState"},
-                           {"Ultimate::WinterAttackState"}}}),
+                           {"Ultimate::WinterAttackState"}},
+                          "BossHastur"}),
     [](const testing::TestParamInfo<Fight>& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace

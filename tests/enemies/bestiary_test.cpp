@@ -1,3 +1,4 @@
+#include "bosses/boss_parts.h"
 #include "combat/attacks/attack_box.h"
 #include "data/config/data_manager.h"
 #include "data/config/rows/level_rows.h"
@@ -7,7 +8,9 @@
 #include "enemies/states/life/spawn_states.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/render/renderers/renderer.h"
+#include "engine/scene/layers.h"
 #include "game_support/enemy_test.h"
 #include "game_support/run_test.h"
 
@@ -61,13 +64,14 @@ class BestiaryTest : public EnemyTest {
   }
   bool Wound(PluggableEnemy& enemy, DamageArgs blow) { return Wound(enemy.Self(), blow); }
 
-  /// Goes on hitting the corpse until it has gone, and tells how often its loot was drawn.
+  /// Goes on hitting the corpse until it has gone, and tells how often its loot was drawn. The blows are hard enough
+  /// to break a stone that heals.
   int CountDrops(SceneObject& body) {
     int& souls = body.GetComponent<dungeon::DropController>()->dropNumber;
     int drops = 0;
     for (int tries = 0; tries < 40 && body.Active(); ++tries) {
       souls = -1;
-      StrikeBody(body, {.damagePoint = 1});
+      StrikeBody(body, {.damagePoint = 10});
       if (souls != -1) ++drops;
     }
     return drops;
@@ -119,6 +123,7 @@ class BestiaryTest : public EnemyTest {
 
     // One that has blown itself up is gone without this.
     Wound(*body, {.damagePoint = 1000, .additionalEffect = AdditionalEffect::KnockBack, .knockDistance = 1});
+    CountDrops(*body);  // a stone that would heal is broken too
     EXPECT_TRUE(RunUntil([&] { return spawner->CurrentAliveEnemy().empty(); }));
   }
 
@@ -237,6 +242,120 @@ TEST_F(BestiaryTest, APotWhoseFuseIsLitDiesWhateverStrikesItThen) {
   }
 }
 
+TEST_F(BestiaryTest, TheHoundGoesUnderBurstsOutAtTheHeroAndSpringsBackToWhereItsLeapBegan) {
+  const auto dog = Summon("Dog", {6, 0, 0});
+  ASSERT_TRUE(RunUntilIn(*dog, "UndergroundState"));
+  EXPECT_FALSE(dog->Animator().Self().Active());
+  EXPECT_EQ(dog->Self().Layer(), Layers::Find("GroundEnemy"));
+  EXPECT_EQ(Strike(*dog, {.damagePoint = 5}), Fail);
+
+  ASSERT_TRUE(RunUntilIn(*dog, "JumpAttackState"));
+  EXPECT_EQ(dog->Self().Layer(), Layers::Find("Enemy"));
+  const Vec3 leapStart = dog->TargetPosition();
+  EXPECT_GT(glm::dot(dog->Self().Forward(), Normalized(Flat(hero->TargetPosition() - leapStart))), 0.95f);
+  ASSERT_TRUE(RunUntilIn(*dog, "FireState"));
+  EXPECT_GT(glm::distance(dog->TargetPosition(), leapStart), 2) << "it has leapt";
+  const float health = hero->HP();
+  ASSERT_TRUE(RunUntilIn(*dog, "FleeState"));
+  EXPECT_LT(hero->HP(), health) << "the fire did not reach the hero";
+  ASSERT_TRUE(RunUntil([&] { return !dog->Hsm().In("FleeState"); }));
+  EXPECT_LT(glm::distance(Flat(dog->TargetPosition()), Flat(leapStart)), 0.3f);
+  EXPECT_LT(glm::length(dog->Animator().Self().LocalPosition()), 0.05f) << "its figure is not back on its feet";
+}
+
+TEST_F(BestiaryTest, TheEyeFiresOnlyAtAHeroWhoHoldsStillAndItsBeamRunsOutAlongTheGround) {
+  const auto eye = Summon("Eye_death", {6, 0, 0});
+  ASSERT_TRUE(RunUntilIn(*eye, "ConfrontationState"));
+  float angle = 0;
+  EXPECT_FALSE(RunUntil(
+      [&] {
+        angle += 2 * Time::Delta();  // about 1.4 m in each half second
+        hero->Self().SetPosition(kStart + Vec3(std::cos(angle), 0, std::sin(angle)) * 1.5f);
+        return eye->Hsm().In("AttackState");
+      },
+      5));
+
+  ASSERT_TRUE(RunUntilIn(*eye, "AttackState", 1.5f));
+  const float health = hero->HP();
+  const Ref<SceneObject> beam = eye->Self().Find("Model/Beam");
+  RunFor(0.9f);
+  EXPECT_FALSE(beam->Active()) << "the beam came before its warning had run";
+  RunFor(0.25f);
+  ASSERT_TRUE(beam->Active());
+  const float reach = beam->GetComponent<BoxCollider>()->Size().z;
+  RunFor(0.3f);
+  EXPECT_GT(beam->GetComponent<BoxCollider>()->Size().z, reach + 2);
+  EXPECT_TRUE(RunUntil([&] { return hero->HP() < health; }, 0.6f));
+}
+
+TEST_F(BestiaryTest, TheSpriteGrassSleepsUntilItSeesTheHeroAndDiesMoreSlowlyAsAFlowerThanAsABud) {
+  const auto lifeOf = [&](bool bloom) {
+    const auto grass = Summon("SpriteGrass", {12, 0, 0});
+    grass->SetCurrentTarget(nullptr);
+    EXPECT_TRUE(RunUntilIn(*grass, "SleepState"));
+    RunFor(1.5f);
+    EXPECT_TRUE(grass->Hsm().In("SleepState")) << "it woke for a hero out of sight";
+    if (bloom) {
+      hero->Self().SetPosition(grass->TargetPosition() - kRight * 5.0f);
+      EXPECT_TRUE(RunUntilIn(*grass, "GrowState", 2));
+      EXPECT_TRUE(RunUntilIn(*grass, "AttackState", 2));
+    }
+    EXPECT_TRUE(Wound(*grass, {.damagePoint = 1000}));
+    float seconds = 0;
+    RunUntil([&] { return seconds += Time::Delta(), spawner->CurrentAliveEnemy().empty(); });
+    return seconds;
+  };
+  EXPECT_GT(lifeOf(true), lifeOf(false) + 0.3f);
+  EXPECT_LT(lifeOf(false), 1.5f) << "the next life begins as a bud";
+}
+
+TEST_F(BestiaryTest, TheGargoyleHealsBackFromStoneIfLeftAloneAndFallsOnlyWhenTheStoneBreaks) {
+  const auto gargoyle = Summon("Nightbane_stonestatue");
+  ASSERT_TRUE(RunUntil([&] { return gargoyle->ValidLockState(); }));
+  ASSERT_TRUE(Wound(*gargoyle, {.damagePoint = 1000}));
+  ASSERT_TRUE(RunUntilIn(*gargoyle, "DeadState", 1));
+  EXPECT_TRUE(gargoyle->IsDead());
+  EXPECT_GT(gargoyle->HP(), 0) << "a stone begins with health of its own";
+  ASSERT_TRUE(RunUntilIn(*gargoyle, "ConfrontationState", 30));
+  EXPECT_FALSE(gargoyle->IsDead());
+  EXPECT_EQ(gargoyle->HP(), gargoyle->MaxHP());
+  EXPECT_TRUE(gargoyle->Animator().Self().Active());
+
+  ASSERT_TRUE(Wound(*gargoyle, {.damagePoint = 1000}));
+  ASSERT_TRUE(RunUntilIn(*gargoyle, "DeadState", 1));
+  EXPECT_EQ(StrikeBody(gargoyle->Self(), {.damagePoint = 1000}), Success);
+  ASSERT_TRUE(RunUntilIn(*gargoyle, "CrumbleState", 0.2f));
+  EXPECT_FALSE(gargoyle->Animator().Self().Active());
+  EXPECT_EQ(StrikeBody(gargoyle->Self(), {.damagePoint = 1000}), Fail) << "the rubble turned back to stone";
+  EXPECT_TRUE(RunUntil([&] { return spawner->CurrentAliveEnemy().empty(); }, 3));
+}
+
+TEST_F(BestiaryTest, AWormComesUpJustPastTheHeroOnTheLineFromWhereItWasAndBurstsOut) {
+  const auto worm = Summon("Wrom", {8, 0, 0});
+  ASSERT_TRUE(RunUntilIn(*worm, "EmergeState"));
+  const Vec3 from = Flat(worm->TargetPosition());
+  const Vec3 quarry = Flat(hero->TargetPosition());
+  ASSERT_TRUE(RunUntilIn(*worm, "AttackState", 2));
+  const Vec3 at = Flat(worm->TargetPosition());
+  EXPECT_NEAR(glm::distance(at, quarry), 0.8f, 0.3f);
+  EXPECT_GT(glm::dot(at - quarry, quarry - from), 0) << "not beyond the hero";
+  const float health = hero->HP();
+  EXPECT_TRUE(RunUntil([&] { return hero->HP() < health; }, 1.5f));
+}
+
+TEST_F(BestiaryTest, TheGulpingWormsGobHangsOverTheHeroUnderItsMarkAndThenDrops) {
+  const auto worm = Summon("Wrom_macrophage", {6, 0, 0});
+  ASSERT_TRUE(RunUntilIn(*worm, "SpitState", 20));
+  Ref<bosses::TimedStrike> gob;
+  ASSERT_TRUE(RunUntil([&] { return gob = Scenes::FindComponent<bosses::TimedStrike>(), bool(gob); }, 1));
+  EXPECT_LT(glm::distance(Flat(gob->Self().Position()), Flat(hero->TargetPosition())), 0.5f);
+  const Ref<SceneObject> ball = gob->Self().Find("Gob");
+  RunFor(0.4f);
+  EXPECT_GT(ball->LocalPosition().y, 6) << "it fell before its mark had been shown";
+  RunFor(0.6f);
+  EXPECT_LT(ball->LocalPosition().y, 0.5f);
+}
+
 using SlimeRunTest = dungeon::RunTest;
 
 TEST_F(SlimeRunTest, ASlimeDiesIntoTwoSmallOnesThatKnowTheirKind) {
@@ -255,6 +374,27 @@ TEST_F(SlimeRunTest, ASlimeDiesIntoTwoSmallOnesThatKnowTheirKind) {
   slime->GetComponent<PluggableEnemy>()->DecreaseHP(1000, combat::GenericAttackType::Poison);
   ASSERT_TRUE(RunUntil([&] { return !slime->Active(); }));
   EXPECT_EQ(smallOnes(), before + 2);
+}
+
+TEST_F(SlimeRunTest, AFelledGargoyleCallsSeaSlimeletsFromItsStone) {
+  StartAt(3);
+  GoTo("Fight");
+  AwaitWave();
+  dungeon::EnemySpawner& spawner = *dungeon::EnemySpawner::Instance();
+  const auto slimelets = [&] {
+    return std::ranges::count(spawner.CurrentAliveEnemy(), "Slime_B_3", [](const Ref<SceneObject>& body) {
+      return body->GetComponent<PluggableEnemy>()->EnemyItemID();
+    });
+  };
+  const auto before = slimelets();
+  const Ref<PluggableEnemy> gargoyle =
+      spawner.SpawnEnemy("Nightbane_stonestatue", {run->CurrentRoom()->centerPoint, {4, 0, 0}})
+          ->GetComponent<PluggableEnemy>();
+  ASSERT_TRUE(RunUntil([&] { return gargoyle->ValidLockState(); }));
+  gargoyle->DecreaseHP(1000, combat::GenericAttackType::Poison);
+  ASSERT_TRUE(RunUntil([&] { return gargoyle->Hsm().In("DeadState"); }, 1));
+  RunFor(1.5f);
+  EXPECT_EQ(slimelets(), before + 2);
 }
 
 }  // namespace

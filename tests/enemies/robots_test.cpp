@@ -53,19 +53,22 @@ TEST_F(RobotTest, ACompanionFollowsTheHeroAndIsBesideItOnTheNextFloor) {
   EXPECT_LT(DistanceToHero(*robot), 1.5f);
 }
 
-TEST_F(RobotTest, EachFightingKindWearsDownTheWaveWhileTheHeroStandsBy) {
-  for (const char* kind : {"Sentinel", "Spark"}) {
-    SCOPED_TRACE(kind);
-    StartAt();
-    hero->SetPlayerInvicinble(1000);
-    GoTo("Fight");
-    const Ref<IntelligentRobot> robot = Befriend(kind);
-    AwaitWave();
-    const float health = WaveHealth();
-    EXPECT_TRUE(RunUntil([&] { return WaveHealth() <= health - 20; }, 20));
-    EXPECT_TRUE(robot && !robot->IsDead());
-  }
+// Each kind from a fresh run, so that what one kind's fight drew from the run's dice does not choose the other's room.
+class FightingRobotTest : public RobotTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(FightingRobotTest, WearsDownTheWaveWhileTheHeroStandsBy) {
+  StartAt();
+  hero->SetPlayerInvicinble(1000);
+  GoTo("Fight");
+  const Ref<IntelligentRobot> robot = Befriend(GetParam());
+  AwaitWave();
+  const float health = WaveHealth();
+  EXPECT_TRUE(RunUntil([&] { return WaveHealth() <= health - 20; }, 20));
+  EXPECT_TRUE(robot && !robot->IsDead());
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FightingRobotTest, testing::Values("Sentinel", "Spark"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(RobotTest, AContinuedRunBringsItsCompanionBackWholeBesideTheHero) {
   StartAt();

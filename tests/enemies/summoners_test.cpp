@@ -1,5 +1,8 @@
+#include "dungeon/rooms/room_reach.h"
 #include "dungeon/waves/enemy_spawner.h"
 #include "enemies/body/pluggable_enemy.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/layers.h"
 #include "game_support/run_test.h"
 
 namespace enemies {
@@ -27,6 +30,14 @@ class SummonerTest : public dungeon::RunTest {
     return body->GetComponent<PluggableEnemy>();
   }
 
+  Ref<SceneObject> FirstLiving(std::string_view kind) const {
+    for (const Ref<SceneObject>& body : spawner().CurrentAliveEnemy()) {
+      const auto enemy = body->GetComponent<combat::IEnemy>();
+      if (enemy->EnemyItemID() == kind && !enemy->IsDead()) return body;
+    }
+    return nullptr;
+  }
+
   long Living(std::string_view kind) const {
     return std::ranges::count_if(spawner().CurrentAliveEnemy(), [&](const Ref<SceneObject>& body) {
       const auto enemy = body->GetComponent<combat::IEnemy>();
@@ -52,6 +63,22 @@ TEST_F(SummonerTest, EachSummonerBringsItsKindIntoTheRoom) {
     Place(summoner, {8, 0, 0});
     EXPECT_TRUE(RunUntil([&] { return Living(summoned) > 0; }, 25));
   }
+}
+
+// The mesh goes on beyond the room's walls, and a pooled thrower once kept the point of its last throw, in whatever
+// room that was: a slime landed where no one could reach it, and its room stayed shut.
+TEST_F(SummonerTest, AThrowerFacingAWallDropsItsKindWhereTheHeroCanReachIt) {
+  EmptyRoomOf(1);
+  const Vec3 lift = kUp * 0.5f;
+  const auto wall = Physics::Raycast(Spot() + lift, -kRight, 30, LayerMask::Of("Wall"), Triggers::Ignore);
+  ASSERT_TRUE(wall);
+  const auto thrower = Place("BiohazardMan", WithY(wall->point, 0) + kRight * 0.7f - Spot());
+  thrower->Self().SetForward(-kRight);
+  thrower->Hsm().ChangeState("SpitState");
+  ASSERT_TRUE(RunUntil([&] { return FirstLiving("Slime_B_2") != nullptr; }, 5));
+  const Vec3 landed = FirstLiving("Slime_B_2")->Position();
+  EXPECT_LT(glm::length(Flat(landed - thrower->Self().Position())), 3);
+  EXPECT_TRUE(dungeon::InReach(Spot(), landed));
 }
 
 TEST_F(SummonerTest, TheBroodMotherKeepsNoMoreThanThreeSpiderlingsAliveAndHatchesAnotherWhenOneDies) {

@@ -373,8 +373,12 @@ void TableCheck::CheckEncounters() {
        [&](const auto& row) { LinkEach("Selections", row.Selections, tables.eventSelectionDataDictionary); });
   Each("Event selection", tables.eventSelectionDataDictionary,
        [&](const auto& row) { LinkEach("Rewards", row.Rewards, tables.eventRewardDataDictionary); });
+  // A line with a container gives one of its ids in place of its own. A buff is named after a template that the
+  // event dialog holds, not a row.
   Each("Event reward", tables.eventRewardDataDictionary, [&](const auto& row) {
-    LinkItem("RewardItemID", {row.ItemType, row.RewardItemID});
+    if (row.ItemType == ItemType::Buff) return;
+    if (row.RandomContainer.empty()) return LinkItem("RewardItemID", {row.ItemType, row.RewardItemID});
+    for (const std::string& id : row.RandomContainer) LinkItem("RandomContainer", {row.ItemType, id});
   });
   Each("NPC", tables.dungeonNpcDataDictionary, [&](const DungeonNpcItemData& row) {
     const auto* patron = dynamic_cast<const RewardNpcItemData*>(&row);

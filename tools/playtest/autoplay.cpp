@@ -9,6 +9,7 @@
 #include "data/config/game_data_set.h"
 #include "dungeon/elements/treasure_box.h"
 #include "dungeon/exits/in_game_level_teleporter.h"
+#include "dungeon/npcs/dungeon_event_npc.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "dungeon/run/run_shortcuts.h"
@@ -97,14 +98,23 @@ constexpr std::array<std::string_view, 16> kOnwardButtons{"LessonNote/Next",
 /// merchant's ware is paid for if the purse holds its price, and a weapon or a piece of gear that was bought or found
 /// goes into the first slot that takes it. A fall is paid for if the souls suffice and else given up, and the result of
 /// a run leads back to town.
-constexpr std::array<std::string_view, 8> kChoiceButtons{"Buttons/Buy",
-                                                         "Take",
-                                                         "Content/Buttons/Free",
-                                                         "Content/Buttons/Pay",
-                                                         "Content/Buttons/GiveUp",
-                                                         "Failed/Town",
-                                                         "Success/Confirm",
-                                                         "Window/Body/Next"};
+/// A story's first choice that the hero can pay is taken, and an ill fortune that it asks about is borne. An escort's
+/// reward is taken, and a dweller whose offer cannot be paid is declined.
+constexpr std::array<std::string_view, 13> kChoiceButtons{"Buttons/Buy",
+                                                          "Take",
+                                                          "Content/Buttons/Free",
+                                                          "Content/Buttons/Pay",
+                                                          "Content/Buttons/GiveUp",
+                                                          "Failed/Town",
+                                                          "Success/Confirm",
+                                                          "Window/Body/Next",
+                                                          "YesNoMessageBox/Window/Body/No",
+                                                          "Choices/EventChoice",
+                                                          "GeneralMessageBox/Window/Body/Yes",
+                                                          "GeneralRewardItemMessageBox/Window/Body/Yes",
+                                                          "FollowingNPCMessageBox/Window/Body/Decline"};
+/// How far before a storyteller the hero stops to hear him.
+constexpr float kStoryDistance = 1.8f;
 /// A box eases out for a moment after its button is pressed.
 constexpr float kBoxClosingSeconds = 1;
 
@@ -203,6 +213,14 @@ Ref<SceneObject> ChestToOpen(Vec3 from, const std::unordered_set<Ref<SceneObject
   return Nearest(chests, from);
 }
 
+Ref<SceneObject> StorytellerToHear(Vec3 from, const std::unordered_set<Ref<SceneObject>>& passedOver) {
+  std::vector<Ref<SceneObject>> tellers;
+  for (const Ref<dungeon::DungeonEventNpc>& teller : Scenes::FindComponents<dungeon::DungeonEventNpc>()) {
+    if (!teller->IsUsed() && !passedOver.contains(teller->Self())) tellers.push_back(teller->Self());
+  }
+  return Nearest(tellers, from);
+}
+
 /// A flask or a wisp that would be drunk at once is refused by a hero who is full, as the assisted one always is, and
 /// would lie there for ever.
 bool WouldBeRefused(const player::IPickupItem& item, const PlayerController& hero) {
@@ -233,6 +251,7 @@ Autoplay::~Autoplay() = default;
 float Autoplay::Now() const { return static_cast<float>(Time::Real()); }
 
 void Autoplay::Play() {
+  startTime = Now();
   Progressed();
   while (!Done()) {
     Observe();
@@ -253,6 +272,7 @@ void Autoplay::Play() {
 
 bool Autoplay::Done() const {
   if (options.floors > 0 && counts.floors >= options.floors) return true;
+  if (options.seconds > 0 && Now() - startTime >= static_cast<float>(options.seconds)) return true;
   return counts.runs >= options.runs;
 }
 
@@ -287,8 +307,8 @@ void Autoplay::Observe() {
     ++counts.runs;
     if (std::exchange(runWon, false)) ++counts.runsCleared;
     rssAfterRun.push_back(ResidentMegabytes());
-    fmt::print("autoplay: run {} over, {} floors, {} kills, {} deaths, {} chests opened\n", counts.runs, counts.floors,
-               counts.kills, counts.deaths, counts.chests);
+    fmt::print("autoplay: run {} over, {} floors, {} kills, {} deaths, {} chests opened, {} stories heard\n",
+               counts.runs, counts.floors, counts.kills, counts.deaths, counts.chests, counts.stories);
   }
   if (inRun || current == "MainMenu") wasInRun = inRun;
 }
@@ -361,8 +381,13 @@ std::string Autoplay::States() const {
                           room.roomState == dungeon::RoomState::Locked ? "locked" : "open",
                           landing ? " with enemies still landing" : "");
   }
-  states += fmt::format(", after {}, {} enemies, hub avatar {}, collect {}, buttons:", goal, LivingEnemies().size(),
-                        BoundText("MainMenuPlayer.CurrentStateName"), BoundText("GameInput.IsCollectState"));
+  const std::vector<Ref<SceneObject>> living = LivingEnemies();
+  states += fmt::format(", after {}, {} enemies", goal, living.size());
+  for (const Ref<SceneObject>& enemy : living) {
+    states += fmt::format(" ({} at {:.1f} {:.1f})", enemy->Name(), enemy->Position().x, enemy->Position().z);
+  }
+  states += fmt::format(", hub avatar {}, collect {}, buttons:", BoundText("MainMenuPlayer.CurrentStateName"),
+                        BoundText("GameInput.IsCollectState"));
   for (const Ref<SceneObject>& button : UiQueries::Pressable()) states += " " + button->Path();
   return states;
 }
@@ -551,6 +576,25 @@ void Autoplay::Explore(const Ref<PlayerController>& hero) {
     goal = "the chest " + chestTarget->Path();
     if (canCollect && glm::length(Flat(chestTarget->Position() - position)) < kSwingReach * 2) return Tap(Key::J);
     return WalkTo(position, chestTarget->Position());
+  }
+
+  // Then a storyteller with a story still to tell: the take button opens his box, where a choice is tapped.
+  if (storyTarget && (storyTarget->GetComponent<dungeon::DungeonEventNpc>()->IsUsed() || Now() > storyGiveUpTime)) {
+    if (storyTarget->GetComponent<dungeon::DungeonEventNpc>()->IsUsed()) {
+      ++counts.stories;
+    } else {
+      unreachable.insert(storyTarget);
+    }
+    storyTarget = nullptr;
+  }
+  if (!storyTarget && (storyTarget = StorytellerToHear(position, unreachable))) {
+    storyGiveUpTime = Now() + kWarePatience;
+  }
+  if (storyTarget) {
+    goal = "the storyteller " + storyTarget->Path();
+    if (canCollect) return Tap(Key::J);
+    // He stands behind a counter that the paths go round: he is spoken to from before it.
+    return WalkTo(position, storyTarget->Position() + Flat(storyTarget->Forward()) * kStoryDistance);
   }
 
   // A lesson that points at a chest wants it opened: the hero walks into it.

@@ -30,6 +30,8 @@ class Autoplay {
     int runs = 1;
     /// No limit when 0.
     int floors = 0;
+    /// Seconds of play after which the bot stops, wherever it is; no limit when 0.
+    int seconds = 0;
     /// Keeps the hero's health, energy and hearts full.
     bool assist = false;
   };
@@ -53,6 +55,7 @@ class Autoplay {
     int deaths = 0;
     /// For the log alone.
     int chests = 0;
+    int stories = 0;
   };
   /// An enemy met on the floor, and how far it has been brought down.
   struct Foe {
@@ -95,6 +98,8 @@ class Autoplay {
   void ReleaseKeys();
   void SendKeys();
   float Now() const;
+  /// When the bot began to play.
+  float startTime = 0;
 
   Playtest& playtest;
   Options options;
@@ -127,12 +132,12 @@ class Autoplay {
   std::vector<Foe> enemies;
   /// What the hero is after, for the report of a failure.
   std::string goal;
-  Ref<SceneObject> pickupTarget, wareTarget, chestTarget, exit;
+  Ref<SceneObject> pickupTarget, wareTarget, chestTarget, storyTarget, exit;
   /// The unseen room that the hero is walking to.
   Ref<dungeon::RoomDataContainer> roomGoal;
   /// Searching the whole scene is slow, so it is done now and then.
   float nextSearchTime = 0, nextWareSearchTime = 0, nextChestSearchTime = 0;
-  float pickupGiveUpTime = 0, wareGiveUpTime = 0, chestGiveUpTime = 0;
+  float pickupGiveUpTime = 0, wareGiveUpTime = 0, chestGiveUpTime = 0, storyGiveUpTime = 0;
   /// Drops, wares and chests that were given up on this floor, or wares asked for already.
   std::unordered_set<Ref<SceneObject>> unreachable;
 };

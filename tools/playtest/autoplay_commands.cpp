@@ -22,6 +22,8 @@ Autoplay::Options ReadOptions(const Arguments& arguments) {
       options.runs = Count(word, "runs");
     } else if (word.starts_with("floors=")) {
       options.floors = Count(word, "floors");
+    } else if (word.starts_with("seconds=")) {
+      options.seconds = Count(word, "seconds");
     } else {
       throw Failure("there is no option " + word);
     }
@@ -42,7 +44,8 @@ void Play(Playtest& playtest, const Arguments& arguments) {
 
 const Commands kCommands{
     {"autoplay [OPTION] [OPTION] [OPTION]",
-     "play on as a player would, until runs=N are over (1 at first) or floors=N are behind; assist keeps the "
+     "play on as a player would, until runs=N are over (1 at first) or floors=N are behind, or seconds=N of play have "
+     "passed; assist keeps the "
      "health, energy and hearts full",
      Play},
 };

@@ -1,5 +1,6 @@
 #include "bosses/encounter/boss_battle_controller.h"
 
+#include "bosses/encounter/boss_theme.h"
 #include "data/config/game_data_set.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "engine/render/camera.h"
@@ -25,6 +26,13 @@ struct IdleState : State<BossBattleController> {
 };
 
 }  // namespace
+
+REGISTER_TYPE(BossTheme, Component);
+
+void BossTheme::Describe(Type<BossTheme>& type) {
+  type.Fields<&BossTheme::bgmName>();
+  type.MainField<&BossTheme::bgmName>();
+}
 
 /// One timed shot of the opening.
 class BossBattleController::OpeningState : public State<BossBattleController> {
@@ -162,9 +170,8 @@ void BossBattleController::OnFrame() {
   Trail(tenacity);
 }
 
-void BossBattleController::StartBossBattle(enemies::PluggableEnemy& enemy, std::string_view music) {
+void BossBattleController::StartBossBattle(enemies::PluggableEnemy& enemy) {
   hsm.ChangeState("CameraZoomOutState");
-  fightBgm = music.empty() ? bossRoomBgmName : std::string(music);
   SetPlayerInCharge(false);
   currentEnemy = enemy;
   inBattle = true;
@@ -173,9 +180,11 @@ void BossBattleController::StartBossBattle(enemies::PluggableEnemy& enemy, std::
     SetProperty(bar->slowFill, 1.0f, bar->slowFillName);
   }
   ShowCard(enemy);
+  const auto theme = enemy.GetComponent<BossTheme>();
+  bossBgm = theme ? theme->BgmName() : bossRoomBgmName;
   if (const auto audio = presentation::GameAudioManager::Instance()) {
-    if (audio->CurrentBgm() != fightBgm) interruptedBgm = audio->CurrentBgm();
-    audio->FadeBgm(kMusicFadeSeconds, fightBgm);
+    if (audio->CurrentBgm() != bossBgm) interruptedBgm = audio->CurrentBgm();
+    audio->FadeBgm(kMusicFadeSeconds, bossBgm);
   }
 }
 
@@ -224,7 +233,7 @@ void BossBattleController::AbandonBossBattle() {
   SetEnableBossHp(false);
   // The next floor starts its own music, unless it was stored: then the boss's must not go on.
   const auto audio = presentation::GameAudioManager::Instance();
-  if (audio && audio->CurrentBgm() == fightBgm) audio->FadeBgm(kMusicFadeSeconds, interruptedBgm);
+  if (audio && audio->CurrentBgm() == bossBgm) audio->FadeBgm(kMusicFadeSeconds, interruptedBgm);
 }
 
 void BossBattleController::NotifyEnemyHpInfoChanged(const enemies::PluggableEnemy& enemy, float fill) {

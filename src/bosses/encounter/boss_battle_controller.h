@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 #include "engine/core/curve.h"
 #include "foundation/binding/model/bindable.h"
@@ -35,8 +34,7 @@ class BossBattleController : public BindableBehaviour, public SceneSingleton<Bos
 
   static void Describe(Type<BossBattleController>& type);
 
-  /// `music` is the boss's own, when it has one.
-  void StartBossBattle(enemies::PluggableEnemy& enemy, std::string_view music = {});
+  void StartBossBattle(enemies::PluggableEnemy& enemy);
   void EndBossBattle();
   /// These two heed only the boss of the encounter.
   void NotifyEnemyHpInfoChanged(const enemies::PluggableEnemy& enemy, float fill);
@@ -98,8 +96,6 @@ class BossBattleController : public BindableBehaviour, public SceneSingleton<Bos
   /// When this is empty, whatever was playing before the fight.
   std::string normalBgm;
 
-  /// This fight's.
-  std::string fightBgm;
   HierarchicalStateMachine hsm{this};
   Ref<enemies::PluggableEnemy> currentEnemy;
   /// From the boss's coming to its death.
@@ -109,6 +105,8 @@ class BossBattleController : public BindableBehaviour, public SceneSingleton<Bos
   std::string bossItemID;
   std::string bossIconName;
   std::string interruptedBgm;
+  /// What the current boss fights to.
+  std::string bossBgm;
   /// The camera's size before the fight, which it eases back to after it: the run goes on in the same scene.
   std::optional<float> normalCameraSize;
   bool enableBossHp = false;

@@ -1,5 +1,6 @@
 #include "bosses/encounter/boss_battle_controller.h"
 #include "combat/buffs/buff_controller.h"
+#include "dungeon/drops/drop_controller.h"
 #include "dungeon/drops/drop_manager.h"
 #include "dungeon/elements/game_element_controller.h"
 #include "dungeon/elements/treasure_box.h"
@@ -88,6 +89,8 @@ class BossDeadStateController : public enemies::StateController {
     const auto box = treasureInstance->GetComponent<dungeon::TreasureBox>();
     box->ignoreCollect = true;
     box->EnterRoom();
+    // The boss's own loot goes in first: a killing blow's bonus can only add to loot that is already there.
+    treasureInstance->GetComponent<dungeon::DropController>()->Fill(owner->DropData(), owner->DamageRecieved());
   }
 
   /// A separate figure that is shown only while the boss dies.

@@ -14,8 +14,7 @@ class BossSpawnStateController : public enemies::StateController {
   FIXED_STATE_NAME("SpawnState");
 
   static void Describe(Type<BossSpawnStateController>& type) {
-    type.Fields<&BossSpawnStateController::focusRotation, &BossSpawnStateController::normalRotation,
-                &BossSpawnStateController::bossRoomBgmName>();
+    type.Fields<&BossSpawnStateController::focusRotation, &BossSpawnStateController::normalRotation>();
   }
 
  private:
@@ -24,7 +23,7 @@ class BossSpawnStateController : public enemies::StateController {
     enemies::JoinPositionMonitor(*owner);
     owner->Self().SetRotation(focusRotation);
     director = BossBattleController::Instance();
-    director->StartBossBattle(*owner, bossRoomBgmName);
+    director->StartBossBattle(*owner);
     director->BattlePrepareEnd.Add(this, &BossSpawnStateController::OnPrepareBattleEnd);
     director->FocusEnemyAction.Add(this, &BossSpawnStateController::OnFocusEnemy);
   }
@@ -42,8 +41,6 @@ class BossSpawnStateController : public enemies::StateController {
 
   Quat focusRotation = kNoRotation;
   Quat normalRotation = kNoRotation;
-  /// The boss's own music; the director's when it is empty.
-  std::string bossRoomBgmName;
   Ref<BossBattleController> director;
 };
 REGISTER_TYPE(BossSpawnStateController, enemies::StateController);

@@ -8,6 +8,20 @@
 
 namespace bosses {
 
+std::vector<Ref<SceneObject>> CallThunderVolley(const ThunderVolley& volley) {
+  std::vector<Ref<SceneObject>> thunders;
+  if (volley.count <= 0) return thunders;
+  SceneObject& boss = volley.boss.Self();
+  for (const Vec3 direction : BossPointTest::CalculateDirection(volley.count, boss.Forward(), volley.minAngle)) {
+    const Vec3 position = volley.center + direction * Random::Range(volley.distanceRange.x, volley.distanceRange.y);
+    const Ref<FallingThunder> thunder = Instantiate(volley.thunderTemplate, position, LookRotation(Flat(direction)));
+    thunder->RecycleAction = volley.recycle;
+    thunder->InitFallingThunder(boss, volley.boss.AttackPoint());
+    thunders.emplace_back(thunder->Self());
+  }
+  return thunders;
+}
+
 REGISTER_TYPE(FallingThunder, TimedStrike, combat::IProjectile);
 REGISTER_TYPE(ThunderFallingStateController, enemies::TimelineState);
 
@@ -46,17 +60,14 @@ Routine ThunderFallingStateController::Storm() {
 }
 
 void ThunderFallingStateController::DoThunderFallingAttack() {
-  const int count = ForStage(thunderCountConfig, currentStage);
-  if (count <= 0) return;
-  const Vec3 center = enemies::RoomCenter(*owner);
-  for (const Vec3 direction :
-       BossPointTest::CalculateDirection(count, owner->Self().Forward(), ForStage(thunderAngleConfig, currentStage))) {
-    const Vec3 position = center + direction * Random::Range(thunderDistanceRange.x, thunderDistanceRange.y);
-    const Ref<FallingThunder> thunder = Instantiate(thunderTemplate, position, LookRotation(Flat(direction)));
-    thunder->RecycleAction = {this, &ThunderFallingStateController::Recycle};
-    thunder->InitFallingThunder(owner->Self(), owner->AttackPoint());
-    thunderInstanceContainer.emplace_back(thunder->Self());
-  }
+  std::ranges::move(CallThunderVolley({.thunderTemplate = thunderTemplate,
+                                       .boss = *owner,
+                                       .center = enemies::RoomCenter(*owner),
+                                       .count = ForStage(thunderCountConfig, currentStage),
+                                       .minAngle = ForStage(thunderAngleConfig, currentStage),
+                                       .distanceRange = thunderDistanceRange,
+                                       .recycle = {this, &ThunderFallingStateController::Recycle}}),
+                    std::back_inserter(thunderInstanceContainer));
 }
 
 void ThunderFallingStateController::Recycle(SceneObject& thunder) {

@@ -6,6 +6,10 @@
 #include "combat/damage/spawned.h"
 #include "enemies/ai/state_controller.h"
 
+namespace enemies {
+class PluggableEnemy;
+}
+
 namespace bosses {
 
 /// A warning on the ground, and a bolt from above. As a projectile it begins where it was made.
@@ -14,6 +18,18 @@ class FallingThunder : public TimedStrike, public combat::IProjectile {
   void InitFallingThunder(const Ref<SceneObject>& owner, float damagePoint) { Begin(owner, damagePoint); }
   void Init(const Ref<SceneObject>& owner, float damagePoint) override { InitFallingThunder(owner, damagePoint); }
 };
+
+/// A volley of bolts about a centre, at least `minAngle` apart as seen from it, each handing itself to `recycle`.
+struct ThunderVolley {
+  Ref<FallingThunder> thunderTemplate;
+  const enemies::PluggableEnemy& boss;
+  Vec3 center{};
+  int count = 0;
+  float minAngle = 0;
+  Vec2 distanceRange{};
+  Callback<void(SceneObject&)> recycle;
+};
+std::vector<Ref<SceneObject>> CallThunderVolley(const ThunderVolley& volley);
 
 /// Calls up a storm about the middle of the room, which goes on after the boss has turned to other things.
 class ThunderFallingStateController : public enemies::TimelineState, public enemies::IRoutineStateController {

@@ -27,6 +27,7 @@ class BossThunderBall : public Component {
 
   void InitThunderBall(const Component& controller);
   void Kill();
+  void SetEnableMove(bool value) { enableMove = value; }
 
  protected:
   void OnTriggerEnter(Collider& other) override;

@@ -115,6 +115,13 @@ void BezierMoveBullet::Init(const Ref<SceneObject>& target, Vec3 position, Quat 
   bezierHandles.clear();
 }
 
+void BezierMoveBullet::SetCurve(Vec3 start, Vec3 startHandle, Vec3 end, Vec3 endHandle) {
+  bezierStartPosition = start;
+  handleIn = startHandle;
+  bezierEndPosition = end;
+  handleOut = endHandle;
+}
+
 void BezierMoveBullet::OnFrame() {
   timeEscaped += Time::Delta();
   timer.Update();

@@ -90,6 +90,8 @@ class BezierMoveBullet : public Component, public IDynamicGroupElement {
   static void Describe(Type<BezierMoveBullet>& type);
 
   void Init(const Ref<SceneObject>& target, Vec3 position, Quat rotation);
+  /// The curve runs from `start` to `end`; each handle is its end's tangent point, relative to that end.
+  void SetCurve(Vec3 start, Vec3 startHandle, Vec3 end, Vec3 endHandle);
   void Kill() override { Destroy(Self()); }
   int CalculateHandlesCount() const { return devideCount + 2; }
   /// The curve is authored whole, so there is nothing to work out.

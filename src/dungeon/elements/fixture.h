@@ -29,6 +29,7 @@ class Landmark : public Component, public IDungeonItem, public IMinimapItem, pub
   static bool IsHero(const Collider& other);
   /// A stored run will not bring it back.
   void MarkUsedUp() const;
+  std::shared_ptr<Element> Owner() const { return owner.lock(); }
 
  private:
   std::shared_ptr<Sprite> minimapIcon;

@@ -89,7 +89,12 @@ void TreasureBox::DropLoot() const {
   const auto index = static_cast<size_t>(dungeon.GetTreasureDropIndex());
   if (!dungeon.tutarialRoom && index >= dropConfigID.size()) return Log::Error(this, "No drop row {0}", index);
   const std::string rowID = dungeon.tutarialRoom ? "TutorialCache" : dropConfigID[index];
+  // What was put in before it opened, a boss's own loot, stays; the chest's row adds to it.
+  const int heldSouls = std::exchange(dropController->dropNumber, 0);
+  std::vector<data::DropItemData> held = std::exchange(dropController->dropDataList, {});
   dropController->Fill(data::GameDataSet::Instance().GetDropConfigData(rowID));
+  dropController->dropNumber += heldSouls;
+  dropController->dropDataList.insert(dropController->dropDataList.begin(), held.begin(), held.end());
   dropController->Drop();
 }
 

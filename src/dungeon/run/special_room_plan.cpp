@@ -47,7 +47,8 @@ void SpecialRoomPlan::InitDungeonBuilderSpecialRoom(DungeonBuilder& builder, int
   builder.bossRoomCount = boss;
   builder.treasureRoomCount = !boss && (planned == RoomTemplateType::Treasure || floor != ignoreTreasureDungeon);
   builder.businessManCount = 1;
-  builder.itemTeleporterCount = 0;
+  // The floor that the plan gives an item teleporter gets a room for it, where the hero can send finds home.
+  builder.itemTeleporterCount = planned == RoomTemplateType::ItemTeleporter;
   builder.npcRoomCount = npcFloors.contains(floor);
 }
 

@@ -1,6 +1,7 @@
 #include "dungeon/waves/pre_spawn_controller.h"
 
 #include "combat/damage/spawned.h"
+#include "dungeon/rooms/room_reach.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "dungeon/waves/enemy_spawner.h"
 #include "engine/core/random.h"
@@ -32,7 +33,10 @@ Vec3 PreSpawnController::ClearOfHero(Vec3 centre, Vec3 position) const {
   if (!hero || heroClearance <= 0) return position;
   const Vec3 heroAt = WithY(hero->Self().Position(), position.y);
   const auto isClear = [&](Vec3 place) { return glm::length(Flat(place - heroAt)) >= heroClearance; };
-  const auto onMesh = [](Vec3 place) { return Navigation::NearestPoint(place, kMeshReach).has_value(); };
+  // A place moved off the mark must stay where the hero can get at what comes there.
+  const auto onMesh = [&](Vec3 place) {
+    return Navigation::NearestPoint(place, kMeshReach).has_value() && InReach(heroAt, place);
+  };
   if (isClear(position)) return position;
   const Vec3 mirrored = WithY(centre * 2.0f - position, position.y);
   if (isClear(mirrored) && onMesh(mirrored)) return mirrored;

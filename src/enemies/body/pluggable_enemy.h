@@ -106,6 +106,8 @@ class PluggableEnemy : public Component,
   Vec3 HurtDirection() const { return hurtDirection; }
   float HurtBackDistanceScale() const { return hurtBackDistanceScale; }
   bool DeadKnock() const { return deadKnock; }
+  /// How long the next stun that no blow brought lasts.
+  void SetDizzyDuration(float seconds) { dizzyConfig.actualDuration = seconds; }
   /// Who dealt the killing blow, if anybody did.
   const Ref<SceneObject>& Killer() const { return killer; }
   const std::shared_ptr<const data::DropConfigData>& DropData() const { return dropData; }

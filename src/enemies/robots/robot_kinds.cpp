@@ -10,6 +10,7 @@
 #include "engine/render/renderers/renderer.h"
 #include "foundation/sensors/sensor_controller.h"
 #include "foundation/sensors/tag.h"
+#include "screens/run/npcs/dungeon_npc_view_model.h"
 
 namespace enemies {
 namespace {
@@ -222,7 +223,7 @@ class ObjectiveRobot : public IntelligentRobot, public dungeon::IObjectiveAction
 
   void ExcuteAction() override {
     if (isDead) return;
-    // UNWIRED(DungeonNpcViewModel): offer complateReward through CompleteNPCDelegate, when there is one.
+    if (const auto dialog = screens::DungeonNpcViewModel::Existing()) dialog->CompleteNPCDelegate(complateReward);
     isDead = true;
     hsm.ChangeState("DisappearState");
   }

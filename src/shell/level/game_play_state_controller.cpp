@@ -62,9 +62,17 @@ void CountForHandbook(const std::string& enemyID, data::ItemType type) {
 }
 
 /// The level and the floor, in the player's language, by a text such as "{0}, floor {1}".
+/// Chinese counts its floors in words; a floor past the last word shows the last one.
+std::string FloorNumber(int subLevel) {
+  static constexpr std::array<const char*, 5> kChineseNumbers{"一", "二", "三", "四", "五"};
+  const Language language = Localization::Instance().Language();
+  if (language != Language::CHS && language != Language::CHT) return std::to_string(subLevel);
+  return kChineseNumbers[std::clamp<int>(subLevel - 1, 0, kChineseNumbers.size() - 1)];
+}
+
 std::string DescribeArea(const char* textKey) {
   const DungeonRoomManager& run = *DungeonRoomManager::Instance();
-  return Format(Localize(textKey), run.CurrentLevelName(), run.subDungeonLevel);
+  return Format(Localize(textKey), run.CurrentLevelName(), FloorNumber(run.subDungeonLevel));
 }
 
 }  // namespace

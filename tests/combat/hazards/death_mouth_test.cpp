@@ -18,6 +18,8 @@ TEST_F(DeathMouthTest, BitesAStillHeroWhileTheFightLastsAndGoesForGoodAfterIt) {
   dungeon::RoomDataContainer& room = GoTo("Fight");
   const auto enemies = AwaitWave();
   ASSERT_EQ(room.roomState, dungeon::RoomState::Locked);
+  // The wave stands aside, alive, so that its blows (and the hero's moments of grace after them) leave the bites alone.
+  for (const auto& enemy : enemies) enemy->SetActive(false);
 
   const Ref<SceneObject> object =
       Instantiate(Templates::Load("Hazard/Mouth"), hero->TargetPosition() + Vec3{3, 0, 0}, kNoRotation);

@@ -3,6 +3,7 @@
 #include "combat/attacks/attack_box.h"
 #include "combat/attacks/attack_box_variants.h"
 #include "combat/buffs/buff_controller.h"
+#include "combat/hazards/bezier_course.h"
 #include "combat/hazards/fireworks.h"
 #include "combat/hazards/moving_hazards.h"
 #include "combat/hazards/ponding.h"
@@ -75,6 +76,8 @@ TEST_F(HazardTest, EachHazardHurtsTheHeroWhoWalksIntoIt) {
       {"Hazard/Saw", {-3, 0, 2}, 0, {0, 0, 2}, 10, GenericAttackType::None, "BleedingDebuff", nullptr},
       {"Hazard/Log", {-3, 0, 3}, 90, {0, 0, 3}, 12, GenericAttackType::None, nullptr, "KnockDownState"},
       {"Hazard/Drip", {0, 0, 2}, 0, {0, 0, 2}, 9, {}, nullptr, nullptr},
+      // The far end of its loop lies four and a half metres north of its spot.
+      {"Hazard/Wisp", {0, 0, -2.5f}, 0, {0, 0, 2}, 7, {}, nullptr, nullptr},
   };
   for (const auto& hazard : hazards) {
     SCOPED_TRACE(hazard.path);
@@ -247,6 +250,30 @@ TEST_F(HazardTest, AWhirlpoolDragsTheHeroTowardItsEyeNowAndThenButNotThroughAWal
   const float walled = hero->TargetPosition().x;
   RunFor(6);
   EXPECT_LT(hero->TargetPosition().x - walled, 0.4f);
+}
+
+// The course reads its markers where its room put it. Each wisp passes the far end of the loop once a period, and when
+// its life is over the next one gathers at the spot and sets off.
+TEST_F(HazardTest, AWispLoopsItsCourseUntilItsLifeEndsAndTheNextSetsOffAfterAPause) {
+  const Ref<SceneObject> course = PlaceHazard("Hazard/Wisp", {5, 0, 0});
+  const auto wisp = [&] { return course->GetComponentInChildren<BezierMoveBullet>(); };
+  const Vec3 farEnd = course->Position() + Vec3{0, 0.8f, 4.5f};
+  RunFor(1.4f);
+  EXPECT_FALSE(wisp());
+  EXPECT_TRUE(course->Find("Gather")->Active());
+  ASSERT_TRUE(RunUntil([&] { return wisp() != nullptr; }, 0.2f));
+  const Ref<BezierMoveBullet> first = wisp();
+  const float launched = Time::Game();
+  const auto atFarEnd = [&] { return glm::length(first->Self().Position() - farEnd) < 0.2f; };
+  for (const float expected : {2.5f, 7.5f, 12.5f}) {
+    ASSERT_TRUE(RunUntil(atFarEnd, 5.5f));
+    EXPECT_NEAR(Time::Game() - launched, expected, 0.1f);
+    RunFor(1);
+  }
+  ASSERT_TRUE(RunUntil([&] { return !first; }, 3.5f));
+  EXPECT_NEAR(Time::Game() - launched, 15, 0.1f);
+  EXPECT_FALSE(wisp());
+  EXPECT_TRUE(RunUntil([&] { return wisp() != nullptr; }, 1.6f));
 }
 
 // A firework aimed two metres below its start at 45 degrees under 9.8 comes down on its point.

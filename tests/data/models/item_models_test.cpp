@@ -10,7 +10,10 @@
 #include "data/models/items/fragment_item_model.h"
 #include "data/models/items/power_up_item_model.h"
 #include "data/models/offers/advertisement_item_model.h"
+#include "engine/assets/asset.h"
+#include "engine/render/material.h"
 #include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/sprite_renderer.h"
 #include "shell/red_points/red_point_manager.h"
 
 namespace data {
@@ -225,6 +228,25 @@ TEST_F(ItemModelTest, AThingNotYetFoundIsDrawnBlackAndGetsItsColoursBack) {
   for (const bool black : {true, true, false}) {
     figure->GetComponent<HandbookModel>()->SetBlackMaterial(black);
     EXPECT_EQ(renderer->SharedMaterial() != own, black);
+  }
+}
+
+TEST_F(ItemModelTest, TheHandbooksCreaturesGearAndRunesHaveSilhouettes) {
+  for (const char* preview :
+       {"Figure/Goblin", "Showcase/Sword_A", "Showcase/Mask_A", "Showcase/Gun", "Showcase/Rune/Rune_Besom"}) {
+    SCOPED_TRACE(preview);
+    const auto piece = Spawn(fmt::format(R"({{"base": "{}"}})", preview));
+    const auto silhouette = piece->GetComponent<HandbookModel>();
+    ASSERT_TRUE(silhouette);
+    silhouette->SetBlackMaterial(true);
+    for (const Ref<MeshRenderer>& mesh : piece->GetComponentsInChildren<MeshRenderer>()) {
+      EXPECT_EQ(mesh->SharedMaterial(), Assets::Load<Material>("Material/Silhouette"));
+    }
+    for (const Ref<SpriteRenderer>& mark : piece->GetComponentsInChildren<SpriteRenderer>()) {
+      EXPECT_EQ(mark->GetColor(), kBlack);
+      silhouette->SetBlackMaterial(false);
+      EXPECT_EQ(mark->GetColor(), kWhite);
+    }
   }
 }
 

@@ -179,19 +179,23 @@ TEST_F(BuildDungeonTest, TheFloorsOfALevelShareTheMeshesOfItsRooms) {
 TEST_F(BuildDungeonTest, ALevelHasTreasureOnThreeOrFourFloorsAndItsBossOnTheLast) {
   DungeonBuilder& builder = *Spawn(R"({"DungeonBuilder": {}})")->GetComponent<DungeonBuilder>();
   SpecialRoomPlan plan;
-  std::set<int> treasureCounts;
+  std::set<int> treasureCounts, teleporterCounts;
   for (int level = 0; level < 50; ++level) {
     plan.GenerateSpecialRoomConfig(builder, 5);
     EXPECT_EQ(plan.RoomTypeRandomOffset(), level * 5);
-    int treasures = 0;
+    int treasures = 0, teleporters = 0;
     for (int floor = 1; floor <= 5; ++floor) {
       plan.InitDungeonBuilderSpecialRoom(builder, floor);
       EXPECT_EQ(builder.bossRoomCount, floor == 5);
+      EXPECT_FALSE(floor == 5 && builder.itemTeleporterCount);
       treasures += builder.treasureRoomCount;
+      teleporters += builder.itemTeleporterCount;
     }
     treasureCounts.insert(treasures);
+    teleporterCounts.insert(teleporters);
   }
   EXPECT_THAT(treasureCounts, testing::ElementsAre(3, 4));
+  EXPECT_THAT(teleporterCounts, testing::ElementsAre(0, 1)) << "the plan leaves out one of its three kinds";
 }
 
 }  // namespace

@@ -21,59 +21,6 @@ class RecyclableAttackStateController : public TimelineAttackState {
 };
 REGISTER_TYPE(RecyclableAttackStateController, TimelineAttackState);
 
-/// A timeline, and animator triggers at set times.
-class AnimationStateController : public StateController {
- public:
-  struct AnimationTriggerExecute {
-    static void Describe(Type<AnimationTriggerExecute>& type) {
-      type.Fields<&AnimationTriggerExecute::time, &AnimationTriggerExecute::triggerName>();
-    }
-
-    float time = 0;
-    std::string triggerName;
-  };
-
-  static void Describe(Type<AnimationStateController>& type) {
-    using T = AnimationStateController;
-    type.Fields<&T::stateName, &T::animationTiggerList, &T::attackEffectController>();
-  }
-
- private:
-  const std::string& Name() const override { return stateName.empty() ? Self().Name() : stateName; }
-
-  void InitState(HierarchicalStateMachine& machine, PluggableEnemy& enemy) override {
-    StateController::InitState(machine, enemy);
-    attackEffectController.Initialize(*this, enemy.Self(), PlainDamage());
-    std::ranges::stable_sort(animationTiggerList, {}, &AnimationTriggerExecute::time);
-  }
-  void OnEnter() override {
-    StateController::OnEnter();
-    timer = 0;
-    nextTrigger = 0;
-    attackEffectController.ResetAction();
-  }
-  void OnUpdate() override {
-    StateController::OnUpdate();
-    timer += Time::Delta();
-    for (; nextTrigger < animationTiggerList.size() && animationTiggerList[nextTrigger].time <= timer; ++nextTrigger) {
-      owner->Animator().SetTrigger(animationTiggerList[nextTrigger].triggerName);
-    }
-    attackEffectController.OnUpdate(stateTimeElapsed);
-  }
-  void OnExit() override {
-    attackEffectController.ExitAction();
-    RecordAttackTime();
-  }
-
-  std::string stateName;
-  std::vector<AnimationTriggerExecute> animationTiggerList;
-  combat::EventDrivenController attackEffectController;
-  /// Apart from the state's own clock, which decisions can advance.
-  float timer = 0;
-  size_t nextTrigger = 0;
-};
-REGISTER_TYPE(AnimationStateController, StateController);
-
 /// Blows itself up. It counts as dead once it leaves this state.
 class ExplosionAttackStateController : public NamedAttackState {
  public:

@@ -1,9 +1,9 @@
 #include "enemies/states/life/dead_states.h"
 
+#include "dungeon/rooms/room_reach.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "enemies/body/run_links.h"
 #include "engine/animation/animator.h"
-#include "engine/navigation/navigation.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scenes.h"
@@ -120,7 +120,7 @@ void BoomDeadStateController::Split() {
   int place = -static_cast<int>(spawnConfigs.size()) / 2;
   for (const auto& [kind, marker] : spawnConfigs) {
     const Vec3 wanted = useCustomTransform ? marker->Position() : origin + step * static_cast<float>(place);
-    const std::optional<Vec3> point = Navigation::NearestPoint(wanted, kReach);
+    const std::optional<Vec3> point = dungeon::PlaceInReach(origin, wanted, kReach);
     if (!point) continue;
     if (!SummonEnemy(kind, *point, useCustomTransform ? marker->Forward() : direction)) return;
     ++place;

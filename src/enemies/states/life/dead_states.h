@@ -36,6 +36,9 @@ class DeadStateController : public TimelineState {
  protected:
   void Act() override;
 
+ protected:
+  float dropPoint = 0;
+
  private:
   void CancelRoutines();
   void PlayDueFx();
@@ -44,7 +47,6 @@ class DeadStateController : public TimelineState {
 
   /// Seconds until others can walk through it.
   float ignoreCollision = 0;
-  float dropPoint = 0;
   std::vector<player::FxPlayConfig> deadFx;
   Ref<ParticleSystem> idleFx;
   std::vector<Ref<SceneObject>> routineTask;
@@ -69,10 +71,12 @@ class DissovleDeadStateController : public DeadStateController {
   static void Describe(Type<DissovleDeadStateController>& type);
   void OnEnter() override;
 
+ protected:
+  float dissovlePoint = 0;
+
  private:
   void Act() override;
 
-  float dissovlePoint = 0;
   std::shared_ptr<Material> dissovleMaterial;
   Ref<Renderer> meshRenderer;
   bool materialChanged = false;

@@ -1,9 +1,9 @@
+#include "dungeon/rooms/room_reach.h"
 #include "enemies/ai/state_controller.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "enemies/info/enemy_info_item.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
-#include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers/renderer.h"
 
@@ -77,7 +77,7 @@ class InvisibleOutStateController : public VanishingState {
     const Vec3 wanted = owner->AimPoint() + owner->DirectionToTarget() * preferDistance;
     const std::optional<Vec3> point = Navigation::NearestPoint(wanted, kReach);
     // The mesh goes on behind a locked door, where it would be out of reach and its room could never be cleared.
-    if (point && !Physics::Linecast(owner->AimPoint() + kUp, *point + kUp, LayerMask::Of({"Wall"}))) {
+    if (point && dungeon::InReach(owner->AimPoint(), *point)) {
       owner->Self().SetPosition(WithY(*point, owner->Self().Position().y));
     }
     owner->Animator().SetTrigger("InvisibleOver");

@@ -1,10 +1,10 @@
 #include "combat/damage/spawned.h"
+#include "dungeon/rooms/room_reach.h"
 #include "enemies/ai/decisions.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "enemies/body/run_links.h"
 #include "enemies/states/life/spawn_states.h"
 #include "engine/animation/animator.h"
-#include "engine/navigation/navigation.h"
 #include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "foundation/sensors/tag.h"
@@ -73,10 +73,10 @@ class SpitOutStateController : public TimelineState {
     constexpr float kReach = 1;
     const Vec3 ahead =
         WithY(fallPoint->Position(), owner->Self().Position().y) + owner->Self().Forward() * preferDistance;
-    // Where the mesh cannot be found, it throws to where it threw last.
-    if (const auto point = Navigation::NearestPoint(ahead, kReach)) {
-      fallTargetPos = WithY(*point, owner->Self().Position().y);
-    }
+    // Facing a wall it drops its kind at its own feet. A throw to where it threw last could land in the room that
+    // this pooled body fought in before, where no one would ever reach it.
+    const Vec3 feet = owner->Self().Position();
+    fallTargetPos = WithY(dungeon::PlaceInReach(feet, ahead, kReach).value_or(feet), feet.y);
     owner->Animator().Play("Up", kActionLayer, 0);
     enableFalling = false;
     TimelineState::OnEnter();
@@ -141,7 +141,7 @@ class ScreamGrassSeed : public combat::PooledProjectile {
     spawnEnemy = false;
     startPosition = Self().Position();
     timer = 0;
-    const auto landing = Navigation::NearestPoint(startPosition + Self().Forward() * dropDistance, kReach);
+    const auto landing = dungeon::PlaceInReach(startPosition, startPosition + Self().Forward() * dropDistance, kReach);
     if (!landing) return Kill();
     dropPosition = *landing;
     heightRange.y = startPosition.y;
@@ -234,7 +234,7 @@ class InstantiateStateController : public StateController, public ICodedVerifyDe
 
   void Spawn() {
     constexpr float kReach = 1;
-    const auto point = Navigation::NearestPoint(instantiatePoint->Position(), kReach);
+    const auto point = dungeon::PlaceInReach(owner->Self().Position(), instantiatePoint->Position(), kReach);
     if (!point) return;
     const Ref<SceneObject> summoned =
         SummonEnemy(spawnConfig.type, *point, owner->AimPoint() - instantiatePoint->Position());
