@@ -2,6 +2,8 @@
 #include <set>
 
 #include "bosses/boss_parts.h"
+#include "bosses/death/barrage.h"
+#include "bosses/death/mirror_images.h"
 #include "bosses/encounter/boss_battle_controller.h"
 #include "bosses/hastur/hastur_grab_states.h"
 #include "bosses/thunder/thunder_balls.h"
@@ -30,11 +32,16 @@ struct Fight {
   bool replaces = false;
 };
 
-const std::map<std::string, std::string> kSummonOf = {
-    {"SwordAttackState", "BossBookBullet"},     {"SpearAttackState", "BossSpearBullet"},
-    {"HammerAttackState", "BossHammerBullet"},  {"ThunderFallingState", "FallingThunder"},
-    {"ThunderAttackState", "GreenThunderBall"}, {"TenacleAttackState", "BossDTenacle"},
-    {"MirrorImageState", "HasturMirrorImage"}};
+/// What each attack lets loose; of two bosses' attacks of one name, each lets its own loose.
+const std::map<std::string, std::set<std::string>> kSummonOf = {
+    {"SwordAttackState", {"BossBookBullet"}},
+    {"SpearAttackState", {"BossSpearBullet"}},
+    {"HammerAttackState", {"BossHammerBullet"}},
+    {"ThunderFallingState", {"FallingThunder"}},
+    {"ThunderAttackState", {"GreenThunderBall"}},
+    {"BarrageAttackState", {"BarrageBullet"}},
+    {"MirrorImageState", {"BossAMirrorImage", "HasturMirrorImage"}},
+    {"TenacleAttackState", {"BossDTenacle"}}};
 
 class BossFightTest : public dungeon::RunTest, public testing::WithParamInterface<Fight> {
  protected:
@@ -48,14 +55,33 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
 
   /// Notes what the boss has begun since the last look.
   void Observe(PluggableEnemy& boss, Watch& watch) {
-    const std::string state = boss.Hsm().CurrentStateName();
-    const bool isAttack = (state.ends_with("AttackState") && !state.ends_with("::PreAttackState")) ||
-                          state == "ThunderFallingState" || state == "MirrorImageState";
-    const bool isNew = state != std::exchange(watch.last, state);
-    if (isAttack && isNew && boss.AttackStage() == watch.stage) watch.attacks.insert(state);
+    const std::vector<std::string> doing = Doing(boss);
+    const std::string key = DoingKey(boss);
+    const bool isNew = key != std::exchange(watch.last, key);
+    for (size_t depth = 0; depth < doing.size() && isNew && boss.AttackStage() == watch.stage; ++depth) {
+      if (IsWatched(doing[depth], depth == 0)) watch.attacks.insert(doing[depth]);
+    }
     if (boss.AttackStage() == watch.stage) {
       for (const auto& summon : Loose()) watch.summons.insert(summon);
     }
+  }
+
+  /// The boss's state, and the sub-state of a composite, since a sequence of attacks goes under a name of its own.
+  static std::vector<std::string> Doing(const PluggableEnemy& boss) {
+    const auto& state = boss.Hsm().CurrentState();
+    if (!state) return {};
+    std::vector<std::string> doing{state->Name()};
+    const auto composite = state.As<enemies::CompositeMonoState>();
+    if (composite && composite->CurrentState()) doing.push_back(composite->CurrentState()->Name());
+    return doing;
+  }
+  static std::string DoingKey(const PluggableEnemy& boss) { return fmt::format("{}", fmt::join(Doing(boss), "/")); }
+
+  /// Attacks by their names, and the other states that some stage of this fight names.
+  static bool IsWatched(const std::string& name, bool isOutermost) {
+    const auto& stages = GetParam().stages;
+    const bool isNamed = std::ranges::any_of(stages, [&](const auto& stage) { return stage.contains(name); });
+    return isNamed || (isOutermost && (name.ends_with("AttackState") || name == "ThunderFallingState"));
   }
 
   /// Lets the boss fight until it has begun each of those attacks anew and ended the last.
@@ -104,6 +130,8 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
     for (const auto& summon : Scenes::FindComponents<Summoned>()) loose.push_back(summon->ClassName());
     for (const auto& strike : Scenes::FindComponents<TimedStrike>()) loose.push_back(strike->ClassName());
     for (const auto& ball : Scenes::FindComponents<BossThunderBall>()) loose.push_back(ball->ClassName());
+    for (const auto& bullet : Scenes::FindComponents<BarrageBullet>()) loose.push_back(bullet->ClassName());
+    for (const auto& image : Scenes::FindComponents<BossAMirrorImage>()) loose.push_back(image->ClassName());
     for (const auto& image : Scenes::FindComponents<HasturMirrorImage>()) loose.push_back(image->ClassName());
     for (const auto& box : Scenes::FindComponents<combat::AttackBox>()) {
       if (!box->GetComponentInParent<player::PlayerController>()) loose.push_back("AttackBox " + box->Self().Name());
@@ -147,7 +175,7 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
   std::set<std::string> allowed;
   for (size_t stage = 0; stage < fight.stages.size(); ++stage) {
     SCOPED_TRACE(testing::Message() << "stage " << stage);
-    Watch watch{.stage = static_cast<int>(stage), .last = boss->Hsm().CurrentStateName()};
+    Watch watch{.stage = static_cast<int>(stage), .last = DoingKey(*boss)};
     WoundTo(*boss, stageStarts[stage], watch);
     EXPECT_NEAR(director->HpFill(), boss->HpAmount(), 1e-4f);
     if (fight.replaces) allowed.clear();
@@ -156,7 +184,10 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
     EXPECT_EQ(watch.attacks, allowed);
     EXPECT_EQ(boss->AttackStage(), static_cast<int>(stage));
     for (const std::string& attack : allowed) {
-      if (kSummonOf.contains(attack)) EXPECT_TRUE(watch.summons.contains(kSummonOf.at(attack))) << attack;
+      if (!kSummonOf.contains(attack)) continue;
+      EXPECT_TRUE(std::ranges::any_of(kSummonOf.at(attack), [&](const auto& kind) {
+        return watch.summons.contains(kind);
+      })) << attack;
     }
   }
 
@@ -214,23 +245,27 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
 
 INSTANTIATE_TEST_SUITE_P(
     EachLevel, BossFightTest,
-    testing::Values(Fight{1, {{"SwordAttackState", "NormalAttackState", "ClawAttackState"}, {"SealAttackState"}, {}}},
-                    Fight{2, {{"SpearAttackState", "SwordAttackState", "NormalAttackState"}, {"SealAttackState"}, {}}},
-                    // Nodens channels at each new stage, and comes out of the channel charged: his blows and leaps
-                    // are the stronger ones from then on.
-                    Fight{
-                        3,
-                        {{"JumpAttackState", "NormalAttackState", "ThunderFallingState"},
-                         {"ThunderAttackState", "EnhanceJumpAttackState", "EnhanceAttackState", "ThunderFallingState"},
-                         {"ThunderAttackState", "EnhanceJumpAttackState", "EnhanceAttackState", "ThunderFallingState"}},
-                        "BossNodens",
-                        true},
-                    Fight{4,
-                          {{"TenacleAttackState", "MirrorImageState", "GrabAttackState", "Ultimate::SpringAttackState",
-                            "Ultimate::AutumnAttackState"},
-                           {"Ultimate::SummerAttackState"},
-                           {"Ultimate::WinterAttackState"}},
-                          "BossHastur"}),
+    testing::Values(
+        Fight{1, {{"SwordAttackState", "NormalAttackState", "ClawAttackState"}, {"SealAttackState"}, {}}},
+        Fight{2,
+              {{"ReapAttackState", "TeleportationState", "SweepAttackState", "CleaveAttackState"},
+               {"BarrageAttackState"},
+               {"MirrorImageState"}},
+              "BossDeath"},
+        // Nodens channels at each new stage, and comes out of the channel charged: his blows and leaps
+        // are the stronger ones from then on.
+        Fight{3,
+              {{"JumpAttackState", "NormalAttackState", "ThunderFallingState"},
+               {"ThunderAttackState", "EnhanceJumpAttackState", "EnhanceAttackState", "ThunderFallingState"},
+               {"ThunderAttackState", "EnhanceJumpAttackState", "EnhanceAttackState", "ThunderFallingState"}},
+              "BossNodens",
+              true},
+        // Hastur's ultimate plays seasons drawn for its stage, each under a name of its own.
+        Fight{4,
+              {{"TenacleAttackState", "MirrorImageState", "GrabAttackState", "SpringAttackState", "AutumnAttackState"},
+               {"SummerAttackState"},
+               {"WinterAttackState"}},
+              "BossHastur"}),
     [](const testing::TestParamInfo<Fight>& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace

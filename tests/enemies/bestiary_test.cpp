@@ -3,6 +3,7 @@
 #include "data/config/data_manager.h"
 #include "data/config/rows/level_rows.h"
 #include "dungeon/drops/drop_controller.h"
+#include "dungeon/run/run_shortcuts.h"
 #include "dungeon/waves/enemy_spawner.h"
 #include "enemies/simple/simple_enemy.h"
 #include "enemies/states/life/spawn_states.h"
@@ -219,6 +220,18 @@ TEST_F(BestiaryTest, TheWardensHookDragsAHeroInButComesBackEmptyWhenTheHeroSides
   EXPECT_NE(StateName(), "DizzyState");
 }
 
+// The hook flies over low things, such as water and crates, and catches the hero behind them; it must not drag him
+// through them.
+TEST_F(BestiaryTest, TheWardensHookNeverDragsAHeroThroughWhatStandsBetween) {
+  const auto warden = Summon("Wardenry", {5.5f, 0, 0});
+  Spawn(R"({"tag": "Wall", "layer": "Wall", "BoxCollider": {"size": [0.3, 0.6, 4]}})")
+      ->SetPosition(kStart + Vec3{2, 0.3f, 0});
+  ASSERT_TRUE(RunUntilIn(*warden, "HookState"));
+  ASSERT_TRUE(RunUntilState("DizzyState", 2));
+  RunFor(1);
+  EXPECT_LT(hero->TargetPosition().x, kStart.x + 2 - 0.15f - 0.38f + 0.01f);
+}
+
 TEST_F(BestiaryTest, TheSimpleEnemysShieldSoaksWholeHitsAndTheOneThatBreaksItCostsNoHealth) {
   const Ref<SceneObject> body = SummonBody("SimpleEnemy");
   const auto ogre = body->GetComponent<SimpleEnemy>();
@@ -395,6 +408,9 @@ TEST_F(SlimeRunTest, AFelledGargoyleCallsSeaSlimeletsFromItsStone) {
   ASSERT_TRUE(RunUntil([&] { return gargoyle->Hsm().In("DeadState"); }, 1));
   RunFor(1.5f);
   EXPECT_EQ(slimelets(), before + 2);
+
+  // The shortcut that slays a room's enemies breaks the stone too, rather than waiting for it to heal.
+  EXPECT_TRUE(RunUntil([&] { return dungeon::RunShortcuts::SlayEnemies(), !gargoyle->Self().Active(); }, 4));
 }
 
 }  // namespace

@@ -33,16 +33,15 @@ Vec3 PreSpawnController::ClearOfHero(Vec3 centre, Vec3 position) const {
   if (!hero || heroClearance <= 0) return position;
   const Vec3 heroAt = WithY(hero->Self().Position(), position.y);
   const auto isClear = [&](Vec3 place) { return glm::length(Flat(place - heroAt)) >= heroClearance; };
-  // A place moved off the mark must stay where the hero can get at what comes there.
-  const auto onMesh = [&](Vec3 place) {
-    return Navigation::NearestPoint(place, kMeshReach).has_value() && InReach(heroAt, place);
-  };
+  const auto onMesh = [](Vec3 place) { return Navigation::NearestPoint(place, kMeshReach).has_value(); };
   if (isClear(position)) return position;
+  // The mirror of a mark through the room's centre lies in the room too.
   const Vec3 mirrored = WithY(centre * 2.0f - position, position.y);
   if (isClear(mirrored) && onMesh(mirrored)) return mirrored;
+  // Pushed on past the mark, it must not leave the room: the mesh goes on behind the walls.
   const Vec3 away = Normalized(Flat(position - heroAt));
   const Vec3 pushed = heroAt + (IsZero(away) ? kForward : away) * heroClearance;
-  return onMesh(pushed) ? pushed : position;
+  return onMesh(pushed) && InReach(position, pushed) ? pushed : position;
 }
 
 size_t PreSpawnController::Room() const {

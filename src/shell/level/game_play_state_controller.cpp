@@ -9,6 +9,7 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "enemies/robots/intelligent_robot.h"
 #include "engine/animation/animator.h"
+#include "engine/core/text.h"
 #include "engine/reflect/format.h"
 #include "engine/render/camera.h"
 #include "platform/analytics/analytics_manager.h"
@@ -62,12 +63,11 @@ void CountForHandbook(const std::string& enemyID, data::ItemType type) {
 }
 
 /// The level and the floor, in the player's language, by a text such as "{0}, floor {1}".
-/// Chinese counts its floors in words; a floor past the last word shows the last one.
+/// A level has five floors; a floor past the last word shows the last one.
 std::string FloorNumber(int subLevel) {
-  static constexpr std::array<const char*, 5> kChineseNumbers{"一", "二", "三", "四", "五"};
-  const Language language = Localization::Instance().Language();
-  if (language != Language::CHS && language != Language::CHT) return std::to_string(subLevel);
-  return kChineseNumbers[std::clamp<int>(subLevel - 1, 0, kChineseNumbers.size() - 1)];
+  const std::vector<std::string> words = Text::SplitSkippingEmpty(Localize("Map.FloorNumerals"), ' ');
+  if (words.empty()) return std::to_string(subLevel);
+  return words[std::clamp<int>(subLevel - 1, 0, std::ssize(words) - 1)];
 }
 
 std::string DescribeArea(const char* textKey) {

@@ -1,5 +1,6 @@
 #include "enemies/states/attacks/hook_item.h"
 
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderers/particle_system.h"
 #include "engine/render/renderers/ribbon.h"
@@ -89,7 +90,8 @@ class HookItem::MoveBackState : public State<HookItem> {
   Vec3 start{};
 };
 
-/// The same, with the player on the hook.
+/// The same, with the player on the hook. The hook flies through walls and props, but the player is dragged as he
+/// walks, sliding along whatever stands in the way, so that no catch pulls him into solid geometry.
 class HookItem::CatchTargetState : public MoveBackState {
  public:
   CatchTargetState(HookItem& owner, HierarchicalStateMachine& hsm) : MoveBackState(owner, hsm, "CatchTargetState") {}
@@ -99,7 +101,7 @@ class HookItem::CatchTargetState : public MoveBackState {
     const Ref<player::PlayerController>& caught = owner->currentTarget;
     if (!caught) return;
     const Vec3 held = owner->hook->TransformPoint(owner->targetOffset);
-    caught->Self().SetPosition(WithY(held, caught->Self().Position().y));
+    caught->CharacterController()->Move(Flat(held - caught->Self().Position()));
   }
 };
 
