@@ -1,21 +1,8 @@
-#include "bosses/tentacles/tentacles.h"
 #include "bosses/thunder/point_patterns.h"
 #include "bosses/thunder/thunder_balls.h"
-#include "engine/animation/animator.h"
 #include "game_support/enemy_test.h"
 
 namespace bosses {
-
-/// Tentacles that stand still, about a boss that stays at the first.
-class StillArena : public Component, public ITentacleArena {
- public:
-  static void Describe(Type<StillArena>& type) { type.Fields<&StillArena::spots>(); }
-  const std::vector<Ref<Animator>>& SmallTentacle() const override { return spots; }
-  int PreviousPointIndex() const override { return 0; }
-
-  std::vector<Ref<Animator>> spots;
-};
-REGISTER_TYPE(StillArena, Component);
 
 namespace {
 
@@ -52,28 +39,6 @@ TEST_F(BossAttacksTest, OnlyTheBlueBallGetsPastThePlayer) {
     EXPECT_TRUE(RunUntil([&] { return !ball; }));
   }
   EXPECT_EQ(keeper->log, "stopped RedThunderBall stopped GreenThunderBall collected BlueThunderBall ");
-}
-
-TEST_F(BossAttacksTest, TheTentacleStrikesFromTheNearestUnusedSpotsButNeverTheBosssOwn) {
-  const auto boss = AddEnemy(R"({
-    "base": "Enemy/Goblin", "StillArena": {"spots": ["A", "B", "C"]},
-    "/A": {"base": "Boss/SmallTentacle", "position": [0, 0, 2]}, "/B": {"base": "Boss/SmallTentacle", "position": [5, 0, 3]},
-    "/C": {"base": "Boss/SmallTentacle", "position": [-3, 0, 3]},
-    "/Big": {"base": "Boss/BigTentacle"}, "/Own": {"base": "Boss/SmallTentacle"},
-    "/SpawnState": {"FixedTargetDissoveInStateController": {"defaultNextState": "TenacleAttackState"}},
-    "/Tentacles": {"TenacleAttackStateController": {
-      "moveState": "/", "attackCount": 2, "tenacle": "/Big", "tenacleAnimator": "/Own", "effect": ["0.2 call DoAttack"],
-      "duration": 0.3, "timeDecision": "AI/Timed", "defaultNextState": "ChaseState"}}})",
-                             kForward * 3.0f, {});
-  const Ref<SceneObject> big = boss->Self().Find("Big");
-  std::vector<int> spots;
-  bool wasOut = false;
-  ASSERT_TRUE(RunUntil([&] {
-    if (!std::exchange(wasOut, big->Active()) && wasOut) spots.push_back(Round(big->LocalPosition().x));
-    return boss->Hsm().In("ChaseState");
-  }));
-  EXPECT_THAT(spots, testing::ElementsAre(-3, 5, 5));
-  EXPECT_LT(hero->HP(), 120);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "bosses/death/barrage.h"
 #include "bosses/death/mirror_images.h"
 #include "bosses/encounter/boss_battle_controller.h"
+#include "bosses/hastur/hastur_grab_states.h"
 #include "bosses/thunder/thunder_balls.h"
 #include "combat/attacks/attack_box.h"
 #include "dungeon/drops/blueprint_drop_item.h"
@@ -31,11 +32,16 @@ struct Fight {
   bool replaces = false;
 };
 
-const std::map<std::string, std::string> kSummonOf = {
-    {"SwordAttackState", "BossBookBullet"},     {"SpearAttackState", "BossSpearBullet"},
-    {"HammerAttackState", "BossHammerBullet"},  {"ThunderFallingState", "FallingThunder"},
-    {"ThunderAttackState", "GreenThunderBall"}, {"BarrageAttackState", "BarrageBullet"},
-    {"MirrorImageState", "BossAMirrorImage"}};
+/// What each attack lets loose; of two bosses' attacks of one name, each lets its own loose.
+const std::map<std::string, std::set<std::string>> kSummonOf = {
+    {"SwordAttackState", {"BossBookBullet"}},
+    {"SpearAttackState", {"BossSpearBullet"}},
+    {"HammerAttackState", {"BossHammerBullet"}},
+    {"ThunderFallingState", {"FallingThunder"}},
+    {"ThunderAttackState", {"GreenThunderBall"}},
+    {"BarrageAttackState", {"BarrageBullet"}},
+    {"MirrorImageState", {"BossAMirrorImage", "HasturMirrorImage"}},
+    {"TenacleAttackState", {"BossDTenacle"}}};
 
 class BossFightTest : public dungeon::RunTest, public testing::WithParamInterface<Fight> {
  protected:
@@ -126,13 +132,15 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
     for (const auto& ball : Scenes::FindComponents<BossThunderBall>()) loose.push_back(ball->ClassName());
     for (const auto& bullet : Scenes::FindComponents<BarrageBullet>()) loose.push_back(bullet->ClassName());
     for (const auto& image : Scenes::FindComponents<BossAMirrorImage>()) loose.push_back(image->ClassName());
+    for (const auto& image : Scenes::FindComponents<HasturMirrorImage>()) loose.push_back(image->ClassName());
     for (const auto& box : Scenes::FindComponents<combat::AttackBox>()) {
       if (!box->GetComponentInParent<player::PlayerController>()) loose.push_back("AttackBox " + box->Self().Name());
     }
     return loose;
   }
 
-  static constexpr float kLongestStage = 120;
+  /// A boss whose attacks come in turns, such as seasons drawn at random, may need a few rounds to show them all.
+  static constexpr float kLongestStage = 240;
   static constexpr int kBonusSouls = 7;
 };
 
@@ -176,7 +184,10 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
     EXPECT_EQ(watch.attacks, allowed);
     EXPECT_EQ(boss->AttackStage(), static_cast<int>(stage));
     for (const std::string& attack : allowed) {
-      if (kSummonOf.contains(attack)) EXPECT_TRUE(watch.summons.contains(kSummonOf.at(attack))) << attack;
+      if (!kSummonOf.contains(attack)) continue;
+      EXPECT_TRUE(std::ranges::any_of(kSummonOf.at(attack), [&](const auto& kind) {
+        return watch.summons.contains(kind);
+      })) << attack;
     }
   }
 
@@ -234,21 +245,27 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
 
 INSTANTIATE_TEST_SUITE_P(
     EachLevel, BossFightTest,
-    testing::Values(Fight{1, {{"SwordAttackState", "NormalAttackState", "ClawAttackState"}, {"SealAttackState"}, {}}},
-                    Fight{2,
-                          {{"ReapAttackState", "TeleportationState", "SweepAttackState", "CleaveAttackState"},
-                           {"BarrageAttackState"},
-                           {"MirrorImageState"}},
-                          "BossDeath"},
-                    // Nodens channels at each new stage, and comes out of the channel charged: his blows and leaps
-                    // are the stronger ones from then on.
-                    Fight{
-                        3,
-                        {{"JumpAttackState", "NormalAttackState", "ThunderFallingState"},
-                         {"ThunderAttackState", "EnhanceJumpAttackState", "EnhanceAttackState", "ThunderFallingState"},
-                         {"ThunderAttackState", "EnhanceJumpAttackState", "EnhanceAttackState", "ThunderFallingState"}},
-                        "BossNodens",
-                        true}),
+    testing::Values(
+        Fight{1, {{"SwordAttackState", "NormalAttackState", "ClawAttackState"}, {"SealAttackState"}, {}}},
+        Fight{2,
+              {{"ReapAttackState", "TeleportationState", "SweepAttackState", "CleaveAttackState"},
+               {"BarrageAttackState"},
+               {"MirrorImageState"}},
+              "BossDeath"},
+        // Nodens channels at each new stage, and comes out of the channel charged: his blows and leaps
+        // are the stronger ones from then on.
+        Fight{3,
+              {{"JumpAttackState", "NormalAttackState", "ThunderFallingState"},
+               {"ThunderAttackState", "EnhanceJumpAttackState", "EnhanceAttackState", "ThunderFallingState"},
+               {"ThunderAttackState", "EnhanceJumpAttackState", "EnhanceAttackState", "ThunderFallingState"}},
+              "BossNodens",
+              true},
+        // Hastur's ultimate plays seasons drawn for its stage, each under a name of its own.
+        Fight{4,
+              {{"TenacleAttackState", "MirrorImageState", "GrabAttackState", "SpringAttackState", "AutumnAttackState"},
+               {"SummerAttackState"},
+               {"WinterAttackState"}},
+              "BossHastur"}),
     [](const testing::TestParamInfo<Fight>& info) { return "Level" + std::to_string(info.param.level); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <limits>
 
+#include "bosses/hastur/hastur_move_state.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "engine/animation/animator.h"
 

@@ -11,14 +11,7 @@ class Animator;
 
 namespace bosses {
 
-/// The small tentacles that stand about an arena, among which its boss moves.
-class ITentacleArena {
- public:
-  virtual ~ITentacleArena() = default;
-  virtual const std::vector<Ref<Animator>>& SmallTentacle() const = 0;
-  /// The one at which the boss last stood.
-  virtual int PreviousPointIndex() const = 0;
-};
+class HasturMoveStateController;
 
 /// The big tentacle, which bursts out where a small one stood.
 class BossDTenacle : public TimedStrike {
@@ -57,7 +50,8 @@ class TenacleAttackStateController : public enemies::TimelineState, public enemi
   void ChooseSpot();
   void RecycleTenacle(SceneObject& object);
 
-  Ref<ITentacleArena> moveState;
+  /// Owns the small tentacles, and knows where the boss stands.
+  Ref<HasturMoveStateController> moveState;
   /// Strikes after the first.
   int attackCount = 0;
   Ref<BossDTenacle> tenacle;

@@ -28,7 +28,7 @@ class DungeonUnitTest : public Component {
 
   Ref<DungeonBuilder> builder;
   Ref<RoomContainer> container;
-  int mainDungeonLevel = 3;
+  int mainDungeonLevel = 4;
   int subDungeonLevel = 5;
   int startSeed = 0;
   int maxCount = 10000;

@@ -31,6 +31,13 @@ void CompositeMonoState::OnUpdate() {
   branch->OnUpdate();
 }
 
+std::string CompositeMonoState::HierachicalName() const {
+  if (!branch || !branch->CurrentState()) return Name();
+  // A sub-state that the template brings already names this state before its own name.
+  const std::string inner = branch->CurrentState()->HierachicalName();
+  return inner.starts_with(Name() + "::") ? inner : GetFormatedStateName(inner);
+}
+
 std::string CompositeMonoState::GetFormatedStateName(std::string_view stateName) const {
   return fmt::format("{0}::{1}", Name(), stateName);
 }

@@ -17,7 +17,7 @@ class CompositeMonoState : public StateController {
   void OnExit() override { branch->OnExit(); }
   void OnFixedUpdate() override { branch->OnFixedUpdate(); }
   void OnStateChange(std::string_view newState) override { branch->OnStateChange(newState); }
-  std::string HierachicalName() const override { return branch ? branch->HierachicalName() : Name(); }
+  std::string HierachicalName() const override;
 
   const Ref<IState>& CurrentState() const { return branch->CurrentState(); }
   Ref<IState> GetStateByName(std::string_view name) const { return branch->GetStateByName(name); }

@@ -64,6 +64,7 @@ std::string HintController::MainDungeonLevelIcon() const {
   if (level->SceneName == "Prison") return "BG_tishi_shenyuanjianyu";
   if (level->SceneName == "Garden") return "BG_tishi_jinduanhuayuan";
   if (level->SceneName == "City") return "BG_tishi_yiwangzhicheng";
+  if (level->SceneName == "Abyss") return "BG_tishi_abyss";
   return {};
 }
 

@@ -136,7 +136,7 @@ TEST_P(LevelFloorSoakTest, EveryPlaceCanBeWalkedToAndNoDoorwayLeadsIntoTheVoid) 
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelFloorSoakTest,
-                         testing::Combine(testing::Values("Prison", "Garden", "City"), testing::Values(1, 5),
+                         testing::Combine(testing::Values("Prison", "Garden", "City", "Abyss"), testing::Values(1, 5),
                                           testing::Values(1, 2)));
 
 // The floor's paths are laid as it is built, while the bars of the tutorial's first room still stand; they open as

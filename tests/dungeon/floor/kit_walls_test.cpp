@@ -28,7 +28,7 @@ TEST_P(KitWallsTest, ASouthWallLeavesTheHeroBesideItInSight) {
   EXPECT_LE(hidden, 0.05f) << "metres of the hero's legs hidden by the low wall of " << kit;
 }
 
-INSTANTIATE_TEST_SUITE_P(Kits, KitWallsTest, testing::Values("Prison", "Garden", "City", "Hub"));
+INSTANTIATE_TEST_SUITE_P(Kits, KitWallsTest, testing::Values("Prison", "Garden", "City", "Abyss", "Hub"));
 
 }  // namespace
 }  // namespace dungeon

@@ -179,7 +179,7 @@ TEST_P(LevelLayoutSoakTest, EveryFloorIsWholeAndComesBackFromItsSeed) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelLayoutSoakTest, testing::Values("Prison", "Garden", "City"),
+INSTANTIATE_TEST_SUITE_P(Levels, LevelLayoutSoakTest, testing::Values("Prison", "Garden", "City", "Abyss"),
                          [](const auto& level) { return level.param; });
 
 }  // namespace

@@ -311,7 +311,7 @@ class FloorMapTest : public RunTest {
   Ref<LevelViewModel> OpenMapAfter(int level) {
     StartAt(level, 5);
     // A run that would end after its last level.
-    run->endDungeonLevel = 4;
+    run->endDungeonLevel = 5;
     run->LoadNextLevelRoom();
     Step();
     EXPECT_TRUE(RunUntil(&dungeon::RunShortcuts::IsSettled));
@@ -333,7 +333,7 @@ class FloorMapTest : public RunTest {
 TEST_F(FloorMapTest, AfterTheFirstLevelOnlyTheSecondIsOpenAndEnteringItLoadsIt) {
   const Ref<LevelViewModel> map = OpenMapAfter(1);
   ASSERT_TRUE(map);
-  EXPECT_EQ(Flags(*map), "0:p 1:cps 2:v 3:g ");
+  EXPECT_EQ(Flags(*map), "0:p 1:cps 2:v 3:g 4:g ");
   EXPECT_FALSE(map->CanEnterLevel());
   map->OnSelectItem(map->LevelItemList()[1]);
   EXPECT_EQ(map->SelectItem(), map->LevelItemList()[1]) << "the node the hero stands on is not chosen again";
@@ -349,11 +349,11 @@ TEST_F(FloorMapTest, AfterTheFirstLevelOnlyTheSecondIsOpenAndEnteringItLoadsIt) 
 }
 
 TEST_F(FloorMapTest, AfterTheLastLevelTheRunGrowsHarderAndBeginsAgain) {
-  const Ref<LevelViewModel> map = OpenMapAfter(3);
+  const Ref<LevelViewModel> map = OpenMapAfter(4);
   ASSERT_TRUE(map);
   EXPECT_TRUE(map->IsLastLevel());
   EXPECT_EQ(run->currentDifficulty, 1);
-  EXPECT_EQ(Flags(*map), "0:v 1:cpv 2:cp 3:cps ");
+  EXPECT_EQ(Flags(*map), "0:v 1:cpv 2:cp 3:cp 4:cps ");
   map->OnSelectItem(map->LevelItemList()[1]);
   map->EnterLevel();
   RunUntilPlaying();

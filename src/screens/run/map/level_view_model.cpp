@@ -16,7 +16,13 @@ namespace {
 
 constexpr int kLeaveNode = 0;
 constexpr int kFirstLevel = 1;
-constexpr int kLastLevel = 3;
+
+/// The last of the table's levels.
+int LastLevel() {
+  int last = kFirstLevel;
+  for (const auto& [id, row] : data::GameDataSet::Instance().levelDataDictionary) last = std::max(last, id);
+  return last;
+}
 
 }  // namespace
 
@@ -45,7 +51,7 @@ void LevelViewModel::OnStart() {
   dungeon::DungeonRoomManager& run = *dungeon::DungeonRoomManager::Instance();
   const int level = run.mainDungeonLevel;
   SetCurrentPosition(level);
-  SetIsLastLevel(level == kLastLevel);
+  SetIsLastLevel(level == LastLevel());
   if (isLastLevel) ++run.currentDifficulty;
   MakeNodes(level);
   if (level == 0 && levelItemList.Count() > 1) OnSelectItem(levelItemList[1]);
