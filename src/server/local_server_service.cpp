@@ -3,6 +3,7 @@
 #include "client/network/client_network_service.h"
 #include "client/remote_config/master_server.h"
 #include "client/session/session_controller.h"
+#include "data/records/online_records.h"
 #include "data/saves/game_storage_message.h"
 #include "foundation/logging/logger.h"
 #include "foundation/serialization/json_extension.h"
@@ -114,20 +115,23 @@ void LocalServerService::ClearRemote() {
   SERVER_ANSWERS_BY_ROUTE(UNLINK, SKIP_ROW)
 }
 
+/// Whoever hears of the mode finds the documents already asked for.
 void LocalServerService::OnLoggedIn() {
+  gameStateMessage = std::make_shared<data::GameStateMessage>();
+  accountMessage = std::make_shared<data::AccountMessage>();
+  MessageCreated.Raise();
+  networkMode = NetworkMode::Online;
   GameServer().GetStateData();
   GameServer().GetAccountData();
   GameServer().GetMailboxData();
   GameServer().GetSocialData();
   GameServer().GetPlayerData();
   GameServer().GetInventoryData();
-  SetMode(NetworkMode::Online);
+  NetworkModeChanged.Raise();
 }
 
-void LocalServerService::OnLoggedOut() { SetMode(NetworkMode::Offline); }
-
-void LocalServerService::SetMode(NetworkMode mode) {
-  networkMode = mode;
+void LocalServerService::OnLoggedOut() {
+  networkMode = NetworkMode::Offline;
   NetworkModeChanged.Raise();
 }
 

@@ -9,6 +9,14 @@
 namespace server {
 
 class OfflineGame;
+}  // namespace server
+
+namespace data {
+class AccountMessage;
+class GameStateMessage;
+}  // namespace data
+
+namespace server {
 
 /// The game server inside this process. It runs each operation's rule on the player's documents, or passes the request
 /// on when the remote configuration names a game server. Screens reach it through client::Server().
@@ -31,6 +39,9 @@ class LocalServerService : public Service<LocalServerService>, public Object, pu
   void Shutdown();
 
   NetworkMode Mode() const { return networkMode; }
+  /// The game server's records of the session; null until one logs in.
+  const std::shared_ptr<data::GameStateMessage>& GameStateMessage() const { return gameStateMessage; }
+  const std::shared_ptr<data::AccountMessage>& AccountMessage() const { return accountMessage; }
   bool HasGame() const { return game != nullptr; }
   /// Throws before BeginGame.
   OfflineGame& Game() const;
@@ -43,18 +54,21 @@ class LocalServerService : public Service<LocalServerService>, public Object, pu
   SERVER_OPERATIONS(OVERRIDE_OPERATION)
 
   Event<> NetworkModeChanged;
+  /// A session logged in, and its two records are new.
+  Event<> MessageCreated;
 
  private:
   void InitRemote();
   void ClearRemote();
   void OnLoggedIn();
   void OnLoggedOut();
-  void SetMode(NetworkMode mode);
   /// Logs an error when there are none.
   bool HasDocumentsFor(std::string_view operation) const;
 
   std::unique_ptr<OfflineGame> game;
   NetworkMode networkMode = NetworkMode::Offline;
+  std::shared_ptr<data::GameStateMessage> gameStateMessage;
+  std::shared_ptr<data::AccountMessage> accountMessage;
 };
 
 }  // namespace server

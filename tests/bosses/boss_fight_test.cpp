@@ -2,6 +2,8 @@
 #include <set>
 
 #include "bosses/boss_parts.h"
+#include "bosses/death/barrage.h"
+#include "bosses/death/mirror_images.h"
 #include "bosses/encounter/boss_battle_controller.h"
 #include "bosses/thunder/thunder_balls.h"
 #include "combat/attacks/attack_box.h"
@@ -29,31 +31,59 @@ struct Fight {
   bool replaces = false;
 };
 
-const std::map<std::string, std::string> kSummonOf = {{"SwordAttackState", "BossBookBullet"},
-                                                      {"SpearAttackState", "BossSpearBullet"},
-                                                      {"HammerAttackState", "BossHammerBullet"},
-                                                      {"ThunderFallingState", "FallingThunder"},
-                                                      {"ThunderAttackState", "GreenThunderBall"}};
+const std::map<std::string, std::string> kSummonOf = {
+    {"SwordAttackState", "BossBookBullet"},     {"SpearAttackState", "BossSpearBullet"},
+    {"HammerAttackState", "BossHammerBullet"},  {"ThunderFallingState", "FallingThunder"},
+    {"ThunderAttackState", "GreenThunderBall"}, {"BarrageAttackState", "BarrageBullet"},
+    {"MirrorImageState", "BossAMirrorImage"}};
 
 class BossFightTest : public dungeon::RunTest, public testing::WithParamInterface<Fight> {
  protected:
-  /// What the boss did while the test waited, and what was loose meanwhile.
+  /// What the boss did in one stage, and what was loose meanwhile. Only attacks begun in that stage count.
   struct Watch {
+    int stage = 0;
+    std::string last;
     std::set<std::string> attacks;
     std::set<std::string> summons;
   };
 
-  /// Lets the boss fight until it has begun each of those attacks anew and ended the last, and gives all that it did.
-  Watch FightUntilUsed(PluggableEnemy& boss, const std::set<std::string>& wanted) {
-    Watch watch;
-    std::string last = boss.Hsm().CurrentStateName();
+  /// Notes what the boss has begun since the last look.
+  void Observe(PluggableEnemy& boss, Watch& watch) {
+    const std::vector<std::string> doing = Doing(boss);
+    const std::string key = DoingKey(boss);
+    const bool isNew = key != std::exchange(watch.last, key);
+    for (size_t depth = 0; depth < doing.size() && isNew && boss.AttackStage() == watch.stage; ++depth) {
+      if (IsWatched(doing[depth], depth == 0)) watch.attacks.insert(doing[depth]);
+    }
+    if (boss.AttackStage() == watch.stage) {
+      for (const auto& summon : Loose()) watch.summons.insert(summon);
+    }
+  }
+
+  /// The boss's state, and the sub-state of a composite, since a sequence of attacks goes under a name of its own.
+  static std::vector<std::string> Doing(const PluggableEnemy& boss) {
+    const auto& state = boss.Hsm().CurrentState();
+    if (!state) return {};
+    std::vector<std::string> doing{state->Name()};
+    const auto composite = state.As<enemies::CompositeMonoState>();
+    if (composite && composite->CurrentState()) doing.push_back(composite->CurrentState()->Name());
+    return doing;
+  }
+  static std::string DoingKey(const PluggableEnemy& boss) { return fmt::format("{}", fmt::join(Doing(boss), "/")); }
+
+  /// Attacks by their names, and the other states that some stage of this fight names.
+  static bool IsWatched(const std::string& name, bool isOutermost) {
+    const auto& stages = GetParam().stages;
+    const bool isNamed = std::ranges::any_of(stages, [&](const auto& stage) { return stage.contains(name); });
+    return isNamed || (isOutermost && (name.ends_with("AttackState") || name == "ThunderFallingState"));
+  }
+
+  /// Lets the boss fight until it has begun each of those attacks anew and ended the last.
+  void FightUntilUsed(PluggableEnemy& boss, const std::set<std::string>& wanted, Watch& watch) {
     RunUntil(
         [&] {
+          Observe(boss, watch);
           const std::string state = boss.Hsm().CurrentStateName();
-          const bool isAttack = state.ends_with("AttackState") || state == "ThunderFallingState";
-          const bool isNew = state != std::exchange(last, state);
-          if (isAttack && isNew) watch.attacks.insert(state);
-          for (const auto& summon : Loose()) watch.summons.insert(summon);
           // The hero meets a boss that comes for it, as a player would, so that it can slam.
           if (state == "ChaseState" && glm::distance(boss.Self().Position(), hero->Self().Position()) > 3) {
             hero->Self().SetPosition(boss.Self().Position() + boss.Self().Forward() * 2.5f);
@@ -61,15 +91,15 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
           return std::ranges::includes(watch.attacks, wanted) && state == "ConfrontationState";
         },
         kLongestStage);
-    return watch;
   }
 
   /// Hurts the boss with the hero's blows, a little at a time, until its health has fallen to that share. Its
-  /// tenacity turns the first blows away, until they have broken it.
-  void WoundTo(PluggableEnemy& boss, float share) {
+  /// tenacity turns the first blows away, until they have broken it. A boss that reaches its next stage meanwhile
+  /// may begin that stage's attacks at once, so the watch goes on through the blows.
+  void WoundTo(PluggableEnemy& boss, float share, Watch& watch) {
     const float blow = boss.MaxHP() * 0.03f;
     for (int tries = 0; tries < 400 && !boss.IsDead() && boss.HpAmount() > share; ++tries) {
-      RunFor(0.1f);
+      RunUntil([&] { return Observe(boss, watch), false; }, 0.1f);
       hero->Self().SetForward(Flat(boss.TargetPosition() - hero->TargetPosition()));
       boss.Damage(DamageArgs{.damagePoint = blow, .tenacityDamage = 20, .sender = hero->Self()}.Clone());
     }
@@ -94,6 +124,8 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
     for (const auto& summon : Scenes::FindComponents<Summoned>()) loose.push_back(summon->ClassName());
     for (const auto& strike : Scenes::FindComponents<TimedStrike>()) loose.push_back(strike->ClassName());
     for (const auto& ball : Scenes::FindComponents<BossThunderBall>()) loose.push_back(ball->ClassName());
+    for (const auto& bullet : Scenes::FindComponents<BarrageBullet>()) loose.push_back(bullet->ClassName());
+    for (const auto& image : Scenes::FindComponents<BossAMirrorImage>()) loose.push_back(image->ClassName());
     for (const auto& box : Scenes::FindComponents<combat::AttackBox>()) {
       if (!box->GetComponentInParent<player::PlayerController>()) loose.push_back("AttackBox " + box->Self().Name());
     }
@@ -135,11 +167,12 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
   std::set<std::string> allowed;
   for (size_t stage = 0; stage < fight.stages.size(); ++stage) {
     SCOPED_TRACE(testing::Message() << "stage " << stage);
-    WoundTo(*boss, stageStarts[stage]);
+    Watch watch{.stage = static_cast<int>(stage), .last = DoingKey(*boss)};
+    WoundTo(*boss, stageStarts[stage], watch);
     EXPECT_NEAR(director->HpFill(), boss->HpAmount(), 1e-4f);
     if (fight.replaces) allowed.clear();
     allowed.insert(fight.stages[stage].begin(), fight.stages[stage].end());
-    const Watch watch = FightUntilUsed(*boss, allowed);
+    FightUntilUsed(*boss, allowed, watch);
     EXPECT_EQ(watch.attacks, allowed);
     EXPECT_EQ(boss->AttackStage(), static_cast<int>(stage));
     for (const std::string& attack : allowed) {
@@ -148,7 +181,8 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
   }
 
   // The death: all that it let loose goes with it, and a chest rises where it was, closed until the death is over.
-  WoundTo(*boss, 0.05f);
+  Watch last{.stage = boss->AttackStage()};
+  WoundTo(*boss, 0.05f, last);
   KillWithBonusSouls(*boss);
   ASSERT_TRUE(boss->IsDead());
   ASSERT_TRUE(RunUntil([&] { return boss->Hsm().In("DeadState"); }, 0.1f));
@@ -201,7 +235,11 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
 INSTANTIATE_TEST_SUITE_P(
     EachLevel, BossFightTest,
     testing::Values(Fight{1, {{"SwordAttackState", "NormalAttackState", "ClawAttackState"}, {"SealAttackState"}, {}}},
-                    Fight{2, {{"SpearAttackState", "SwordAttackState", "NormalAttackState"}, {"SealAttackState"}, {}}},
+                    Fight{2,
+                          {{"ReapAttackState", "TeleportationState", "SweepAttackState", "CleaveAttackState"},
+                           {"BarrageAttackState"},
+                           {"MirrorImageState"}},
+                          "BossDeath"},
                     // Nodens channels at each new stage, and comes out of the channel charged: his blows and leaps
                     // are the stronger ones from then on.
                     Fight{

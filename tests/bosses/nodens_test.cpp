@@ -151,5 +151,74 @@ TEST_F(NodensTest, TheLessonEndsInAStunOnceTheHeroHasPutOutEveryBall) {
   EXPECT_TRUE(RunUntilIn(*boss, "DizzyState", 0.1f));
 }
 
+TEST_F(NodensTest, RingsTakeTurnsAndFallingThunderComesOnlyInItsStage) {
+  const auto channel = [&](int stage) {
+    const Ref<PluggableEnemy> boss = AddEnemy(R"({
+      "base": "Enemy/Goblin",
+      "/SpawnState": {"FixedTargetDissoveInStateController": {"defaultNextState": "ThunderAttackState"}},
+      "/Channel": {"BossCThunderStateController": {
+        "rangeConfigs": [{"maxDistance": 3, "attackInterval": 0.3, "effect": ["0 fx A"]}, {"minDistance": 3, "maxDistance": 6, "attackInterval": 0.3, "effect": ["0 fx B"]}],
+        "thunderFallingStage": 1, "thunderCountConfig": [2], "thunderAngleConfig": [90], "thunderDistanceRange": [2, 3], "thunderTemplate": "@Boss/Thunder",
+        "commonEffect": ["0 call PrepareRangeAttack", "0.2 call PrepareFallingAttack"], "duration": 100, "timeDecision": "AI/Timed", "defaultNextState": "ChaseState"},
+        "/A": {"base": "Boss/Nodens/Mark", "active": false, "ParticleDestroyer": {"duration": 0.1, "onlyDisable": true}},
+        "/B": {"base": "Boss/Nodens/Mark", "active": false, "ParticleDestroyer": {"duration": 0.1, "onlyDisable": true}}}})",
+                                              kForward * 8.0f, {});
+    boss->SetAttackStage(stage);
+    return boss;
+  };
+
+  const Ref<PluggableEnemy> calm = channel(0);
+  std::string rings;
+  std::map<std::string, bool> shown;
+  RunUntil(
+      [&] {
+        for (const char* ring : {"A", "B"}) {
+          const bool on = calm->Self().Find(std::string("Channel/") + ring)->Active();
+          if (on && !std::exchange(shown[ring], on)) rings += ring;
+          shown[ring] = on;
+        }
+        return false;
+      },
+      3);
+  ASSERT_GE(rings.size(), 6u);
+  for (size_t turn = 1; turn < rings.size(); ++turn) EXPECT_NE(rings[turn], rings[turn - 1]) << rings;
+  EXPECT_TRUE(Scenes::FindComponents<FallingThunder>().empty());
+  Destroy(calm->Self());
+
+  channel(1);
+  EXPECT_TRUE(RunUntil([] { return Scenes::FindComponents<FallingThunder>().size() == 2; }, 2));
+}
+
+TEST_F(NodensTest, TheLeapLandsShortOfTheHeroAndTheShockWaveReachesOnlyThoseNear) {
+  const Ref<PluggableEnemy> leaper = AddEnemy(R"({
+    "base": "Enemy/Goblin",
+    "/SpawnState": {"FixedTargetDissoveInStateController": {"defaultNextState": "Leap"}},
+    "/Leap": {"BossCJumpAttackStateController": {
+      "attackStateName": "Leap", "prepareTime": 0.3, "rotateSpeed": 10, "targetOffset": -2, "moveCurve": [[0, 0], [1, 1]],
+      "duration": 1, "timeDecision": "AI/Timed", "defaultNextState": "Rest"}},
+    "/Rest": {"StateController": {}}})",
+                                              kForward * 7.0f + kRight * 2.0f, {});
+  ASSERT_TRUE(RunUntilIn(*leaper, "Rest"));
+  EXPECT_NEAR(glm::distance(Flat(leaper->Self().Position()), Flat(hero->Self().Position())), 2, 0.2f);
+  Destroy(leaper->Self());
+
+  for (const float distance : {2.5f, 4.0f}) {
+    SCOPED_TRACE(distance);
+    const float health = hero->HP();
+    const Ref<PluggableEnemy> boss = AddEnemy(R"({
+      "base": "Enemy/Goblin",
+      "/SpawnState": {"FixedTargetDissoveInStateController": {"defaultNextState": "ThunderEndState"}},
+      "/Channel": {"BossCThunderStateController": {"targetTags": ["Player"], "rangeAttackLayer": ["Player"], "rangeDamage": {"attackType": "AllArea"}}},
+      "/End": {"BossCThunderEndStateController": {"thunderState": "../Channel", "maxDistance": 3, "effect": ["0.1 call DoRangeAttack"],
+        "duration": 0.5, "timeDecision": "AI/Timed", "defaultNextState": "Rest"}},
+      "/Rest": {"StateController": {}}})",
+                                              kForward * distance, {.attackPoint = 7});
+    ASSERT_TRUE(RunUntilIn(*boss, "Rest"));
+    EXPECT_EQ(health - hero->HP(), distance < 3 ? 7 : 0);
+    Destroy(boss->Self());
+    RunFor(1);
+  }
+}
+
 }  // namespace
 }  // namespace bosses

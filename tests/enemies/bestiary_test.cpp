@@ -3,6 +3,7 @@
 #include "data/config/data_manager.h"
 #include "data/config/rows/level_rows.h"
 #include "dungeon/drops/drop_controller.h"
+#include "dungeon/run/run_shortcuts.h"
 #include "dungeon/waves/enemy_spawner.h"
 #include "enemies/simple/simple_enemy.h"
 #include "enemies/states/life/spawn_states.h"
@@ -407,6 +408,9 @@ TEST_F(SlimeRunTest, AFelledGargoyleCallsSeaSlimeletsFromItsStone) {
   ASSERT_TRUE(RunUntil([&] { return gargoyle->Hsm().In("DeadState"); }, 1));
   RunFor(1.5f);
   EXPECT_EQ(slimelets(), before + 2);
+
+  // The shortcut that slays a room's enemies breaks the stone too, rather than waiting for it to heal.
+  EXPECT_TRUE(RunUntil([&] { return dungeon::RunShortcuts::SlayEnemies(), !gargoyle->Self().Active(); }, 4));
 }
 
 }  // namespace

@@ -18,22 +18,25 @@ fail() {
 ./wyrmvale-check --sideways >/dev/null 2>&1
 [ $? -eq 2 ] || fail "an unknown option is a wrong command line"
 
-# NAME, the change to the rune table as a sed expression, and the line that the check must print.
+# NAME, the file of the content changed, the change as a sed expression, and the line that the check must print.
+runes=tables/Data/Common/RuneData.json
 cases=(
-  'no_item_id|s/"ItemID": "Rune_Might", //|Common/RuneData: row 0: ItemID is missing'
-  'twice|s/"ItemID": "Rune_Might"/"ItemID": "Rune_Wrath"/|row 1: ItemID Rune_Wrath is there twice'
-  'wrong_type|0,/"AttributeValue": 3,/s//"AttributeValue": "three",/|tables/Data/Common/RuneData.json: RuneItems[0].AttributeValue'
+  "no_item_id|$runes|"'s/"ItemID": "Rune_Might", //|Common/RuneData: row 0: ItemID is missing'
+  "twice|$runes|"'s/"ItemID": "Rune_Might"/"ItemID": "Rune_Wrath"/|row 1: ItemID Rune_Wrath is there twice'
+  "wrong_type|$runes|"'0,/"AttributeValue": 3,/s//"AttributeValue": "three",/|tables/Data/Common/RuneData.json: RuneItems[0].AttributeValue'
+  'untranslated|texts/runes.json|/"Rune_Might.Name"/s/, "SPA": /, "SPN": /|texts: Rune_Might.Name lacks SPA'
+  'misnamed|texts/runes.json|/"Rune_Might.Name"/s/, "SPA": /, "SPN": /|Rune_Might.Name has a text in SPN, which is no language'
 )
 # The copies are checked at once, each check taking a while to load everything.
 for case in "${cases[@]}"; do
-  IFS='|' read -r name change expected <<<"$case"
+  IFS='|' read -r name file change expected <<<"$case"
   cp -rL content "$work/$name"
-  sed -i -E "$change" "$work/$name/tables/Data/Common/RuneData.json"
+  sed -i -E "$change" "$work/$name/$file"
   (./wyrmvale-check "$work/$name" >"$work/$name.out" 2>&1; echo $? >"$work/$name.status") &
 done
 wait
 for case in "${cases[@]}"; do
-  IFS='|' read -r name change expected <<<"$case"
+  IFS='|' read -r name file change expected <<<"$case"
   status=$(cat "$work/$name.status")
   [ "$status" -eq 1 ] || fail "$name: exit status $status"
   grep -qF "$expected" "$work/$name.out" || { fail "$name: no line with \"$expected\""; cat "$work/$name.out"; }

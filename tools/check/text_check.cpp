@@ -3,6 +3,8 @@
 #include "check.h"
 #include "data/texts/text_catalog.h"
 #include "engine/core/log.h"
+#include "engine/reflect/enum.h"
+#include "shell/localization/language.h"
 
 namespace check {
 
@@ -20,12 +22,26 @@ std::set<std::string_view> Placeholders(std::string_view text) {
   return found;
 }
 
-/// Every text has English and Simplified Chinese, and the same placeholders in all its languages.
-void CheckTexts() {
-  for (const auto& [key, translations] : TextCatalog::Instance().Texts()) {
-    for (const char* language : {TextCatalog::kEnglish, "CHS"}) {
-      if (translations.GetOr(language).empty()) Log::Error("texts: {0} lacks {1}", key, language);
+/// Language by language, every key that the player would read in English for want of a text of its own; and a text
+/// under a name that is no language, which nobody would ever read.
+void CheckEveryLanguageIsWhole() {
+  for (const shell::Language language : EnumValues<shell::Language>()) {
+    const std::string name = EnumName(language);
+    for (const auto& [key, translations] : TextCatalog::Instance().Texts()) {
+      if (translations.GetOr(name).empty()) Log::Error("texts: {0} lacks {1}", key, name);
     }
+  }
+  for (const auto& [key, translations] : TextCatalog::Instance().Texts()) {
+    for (const auto& [language, text] : translations) {
+      if (!ParseEnum<shell::Language>(language))
+        Log::Error("texts: {0} has a text in {1}, which is no language", key, language);
+    }
+  }
+}
+
+/// A translation has the same placeholders as its English.
+void CheckPlaceholders() {
+  for (const auto& [key, translations] : TextCatalog::Instance().Texts()) {
     const std::string english = translations.GetOr(TextCatalog::kEnglish);
     for (const auto& [language, text] : translations) {
       if (Placeholders(text) != Placeholders(english))
@@ -34,7 +50,8 @@ void CheckTexts() {
   }
 }
 
-const Check kTexts(CheckTexts);
+const Check kLanguages(CheckEveryLanguageIsWhole);
+const Check kPlaceholders(CheckPlaceholders);
 
 }  // namespace
 }  // namespace check

@@ -20,6 +20,7 @@ constexpr std::string_view kUsage = R"(Usage: wyrmvale-playtest [OPTION]... SCRI
   --size WxH        the screen (default: 1280x720)
   --scene NAME      the first scene (default: Start)
   --language CODE   the device's language, such as zh-CN (default: en-US)
+  --choose-language NAME  before the script, the language that the player picks in the settings, such as JPN
   --frame-rate N    frames a second of the stepped clock (default: 60)
 SCRIPT, or standard input for "-", has one command a line:
 )";
@@ -47,11 +48,11 @@ HeadlessHost::Settings ReadSettings(CommandLine& commandLine) {
   return settings;
 }
 
-/// Stops at the first command that fails.
-bool RunScript(Playtest& playtest, std::istream& script, const std::string& name) {
-  std::string line;
+/// Stops at the first command that fails. The first line may come from the command line.
+bool RunScript(Playtest& playtest, std::istream& script, const std::string& name, std::string line) {
   int number = 0;
   try {
+    if (!line.empty()) Commands::Run(playtest, line);
     while (std::getline(script, line)) {
       ++number;
       Commands::Run(playtest, line);
@@ -68,6 +69,7 @@ bool RunScript(Playtest& playtest, std::istream& script, const std::string& name
 bool Run(CommandLine& commandLine) {
   HeadlessHost::Settings settings = ReadSettings(commandLine);
   const std::string firstScene = commandLine.TakeValue("--scene").value_or("Start");
+  const std::optional<std::string> language = commandLine.TakeValue("--choose-language");
   const std::string name = commandLine.TakeRest(1).front();
   std::ifstream file(name);
   if (name != "-" && (!file || Files::IsDirectory(name))) throw UsageError("cannot read " + name);
@@ -77,7 +79,8 @@ bool Run(CommandLine& commandLine) {
   Files::CreateDirectories(settings.dataDirectory);
 
   Playtest playtest(settings, firstScene);
-  const bool completed = RunScript(playtest, name == "-" ? std::cin : file, name);
+  const bool completed =
+      RunScript(playtest, name == "-" ? std::cin : file, name, language ? "language " + *language : "");
   playtest.Quit();
   if (!keepsData) Files::Remove(settings.dataDirectory);
   fmt::print("{}\n", playtest.Summary().Dump());

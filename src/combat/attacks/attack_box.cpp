@@ -48,7 +48,8 @@ void AttackBox::Hit(Collider& other, Contact contact) {
   DamageCalculateFunc(*hit);
   if (!receiver) return;
 
-  hit->contactPosition = other.ClosestPointOnBounds(Self().Position());
+  // A box's origin is usually at its owner's feet; the blow is where its volume is.
+  hit->contactPosition = other.ClosestPointOnBounds(GetCollider()->WorldBounds().center);
   const DamageFeedback result = receiver->Damage(hit);
   if (contact == Contact::Entry) hit->feedBack = result;
   if (result == DamageFeedback::Fail) return;
@@ -57,8 +58,7 @@ void AttackBox::Hit(Collider& other, Contact contact) {
   if (contact == Contact::Entry) ApplyBuff(other.Self(), buff);
   if (result == DamageFeedback::IgnoreAttackFx) return;
 
-  // A box's origin is usually at its owner's feet, but the blow lands at the height of its volume.
-  PlayHitFx(WithY(hit->contactPosition, GetCollider()->WorldBounds().center.y));
+  PlayHitFx(hit->contactPosition);
   hasAttacked = true;
 }
 

@@ -54,7 +54,7 @@ void TurnBackShot::OnTriggerEnter(Collider& other) {
   if (enableDebug) Log::Info("{0} collides with {1}", Self().Name(), other.Self().Name());
   if (!Tag::CheckTag(other, moveState == MoveState::Forward ? targetTag : reverseTarget)) return;
   const SceneObject& object = other.Self();
-  if (!damage.sender) damage.sender = Self();
+  if (!damage.sender && SignsItsHits()) damage.sender = Self();
 
   if (const Ref<IDamageable> receiver = ReceiverOf(other)) {
     if (object.HasTag(Tag::Player)) {
@@ -66,9 +66,13 @@ void TurnBackShot::OnTriggerEnter(Collider& other) {
     }
   }
 
-  const bool isScenery = object.HasTag(Tag::Ground) || object.HasTag(Tag::Wall);
-  SpawnFx(isScenery && groundHitFx ? groundHitFx : hitFx, Self().Position());
+  SpawnFx(EndFx(object), Self().Position());
   Kill();
+}
+
+Ref<SceneObject> TurnBackShot::EndFx(const SceneObject& met) const {
+  const bool isScenery = met.HasTag(Tag::Ground) || met.HasTag(Tag::Wall);
+  return isScenery && groundHitFx ? groundHitFx : hitFx;
 }
 
 bool TurnBackShot::HitPlayer(IDamageable& receiver, SceneObject& hero) {
@@ -105,6 +109,10 @@ void BallisticProjectile::Launch(Vec3 start, Vec3 target, float fallAcceleration
   velocity = LaunchVelocity(start, target, fallAcceleration, angle);
   acceleration = kUp * fallAcceleration;
   if (enableDebug) Log::Info("velocity = ({0}, {1}, {2})", velocity.x, velocity.y, velocity.z);
+}
+
+Ref<SceneObject> BallisticProjectile::EndFx(const SceneObject& met) const {
+  return met.HasTag(Tag::Ground) ? groundHitFx : hitFx;
 }
 
 void BallisticProjectile::FlyForward() {

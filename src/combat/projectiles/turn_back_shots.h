@@ -27,6 +27,8 @@ class TurnBackShot : public PooledProjectile {
   /// The enemy is not dazed, and the player's shield does not turn it.
   bool ignoreCounterAttack = false;
   bool enableDebug = false;
+  Ref<SceneObject> hitFx;
+  Ref<SceneObject> groundHitFx;
 
  private:
   void OnFrame() override;
@@ -36,6 +38,10 @@ class TurnBackShot : public PooledProjectile {
   virtual Vec3 ReturnDirection() const = 0;
   /// Whether a block that fails to turn it costs the player its damage anyway.
   virtual bool PiercesPoorBlock() const = 0;
+  /// Whether a message without a sender names the shot itself.
+  virtual bool SignsItsHits() const { return true; }
+  /// The effect of its end on what it met; the ground's own is for the ground and the walls.
+  virtual Ref<SceneObject> EndFx(const SceneObject& met) const;
 
   /// True when the hit has turned it back.
   bool HitPlayer(IDamageable& receiver, SceneObject& hero);
@@ -44,8 +50,6 @@ class TurnBackShot : public PooledProjectile {
 
   std::vector<std::string> targetTag;
   std::vector<std::string> reverseTarget;
-  Ref<SceneObject> hitFx;
-  Ref<SceneObject> groundHitFx;
   float reverseVelocity = 4;
   float maxLifeTime = 5;
   /// How far it has recoiled, over the `preDizzyDuration` before it flies back.
@@ -84,6 +88,10 @@ class BallisticProjectile : public TurnBackShot {
   void FlyForward() override;
   Vec3 ReturnDirection() const override { return Normalized(startPosition - Self().Position()); }
   bool PiercesPoorBlock() const override { return false; }
+  /// Its thrower is not named: a hit comes from whoever its template names, or from nobody.
+  bool SignsItsHits() const override { return false; }
+  /// A wall takes the plain hit effect: only the ground shows where it landed.
+  Ref<SceneObject> EndFx(const SceneObject& met) const override;
 
   Vec3 velocity{};
   Vec3 acceleration{};

@@ -39,8 +39,9 @@ void GameStorageMessage::Describe(Type<GameStorageMessage>& type) {
               &T::enemyStorageData, &T::roomStorageData, &T::isRuneLocked, &T::playerPosition, &T::playerRotation,
               &T::playerHp, &T::playerEnergy, &T::mainWeaponID, &T::secondWeaponID, &T::currentWeaponID, &T::firearmID,
               &T::maskID, &T::stampID, &T::cloakID, &T::bulletCount, &T::isLockRevive,
-              &T::npcControllerRandomOffsetIndex, &T::robotStorageData, &T::goodsItems, &T::roomPrefabData,
+              &T::npcControllerRandomOffsetIndex, &T::robotStorageData, &T::goodsItems, &T::roomTemplateData,
               &T::configsData, &T::generalContainer>();
+  type.FormerName<&T::roomTemplateData>("roomPrefabData");
 }
 
 }  // namespace data

@@ -139,7 +139,7 @@ struct GameStorageMessage : MessageBody {
   std::string robotStorageData;
   /// What the merchant offers.
   std::vector<ItemData> goodsItems;
-  std::vector<GameRoomTemplateData> roomPrefabData;
+  std::vector<GameRoomTemplateData> roomTemplateData;
   std::vector<std::optional<GameRoomConfigData>> configsData;
   /// The JSON texts of the run's serializers, by their class names.
   OrderedMap<std::string, std::string> generalContainer;

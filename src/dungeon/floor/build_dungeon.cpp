@@ -99,10 +99,19 @@ void DungeonRoomManager::KeepRoomMeshes(SceneObject& parentNode) {
   }
 }
 
+/// A stored wave comes back with the kinds that it had, which this floor's draws need not give again.
 void DungeonRoomManager::PrepareRooms() const {
   EnemyCounts counts;
+  const bool storedWave = storageData && !storageData->enemyStorageData.IsEmpty();
   for (const Ref<RoomDataContainer>& room : rooms) {
-    if (room->enemyAsset) room->enemyAsset->AnalyzeEnemyData(counts);
+    const bool restoresWave = storedWave && room == currentRoom;
+    if (room->enemyAsset) room->enemyAsset->AnalyzeEnemyData(counts, restoresWave ? storageData->enemyWaveIndex : 0);
+  }
+  const auto& asset = currentRoom ? currentRoom->enemyAsset : nullptr;
+  if (storedWave && asset && storageData->enemyWaveIndex >= 1 && storageData->enemyWaveIndex <= asset->WaveCount()) {
+    EnemyCounts ofWave;
+    for (const auto& enemy : storageData->enemyStorageData.Values()) ++ofWave[enemy.enemyType];
+    KeepLargerCounts(counts, ofWave);
   }
   EnemySpawner::Instance()->InitConfigData(roomTemplate->enemyConfig);
   EnemySpawner::Instance()->PreloadRoomEnemy(counts);

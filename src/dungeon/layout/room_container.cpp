@@ -106,7 +106,7 @@ void RoomContainer::SaveCurrentRemoveIndex() {
 
 void RoomContainer::SerializeConfigTemplate(data::GameStorageMessage& message) const {
   message.configsData.clear();
-  message.roomPrefabData.clear();
+  message.roomTemplateData.clear();
   for (int configIndex = 0; const ConfigData& config : configs) {
     message.configsData.push_back(data::GameRoomConfigData{config.cachedRemoveIndex});
     for (int templateIndex = 0; const Ref<RoomTemplate>& room : config.sourceTemplate) {
@@ -118,7 +118,7 @@ void RoomContainer::SerializeConfigTemplate(data::GameStorageMessage& message) c
 
 void RoomContainer::DeserializeConfigTemplate(const data::GameStorageMessage& message) {
   SetConfigWithIndex(message.configIndex);
-  for (const data::GameRoomTemplateData& stored : message.roomPrefabData) {
+  for (const data::GameRoomTemplateData& stored : message.roomTemplateData) {
     configs.at(stored.configIndex).sourceTemplate.at(stored.templateIndex)->DeserializeTemplateIndex(stored);
   }
   for (size_t index = 0; index < std::min(configs.size(), message.configsData.size()); ++index) {

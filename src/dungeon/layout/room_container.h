@@ -55,7 +55,7 @@ class RoomContainer : public Component {
 
   /// Remembers the draws so far, and each template's rotation, as a floor begins.
   void SaveCurrentRemoveIndex();
-  /// Writes `configsData` and `roomPrefabData`.
+  /// Writes `configsData` and `roomTemplateData`.
   void SerializeConfigTemplate(data::GameStorageMessage& message) const;
   /// Reads those and `configIndex`.
   void DeserializeConfigTemplate(const data::GameStorageMessage& message);

@@ -39,7 +39,7 @@ void RoomTemplate::DrawRotation() {
 }
 
 void RoomTemplate::SerailizeTemplateIndex(data::GameStorageMessage& message, int templateIndex, int configIndex) const {
-  if (!cachedSequence.empty()) message.roomPrefabData.push_back({cachedSequence, templateIndex, configIndex});
+  if (!cachedSequence.empty()) message.roomTemplateData.push_back({cachedSequence, templateIndex, configIndex});
 }
 
 void RoomTemplate::DeserializeTemplateIndex(const data::GameRoomTemplateData& stored) {

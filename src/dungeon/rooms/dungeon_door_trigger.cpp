@@ -26,8 +26,12 @@ void DungeonDoorTrigger::OnStart() {
   });
 }
 
+/// A door that leads nowhere is shut with the others, and shows no effects; it stays shut when they open.
 void DungeonDoorTrigger::SetDoorState(bool locked) {
-  if (isLocked) return;
+  if (isLocked) {
+    if (locked) doorIsLocked = true;
+    return;
+  }
   doorIsLocked = locked;
   SetBarrier(locked);
   if (locked) LoadDoorFx(true);

@@ -28,6 +28,8 @@ class DungeonDoorTrigger : public Component, public combat::IPositionMonitorTarg
   /// Takes its two effects from the pool, or gives them back.
   void LoadDoorFx(bool flag);
 
+  /// Shut for a fight; a door that leads nowhere stays so once its room has fought.
+  bool DoorIsLocked() const { return doorIsLocked; }
   Vec3 TargetPosition() const override { return Self().Position(); }
   combat::PositionMonitorTargetType MonitorType() const override { return combat::PositionMonitorTargetType::Door; }
 
@@ -43,7 +45,6 @@ class DungeonDoorTrigger : public Component, public combat::IPositionMonitorTarg
  private:
   void OnStart() override;
 
-  /// It is shut for a fight.
   bool doorIsLocked = false;
   Ref<ParticleSystem> openFx, closeFx;
 };

@@ -86,9 +86,15 @@ void RoomDataContainer::ActiveEnemy() {
   ActiveRoomElements();
   explored = true;
   screens::ReportKPI(KPIType::ExploreRoom, -1);
-  if (!enemyAsset) return;
+  if (!enemyAsset) {
+    if (enemySpawnController) enemySpawnController->PrepareSpawnEnemy();
+    return;
+  }
   enemyAsset->Reset();
-  if (!StartNextWave()) Clear();
+  if (StartNextWave()) return;
+  // The fight is announced even when no wave comes.
+  DungeonRoomManager::Instance()->PlayEnemyBornAudio();
+  Clear();
 }
 
 void RoomDataContainer::EnemyAllDead() {

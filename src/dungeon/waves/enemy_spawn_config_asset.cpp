@@ -38,12 +38,17 @@ bool EnemySpawnConfigAsset::SpawnEnemy(const WaveSite& site, int spawnIndex, con
   return true;
 }
 
-void EnemySpawnConfigAsset::AnalyzeEnemyData(EnemyCounts& counts) const {
-  for (const SpawnConfigItem& wave : configItems) {
+void EnemySpawnConfigAsset::AnalyzeEnemyData(EnemyCounts& counts, int storedWave) const {
+  for (int wave = 0; wave < WaveCount(); ++wave) {
+    if (wave + 1 == storedWave) continue;
     EnemyCounts ofWave;
-    for (const auto& group : wave.groupList) group->CollectEnemyNumber(ofWave);
-    for (const auto& [kind, count] : ofWave) counts[kind] = std::max(counts[kind], count);
+    for (const auto& group : configItems[wave].groupList) group->CollectEnemyNumber(ofWave);
+    KeepLargerCounts(counts, ofWave);
   }
+}
+
+void KeepLargerCounts(EnemyCounts& counts, const EnemyCounts& ofWave) {
+  for (const auto& [kind, count] : ofWave) counts[kind] = std::max(counts[kind], count);
 }
 
 }  // namespace dungeon

@@ -23,8 +23,10 @@ class EnemySpawnConfigAsset : public Asset {
   bool SpawnEnemy(const WaveSite& site);
   /// Starts that wave of a stored run, counted from 1.
   bool SpawnEnemy(const WaveSite& site, int spawnIndex, const WaveRoster& stored);
-  /// Settles the kinds for a new floor, and raises each count to what any one wave needs.
-  void AnalyzeEnemyData(EnemyCounts& counts) const;
+  /// Settles the kinds for a new floor, and raises each count to what any one wave needs. A stored run brings back
+  /// one wave from its own list of kinds, and leaves that wave out here (`storedWave`, counted from 1).
+  void AnalyzeEnemyData(EnemyCounts& counts, int storedWave = 0) const;
+  int WaveCount() const { return static_cast<int>(configItems.size()); }
 
  private:
   bool HasNextWave() const;
@@ -32,5 +34,8 @@ class EnemySpawnConfigAsset : public Asset {
   std::vector<SpawnConfigItem> configItems;
   int currentIndex = 0;
 };
+
+/// Raises each count of `counts` to that of one wave.
+void KeepLargerCounts(EnemyCounts& counts, const EnemyCounts& ofWave);
 
 }  // namespace dungeon

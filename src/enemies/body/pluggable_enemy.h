@@ -111,6 +111,9 @@ class PluggableEnemy : public Component,
   /// Who dealt the killing blow, if anybody did.
   const Ref<SceneObject>& Killer() const { return killer; }
   const std::shared_ptr<const data::DropConfigData>& DropData() const { return dropData; }
+  /// Its settings for stuns, and the length of the next one.
+  DizzyConfig& Dizzy() { return dizzyConfig; }
+  const DizzyConfig& Dizzy() const { return dizzyConfig; }
 
   // The enemy as the target of others.
   Vec3 TargetPosition() const override { return Self().Position(); }

@@ -30,6 +30,7 @@ class EnemyInfoItem : public Component {
   void ActiveInfo() { ShowBars(true); }
   /// It then ignores its fills.
   void HiddenInfo() { ShowBars(false); }
+  bool Shown() const { return !hidden; }
   void SetEnableAttackHint(bool enable);
   void SetEnableTenacity(bool enable);
   /// Swells and settles along its curve.

@@ -76,7 +76,7 @@ void JsonReader::Report(const std::string& where, const std::string& message) {
 Json WriteRecord(const TypeInfo& type, const void* address, const JsonOptions& options) {
   Json::Members members;
   for (const Member& member : type.Members()) {
-    if (!member.stored) continue;
+    if (!member.stored || !member.getter.shape) continue;
     member.getter.visit(const_cast<void*>(address), [&](void* value) {
       members.emplace_back(member.name, member.getter.shape->Write(value, options));
     });
@@ -86,7 +86,7 @@ Json WriteRecord(const TypeInfo& type, const void* address, const JsonOptions& o
 
 void CopyRecord(const TypeInfo& type, void* to, const void* from, Relinker& relinker) {
   for (const Member& member : type.Members()) {
-    if (!member.stored) continue;
+    if (!member.stored || !member.getter.shape) continue;
     member.getter.visit(const_cast<void*>(from), [&](void* value) {
       Overwrite(member, to, [&](const Shape& shape, void* slot) {
         &shape == member.getter.shape ? shape.Copy(slot, value, relinker)

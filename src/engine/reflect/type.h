@@ -161,6 +161,14 @@ class Type {
         SignatureOf<Field...>(),
         {{&ShapeOf<std::remove_cvref_t<decltype(std::declval<T&>().*Field)>>(), &detail::FieldAddress<T, Field>}...});
   }
+  /// A field's name in older saves: read into the field, never written.
+  template <auto Field>
+  void FormerName(const char* name) {
+    Member& member = description.Declare(name);
+    member.setter = {&ShapeOf<std::remove_cvref_t<decltype(std::declval<T&>().*Field)>>(),
+                     [](void* owner, Visitor visitor) { visitor(detail::FieldAddress<T, Field>(owner)); }};
+    member.stored = true;
+  }
   /// `Gold()` makes the property "Gold" readable.
   template <auto... Getter>
   void Getters() {

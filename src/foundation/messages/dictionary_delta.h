@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -7,8 +8,30 @@
 
 // A dictionary travels as its changes since the last write: the removed keys, the added entries and, where the values
 // are records, the marked fields of those that stayed. A replaced value is a removal and an addition. Each list is in
-// the order of its keys. The dictionary may be an OrderedMap or an ObservableDictionary.
+// the order of its keys. The dictionary may be an OrderedMap or an ObservableDictionary. A list travels the same way,
+// as the items gone and the items new.
+//
+// A record is the same value only as the same object, since its own marks carry its changes. A plain object is kept
+// in the snapshot as a copy and compared by its JSON form, so a change made inside it is seen.
 namespace foundation::NetBufferExtension {
+
+template <class T>
+bool IsSentValue(const T& sent, const T& value) {
+  if constexpr (WirePrimitive<T> || MessagePointer<T>) {
+    return sent == value;
+  } else {
+    return sent == value || (sent && value && WriteJson(sent) == WriteJson(value));
+  }
+}
+
+template <class T>
+T SnapshotOf(const T& value) {
+  if constexpr (WirePrimitive<T> || MessagePointer<T>) {
+    return value;
+  } else {
+    return JsonExtension::Clone(value);
+  }
+}
 
 /// `snapshot` is what the receiver holds, and is brought up to date.
 template <class Dictionary, class K, class V>
@@ -17,7 +40,7 @@ void WriteDictionaryDelta(NetBuffer& buffer, const Dictionary& dictionary, std::
   std::map<K, V> added, updated;
   for (const auto& [key, sent] : snapshot) {
     const V* current = dictionary.Find(key);
-    if (!current || *current != sent) {
+    if (!current || !IsSentValue(sent, *current)) {
       removed.push_back(key);
     } else if constexpr (MessagePointer<V>) {
       if (sent->DirtyFlags() != 0) updated.emplace(key, sent);
@@ -25,7 +48,7 @@ void WriteDictionaryDelta(NetBuffer& buffer, const Dictionary& dictionary, std::
   }
   for (const auto& [key, value] : dictionary) {
     const auto sent = snapshot.find(key);
-    if (sent == snapshot.end() || sent->second != value) added.emplace(key, value);
+    if (sent == snapshot.end() || !IsSentValue(sent->second, value)) added.emplace(key, value);
   }
 
   WriteCollection(buffer, removed);
@@ -40,8 +63,9 @@ void WriteDictionaryDelta(NetBuffer& buffer, const Dictionary& dictionary, std::
   }
   if constexpr (MessagePointer<V>) WriteDictionary(buffer, updated);
 
+  // Brought up to date only once the whole delta is written, so a write that fails is sent again by the next one.
   for (const K& key : removed) snapshot.erase(key);
-  snapshot.merge(added);
+  for (const auto& [key, value] : added) snapshot.emplace(key, SnapshotOf(value));
 }
 
 /// Reads changes into the records that the dictionary holds.
@@ -66,6 +90,34 @@ void ReadDictionaryDelta(NetBuffer& buffer, Dictionary<K, V>& dictionary) {
     dictionary.Add(key, value);
   }
   if constexpr (MessagePointer<V>) PopulateMessageDictionary<K>(buffer, dictionary);
+}
+
+/// Each item of the snapshot matches one equal item of the list, so a list may hold an item twice.
+template <class T>
+void WriteCollectionDelta(NetBuffer& buffer, const std::vector<T>& collection, std::vector<T>& snapshot) {
+  std::vector<T> removed = snapshot, added;
+  for (const T& item : collection) {
+    const auto sent = std::ranges::find_if(removed, [&](const T& other) { return IsSentValue(other, item); });
+    if (sent != removed.end()) {
+      removed.erase(sent);
+    } else {
+      added.push_back(item);
+    }
+  }
+  WriteCollection(buffer, removed);
+  WriteCollection(buffer, added);
+  snapshot.clear();
+  for (const T& item : collection) snapshot.push_back(SnapshotOf(item));
+}
+
+/// Removes the first equal item for each removed one, then appends the added ones.
+template <class T>
+void ReadCollectionDelta(NetBuffer& buffer, std::vector<T>& collection) {
+  for (const T& item : ReadCollection<T>(buffer)) {
+    const auto held = std::ranges::find_if(collection, [&](const T& other) { return IsSentValue(other, item); });
+    if (held != collection.end()) collection.erase(held);
+  }
+  for (T& item : ReadCollection<T>(buffer)) collection.push_back(std::move(item));
 }
 
 }  // namespace foundation::NetBufferExtension

@@ -54,11 +54,12 @@ Ref<SceneObject> ObjectPool::TemplateConfig::GetPooledObject() {
   if (freeQueue.empty() && activeQueue.empty()) return nullptr;
 
   const Ref<SceneObject> instance = PopFront(freeQueue.empty() ? activeQueue : freeQueue);
-  // Listed before it runs any code, since that may hand it straight back.
-  activeQueue.push_back(instance);
   instance->SetParent(nullptr);
   BeginLife(*instance);
   presentation::GraphicQualityManager::SetQuality(instance->GetComponent<presentation::IGraphicsSetting>());
+  // Listed in use only now, so a new life that asks the pool for another instance is not given itself. One that
+  // handed itself straight back is free already and stays so.
+  if (instance && std::ranges::find(freeQueue, instance) == freeQueue.end()) activeQueue.push_back(instance);
   return instance;
 }
 

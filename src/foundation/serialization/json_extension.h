@@ -74,6 +74,30 @@ List FromBsonCollection(ByteView data) {
   return FromTree<List>(std::move(items));
 }
 
+/// A dictionary as a list of {"Key", "Value"} pairs, so that keys of any kind survive BSON, whose names are texts.
+template <class Dictionary>
+Bytes ToBsonDictionary(const Dictionary& dictionary) {
+  Json::Array pairs;
+  for (const auto& [key, value] : dictionary)
+    pairs.push_back(Json::Members{{"Key", WriteJson(key)}, {"Value", WriteJson(value)}});
+  return Json(std::move(pairs)).ToBson();
+}
+
+/// Reads what ToBsonDictionary made, pair by pair in the list's order; a key that comes twice is an error.
+template <class Dictionary>
+Dictionary FromBsonDictionary(ByteView data) {
+  Dictionary dictionary;
+  if (data.empty()) return dictionary;
+  using Key = std::remove_const_t<typename Dictionary::Entry::first_type>;
+  using Value = typename Dictionary::Entry::second_type;
+  const Json document = Json::FromBson(data);
+  for (const auto& [index, pair] : document.AsObject()) {
+    if (!dictionary.TryAdd(FromTree<Key>(pair.At("Key")), FromTree<Value>(pair.At("Value"))))
+      throw JsonError("the dictionary's pair " + index + " repeats a key");
+  }
+  return dictionary;
+}
+
 /// A deep copy of what the JSON form keeps.
 template <class T>
 T Clone(const T& value) {

@@ -24,11 +24,11 @@ void AdvertisementManager::Show(const std::string& adSceneID, AdsType adType, Ad
   if (!DeviceLayer::Current().IsInternetReachable()) return onResult(AdsResult::NetworkNotReachable);
   if (!IsReady() || !IsRewardVideoAvailable(adSceneID, adType)) return onResult(AdsResult::NotReady);
 
+  // Every provider answers from a later frame, so the sound and the banner go once the video is asked for.
   callback = std::move(onResult);
-  // Before the video, since a provider may report its end inside the call.
+  CurrentProvider().Show(adSceneID, adType);
   if (const auto audio = GameAudioManager::Instance()) audio->MuteAllAudio();
   AdvertisementHelper::CloseBannerOnShowVedioAd();
-  CurrentProvider().Show(adSceneID, adType);
 }
 
 void AdvertisementManager::ShowImmediately(const std::string& adSceneID, AdsType adType) {

@@ -80,7 +80,14 @@ void PlayerPickItemManager::OnFrame() {
   if (attackInteractableItem.Life().WasSet() && !attackInteractableItem) OnSelectInteractableItem(nullptr);
   if (!currentSelectItem || !infoRoot) return;
   infoRoot->SetPosition(currentSelectItem->TargetPosition() + infoOffset);
-  if (const Ref<Camera> camera = Camera::Main()) infoRoot->SetRotation(camera->Self().Rotation());
+  if (const Ref<Camera> camera = Camera::Main()) TiltTowards(*camera);
+}
+
+/// Turns only about the horizontal axis, so the panel never leans sideways however the camera is turned. Its face is
+/// read along its forward axis, which therefore points away from the camera.
+void PlayerPickItemManager::TiltTowards(const Camera& camera) {
+  const Vec3 away = infoRoot->Position() - camera.Self().Position();
+  infoRoot->SetForward(Normalized(Vec3(0, away.y, away.z)));
 }
 
 void PlayerPickItemManager::OnSelectPickItem(const Ref<IPickupItem>& item) {

@@ -5,8 +5,9 @@
 #include "player/pickup/pickup_item.h"
 
 namespace engine {
+class Camera;
 class WorldText;
-}
+}  // namespace engine
 
 namespace player {
 
@@ -46,6 +47,7 @@ class PlayerPickItemManager final : public BindableBehaviour, public SceneSingle
   bool IsKnown(const IPickupItem& item) const;
   void ShowInfo(const IPickupItem& item) const;
   void Deselect();
+  void TiltTowards(const Camera& camera);
   void OnExitDetailPanel();
 
   Vec3 infoOffset{};

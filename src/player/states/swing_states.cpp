@@ -37,9 +37,9 @@ class SwingState : public TimedState {
 
   void OnUpdate() override {
     timer.Update();
-    if (attackState == AttackState::Attack) UpdateAttackRotation();
     Steer();
-    UpdateAttackValidState();
+    if (attackState == AttackState::Attack) UpdateAttackRotation();
+    StepPhase();
     config.effectController.OnUpdate(Elapsed());
     Motor().Walk(StepTo(config.moveCurve.Evaluate(Clamp01(Progress() + config.curveOffsetTime))));
     if (IsWithin(config.comboRange) && Continue()) return;
@@ -48,7 +48,7 @@ class SwingState : public TimedState {
 
   void OnExit() override {
     config.attackBox->SetEnable(false);
-    config.attackBox->DamageEvent.RemoveAll(this);
+    if (ReportsHits()) config.attackBox->DamageEvent.RemoveAll(this);
     owner->standStillController->StopStandStill();
     config.effectController.ExitAction();
   }
@@ -61,6 +61,10 @@ class SwingState : public TimedState {
         SmoothDamp(Facing(), Motor().moveDirection, rotateVelocity, config.attackValidRange.x, Time::Delta()));
   }
 
+  /// The phase step, and whatever re-aiming the swing does beside it.
+  virtual void StepPhase() { UpdateAttackValidState(); }
+  /// Whether its blows count as the player's hits: for the combo, the weapon's characteristics and the passives.
+  virtual bool ReportsHits() const { return true; }
   /// Runs within the combo window, and tells whether it has asked for another swing.
   virtual bool Continue() { return false; }
   virtual void OnComboWindowOpened() {}
@@ -84,22 +88,6 @@ class SwingState : public TimedState {
     return true;
   }
 
-  /// A copy, because a swap replaces the player's while this swing still has its boxes to shut.
-  AttackConfig config;
-  AttackState attackState = AttackState::Prepare;
-
- private:
-  void InitAttackBox() {
-    combat::AttackBox& box = *config.attackBox;
-    box.SetEnable(false);
-    box.damage = config.damage;
-    box.InitSenderAndCriticalFunc(owner->Self(), {&owner->Strikes(), MainCalculation()});
-    box.DamageEvent.Add(this, &SwingState::OnHit);
-    config.effectController.InitAttackBox(owner->Self(), {&owner->Strikes(), TimelineCalculation()});
-    config.effectController.ExitAction();
-    config.effectController.ResetAction();
-  }
-
   /// At most one phase a frame, so that a long frame cannot skip the blow.
   void UpdateAttackValidState() {
     if (attackState == AttackState::Prepare && timer.Exceed(config.attackValidRange.x)) {
@@ -114,6 +102,22 @@ class SwingState : public TimedState {
       owner->attributeConfig.attackEnd = true;
       OnComboWindowOpened();
     }
+  }
+
+  /// A copy, because a swap replaces the player's while this swing still has its boxes to shut.
+  AttackConfig config;
+  AttackState attackState = AttackState::Prepare;
+
+ private:
+  void InitAttackBox() {
+    combat::AttackBox& box = *config.attackBox;
+    box.SetEnable(false);
+    box.damage = config.damage;
+    box.InitSenderAndCriticalFunc(owner->Self(), {&owner->Strikes(), MainCalculation()});
+    if (ReportsHits()) box.DamageEvent.Add(this, &SwingState::OnHit);
+    config.effectController.InitAttackBox(owner->Self(), {&owner->Strikes(), TimelineCalculation()});
+    config.effectController.ExitAction();
+    config.effectController.ResetAction();
   }
 
   void Strike() {
@@ -150,12 +154,18 @@ class NormalSwingState : public SwingState {
  private:
   void OnExit() override {
     SwingState::OnExit();
+    // The finisher leaves the hint to the swing that follows it.
+    if (!IsFinisher()) owner->hintController->SetEnableHint(0, false);
     owner->attributeConfig.comboValidTime = config.comboRange.y - Elapsed();
   }
 
   void Steer() override {
     if (ValidRotateRange()) owner->Self().SetForward(Motor().moveDirection);
-    if (IsWithin(config.updateDirectionRange)) Motor().FaceStick();
+  }
+
+  void StepPhase() override {
+    UpdateAttackDirection();
+    UpdateAttackValidState();
   }
 
   bool ValidRotateRange() const {
@@ -164,14 +174,25 @@ class NormalSwingState : public SwingState {
   }
 
   bool Continue() override { return ContinuePattern(); }
+
+ protected:
+  void UpdateAttackDirection() {
+    if (IsWithin(config.updateDirectionRange)) Motor().FaceStick();
+  }
 };
 
-/// Opens a combo; out of hiding it is always critical.
+/// Opens a combo; out of hiding it is always critical. Its blow lands where it was aimed, and only then does the stick
+/// turn it.
 class AttackAState final : public NormalSwingState {
  public:
   using NormalSwingState::NormalSwingState;
 
  private:
+  void StepPhase() override {
+    UpdateAttackValidState();
+    UpdateAttackDirection();
+  }
+
   Calculation MainCalculation() override {
     return std::exchange(owner->invisibleAttack, false) ? &PlayerStrikes::InvisibleCriticalDamage
                                                         : &PlayerStrikes::CalculateDamage;
@@ -235,10 +256,8 @@ class CriticalAttackState final : public SwingState {
     owner->hintController->SetEnableHint(0, false);
   }
 
-  /// The released charge counts for nothing in the combo, but its kills are felt like any other.
-  void OnHit(SceneObject& struck, const combat::SharedDamage& args) override {
-    owner->Strikes().MarkKill(struck, *args);
-  }
+  /// The released charge counts for nothing in the combo.
+  bool ReportsHits() const override { return false; }
 
   void OnComboWindowOpened() override {
     owner->hintController->SetEnableHint(config.comboRange.y - config.comboRange.x, true);

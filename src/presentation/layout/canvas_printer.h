@@ -24,6 +24,7 @@ class CanvasPrinter : public Component {
   static void Describe(Type<CanvasPrinter>& type);
 
   void Rebuild() { dirty = true; }
+  const std::shared_ptr<CanvasData>& Data() const { return data; }
 
   /// A view may have shown another node before.
   Event<const ObjectEventArgs&> ObjectCreated;

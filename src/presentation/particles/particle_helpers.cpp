@@ -6,12 +6,21 @@
 
 namespace presentation {
 
+namespace {
+
+/// An effect's own order is 1000.
+constexpr int kAfterEffects = 1001;
+
+}  // namespace
+
 REGISTER_TYPE(ParticlePlayHelper, Component);
 
 void ParticlePlayHelper::Describe(Type<ParticlePlayHelper>& type) {
   using T = ParticlePlayHelper;
   type.Fields<&T::playPoint, &T::fx, &T::delayTime, &T::button>();
   type.Methods<&T::PlayFx>();
+  // Enabled after the effects, which would otherwise not be on yet when they are played.
+  type.Order(kAfterEffects);
 }
 
 void ParticlePlayHelper::PlayFx() {
@@ -33,7 +42,9 @@ Routine ParticlePlayHelper::PlayLater() {
 
 REGISTER_TYPE(ParticlePalyOnEnable, Component);
 
-void ParticlePalyOnEnable::OnStart() { fx = GetComponent<ParticleSystem>(); }
+void ParticlePalyOnEnable::Describe(Type<ParticlePalyOnEnable>& type) { type.Order(kAfterEffects); }
+
+void ParticlePalyOnEnable::OnWake() { fx = GetComponent<ParticleSystem>(); }
 
 void ParticlePalyOnEnable::OnEnable() { ParticlePlayer::PlayFx(fx); }
 

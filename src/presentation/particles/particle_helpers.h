@@ -32,9 +32,13 @@ class ParticlePlayHelper : public Component {
   Ref<Button> button;
 };
 
-/// Replays its object's effect each time it is enabled again.
+/// Replays its object's effect each time it is enabled.
 class ParticlePalyOnEnable : public Component {
-  void OnStart() override;
+ public:
+  static void Describe(Type<ParticlePalyOnEnable>& type);
+
+ private:
+  void OnWake() override;
   void OnEnable() override;
   void OnDisable() override;
 

@@ -18,7 +18,8 @@ void RefillHeartCallback(OfflineGame& game) {
   // A phone may have slept through several intervals.
   heart.SetFillTime(std::min(heart.FillTime() + Interval(), TimeUtility::Now()));
   Hearts::BeginHeart(game);
-  game.Commit({Doc::Player});
+  game.Sync(Doc::Player);
+  game.Save(Doc::Player);
 }
 
 void StartRefillHeartTask(OfflineGame& game, TimeSpan elapsed = {}) {

@@ -9,6 +9,7 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "enemies/robots/intelligent_robot.h"
 #include "engine/animation/animator.h"
+#include "engine/core/text.h"
 #include "engine/reflect/format.h"
 #include "engine/render/camera.h"
 #include "platform/analytics/analytics_manager.h"
@@ -62,9 +63,16 @@ void CountForHandbook(const std::string& enemyID, data::ItemType type) {
 }
 
 /// The level and the floor, in the player's language, by a text such as "{0}, floor {1}".
+/// A level has five floors; a floor past the last word shows the last one.
+std::string FloorNumber(int subLevel) {
+  const std::vector<std::string> words = Text::SplitSkippingEmpty(Localize("Map.FloorNumerals"), ' ');
+  if (words.empty()) return std::to_string(subLevel);
+  return words[std::clamp<int>(subLevel - 1, 0, std::ssize(words) - 1)];
+}
+
 std::string DescribeArea(const char* textKey) {
   const DungeonRoomManager& run = *DungeonRoomManager::Instance();
-  return Format(Localize(textKey), run.CurrentLevelName(), run.subDungeonLevel);
+  return Format(Localize(textKey), run.CurrentLevelName(), FloorNumber(run.subDungeonLevel));
 }
 
 }  // namespace

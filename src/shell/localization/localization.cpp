@@ -3,7 +3,10 @@
 #include "data/config/data_manager.h"
 #include "engine/engine.h"
 #include "engine/reflect/format.h"
+#include "engine/scene/scenes.h"
 #include "engine/system/preferences.h"
+#include "engine/ui/graphics/label.h"
+#include "engine/ui/text/fonts.h"
 #include "shell/localization/localized_sprite_container.h"
 
 namespace shell {
@@ -82,14 +85,22 @@ std::vector<Language> Localization::ConvertLanguageFlag(LanguageFlag flag) {
 }
 
 void Localization::SetLanguage(shell::Language value) {
-  Adopt(value);
+  const bool shapesChanged = Adopt(value);
+  if (shapesChanged) {
+    // A label whose text reads the same in the new language, as many a Chinese word does in Japanese, takes the new
+    // shapes too.
+    Scenes::Search(Inactive::Include, [](SceneObject& object) {
+      if (const Ref<Label> label = object.GetComponent<Label>()) label->Relayout();
+      return false;
+    });
+  }
   spriteContainerLoaded = false;
   // The rows first, so that whoever hears of the change reads them in the new language.
   if (data::DataManager* tables = data::DataManager::Existing()) tables->Retranslate();
   LanguageChanged.Raise();
 }
 
-void Localization::Adopt(shell::Language value) {
+bool Localization::Adopt(shell::Language value) {
   language = value;
   Preferences::SetInt(LanguagePrefsKey, ToNumber(language));
   SetCulture(CurrentCulture());
@@ -97,6 +108,7 @@ void Localization::Adopt(shell::Language value) {
   for (TranslationValue& row : LoadTable<TranslationValueContainer>(EnumName(language)).Values) {
     valueDictionary.emplace(row.id, std::move(row.value));
   }
+  return Fonts::SetIdeographs(language == Language::JPN ? Ideographs::Japanese : Ideographs::Chinese);
 }
 
 std::string_view Localization::CurrentCulture() const { return kCultures.at(ToNumber(language)); }

@@ -48,7 +48,8 @@ class Localization : public Service<Localization> {
   Event<> LanguageChanged;
 
  private:
-  void Adopt(shell::Language value);
+  /// Tells whether the ideographs changed their shapes.
+  bool Adopt(shell::Language value);
 
   OrderedMap<std::string, int> keyDictionary;
   std::unordered_map<int, std::string> valueDictionary;

@@ -5,6 +5,7 @@
 #include "data/mirrors/player_character.h"
 #include "game_support/game_test.h"
 #include "game_support/loopback_game_server.h"
+#include "server/local_server_service.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/level/level_state_machine.h"
@@ -63,7 +64,22 @@ class OnlinePlayTest : public GameTest {
 };
 
 TEST_F(OnlinePlayTest, LogsInAndForwardsARequestWhosePushComesBeforeItsReply) {
-  LogIn();
+  auto& rules = server::LocalServerService::Instance();
+  std::vector<std::string> modes;
+  const auto noteMode = [&](std::string_view name) {
+    return [&, name] {
+      modes.push_back(fmt::format("{} {} {}", name, rules.GameStateMessage() && rules.AccountMessage(),
+                                  rules.Mode() == server::LocalServerService::NetworkMode::Online));
+    };
+  };
+  rules.MessageCreated.Add(this, noteMode("Records"));
+  rules.NetworkModeChanged.Add(this, noteMode("Mode"));
+  ASSERT_TRUE(connection->Connect());
+  ASSERT_TRUE(Reaches(SessionState::Logout));
+  session->Login();
+  ASSERT_TRUE(Reaches(SessionState::Login));
+  EXPECT_THAT(modes, ElementsAre("Records true false", "Mode true true"));
+  events.clear();
   EXPECT_THAT(server->hails, ElementsAre("headless-device"));
   NetBuffer login = server->Last(Request::Login);
   EXPECT_EQ(login.Read<std::string>(), "headless-device");

@@ -3,6 +3,7 @@
 #include "data/records/inventory_message.h"
 #include "data/records/player_message.h"
 #include "data/records/state_message.h"
+#include "foundation/messages/dictionary_delta.h"
 #include "foundation/serialization/json_extension.h"
 #include "support/engine_test.h"
 #include "support/wire.h"
@@ -125,6 +126,33 @@ TEST_F(RecordTest, ADictionaryListsRemovedAddedAndUpdatedEntries) {
   talents["a"] = Make<TalentItem>();
   talents["b"]->SetState(MissionState::Claimed);
   EXPECT_EQ(talentDelta(), Hex("0100 0161  0100 0161 ff 00 00000000 00000000  0100 0162 04 02000000"));
+}
+
+template <class K, class V>
+std::vector<K> Keys(const std::map<K, V>& map) {
+  std::vector<K> keys;
+  for (const auto& [key, value] : map) keys.push_back(key);
+  return keys;
+}
+
+TEST_F(RecordTest, ADeltaAgainstThreeSentKeys) {
+  std::map<int, std::shared_ptr<TalentItem>> snapshot;
+  OrderedMap<int, std::shared_ptr<TalentItem>> talents;
+  for (const int key : {1, 2, 3}) talents.Add(key, Make<TalentItem>());
+  NetBuffer first;
+  foundation::NetBufferExtension::WriteDictionaryDelta(first, talents, snapshot);
+
+  // 1 stays clean, 2 is replaced by a new record, 3 goes and 4 comes.
+  talents[2] = Make<TalentItem>(R"({"Count": 5})");
+  talents.Remove(3);
+  talents.Add(4, Make<TalentItem>());
+  NetBuffer delta;
+  foundation::NetBufferExtension::WriteDictionaryDelta(delta, talents, snapshot);
+  EXPECT_EQ(Hex(delta), Hex("0200 02000000 03000000  "
+                            "0200 02000000 ff 00 05000000 00000000  04000000 ff 00 00000000 00000000  "
+                            "0000"));
+  EXPECT_THAT(Keys(snapshot), testing::ElementsAre(1, 2, 4));
+  EXPECT_EQ(talents.At(2)->DirtyFlags(), 0);
 }
 
 TEST_F(RecordTest, ADeltaThatDoesNotFitTheMirrorIsRefused) {

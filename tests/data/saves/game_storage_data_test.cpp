@@ -24,7 +24,7 @@ constexpr char kDungeon[] = R"({"mainDungeonLevel": 1, "subDungeonLevel": 2, "ra
   "secondWeaponID": 2, "currentWeaponID": 2, "firearmID": 3, "maskID": -1, "stampID": -1, "cloakID": 4, "bulletCount": 1,
   "isLockRevive": true, "npcControllerRandomOffsetIndex": 9, "robotStorageData": "",
   "goodsItems": [{"itemID": "Key", "itemType": 9, "instanceID": 0, "number": 1}],
-  "roomPrefabData": [{"sequence": [2, 0, 1], "templateIndex": 1, "configIndex": 0}],
+  "roomTemplateData": [{"sequence": [2, 0, 1], "templateIndex": 1, "configIndex": 0}],
   "configsData": [null, {"removedRoomIndex": [4]}], "generalContainer": {"RuneContainer": "[]"}})";
 
 std::string StoredRun(const Json& dungeon, std::string_view version = "1.0.2") {
@@ -40,6 +40,10 @@ TEST(StoredRun, IsWrittenAsItWasReadFromTheDeviceOrFromTheGameServer) {
   const std::string local = StoredRun(Json::Parse(kDungeon));
   EXPECT_EQ(ToJson(GameStorageData::Accept(local).value()), local);
   EXPECT_EQ(ToJson(GameStorageData(FromJson<ServerStorageData>(StoredRun(kDungeon)))), local);
+  // Runs stored before the room templates' member had its present name.
+  const std::string older = Text::Replace(local, "\"roomTemplateData\"", "\"roomPrefabData\"");
+  ASSERT_NE(older, local);
+  EXPECT_EQ(ToJson(GameStorageData::Accept(older).value()), local);
 }
 
 TEST(StoredRun, OneThatCannotBeContinuedIsDropped) {

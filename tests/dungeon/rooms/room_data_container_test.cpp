@@ -41,6 +41,8 @@ TEST_F(RoomTest, StaysShutThroughAllItsWavesAndIsFoughtOnce) {
   StartAt(2, 1, "Rarity");
   hero->SetPlayerInvicinble(1000);
   screens::InGameKPIManager::Instance().RegisterContainer(this);
+  // One door that leads nowhere is shut with the others, and stays shut.
+  RunShortcuts::FindRoom("Fight")->doorTriggers.back()->SetEnableDoor(false);
   RoomDataContainer& room = GoTo("Fight");
   for (int wave = 1; wave <= 3; ++wave) {
     ASSERT_EQ(room.enemyAsset->GetWaveIndex(), wave);
@@ -48,9 +50,11 @@ TEST_F(RoomTest, StaysShutThroughAllItsWavesAndIsFoughtOnce) {
     ASSERT_GE(enemies.size(), 4u);
     for (int id = 0; const auto& enemy : enemies) EXPECT_EQ(enemy->GetComponent<combat::IEnemy>()->InstanceID(), ++id);
     EXPECT_TRUE(IsShut(room));
+    for (const auto& door : room.doorTriggers) EXPECT_TRUE(door->DoorIsLocked());
     for (const auto& enemy : enemies) EnemySpawner::Instance()->RecycleEnemy(enemy);
   }
   EXPECT_FALSE(IsShut(room));
+  for (const auto& door : room.doorTriggers) EXPECT_EQ(door->DoorIsLocked(), door->isLocked);
   EXPECT_TRUE(hero->clearAllEnemy);
 
   room.EnterRoom();

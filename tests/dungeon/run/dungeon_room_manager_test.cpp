@@ -4,6 +4,7 @@
 #include "engine/render/renderers/mesh_renderer.h"
 #include "game_support/run_test.h"
 #include "shell/level/game_play_state_controller.h"
+#include "shell/localization/localization.h"
 
 namespace dungeon {
 namespace {
@@ -35,6 +36,14 @@ TEST_F(RunTest, PlayTimeIsRoundedBeforeItIsSplitAndTheAreaIsNamedInThePlayersLan
   run->subDungeonLevel = 4;
   EXPECT_THAT(play.AreaDesc(), testing::EndsWith(", floor 4"));
   EXPECT_THAT(play.DeadAreaDesc(), testing::EndsWith("\nfloor 4"));
+
+  shell::Localization::Instance().SetLanguage(shell::Language::CHS);
+  const std::string level = run->CurrentLevelName();
+  for (const auto& [subLevel, floor] : {std::pair{0, "一"}, {1, "一"}, {3, "三"}, {7, "五"}}) {
+    run->subDungeonLevel = subLevel;
+    EXPECT_EQ(play.AreaDesc(), level + "第" + floor + "层") << subLevel;
+    EXPECT_EQ(play.DeadAreaDesc(), level + "\n第" + floor + "层") << subLevel;
+  }
 }
 
 TEST_F(RunTest, AMapsMarkerTravelsToTheNextIslandAndLoadsItsLevel) {

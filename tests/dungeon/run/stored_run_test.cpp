@@ -3,7 +3,9 @@
 #include "dungeon/elements/element.h"
 #include "dungeon/run/run_shortcuts.h"
 #include "dungeon/waves/enemy_spawn_config_asset.h"
+#include "dungeon/waves/enemy_spawner.h"
 #include "dungeon/waves/pre_spawn_controller.h"
+#include "foundation/pooling/object_pool.h"
 #include "game_support/run_test.h"
 #include "screens/meta/merchant/goods_item.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
@@ -106,6 +108,21 @@ TEST_F(StoredRunTest, ASecondWaveComesBackWithItsSurvivorsEvenThoseStillInTheAir
   EXPECT_EQ(run->CurrentRoom()->roomState, RoomState::Locked);
   RecycleWave();
   EXPECT_EQ(run->CurrentRoom()->enemyAsset->GetWaveIndex(), 3);
+}
+
+TEST_F(StoredRunTest, TheEnemiesOfAStoredWaveAreReadyWhenItComesBack) {
+  StartAt(2, 1, "Legend");
+  hero->SetPlayerInvicinble(1000);
+  GoTo("Fight");
+  const std::string kind = AwaitWave().at(0)->GetComponent<combat::IEnemy>()->EnemyItemID();
+  const auto stored = run->GenerateStorageData();
+  // More of one kind than any wave of the floor sends at once: only the stored wave can ask for so many.
+  for (int id = 1; id <= 12; ++id) stored->enemyStorageData[id].enemyType = kind;
+
+  Continue(stored);
+  const int ready =
+      EnemySpawner::Instance()->GetComponent<ObjectPool>()->GetPreloadNumber(Templates::Load("Enemy/" + kind));
+  EXPECT_GE(ready, 12) << kind;
 }
 
 TEST_F(StoredRunTest, ARoomThatWasClearedBeforeAnEarlierRestoreStaysClearSoak) {

@@ -10,9 +10,13 @@ constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 2
 class CountingGraphic : public Graphic {
  public:
   int builds = 0;
+  int vertices = 0;
 
  private:
-  void BuildMesh(MeshBuilder&) override { builds++; }
+  void BuildMesh(MeshBuilder& mesh) override {
+    builds++;
+    for (int i = 0; i < vertices; i++) mesh.AddVertex({}, {});
+  }
 };
 REGISTER_TYPE(CountingGraphic, Graphic);
 
@@ -73,6 +77,17 @@ TEST_F(CanvasTest, AMeshIsBuiltOnlyForAPictureAndOnlyAfterAChange) {
   Get<RectTransform>("A").SetSize({20, 20});
   Capture();
   EXPECT_EQ(builds, 2);
+}
+
+TEST_F(CanvasTest, AMeshOfSixtyFiveThousandVerticesIsRefusedWhole) {
+  Show(R"("/A": {"rect": "center 10 10", "CountingGraphic": {}})");
+  auto& graphic = Get<CountingGraphic>("A");
+  for (const auto& [vertices, kept] : {std::pair{64999, 64999}, {65000, 0}}) {
+    graphic.vertices = vertices;
+    graphic.MarkMeshDirty();
+    EXPECT_EQ(graphic.GetMesh().VertexCount(), kept) << vertices;
+  }
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Mesh can not have more than 65000 verticies")));
 }
 
 TEST_F(CanvasTest, ASlicedImageKeepsItsBordersUntilTheyNoLongerFit) {

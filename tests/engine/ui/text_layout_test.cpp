@@ -26,6 +26,9 @@ TEST(TextLayoutTest, BreaksAtSpacesLineFeedsAndBetweenIdeographs) {
   EXPECT_THAT(GlyphsPerLine("ab", 1), ElementsAre(1, 1));
   EXPECT_THAT(GlyphsPerLine("击败所有守卫", 81), ElementsAre(4, 2));
   EXPECT_THAT(GlyphsPerLine("击败所有。守卫", 81), ElementsAre(3, 4)) << "a full stop never begins a line";
+  EXPECT_THAT(GlyphsPerLine("击败所有守。", 81), ElementsAre(3, 3)) << "no lone ideograph ends a paragraph";
+  EXPECT_THAT(GlyphsPerLine("击败所有守卫击败所有守。\n击", 81), ElementsAre(4, 4, 4, 1))
+      << "but a paragraph of one line keeps it";
 }
 
 TEST(TextLayoutTest, ChineseComesFromTheFallbackFace) {
@@ -35,6 +38,20 @@ TEST(TextLayoutTest, ChineseComesFromTheFallbackFace) {
   EXPECT_GT(Fonts::Rasterize(chinese, 32, 2).width, Fonts::Rasterize(chinese, 32, 0).width + 2);
 }
 
+TEST(TextLayoutTest, AJapaneseReaderGetsJapaneseShapesAndChineseForTheRest) {
+  const Glyph chinese = Fonts::Find(U'直', FontWeight::Regular);
+  ASSERT_TRUE(Fonts::SetIdeographs(Ideographs::Japanese));
+  EXPECT_FALSE(Fonts::SetIdeographs(Ideographs::Japanese));
+  const Glyph japanese = Fonts::Find(U'直', FontWeight::Regular);
+  EXPECT_NE(japanese.face, chinese.face);
+  EXPECT_NE(japanese.index, 0u);
+  EXPECT_EQ(Fonts::Find(U'ア', FontWeight::Bold).face, japanese.face);
+  EXPECT_EQ(Fonts::Find(U'简', FontWeight::Regular).face, chinese.face) << "a form that Japanese lacks";
+  EXPECT_EQ(Fonts::Find('A', FontWeight::Regular).face, 0) << "the text face comes first";
+  EXPECT_TRUE(Fonts::SetIdeographs(Ideographs::Chinese));
+  EXPECT_EQ(Fonts::Find(U'直', FontWeight::Regular).face, chinese.face);
+}
+
 TEST(TextLayoutTest, BestFitShrinksOnlyWhatDoesNotFitAndKeepsWordsWhole) {
   TextStyle style{.fontSize = 30};
   EXPECT_EQ(TextLayout::Of("Go", style, {0, 0, 100, 32}).fontSize, 30);
@@ -42,6 +59,18 @@ TEST(TextLayoutTest, BestFitShrinksOnlyWhatDoesNotFitAndKeepsWordsWhole) {
   EXPECT_EQ(shrunk.lineCount, 1);
   EXPECT_THAT(shrunk.size.x, testing::AllOf(testing::Gt(108), testing::Le(120)));
   EXPECT_FLOAT_EQ(TextLayout::Of("Einstellungen", style, {0, 0, 5, 5}).fontSize, style.minSize);
+}
+
+TEST(TextLayoutTest, TellsWhatDoesNotFitAndWhatNoFaceDraws) {
+  TextStyle style{.fontSize = 30, .minSize = 20};
+  EXPECT_FALSE(TextLayout::Of("Einstellungen", style, {0, 0, 160, 200}).overflows) << "best fit makes it fit";
+  EXPECT_TRUE(TextLayout::Of("Einstellungen", style, {0, 0, 60, 200}).overflows) << "too wide at the smallest size";
+  EXPECT_TRUE(TextLayout::Of("one two three four", style, {0, 0, 100, 30}).overflows) << "too many lines";
+  EXPECT_TRUE(TextLayout::Of("Einstellungen", {.fontSize = 30, .wrap = false}, {0, 0, 40, 200}).overflows);
+  EXPECT_FALSE(TextLayout::Of("one two three four", style).overflows) << "a box without a size sets no limit";
+
+  EXPECT_EQ(TextLayout::Of("Ça, ß, ã, 龍, ア and \n", kFixed).missing, U"");
+  EXPECT_EQ(TextLayout::Of("a\U0001F47Eb \U0001F47E", kFixed).missing, U"\U0001F47E\U0001F47E");
 }
 
 TEST(TextLayoutTest, AlignsInItsBox) {

@@ -109,6 +109,50 @@ TEST(DictionaryDelta, AChangedPrimitiveIsARemovalAndAnAddition) {
   EXPECT_THAT(mirror.Values(), testing::ElementsAre("c"));
 }
 
+TEST(DictionaryDelta, APlainObjectChangedInPlaceTravelsAgain) {
+  OrderedMap<int, std::shared_ptr<WireNote>> source{{1, Note("a")}}, mirror;
+  std::map<int, std::shared_ptr<WireNote>> snapshot;
+  const auto push = [&] {
+    NetBuffer buffer;
+    WriteDictionaryDelta(buffer, source, snapshot);
+    ReadDictionaryDelta(buffer, mirror);
+  };
+  push();
+  source[1]->t = "b";
+  push();
+  EXPECT_EQ(mirror.At(1)->t, "b");
+}
+
+/// Lists of numbers and of plain objects, pushed step by step; each step gives the wire form of its delta.
+TEST(CollectionDelta, SendsTheItemsGoneAndTheItemsNew) {
+  std::vector<int> numbers, numberMirror, numberSnapshot;
+  const auto pushNumbers = [&](std::vector<int> now) {
+    numbers = std::move(now);
+    NetBuffer buffer;
+    WriteCollectionDelta(buffer, numbers, numberSnapshot);
+    ReadCollectionDelta(buffer, numberMirror);
+    EXPECT_EQ(numberMirror, numbers);
+    return Hex(buffer);
+  };
+  EXPECT_EQ(pushNumbers({1, 2, 2}), Hex("0000  0300 01000000 02000000 02000000"));
+  EXPECT_EQ(pushNumbers({1, 2, 2}), Hex("0000  0000"));
+  EXPECT_EQ(pushNumbers({2, 3}), Hex("0200 01000000 02000000  0100 03000000"));
+
+  std::vector<std::shared_ptr<WireNote>> notes{Note("a")}, noteMirror, noteSnapshot;
+  const auto pushNotes = [&] {
+    NetBuffer buffer;
+    WriteCollectionDelta(buffer, notes, noteSnapshot);
+    ReadCollectionDelta(buffer, noteMirror);
+    return buffer.LengthBits() / 8;
+  };
+  pushNotes();
+  EXPECT_EQ(pushNotes(), 4u);
+  notes[0]->t = "b";
+  EXPECT_GT(pushNotes(), 4u);
+  ASSERT_EQ(noteMirror.size(), 1u);
+  EXPECT_EQ(noteMirror[0]->t, "b");
+}
+
 TEST(ObjectWrapper, MakesOnlyDataTypes) {
   NetBuffer buffer;
   WriteObjectWrapper(buffer, {Note("hello")});

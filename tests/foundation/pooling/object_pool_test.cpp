@@ -6,9 +6,13 @@
 namespace foundation {
 
 struct PooledSpark : Component, IPooledObject {
-  void InitInstance() override { ++lives; }
+  void InitInstance() override {
+    ++lives;
+    if (onLife) onLife(*this);
+  }
 
   int lives = 0;
+  std::function<void(PooledSpark&)> onLife;
 };
 REGISTER_TYPE(PooledSpark, Component);
 
@@ -63,6 +67,28 @@ TEST_F(ObjectPoolTest, WithoutGrowthItTakesBackTheOldestThatStillLives) {
   Destroy(first);
   Step();
   EXPECT_FALSE(Take());
+}
+
+/// A new life may ask the pool for another spark, or hand itself straight back.
+TEST_F(ObjectPoolTest, ANewLifeThatCallsThePoolIsNeitherGivenItselfNorListedTwice) {
+  MakePool(R"("preloadNumber": 1, "willGrow": false)");
+  const auto only = pool->TemplateDictionary().At(spark);
+  const Ref<SceneObject> instance = Take();
+  const Ref<PooledSpark> life = instance->GetComponent<PooledSpark>();
+
+  Ref<SceneObject> chained = instance;
+  life->onLife = [&](PooledSpark&) { chained = Take(); };
+  EXPECT_TRUE(Take() == instance);
+  EXPECT_FALSE(chained);
+
+  life->onLife = [&](PooledSpark& self) { pool->SetFreeObject(self.Self()); };
+  EXPECT_TRUE(Take() == instance);
+  EXPECT_FALSE(instance->Active());
+  EXPECT_TRUE(only->ContainsValidObject());
+  life->onLife = nullptr;
+  EXPECT_TRUE(Take() == instance);
+  EXPECT_FALSE(only->ContainsValidObject());
+  EXPECT_EQ(life->lives, 4);
 }
 
 TEST_F(ObjectPoolTest, ReleasedInstancesGoOneEachFrameAndStrangersAtOnce) {

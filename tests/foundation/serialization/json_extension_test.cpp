@@ -46,6 +46,16 @@ TEST_F(JsonExtensionTest, BsonCarriesListsAndNull) {
   const std::vector points{kCorner, Point::East};
   EXPECT_EQ(FromBsonCollection<std::vector<Point>>(ToBson(points)), points);
   EXPECT_EQ(FromBson<std::shared_ptr<Point>>(ToBson(std::shared_ptr<Point>())), nullptr);
+
+  using Corners = OrderedMap<int, Point>;
+  const Corners corners{{3, kCorner}, {1, Point::East}};
+  const Bytes pairs = ToBsonDictionary(corners);
+  EXPECT_EQ(Json::FromBson(pairs).Dump(), R"({"0":{"Key":3,"Value":{"x":1,"y":2,"direction":3}},)"
+                                          R"("1":{"Key":1,"Value":{"x":1,"y":0,"direction":0}}})");
+  EXPECT_THAT(FromBsonDictionary<Corners>(pairs).Keys(), testing::ElementsAre(3, 1));
+  EXPECT_TRUE(FromBsonDictionary<Corners>({}).IsEmpty());
+  const Json twice = Json::Array{Json::Members{{"Key", 1}, {"Value", nullptr}}, Json::Members{{"Key", 1}}};
+  EXPECT_THROW(FromBsonDictionary<Corners>(twice.ToBson()), JsonError);
 }
 
 TEST_F(JsonExtensionTest, ATypeNameIsHeededOnlyWithinTheDeclaredType) {

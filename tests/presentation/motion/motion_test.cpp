@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "presentation/figures/bone_data.h"
 #include "presentation/motion/position_shake.h"
@@ -25,6 +26,41 @@ TEST_F(MotionTest, WhatAnAutoRotateCarriesKeepsItsFacing) {
   RunFor(1);
   EXPECT_NEAR(wheel->EulerAngles().y, 100, 5);
   EXPECT_LT(Angle(wheel->Child(0).Forward(), kForward), 0.1f);
+}
+
+/// Small scripts of the scenes: pointing along a sector, spacing items round a circle, going after a while, playing
+/// a state and fidgeting.
+TEST_F(MotionTest, SmallScriptsDoTheirOneThing) {
+  const auto pointer = Spawn(R"({"SectorFollow": {"target": "Target", "centerPoint": "."},
+      "/Target": {"position": [3, 2, 0]}})");
+  Step();
+  EXPECT_LT(Angle(pointer->Forward(), kRight), 0.1f);
+
+  const auto ring = Spawn(R"({"AutoLayoutRotate": {"items": ["A", "B", "C", "D"]},
+      "/A": {"position": [0, 0, 2]}, "/B": {"position": [0, 0, 2]}, "/C": {"position": [0, 0, 2], "active": false},
+      "/D": {"position": [0, 0, 2]}})");
+  Step();
+  for (const auto& [name, place] :
+       {std::pair("A", Vec3(0, 0, 2)), {"B", Yaw(120) * Vec3(0, 0, 2)}, {"D", Yaw(240) * Vec3(0, 0, 2)}}) {
+    EXPECT_LT(glm::distance(ring->Find(name)->Position(), place), 0.01f) << name;
+  }
+
+  const Ref<SceneObject> spark = Spawn(R"({"DestroyAfterTime": {"lifetime": 0.5}})");
+  RunFor(0.3f);
+  EXPECT_TRUE(spark);
+  RunFor(0.4f);
+  EXPECT_FALSE(spark);
+
+  const auto played = Spawn(R"({"active": false, "Animator": "Chest",
+      "AnimationPlayer": {"stateName": "Open", "animator": ".", "playOnEnable": true}})");
+  const auto fidget = Spawn(R"({"Animator": "Chest",
+      "AnimatorStateSwitcher": {"animator": ".", "during": [0.2, 0.3], "stateTrigger": "Open"}})");
+  played->SetActive(true);
+  Step(2);
+  EXPECT_EQ(played->GetComponent<Animator>()->CurrentState(0).name, "Open");
+  EXPECT_EQ(fidget->GetComponent<Animator>()->CurrentState(0).name, "Idle");
+  RunFor(0.5f);
+  EXPECT_EQ(fidget->GetComponent<Animator>()->CurrentState(0).name, "Open");
 }
 
 TEST_F(MotionTest, AShadowLiesOnTheGroundAndHidesOverADrop) {

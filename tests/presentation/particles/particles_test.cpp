@@ -1,11 +1,17 @@
 #include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/renderers/particle_system.h"
 #include "engine/system/preferences.h"
 #include "presentation/color/color_setter.h"
+#include "presentation/color/fx_color_setters.h"
 #include "presentation/particles/configurable_fx.h"
+#include "presentation/particles/particle_helpers.h"
 #include "presentation/particles/particle_player.h"
 #include "presentation/particles/particle_pool.h"
 #include "presentation/quality/graphic_quality_manager.h"
+#include "presentation/quality/graphics_settings.h"
+#include "presentation/quality/lightmaps.h"
 #include "support/engine_test.h"
 
 namespace presentation {
@@ -85,6 +91,80 @@ TEST_F(ParticlesTest, SettersTakeTheColoursOrFallBackFromTheTag) {
   EXPECT_EQ(fx->ColorOverLife(), Gradient({{0, red}, {0.5f, blue}, {1, blue.WithAlpha(0)}}));
   fx->GetComponent<EffectColorSetter>()->SetColor(red, blue, "Unlisted", fx->Self());
   EXPECT_EQ(fx->StartColor(), kBlack);
+}
+
+TEST_F(ParticlesTest, TheTagChoosesAGradientOrAMaterialAndACallFadesAColour) {
+  const auto fx = SpawnFx(R"({"ParticleSystem": {"colorOverLife": ["#fff", "#fff0"]},
+      "GradientConfigSetter": {"defaultGradient": ["#000", "#0000"], "configs": {"Ice": ["#00f", "#00f0"]}},
+      "MaterialConfigSetter": {"fx": ".", "defaultMaterial": "Material/Blended", "configs": {"Ice": "Material/Additive"}},
+      "AnimateMaterialColor": {"currentRenderer": ".", "length": 1}})");
+  const auto tint = [&] { return fx->Values().FindVector("_TintColor").value_or(Vec4(-1)); };
+  for (const auto& [tag, start, material] :
+       {std::tuple("Ice", Color(0, 0, 1), "Material/Additive"), {"Unlisted", kBlack, "Material/Blended"}}) {
+    for (const auto& setter : fx->GetComponents<IColorSetter>()) setter->SetColor({1, 0, 0}, {0, 1, 0}, tag);
+    EXPECT_EQ(fx->ColorOverLife().Evaluate(0), start) << tag;
+    EXPECT_EQ(fx->SharedMaterial()->Path(), material) << tag;
+  }
+  fx->GetComponent<AnimateMaterialColor>()->StartEffect();
+  EXPECT_EQ(tint(), Vec4(1, 0, 0, 1));
+  RunFor(0.5f);
+  EXPECT_NEAR(tint().w, 0.5f, 0.05f);
+  RunFor(1);
+  EXPECT_EQ(tint().w, 0);
+}
+
+/// The helpers that start effects: on being shown, a while later, at real speed in a pause, or bigger at random.
+TEST_F(ParticlesTest, HelpersPlayTheirEffectsWhenTheySay) {
+  constexpr std::string_view kFlow = R"("ParticleSystem": {"playOnEnable": false, "loop": true, "rate": 10})";
+  const auto onShow = SpawnFx(fmt::format(R"({{{}, "ParticlePalyOnEnable": {{}}}})", kFlow));
+  const auto later = SpawnFx(fmt::format(
+      R"({{"active": false, {}, "ParticlePlayHelper": {{"playPoint": "Delay", "fx": ".", "delayTime": 0.5}}}})",
+      kFlow));
+  constexpr std::string_view kBurst = R"("ParticleSystem": {"playOnEnable": false, "burst": 5, "life": [3, 3]})";
+  const auto paused = SpawnFx(fmt::format(R"({{{}, "ParticleRealTimeEmiter": "."}})", kBurst));
+  const auto stopped = SpawnFx(fmt::format("{{{}}}", kBurst));
+  const auto sized = SpawnFx(
+      R"({"active": false, "ParticleSystem": {}, "RandomSizeParticle": {"fxSizeRange": [2, 3], "fxs": ["."]}})");
+  Step();
+  // It plays again each time that it is shown again.
+  onShow->Self().SetActive(false);
+  for (const auto& fx : {onShow, later, sized}) fx->Self().SetActive(true);
+  Step();
+  EXPECT_TRUE(onShow->IsPlaying());
+  EXPECT_FALSE(later->IsPlaying());
+  RunFor(0.6f);
+  EXPECT_TRUE(later->IsPlaying());
+  EXPECT_GE(sized->StartSizeMultiplier(), 2);
+  EXPECT_LE(sized->StartSizeMultiplier(), 3);
+  onShow->Self().SetActive(false);
+  EXPECT_FALSE(onShow->IsPlaying());
+
+  Time::SetScale(0);
+  paused->Play();
+  stopped->Play();
+  RunFor(0.5f);
+  EXPECT_GT(paused->ParticleCount(), 0);
+  EXPECT_EQ(stopped->ParticleCount(), 0);
+}
+
+/// What a scene's renderers take from the quality level, from a light picture and from a packed texture.
+TEST_F(ParticlesTest, RenderersTakeTheirQualitysMaterialTheLightPictureAndTheirPartOfAPackedTexture) {
+  const auto quality = Spawn(R"({"base": "System/GraphicQuality"})")->GetComponent<GraphicQualityManager>();
+  quality->SetQuality(QualityLevel::Low, true);
+  const auto fx = SpawnFx(R"({"ParticleSystem": {"material": "Material/Blended"},
+      "MaterialSetting": {"currentRenderer": ".", "configs": {"Low": "Material/Additive"}}})");
+  EXPECT_EQ(fx->SharedMaterial()->Path(), "Material/Additive");
+
+  const auto room =
+      Spawn(R"({"CustomLightmapController": {"pivot": "Pivot", "texture": "Glow", "width": 4, "height": 2},
+      "/Pivot": {"position": [3, 0, 1]}, "/Floor": {"MeshRenderer": {"material": "Material/Scenery"}}})");
+  const Material& floor = *room->Find("Floor")->GetComponent<MeshRenderer>()->SharedMaterial();
+  EXPECT_EQ(floor.GetVector("_LightLocalPos"), Vec4(3, 0, 1, 0));
+
+  const auto card = Spawn(R"({"MeshRenderer": {}, "PackedUVLoader": {"uv": [0.5, 0.25, 0.25, 0.5]}})");
+  const auto& corners = card->GetComponent<MeshRenderer>()->GetMesh()->Vertices();
+  ASSERT_EQ(corners.size(), 4u);
+  EXPECT_EQ(corners[1].uv, Vec2(0.75f, 0.75f));
 }
 
 TEST_F(ParticlesTest, EachQualityShowsMoreOfAPooledEffectAndIsKept) {

@@ -1,3 +1,4 @@
+#include "presentation/trails/better_trail_emitter.h"
 #include "presentation/trails/smooth_trail_render.h"
 #include "presentation/trails/vertex_particle.h"
 #include "support/engine_test.h"
@@ -14,6 +15,17 @@ class TrailsTest : public EngineTest {
     }
   }
 };
+
+TEST_F(TrailsTest, AnEmitterRemembersWhereEachOfItsTrailsBegan) {
+  const auto sword = Spawn(R"({"position": [1, 0, 0], "BetterTrailEmitter": {}})");
+  const auto emitter = sword->GetComponent<BetterTrailEmitter>();
+  Step();
+  Walk(*sword, 3);
+  EXPECT_EQ(emitter->StartPosition(), Vec3(1, 0, 0));
+  sword->SetActive(false);
+  sword->SetActive(true);
+  EXPECT_EQ(emitter->StartPosition(), Vec3(1, 0, 3));
+}
 
 TEST_F(TrailsTest, OneRollLeavesALimitedRowOfGhostsThatStayBehind) {
   const auto knight = Spawn(

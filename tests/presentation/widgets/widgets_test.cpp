@@ -2,15 +2,21 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/events/ui_queries.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
+#include "presentation/buttons/image_tween_color.h"
 #include "presentation/buttons/press_buttons.h"
 #include "presentation/figures/main_menu_customization_controller.h"
 #include "presentation/flights/collection_fly_item.h"
 #include "presentation/flights/ui_fly_item.h"
 #include "presentation/flights/view_fly_item.h"
 #include "presentation/layout/canvas_printer.h"
+#include "presentation/layout/fitters.h"
 #include "presentation/layout/sorting_groups.h"
+#include "presentation/widgets/drag_areas.h"
 #include "presentation/widgets/page_viewer.h"
+#include "presentation/widgets/ui_auto_scroll.h"
+#include "presentation/widgets/window_handles.h"
 #include "support/engine_test.h"
 
 namespace presentation {
@@ -63,6 +69,95 @@ TEST_F(WidgetsTest, PagesTurnOneAtATimeAndStopAtTheEnds) {
   }
 }
 
+TEST_F(WidgetsTest, ASelecterTurnsItsViewerToItsPage) {
+  const auto viewer = Show<PageViewer>(R"({"rect": "center 400 300", "Graphic": {},
+      "PageViewer": {"duration": 0.1, "viewPort": ".", "contentTransform": "Pages"},
+      "/Pages": {"rect": "fill", "/A": {}, "/B": {}, "/C": {}},
+      "/ToC": {"PageViewerSelecter": {"targetIndex": 3, "pageViewer": ".."}}})");
+  viewer->Self().Find("ToC")->GetComponent<PageViewerSelecter>()->OnSelectPage();
+  RunFor(0.2f);
+  EXPECT_EQ(viewer->CurrentIndex(), 3);
+  EXPECT_EQ(viewer->Self().Find("Pages")->LocalPosition().x, -800);
+}
+
+/// A swipe across a panel turns the figure on the stage; one that is mostly upright turns nothing.
+TEST_F(WidgetsTest, SwipesAndDragsTurnWhatTheyHold) {
+  const auto panel = Show<SwipePanel>(R"({"rect": "center 400 300", "Graphic": {}, "SwipePanel": {"angleRange": 30}})");
+  std::string heard;
+  panel->LeftRoteAction = {this, [&] { heard += "L"; }};
+  panel->RightRoteAction = {this, [&] { heard += "R"; }};
+  panel->BeginDragAction = {this, [&] { heard += "("; }};
+  panel->EndDragAction = {this, [&] { heard += ")"; }};
+  for (const Vec2 swipe : {Vec2(-120, 10), Vec2(120, -10), Vec2(10, 120)}) Drag(panel->Self(), swipe);
+  EXPECT_EQ(heard, "(LL)(RR)()");
+
+  const Ref<SceneObject> figure = Spawn("{}");
+  const auto area = Show<DragImageArea>(R"({"rect": "center 400 300", "DragImageArea": {}})");
+  area->dragTarget = figure;
+  Drag(area->Self(), {60, 0});
+  EXPECT_NEAR(std::fmod(figure->LocalEulerAngles().y + 360, 360), 300, 0.5f);
+}
+
+TEST_F(WidgetsTest, ATouchedPanelComesToTheFrontAndACreditListRollsWhileLeftAlone) {
+  const auto back = Show<FocusPanel>(R"({"rect": "center 200 200", "Graphic": {}, "FocusPanel": {}})");
+  Show<RectTransform>(R"({"rect": "center 50 50"})");
+  Touch(TouchPhase::Began, *UiQueries::ScreenCenter(back->Self()));
+  Touch(TouchPhase::Ended, *UiQueries::ScreenCenter(back->Self()));
+  EXPECT_EQ(back->Self().SiblingIndex(), canvas->ChildCount() - 1);
+
+  const auto list = Show<UIAutoScrollRect>(R"({"rect": "center 200 200", "UIAutoScrollRect": {"content": "Content"},
+      "UIAutoScroll": {"speed": 0.5}, "/Content": {"rect": "top 200 1000"}})");
+  EXPECT_EQ(list->VerticalNormalizedPosition(), 1);
+  RunFor(1.5f);
+  EXPECT_LT(list->VerticalNormalizedPosition(), 1);
+  RunFor(2);
+  EXPECT_GT(list->VerticalNormalizedPosition(), 0.5f) << "It starts again from the top";
+}
+
+/// What lays a panel out at once, holds its edges, or fits it to the safe area.
+TEST_F(WidgetsTest, LayoutHelpersSettleAtOnce) {
+  constexpr std::string_view kColumn = R"("ColumnLayout": {}, "SizeFitter": "Height",
+      "/A": {"rect": "center 100 40"}, "/B": {"rect": "center 100 40"})";
+  const auto fitted = Spawn(
+      fmt::format(R"({{"active": false, "rect": "center 100 10", "ContentFitterGroup": {{}}, {}}})", kColumn), canvas);
+  const auto rebuilt = Spawn(
+      fmt::format(R"({{"active": false, "rect": "center 100 10", "AutoRebuildLayout": {{}}, {}}})", kColumn), canvas);
+  fitted->SetActive(true);
+  rebuilt->SetActive(true);
+  EXPECT_EQ(fitted->GetComponent<RectTransform>()->Size().y, 80);
+  EXPECT_EQ(rebuilt->GetComponent<RectTransform>()->Size().y, 80);
+
+  const auto pinned = Show<RectTransform>(R"({"rect": "fill 10", "UIContentFitter": {}})");
+  pinned->SetOffsets({30, 30}, {-30, -30});
+  Step();
+  EXPECT_EQ(pinned->OffsetMin(), Vec2(10, 10));
+
+  const auto bounds =
+      Show<SetCanvasBounds>(R"({"/Panel": {"rect": "fill"}, "SetCanvasBounds": {"panels": ["Panel"]}})");
+  const Rect screen = bounds->GetSafeArea();
+  bounds->ApplySafeArea(Rect::FromCorners(screen.Min() + Vec2(64, 0), screen.Max()));
+  EXPECT_NEAR(bounds->Self().Find("Panel")->GetComponent<RectTransform>()->AnchorMin().x, 64 / screen.Size().x, 1e-5f);
+}
+
+/// The icon on a button tints with it: pressed while held, plain when let go, grey while the button is off.
+TEST_F(WidgetsTest, AnIconDimsWithItsButton) {
+  const auto button = Show<PressButton>(R"({"rect": "center 120 120", "Image": {}, "PressButton": {
+      "onPress": [{"target": "Icon", "method": "OnButtonPressed"}],
+      "onPressRelease": [{"target": "Icon", "method": "OnButtonRelease"}]},
+      "/Icon": {"rect": "center 60 60", "Image": {"raycastTarget": false}, "ImageTweenColor": {"sourceButton": ".."}}})");
+  const auto icon = button->Self().Find("Icon")->GetComponent<Image>();
+  const Vec2 centre = *UiQueries::ScreenCenter(button->Self());
+  Touch(TouchPhase::Began, centre);
+  RunFor(0.2f);
+  EXPECT_EQ(icon->Tint(), button->GetColors().pressed);
+  Touch(TouchPhase::Ended, centre);
+  RunFor(0.2f);
+  EXPECT_EQ(icon->Tint(), button->GetColors().normal);
+  button->SetInteractable(false);
+  RunFor(0.2f);
+  EXPECT_EQ(icon->Tint(), button->GetColors().disabled);
+}
+
 TEST_F(WidgetsTest, ADraggedItemLandsInItsGap) {
   const auto row = Show<RectTransform>(R"({"rect": "center 300 100", "RowLayout": {},
       "/A": {"Graphic": {}, "DraggableItem": {}}, "/B": {"Graphic": {}}, "/C": {"Graphic": {}}})");
@@ -95,7 +190,7 @@ TEST_F(WidgetsTest, ACircleRunsFromTheLeftThroughTheBottom) {
 }
 
 TEST_F(WidgetsTest, AGraphicThatFacesAwayIsNotHit) {
-  canvas = Spawn(R"({"base": "UI/Canvas", "GraphicRaycaster": null, "OptimizatedGraphicRaycaster": {}})");
+  canvas = Spawn(R"({"base": "UI/GameCanvas"})");
   const auto card = Show<Button>(R"({"Graphic": {}, "Button": {}})");
   EXPECT_EQ(UiQueries::Pressable().size(), 1u);
   card->Self().Rotate(Yaw(180));

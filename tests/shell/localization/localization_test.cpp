@@ -42,6 +42,7 @@ TEST_F(LocalizationTest, EveryNumberedTextHasItsNumberInEveryLanguage) {
       EXPECT_EQ(Localize(id), data::TextCatalog::Instance().Texts().At(key).At(EnumName(language)));
     }
   }
+  Localization::Instance().SetLanguage(Language::ENU);
   EXPECT_EQ(Localize("Box.Waiting"), "Waiting for the server...");
   EXPECT_EQ(Localize("No such key"), "");
 }
@@ -59,6 +60,17 @@ TEST_F(LocalizationTest, AChangeReachesLabelsStylesAndNumbersAtOnce) {
   EXPECT_EQ(title.Text(), "Tasche");
   EXPECT_EQ(title.FontSize(), 20);
   EXPECT_EQ(Format("{0:0.#}", 1.5f), "1,5");
+}
+
+TEST_F(LocalizationTest, ALabelsStyleFollowsTheLanguage) {
+  const auto root = Spawn(R"({"base": "UI/Canvas", "LanguageController": {"languages": ["ENU", "CHS"]},
+    "/Title": {"base": "UI/Label", "TextStyleLocalize": {"textStyle": {"groups": [
+      {"languageFlag": "ENU", "style": {"fontSize": 30}}, {"languageFlag": "CHS", "style": {"fontSize": 20}}]}}}})");
+  Step();
+  const Label& title = *root->GetComponentInChildren<Label>();
+  EXPECT_EQ(title.FontSize(), 30);
+  LanguageController::Instance()->ChangeLanguage(1);
+  EXPECT_EQ(title.FontSize(), 20);
 }
 
 TEST_F(LocalizationTest, OnlyChineseHasSpriteTablesOfItsOwn) {

@@ -126,7 +126,8 @@ std::string ComposedAttributeModel::DescribeUpgrade(float first, float second) c
                 std::abs(second));
 }
 
-void ComposedAttributeModel::UpdateUpgradeFormater(std::string_view source, std::string_view) {
+void ComposedAttributeModel::UpdateUpgradeFormater(std::string_view source, std::string_view target) {
+  AttributeItemModel::UpdateUpgradeFormater(source, target);
   if (!source.empty()) composeUpgradeFormater = Text::Replace(Description(), source, composeUpgradeFormater);
 }
 

@@ -279,7 +279,7 @@ void WeaponItemModel::OnCharacteristicChanged(Object&, PropertyName name) {
 }
 
 void WeaponItemModel::OnMaterialChanged(Object&, PropertyName name) {
-  if (name == "Number") RefreshMaterialState();
+  if (name == "Level" || name == "Number") RefreshMaterialState();
   if (name == "IsNew") NotifyPropertyChanged(name);
 }
 

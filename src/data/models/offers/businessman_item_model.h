@@ -35,6 +35,11 @@ class BusinessmanItemModel : public BindableObject {
   bool IsBuyComplete() const { return isBuyComplete; }
   void SetIsBuyComplete(bool value) { isBuyComplete = value; }
 
+  /// The upper bound of its draw within its category, and over all of the merchant's wares; 0 for one that may not
+  /// be offered.
+  float probability = 0;
+  float totalProbability = 0;
+
  protected:
   struct Looks {
     std::string name;

@@ -49,6 +49,18 @@ bool UiQueries::IsVisible(SceneObject& object) {
   return visible;
 }
 
+void UiQueries::VisitDrawn(FunctionRef<void(Graphic&)> visit) {
+  Scenes::Search(Inactive::Skip, [&](SceneObject& object) {
+    Ref<Canvas> canvas = object.GetComponent<Canvas>();
+    if (!canvas || !canvas->IsActiveAndEnabled() || &canvas->Root() != canvas.Get()) return false;
+    if (Ref<Camera> camera = canvas->GetCamera(); camera && !camera->IsActiveAndEnabled()) return false;
+    canvas->VisitGraphics([&](Graphic& graphic, const CanvasState& state) {
+      if (IsOnScreen(*canvas, graphic, state)) visit(graphic);
+    });
+    return false;
+  });
+}
+
 std::optional<Vec2> UiQueries::ScreenCenter(SceneObject& object) {
   Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
   Ref<RectTransform> rect = object.GetComponent<RectTransform>();

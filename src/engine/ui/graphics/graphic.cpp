@@ -29,6 +29,11 @@ const MeshBuilder& Graphic::GetMesh() {
     for (const Ref<IMeshEffect>& effect : GetComponents<IMeshEffect>()) {
       if (effect.As<Component>()->Enabled()) effect->ModifyMesh(mesh);
     }
+    // A phone's GPU may index a UI mesh with 16 bits, so a larger one is refused whole rather than drawn torn.
+    if (mesh.VertexCount() >= kMostVertices) {
+      mesh.ClearTriangles();
+      throw std::length_error("Mesh can not have more than 65000 verticies");
+    }
   });
   return mesh;
 }

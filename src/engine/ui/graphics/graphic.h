@@ -30,6 +30,8 @@ class Graphic : public UiElement {
   void MarkMeshDirty() { meshIsDirty = true; }
 
  protected:
+  static constexpr int kMostVertices = 65000;
+
   /// Fills an empty mesh, and sets its texture.
   virtual void BuildMesh(MeshBuilder&) {}
 

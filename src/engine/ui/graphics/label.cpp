@@ -39,6 +39,11 @@ void Label::SetAlignment(Alignment value) {
   if (Change(alignment, value)) ForgetLayout();
 }
 
+void Label::Relayout() {
+  ForgetLayout();
+  MarkMeshDirty();
+}
+
 const TextLayout& Label::GetLayout() {
   Rect rect = GetRectTransform().GetRect();
   if (!layout || rect != laidOutRect) {

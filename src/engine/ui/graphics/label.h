@@ -22,6 +22,8 @@ class Label : public Graphic, public IContentSize {
   void SetBestFit(float smallestSize);
   void SetAlignment(Alignment value);
   void SetOutlineColor(Color value) { Change(outlineColor, value); }
+  /// Lays the text out again with the faces as they are now, after a change of their ideographs.
+  void Relayout();
 
   /// In the object's space; its quads say where inline pictures belong.
   const TextLayout& GetLayout();

@@ -19,10 +19,11 @@ namespace engine {
 namespace {
 
 /// The first two in the order of FontWeight.
-constexpr std::array kFaceFiles{"regular", "bold", "fallback"};
+constexpr std::array kFaceFiles{"regular", "bold", "fallback", "japanese"};
 constexpr int kFallbackFace = 2;
+constexpr int kJapaneseFace = 3;
 constexpr int kSubpixels = 64;
-/// In parts of the font size: the fallback face is too thin to stand beside the text face as it is.
+/// In parts of the font size: the faces of ideographs are too thin to stand beside the text face as they are.
 constexpr float kFallbackEmboldening = 0.022f;
 
 /// FreeType and the open faces.
@@ -41,6 +42,7 @@ class Library {
   FT_Stroker stroker{};
   std::array<FT_Face, kFaceFiles.size()> faces{};
   std::array<std::unordered_map<char32_t, Glyph>, 2> glyphsByWeight;
+  Ideographs ideographs = Ideographs::Chinese;
 
  private:
   Library() {
@@ -109,9 +111,20 @@ Glyph Fonts::Find(char32_t character, FontWeight weight) {
   auto [entry, isNew] = Library::Get().glyphsByWeight.at(face).try_emplace(character);
   if (isNew) {
     entry->second = FindInFace(face, character);
+    if (!entry->second.index && Library::Get().ideographs == Ideographs::Japanese) {
+      entry->second = FindInFace(kJapaneseFace, character);
+    }
     if (!entry->second.index) entry->second = FindInFace(kFallbackFace, character);
   }
   return entry->second;
+}
+
+bool Fonts::SetIdeographs(Ideographs value) {
+  Library& library = Library::Get();
+  if (library.ideographs == value) return false;
+  library.ideographs = value;
+  for (auto& glyphs : library.glyphsByWeight) glyphs.clear();
+  return true;
 }
 
 float Fonts::Kerning(Glyph left, Glyph right) {
@@ -126,7 +139,7 @@ GlyphImage Fonts::Rasterize(Glyph glyph, int pixelSize, float outlinePixels) {
   FT_Face face = Library::Get().faces.at(glyph.face);
   if (FT_Set_Pixel_Sizes(face, 0, pixelSize)) return {};
   if (FT_Load_Glyph(face, glyph.index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP)) return {};
-  if (glyph.face == kFallbackFace) {
+  if (glyph.face >= kFallbackFace) {
     FT_Outline_Embolden(&face->glyph->outline, Round(kFallbackEmboldening * pixelSize * kSubpixels));
   }
   GlyphImage image = Draw(face->glyph, outlinePixels);

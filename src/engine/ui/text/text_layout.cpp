@@ -31,8 +31,9 @@ struct Line {
 bool IsSpace(char32_t code) { return code == ' ' || code == '\t' || code == 0x3000; }
 bool IsIdeographic(char32_t code) { return code >= 0x2E80 && code <= 0xFFEF; }
 
+constexpr std::u32string_view kNeverFirst = U"，。、．！？：；）》」』】〉”’…～％ー々ゃゅょっャュョッ,.!?:;)]%";
+
 bool CanBreakBetween(char32_t before, char32_t after) {
-  constexpr std::u32string_view kNeverFirst = U"，。、．！？：；）》」』】〉”’…～％ー々ゃゅょっャュョッ,.!?:;)]%";
   constexpr std::u32string_view kNeverLast = U"（《「『【〈“‘([";
   if (IsSpace(after) || kNeverFirst.find(after) != kNeverFirst.npos) return false;
   if (kNeverLast.find(before) != kNeverLast.npos) return false;
@@ -81,12 +82,50 @@ Line TakeLine(const std::vector<Cell>& cells, size_t begin, float limit) {
   return line;
 }
 
+bool EndsParagraph(const std::vector<Cell>& cells, const Line& line) {
+  return line.end == cells.size() || cells[line.end - 1].character.code == '\n';
+}
+
+/// A paragraph's last line that holds a single ideograph and the punctuation after it.
+bool IsWidow(const std::vector<Cell>& cells, const Line& line) {
+  int letters = 0;
+  for (size_t i = line.begin; i < line.end; i++) {
+    const char32_t code = cells[i].character.code;
+    if (code != '\n' && !IsSpace(code) && kNeverFirst.find(code) == kNeverFirst.npos) letters++;
+  }
+  return letters == 1 && IsIdeographic(cells[line.begin].character.code);
+}
+
+/// Ends the line before the last one character sooner where that leaves the last line whole, so that a lone ideograph
+/// does not close a paragraph.
+void MendWidow(const std::vector<Cell>& cells, float limit, std::vector<Line>& lines) {
+  if (lines.size() < 2) return;
+  Line& before = lines[lines.size() - 2];
+  const Line& last = lines.back();
+  if (!EndsParagraph(cells, last) || EndsParagraph(cells, before) || before.splitsWord || !IsWidow(cells, last)) return;
+  for (size_t end = before.end - 1; end > before.begin + 1; end--) {
+    if (!CanBreakBetween(cells[end - 1].character.code, cells[end].character.code)) continue;
+    float width = 0;
+    for (size_t i = before.begin; i < end; i++) width += cells[i].advance;
+    const Line shorter = TakeLine(cells, before.begin, width);
+    const Line rest = TakeLine(cells, end, limit);
+    if (shorter.end == end && rest.end == last.end && !rest.splitsWord) {
+      before = shorter;
+      lines.back() = rest;
+    }
+    return;
+  }
+}
+
 /// The lines of a text at one scale; their measures are those of the full size.
 struct Paragraphs {
   Paragraphs(const std::vector<Cell>& cells, const TextStyle& style, float boxWidth, float scale) : scale(scale) {
     float limit = style.wrap && boxWidth > 0 ? boxWidth / scale : std::numeric_limits<float>::infinity();
     for (size_t begin = 0; begin < cells.size(); begin = lines.back().end) {
-      Line line = lines.emplace_back(TakeLine(cells, begin, limit));
+      lines.push_back(TakeLine(cells, begin, limit));
+      MendWidow(cells, limit, lines);
+    }
+    for (const Line& line : lines) {
       size.x = std::max(size.x, line.width * scale);
       size.y += line.size * scale * Fonts::kLineHeight * (line.end < cells.size() ? style.lineSpacing : 1);
     }
@@ -133,7 +172,8 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, Rect bo
   TextLayout layout{.quads = std::move(rich.quads),
                     .size = paragraphs.size,
                     .fontSize = style.fontSize * scale,
-                    .lineCount = static_cast<int>(paragraphs.lines.size())};
+                    .lineCount = static_cast<int>(paragraphs.lines.size()),
+                    .overflows = !paragraphs.FitIn(box.Size())};
   Vec2 share = LeadingShare(style.alignment);
   float height = cells.empty() ? layout.fontSize * Fonts::kLineHeight : layout.size.y;
   float top = box.Max().y - (box.height - height) * share.y;
@@ -148,6 +188,10 @@ TextLayout TextLayout::Of(std::string_view text, const TextStyle& style, Rect bo
     top -= lineSize * Fonts::kLineHeight * style.lineSpacing;
   }
   layout.end = pen;
+  for (const Cell& cell : cells) {
+    const char32_t code = cell.character.code;
+    if (cell.character.quad < 0 && code > ' ' && !IsSpace(code) && !cell.glyph.index) layout.missing += code;
+  }
   return layout;
 }
 

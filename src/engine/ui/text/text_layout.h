@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -44,6 +45,10 @@ struct TextLayout {
   int lineCount = 0;
   /// The pen after the last character.
   Vec2 end{};
+  /// The lines stick out of the box even at the smallest size that best fit allows, or a word had to be split.
+  bool overflows = false;
+  /// Characters that no face has a shape for, which are drawn as the face's blank box.
+  std::u32string missing;
 };
 
 }  // namespace engine

@@ -86,11 +86,7 @@ void NewTalentCanvasController::Describe(Type<NewTalentCanvasController>& type) 
 }
 
 void NewTalentCanvasController::OnStart() {
-  for (const CanvasData::Node& node : canvasPrinter->Data()->nodeList) {
-    if (node.metadata.empty() || MetadataDictionary.Contains(node.metadata)) continue;
-    MetadataDictionary[node.metadata] =
-        JsonExtension::FromJsonWithTypeName<TalentNodeMetadata::Metadata>(node.metadata);
-  }
+  binder.Learn(*canvasPrinter->Data());
   canvasPrinter->ObjectCreated.Add(this, &NewTalentCanvasController::OnObjectCreated);
   canvasPrinter->ObjectDestroyed.Add(this, &NewTalentCanvasController::OnObjectDestroyed);
 }
@@ -102,25 +98,41 @@ void NewTalentCanvasController::OnDestroy() {
 }
 
 void NewTalentCanvasController::OnObjectCreated(const TalentPrinter::ObjectEventArgs& args) {
-  const auto* metadata = MetadataDictionary.Find(args.node->metadata);
-  if (!metadata) return;
-  // A pooled view takes the name of the node that it shows now, so that it can be found by it.
-  args.instance->SetName(metadata->talentID);
-  if (const auto context = args.instance->GetComponent<IDataContext>()) {
-    const auto screen = CharacterTalentViewModel::Instance();
-    const auto node = screen ? screen->GetTalentContext(metadata->talentID) : nullptr;
-    if (!node) {
-      Log::Error("don't have node index: {0}", metadata->talentID);
-      return;
-    }
-    context->SetSource(node);
-  }
-  if (enableDebug) Log::Info("Bound node view {0}", args.node->metadata);
+  binder.Bind(*args.node, *args.instance, false, enableDebug);
 }
 
 void NewTalentCanvasController::OnObjectDestroyed(const TalentPrinter::ObjectEventArgs& args) {
-  if (const auto context = args.instance->GetComponent<IDataContext>()) context->SetSource(nullptr);
-  if (enableDebug) Log::Info("Released node view {0}", args.node->metadata);
+  TalentNodeBinder::Release(*args.node, *args.instance, enableDebug);
+}
+
+void TalentNodeBinder::Learn(const CanvasData& data) {
+  for (const CanvasData::Node& node : data.nodeList) {
+    if (node.metadata.empty() || MetadataDictionary.Contains(node.metadata)) continue;
+    MetadataDictionary[node.metadata] =
+        JsonExtension::FromJsonWithTypeName<TalentNodeMetadata::Metadata>(node.metadata);
+  }
+}
+
+void TalentNodeBinder::Bind(const CanvasData::Node& node, SceneObject& view, bool orClear, bool enableDebug) const {
+  const auto* metadata = MetadataDictionary.Find(node.metadata);
+  if (!metadata) return;
+  // A pooled view takes the name of the node that it shows now, so that it can be found by it.
+  view.SetName(metadata->talentID);
+  if (const auto context = view.GetComponent<IDataContext>()) {
+    const auto screen = CharacterTalentViewModel::Instance();
+    const auto talent = screen ? screen->GetTalentContext(metadata->talentID) : nullptr;
+    if (!talent) {
+      Log::Error("don't have node index: {0}", metadata->talentID);
+      if (!orClear) return;
+    }
+    context->SetSource(talent);
+  }
+  if (enableDebug) Log::Info("Bound node view {0}", node.metadata);
+}
+
+void TalentNodeBinder::Release(const CanvasData::Node& node, SceneObject& view, bool enableDebug) {
+  if (const auto context = view.GetComponent<IDataContext>()) context->SetSource(nullptr);
+  if (enableDebug) Log::Info("Released node view {0}", node.metadata);
 }
 
 }  // namespace screens

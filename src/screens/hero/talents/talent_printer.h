@@ -68,6 +68,20 @@ class TalentPrinter : public Component {
   std::string currentNodesName;
 };
 
+/// Binds the node views of a talent canvas to the nodes of the current hero's tree, by the metadata of their layout
+/// nodes. Both canvas controllers share it.
+class TalentNodeBinder {
+ public:
+  /// Reads every layout node's metadata once.
+  void Learn(const presentation::CanvasData& data);
+  /// `orClear`: a view whose node the tree lacks is left showing nothing, rather than what it showed before.
+  void Bind(const presentation::CanvasData::Node& node, SceneObject& view, bool orClear, bool enableDebug) const;
+  static void Release(const presentation::CanvasData::Node& node, SceneObject& view, bool enableDebug);
+
+ private:
+  OrderedMap<std::string, TalentNodeMetadata::Metadata> MetadataDictionary;
+};
+
 /// Binds each node view of the talent canvas to its node of the current hero's tree.
 class NewTalentCanvasController : public Component {
  public:
@@ -81,7 +95,7 @@ class NewTalentCanvasController : public Component {
 
   Ref<TalentPrinter> canvasPrinter;
   bool enableDebug = false;
-  OrderedMap<std::string, TalentNodeMetadata::Metadata> MetadataDictionary;
+  TalentNodeBinder binder;
 };
 
 }  // namespace screens

@@ -34,17 +34,28 @@ float WeightOf(const BusinessmanItemModel& goods) {
   return valid ? static_cast<float>(row.Weight) : 0;
 }
 
-std::shared_ptr<BusinessmanItemModel> DrawOne(const BusinessmanViewModel::Goods& candidates) {
-  const float draw = Random::Value();
+float TotalWeight(const BusinessmanViewModel::Goods& goods) {
   float total = 0;
-  for (const auto& goods : candidates) total += WeightOf(*goods);
-  if (total == 0) return nullptr;
-  float probability = 0;
-  for (const auto& goods : candidates) {
-    probability += WeightOf(*goods) / total;
-    if (draw < probability) return goods;
+  for (const auto& item : goods) total += WeightOf(*item);
+  return total;
+}
+
+/// Each ware's bound is the running sum of the weights before and of it, over `total`.
+template <class Field>
+void Accumulate(const BusinessmanViewModel::Goods& goods, float total, float& running, Field field) {
+  for (const auto& item : goods) {
+    const float weight = total == 0 ? 0 : WeightOf(*item);
+    if (weight > 0) running += weight / total;
+    (*item).*field = weight > 0 ? running : 0;
   }
-  return nullptr;
+}
+
+/// The first ware whose bound lies above a fresh draw.
+template <class Field>
+std::shared_ptr<BusinessmanItemModel> DrawOne(const BusinessmanViewModel::Goods& candidates, Field field) {
+  const float draw = Random::Value();
+  const auto found = std::ranges::find_if(candidates, [&](const auto& goods) { return draw < (*goods).*field; });
+  return found != candidates.end() ? *found : nullptr;
 }
 
 }  // namespace
@@ -59,8 +70,8 @@ void BusinessmanViewModel::Describe(Type<BusinessmanViewModel>& type) {
   type.Fields<&T::buyAudioName>();
   type.Getters<&T::Name, &T::IconName, &T::Description, &T::Price, &T::CanAfford, &T::CurrencyIcon, &T::FreeItem,
                &T::FreeAdModel, &T::Level, &T::GradeIconName, &T::ShortDescription, &T::IsSuit, &T::SuitName,
-               &T::SuitDesc, &T::AttributeList, &T::AffixCharacteristicList, &T::IsCurrentEnough, &T::IsEquipment,
-               &T::BagIsFull>();
+               &T::SuitDesc, &T::AttributeList, &T::AffixList, &T::CharacteristicList, &T::AffixCharacteristicList,
+               &T::IsCurrentEnough, &T::IsEquipment, &T::BagIsFull>();
 }
 
 int BusinessmanViewModel::PriceOf(const BusinessmanItemModel& goods) {
@@ -108,14 +119,29 @@ BusinessmanViewModel::Goods BusinessmanViewModel::DrawGoods() {
   Goods everything;
   for (const auto& [category, list] : categoryDictionary) everything.insert(everything.end(), list.begin(), list.end());
 
+  InitRandomCategoryProbability(categoryDictionary, everything);
+
   Goods drawn;
   for (const auto& [category, list] : categoryDictionary) {
-    auto goods = DrawOne(list);
-    if (!goods && category == GoodsRandomCategory::Fragment) goods = DrawOne(everything);
+    auto goods = DrawOne(list, &BusinessmanItemModel::probability);
+    if (!goods && category == GoodsRandomCategory::Fragment) {
+      goods = DrawOne(everything, &BusinessmanItemModel::totalProbability);
+    }
     // Two stands of one ware would both count as sold with the first.
     if (goods && std::ranges::count(drawn, goods) == 0) drawn.push_back(goods);
   }
   return drawn;
+}
+
+/// Run before every draw, since what may be offered changes with what the run has found.
+void BusinessmanViewModel::InitRandomCategoryProbability(const OrderedMap<GoodsRandomCategory, Goods>& categories,
+                                                         const Goods& everything) {
+  for (const auto& [category, list] : categories) {
+    float running = 0;
+    Accumulate(list, TotalWeight(list), running, &BusinessmanItemModel::probability);
+  }
+  float running = 0;
+  Accumulate(everything, TotalWeight(everything), running, &BusinessmanItemModel::totalProbability);
 }
 
 BusinessmanViewModel::Goods BusinessmanViewModel::FindGoods(const std::vector<data::ItemData>& stored) {
@@ -131,10 +157,11 @@ BusinessmanViewModel::Goods BusinessmanViewModel::FindGoods(const std::vector<da
 void BusinessmanViewModel::OnSelectItem(const std::shared_ptr<BusinessmanItemModel>& goods) {
   if (goods->IsBuyComplete()) return;
   selectItem = goods;
-  attributeList.Clear();
-  affixCharacteristicList.Clear();
+  for (auto* list : {&attributeList, &affixList, &characteristicList, &affixCharacteristicList}) list->Clear();
   if (const auto gear = Gear()) {
     gear->PushBaseAttributeDetails(attributeList);
+    gear->PushAffixDetails(affixList);
+    gear->PushCharacteristicDetails(characteristicList);
     gear->PushAffixCharacteristicDetails(affixCharacteristicList);
   }
   MessageBoxManager::Instance()->Open(BoxName());

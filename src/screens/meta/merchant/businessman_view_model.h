@@ -47,6 +47,8 @@ class BusinessmanViewModel : public BindableBehaviour, public SceneSingleton<Bus
   std::string SuitName() const;
   std::string SuitDesc() const;
   const auto& AttributeList() const { return attributeList; }
+  const auto& AffixList() const { return affixList; }
+  const auto& CharacteristicList() const { return characteristicList; }
   const auto& AffixCharacteristicList() const { return affixCharacteristicList; }
 
   /// Follows every reply, and a cancelled purchase: the result, the ware's row and the new instance.
@@ -54,6 +56,8 @@ class BusinessmanViewModel : public BindableBehaviour, public SceneSingleton<Bus
 
  private:
   void OnStart() override;
+  static void InitRandomCategoryProbability(const OrderedMap<data::GoodsRandomCategory, Goods>& categories,
+                                            const Goods& everything);
   /// Loaded when first needed, which may be before the start: a stored run can begin in the merchant's room.
   const Goods& ShopItemList();
   void OnSelectItem(const std::shared_ptr<data::BusinessmanItemModel>& goods);
@@ -77,6 +81,8 @@ class BusinessmanViewModel : public BindableBehaviour, public SceneSingleton<Bus
   /// A bare model until a ware has been looked at.
   std::shared_ptr<data::BusinessmanItemModel> selectItem = std::make_shared<data::BusinessmanItemModel>();
   data::ModelList<data::AttributeItemModel> attributeList;
+  data::ModelList<data::AttributeItemModel> affixList;
+  data::ModelList<data::AttributeItemModel> characteristicList;
   data::ModelList<data::AttributeItemModel> affixCharacteristicList;
   data::AdvertisementItemModelWrapper freeAdModel;
 };

@@ -46,8 +46,9 @@ void RuneShopViewModel::Describe(Type<RuneShopViewModel>& type) {
   DeclareCommand<&T::ConfirmSelectRune, &T::HasChoice>(type, "ConfirmChoose");
   DeclareCommand<&T::ExitChooseRune>(type, "ExitCommand");
   DeclareCommands<&T::ClaimAllRune, &T::ViewAdIncrease>(type);
-  type.Getters<&T::RuneItemList, &T::IsRuneFull, &T::IsSelectItem, &T::FreeAdModel, &T::CurrentItemName,
-               &T::CurrentItemInventoryIconName, &T::CurrentExtraAttributeDesc, &T::CurrentItemDescription>();
+  type.Getters<&T::RuneItemList, &T::IsRuneFull, &T::RefreshedRunes, &T::IsSelectItem, &T::FreeAdModel,
+               &T::CurrentItemName, &T::CurrentItemInventoryIconName, &T::CurrentExtraAttributeDesc,
+               &T::CurrentItemDescription>();
 }
 
 void RuneShopViewModel::OnWake() {
@@ -59,6 +60,7 @@ void RuneShopViewModel::OnStart() {
   using T = RuneShopViewModel;
   freeAdModel.ReplaceSource(data::BagManager::Instance().GetAdvertisementItemModel(AdCategory::RuneShop));
   freeAdModel.SourceModel()->SetClaimCommand(MakeCommand(this, [this] {
+    if (refreshedRunes) return;
     ClaimVideoOffer(*freeAdModel.SourceModel(), {this, &T::Redraw});
   }));
   shell::MessageBoxManager::Instance()->RegisterStateEvent(kBox, {this, &T::OnEnterRuneShop},
@@ -109,6 +111,7 @@ void RuneShopViewModel::ConfirmSelectRune() {
   detail->CloseItemDetailAction.Add(this, &RuneShopViewModel::OnCloseItemDetail);
   detail->ViewPickupItemDetail(currentRune->ItemID(), data::ItemType::Rune, false);
   pendingContainer.clear();
+  refreshedRunes = false;
 }
 
 void RuneShopViewModel::OnCloseItemDetail() {

@@ -19,6 +19,8 @@ class RuneShopViewModel : public BindableBehaviour,
   const auto& RuneItemList() const { return runeItemList; }
   /// The hero holds every rune.
   bool IsRuneFull() const { return isRuneFull; }
+  /// While set, a video does not draw the offer again; a confirmed choice clears it.
+  bool RefreshedRunes() const { return refreshedRunes; }
   bool IsSelectItem() const { return isSelectItem; }
   const auto& FreeAdModel() const { return freeAdModel; }
   std::string CurrentItemName() const { return CurrentRow().ItemName; }
@@ -64,6 +66,7 @@ class RuneShopViewModel : public BindableBehaviour,
   data::AdvertisementItemModelWrapper freeAdModel;
   bool isRuneFull = false;
   bool isSelectItem = false;
+  bool refreshedRunes = false;
 };
 
 }  // namespace screens

@@ -217,5 +217,24 @@ TEST_F(TalentScreenTest, HeldGoldPoursInAfterASecondAndATapPoursOneCoin) {
   EXPECT_EQ(data::PlayerCharacter::Instance().Gold(), 30 - screen->CurrentLevelExp());
 }
 
+/// The tree drawn in a plain scroll view: a view binds to its node, and one whose node the tree lacks shows nothing.
+TEST_F(TalentScreenTest, AScrollViewTreeBindsItsViewsToTheHerosNodes) {
+  OpenScreen();
+  const Ref<SceneObject> canvas = Spawn(R"({"base": "UI/Canvas", "/Tree": {"rect": "center 400 400",
+      "ScrollView": {"content": "Content"}, "/Content": {"rect": "top 400 400"},
+      "CanvasPrinter": {"data": {"width": 400, "height": 400, "nodeList": [
+        {"viewTemplate": "@Heroes/TalentNode", "metadata": "{\"talentID\": \"A1\"}", "rect": [0, 0, 88, 88]},
+        {"viewTemplate": "@Heroes/TalentNode", "metadata": "{\"talentID\": \"Nowhere\"}", "rect": [100, 0, 88, 88]}]}},
+      "CharacterTalentCanvasController": {"canvasPrinter": "."}}})");
+  RunFor(0.2f);
+  const auto sourceOf = [&](std::string_view id) {
+    const auto view = canvas->FindDescendant(id);
+    return view ? view->GetComponent<IDataContext>()->Source() : Value();
+  };
+  EXPECT_TRUE(sourceOf("A1") == Value(screen->GetTalentContext("A1")));
+  EXPECT_TRUE(sourceOf("Nowhere").IsNull());
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("don't have node index: Nowhere"));
+}
+
 }  // namespace
 }  // namespace screens

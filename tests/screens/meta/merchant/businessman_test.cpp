@@ -1,5 +1,6 @@
 #include "screens/meta/merchant/businessman.h"
 
+#include "data/config/game_data_set.h"
 #include "data/mirrors/player_character.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_route.h"
@@ -57,6 +58,31 @@ TEST_F(BusinessmanTest, AWareThatTheBagHasNoRoomForIsNotOffered) {
   RunFor(0.5f);
   EXPECT_THAT(OpenBoxFor(goods[1]), testing::Contains("Buy"));
   EXPECT_FALSE(SaysTheBagIsFull());
+}
+
+// Each ware's bound within its category and over all wares runs up to 1, and a ware that may not be offered (a rune
+// that the hero holds) has none.
+TEST_F(BusinessmanTest, TheWaresBoundsRiseToOneAndSkipWhatMayNotBeOffered) {
+  StartAt(1, 1);
+  Collect("Rune_Vigour", data::ItemType::Rune, 1);
+  BusinessmanViewModel& merchant = *BusinessmanViewModel::Instance();
+  const auto drawn = merchant.DrawGoods();
+  ASSERT_FALSE(drawn.empty());
+  std::map<data::GoodsRandomCategory, float> highest;
+  float highestOverAll = 0;
+  for (const auto& [itemID, row] : data::GameDataSet::Instance().businessmanItemDataDictionary) {
+    const auto ware = merchant.FindGoods({{.itemID = row->ItemRef.ItemID()}});
+    if (ware.empty() || row->RandomCategory == data::GoodsRandomCategory::None) continue;
+    if (row->ItemRef.ItemID() == "Rune_Vigour") {
+      EXPECT_EQ(ware[0]->probability, 0);
+      EXPECT_EQ(ware[0]->totalProbability, 0);
+      EXPECT_TRUE(std::ranges::count(drawn, ware[0]) == 0);
+    }
+    highest[row->RandomCategory] = std::max(highest[row->RandomCategory], ware[0]->probability);
+    highestOverAll = std::max(highestOverAll, ware[0]->totalProbability);
+  }
+  for (const auto& [category, bound] : highest) EXPECT_NEAR(bound, 1, 1e-5f) << EnumName(category);
+  EXPECT_NEAR(highestOverAll, 1, 1e-5f);
 }
 
 // The hero and the enemies walk by the floor's paths; a way through the merchant's stall ends against his body.
