@@ -14,7 +14,8 @@ using shell::GamePlayStateController;
 TEST_F(RunTest, DifficultyAndDepthChooseRowsAndSpawnLevels) {
   StartAt(2, 3, "Rarity");
   EXPECT_EQ(run->GetEnemyDifficultyValue(), 2);
-  EXPECT_EQ(run->GetTreasureDropIndex(), 5) << "the second difficulty's rows of four levels, then the second level";
+  // Four levels at each difficulty: Rarity's Garden is the sixth.
+  EXPECT_EQ(run->GetTreasureDropIndex(), 5);
   ReadJson(*run, Json::Parse(R"({"spwanConfigs": [
     {"gameLevelID": "Rarity", "mainLevelConfig": [{"mainLevel": 2, "subLevelConfig": [{"subLevel": 3, "spwanLevelConfig": [5]}]}]},
     {"gameLevelID": "Rarity", "mainLevelConfig": [{"mainLevel": 2, "subLevelConfig": [{"subLevel": 4, "spwanLevelConfig": [6]}]}]}]})"));
@@ -65,8 +66,7 @@ TEST_F(RunTest, AMapsMarkerTravelsToTheNextIslandAndLoadsItsLevel) {
 
 TEST_F(RunTest, EveryFloorOfEveryLevelIsFoughtAndLeftSoak) {
   StartAt();
-  constexpr int kFloorsOfARun = 20;
-  for (int floor = 1; floor <= kFloorsOfARun; ++floor) {
+  for (int floor = 1; floor <= 20; ++floor) {
     ASSERT_EQ(run->FloorOfRun(), floor);
     hero->SetPlayerInvicinble(1000);
     GoTo("Fight");
@@ -75,7 +75,7 @@ TEST_F(RunTest, EveryFloorOfEveryLevelIsFoughtAndLeftSoak) {
     WinFight();
     EXPECT_EQ(bool(RunShortcuts::FindRoom("Boss")), floor % 5 == 0);
     run->LoadNextLevelRoom();
-    if (floor == kFloorsOfARun) break;
+    if (floor == 20) break;
     if (floor % 5 == 0) {
       Step();
       ASSERT_TRUE(RunUntil(&RunShortcuts::IsSettled));
