@@ -134,18 +134,23 @@ class DizzyState final : public HelplessState {
     if (resisted > 0) PlayFx(owner->hurtConfig.ignoreDamageFx);
     LoseControl(config.actualDuration - resisted);
     PlayFx(config.dizzyFx);
-    // After a counter the recoil's animation leads into the stun's by itself.
-    if (!std::exchange(config.counterAttack, false)) return Figure().SetTrigger("Dizzy");
-    owner->comboController->InterruptCombo();
+    // After a counter the recoil's animation leads into the stun's by itself, and the counter lands on its first frame.
+    countered = std::exchange(config.counterAttack, false);
+    if (!countered) Figure().SetTrigger("Dizzy");
   }
 
-  void OnUpdate() override { Tick(owner->IsDead() ? "DeadState" : "IdleState"); }
+  void OnUpdate() override {
+    Tick(owner->IsDead() ? "DeadState" : "IdleState");
+    if (std::exchange(countered, false)) owner->comboController->InterruptCombo();
+  }
 
   void OnExit() override {
     StopFx(owner->dizzyConfig.dizzyFx);
     owner->ResetAnimator();
     RegainControl(owner->dizzyConfig.buff);
   }
+
+  bool countered = false;
 };
 
 /// Frozen in mid-pose.
