@@ -1,13 +1,23 @@
 #pragma once
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "combat/damage/spawned.h"
 #include "combat/timeline/event_driven_controller.h"
 
+namespace engine {
+class Animator;
+}  // namespace engine
+
 // What the bosses' attacks have in common.
 namespace bosses {
+
+/// For a model that is out only while one of its clips plays: brings out the animator's object and plays the clip from
+/// its start on the base layer. Timelines put it away again with `PutAway`.
+void BringOut(Animator& animator, std::string_view clip);
+void PutAway(Animator& animator);
 
 /// The entry for a boss's stage. The last one serves all later stages.
 template <class T>

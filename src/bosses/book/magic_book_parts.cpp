@@ -1,3 +1,4 @@
+#include "bosses/boss_parts.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/clip.h"
 #include "foundation/namespaces.h"
@@ -49,11 +50,8 @@ class MagicBookTalon : public Component {
   }
 
  private:
-  void Attack() {
-    animator->Self().SetActive(true);
-    animator->Play("Attack", 0, 0);
-  }
-  void StopAttack() { animator->Self().SetActive(false); }
+  void Attack() { BringOut(*animator, "Attack"); }
+  void StopAttack() { PutAway(*animator); }
 
   Ref<Animator> animator;
 };

@@ -1,3 +1,4 @@
+#include "bosses/boss_parts.h"
 #include "combat/damage/damage_args.h"
 #include "enemies/ai/state_controller.h"
 #include "enemies/body/enemy_attribute.h"
@@ -112,11 +113,8 @@ class StalkerPiecesController : public Component {
   }
 
  private:
-  void BrokenIntoPieces() {
-    animatorController->Self().SetActive(true);
-    animatorController->Play("Broken", 0, 0);
-  }
-  void EndBroken() { animatorController->Self().SetActive(false); }
+  void BrokenIntoPieces() { BringOut(*animatorController, "Broken"); }
+  void EndBroken() { PutAway(*animatorController); }
 
   Ref<Animator> animatorController;
 };

@@ -193,12 +193,7 @@ void SwordRotateSkill::PushStates(OwnedStates& states) {
   states.push_back(std::make_shared<TargetLockAttackState>(*this, hsm));
 }
 
-void SwordRotateSkill::TakeSkill() {
-  BaseStateDrivenSkill::TakeSkill();
-  if (!inputCheckResult) return;
-  if (attackBox) attackBox->damage.damagePoint = GetDamagePoint();
-  hsm.ChangeState("PrepareState");
-}
+void SwordRotateSkill::TakeSkill() { BeginCast("PrepareState", attackBox ? &attackBox->damage.damagePoint : nullptr); }
 
 void SwordRotateSkill::CancelSkill() {
   if (!hsm.In(IdleStateName, "CoolDownState")) hsm.ForceChangeState(IdleStateName);

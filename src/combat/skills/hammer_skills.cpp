@@ -285,12 +285,7 @@ void ShockwaveSkill::PushStates(OwnedStates& states) {
   states.push_back(std::make_shared<ShockwaveState>(*this, hsm));
 }
 
-void ShockwaveSkill::TakeSkill() {
-  BaseStateDrivenSkill::TakeSkill();
-  if (!inputCheckResult) return;
-  damage.damagePoint = GetDamagePoint();
-  hsm.ChangeState("ShockwaveState");
-}
+void ShockwaveSkill::TakeSkill() { BeginCast("ShockwaveState", &damage.damagePoint); }
 
 void ShockwaveSkill::Pulse() const {
   const Ref<SceneObject> sender = PlayerObject();

@@ -39,6 +39,13 @@ void BaseStateDrivenSkill::Release() {
 
 void BaseStateDrivenSkill::TakeSkill() { CheckAndPay(audioSourceName); }
 
+void BaseStateDrivenSkill::BeginCast(std::string_view state, float* damagePoint) {
+  BaseStateDrivenSkill::TakeSkill();
+  if (!inputCheckResult) return;
+  if (damagePoint) *damagePoint = GetDamagePoint();
+  hsm.ChangeState(state);
+}
+
 bool BaseStateDrivenSkill::ResetSkill() {
   if (model) BackToIdle();
   return true;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "combat/skills/base_skill.h"
 #include "engine/scene/component.h"
@@ -33,6 +34,9 @@ class BaseStateDrivenSkill : public Component, public BaseSkill {
   float RealGetDamagePoint() const;
 
  protected:
+  /// The take of a skill that begins in one state: it is taken as every skill is, and when the input was accepted the
+  /// cast's damage goes to `damagePoint` (when there is one) and the skill begins in `state`.
+  void BeginCast(std::string_view state, float* damagePoint);
   /// Adds the idle and the cool-down state; a concrete skill calls this first and then adds its own.
   virtual void PushStates(OwnedStates& states);
 
