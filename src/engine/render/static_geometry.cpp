@@ -67,6 +67,8 @@ size_t PutCastersFirst(Mesh& mesh) {
 }  // namespace
 
 std::vector<MeshDraw> StaticGeometry::Merge(std::span<const MeshDraw> pieces, const View& view) {
+  // Only the world's camera sees static pieces; the others and the overlay must not undo its arrangement each picture.
+  if (pieces.empty()) return {};
   Arrange(pieces);
   std::vector<bool> nearView(pieces.size());
   for (size_t index = 0; index < pieces.size(); ++index) {
