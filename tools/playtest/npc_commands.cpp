@@ -105,7 +105,8 @@ int PlaceOf(const dungeon::DungeonNpcRandomController& spot, const std::string& 
   return 0;
 }
 
-/// What a stored run would bring back: the spots of the floor that are still to be made choose that dweller.
+/// What a stored run would bring back: the spots of the floor that are still to be made hold that dweller, a spot of
+/// one dweller by chance as if its chance had come up.
 void ChooseDweller(Playtest&, const Arguments& arguments) {
   int chosen = 0;
   for (const Ref<dungeon::RoomDataContainer>& room : Run().rooms) {
@@ -113,9 +114,15 @@ void ChooseDweller(Playtest&, const Arguments& arguments) {
       const auto spot = element->elementTemplate
                             ? element->elementTemplate->GetComponent<dungeon::DungeonNpcRandomController>()
                             : nullptr;
-      const int place = spot && !spot->singleRandom && !element->created ? PlaceOf(*spot, arguments[0]) : 0;
-      if (place == 0) continue;
-      element->jsonStorageData = dungeon::RandomItemStorageData{.offsetIndex = place}.ToText();
+      const int place = spot && !element->created ? PlaceOf(*spot, arguments[0]) : 0;
+      if (place == 0 || (spot->singleRandom && place != 1)) continue;
+      dungeon::RandomItemStorageData record;
+      if (spot->singleRandom) {
+        record.randomResult = dungeon::RandomResult::True;
+      } else {
+        record.offsetIndex = place;
+      }
+      element->jsonStorageData = record.ToText();
       ++chosen;
     }
   }
