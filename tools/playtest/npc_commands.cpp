@@ -6,6 +6,7 @@
 #include "command.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/models/gear/weapon_item_model.h"
+#include "data/models/items/fragment_item_model.h"
 #include "dungeon/elements/element.h"
 #include "dungeon/npcs/dungeon_event_npc.h"
 #include "dungeon/npcs/dungeon_npc_random_controller.h"
@@ -173,11 +174,15 @@ Value StoryGains() {
   return Value(fmt::format("[{}]", fmt::join(gains, ", ")));
 }
 
-/// What the player keeps at home, outside any run: each weapon, and each stack of power-ups with its number.
+/// What the player keeps at home, outside any run: each weapon, then each stack of fragments and of power-ups with its
+/// number.
 Value Home() {
   const data::BagManager& home = data::BagManager::Instance();
   std::vector<std::string> items;
   for (const auto& [id, weapon] : home.WeaponDictionary()) items.push_back(weapon->ItemID());
+  for (const auto& [id, stack] : home.FragmentDictionary()) {
+    if (stack->Number() > 0) items.push_back(fmt::format("{} {}", stack->ItemID(), stack->Number()));
+  }
   for (const auto& [id, stack] : home.PowerUpDictionary())
     items.push_back(fmt::format("{} {}", stack->ItemID(), stack->Number()));
   return Value(fmt::format("[{}]", fmt::join(items, ", ")));
