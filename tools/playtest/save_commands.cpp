@@ -2,6 +2,9 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <chrono>
+#include <thread>
+
 #include "command.h"
 #include "engine/core/text.h"
 #include "engine/reflect/enum.h"
@@ -56,13 +59,25 @@ std::optional<std::string> ReadSaved(const Playtest& playtest, const std::string
   return found;
 }
 
+/// The game's clock runs far ahead of the save thread's disk, so a pass handed over in time may still be on its way.
+bool AwaitWriter(FunctionRef<bool()> holds) {
+  constexpr auto kPatience = std::chrono::seconds(20);
+  constexpr auto kPoll = std::chrono::milliseconds(20);
+  for (const auto end = std::chrono::steady_clock::now() + kPatience; std::chrono::steady_clock::now() < end;) {
+    if (holds()) return true;
+    std::this_thread::sleep_for(kPoll);
+  }
+  return holds();
+}
+
 void UntilSaved(Playtest& playtest, const Arguments& arguments) {
   std::optional<std::string> text;
-  const bool holds = playtest.RunUntil([&] {
+  const auto holds = [&] {
     text = ReadSaved(playtest, arguments[0]);
     return text && MatchesText(*text, arguments[1]);
-  });
-  if (!holds) throw Failure(text ? fmt::format("the file holds \"{}\"", *text) : "the file cannot be read");
+  };
+  if (playtest.RunUntil(holds) || AwaitWriter(holds)) return;
+  throw Failure(text ? fmt::format("the file holds \"{}\"", *text) : "the file cannot be read");
 }
 
 const Commands kCommands{

@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/ui_queries.h"
 #include "touch.h"
@@ -72,6 +73,8 @@ std::optional<Vec2> TargetSize(SceneObject& object) {
 void CheckTargets(Playtest&, const Arguments&) {
   std::vector<std::string> report;
   for (const Ref<SceneObject>& object : UiQueries::Pressable()) {
+    // A scroll bar only shows where the list stands; a finger drags the list itself.
+    if (object->GetComponent<Scrollbar>()) continue;
     const std::optional<Vec2> size = TargetSize(*object);
     if (size && (size->x < kLeastTarget - 0.5f || size->y < kLeastTarget - 0.5f)) {
       report.push_back(fmt::format("{} is {:.0f}x{:.0f}", object->Path(), size->x, size->y));
