@@ -22,6 +22,8 @@
 #include "engine/input/input.h"
 #include "engine/navigation/nav_route.h"
 #include "engine/navigation/nav_world.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/event_system.h"
@@ -166,6 +168,11 @@ float Health(const SceneObject& enemy) {
 bool IsAttacking(const SceneObject& enemy) {
   const Ref<enemies::PluggableEnemy> body = enemy.GetComponent<enemies::PluggableEnemy>();
   return body && body->Hsm().CurrentStateName().find("Attack") != std::string::npos;
+}
+
+/// Whether the hero's blows would land on it from where he stands: they go through no wall, bars or prop.
+bool CanStrike(const SceneObject& hero, const SceneObject& enemy) {
+  return !Physics::Linecast(hero.Position() + kUp, enemy.Position() + kUp, LayerMask::Of("Wall"), Triggers::Ignore);
 }
 
 bool IsGuarding(const SceneObject& enemy) {
@@ -578,7 +585,8 @@ void Autoplay::Fight(const Ref<SceneObject>& hero, const Ref<SceneObject>& enemy
   if (IsGuarding(*enemy)) {
     const Vec3 behind = enemy->Position() - Flat(enemy->Forward()) * kSwingReach * 0.8f;
     if (glm::length(Flat(behind - hero->Position())) > kArrived) return WalkTo(hero->Position(), behind);
-  } else if (distance > kSwingReach) {
+  } else if (distance > kSwingReach || !CanStrike(*hero, *enemy)) {
+    // One behind bars is gone round, as a player would: it strikes through them no more than he does.
     return WalkTo(hero->Position(), enemy->Position());
   }
   Hold(toEnemy);
