@@ -23,6 +23,8 @@ constexpr std::string_view kUsage = R"(Usage: wyrmvale-playtest [OPTION]... SCRI
   --choose-language NAME  before the script, the language that the player picks in the settings, such as JPN
   --frame-rate N    frames a second of the stepped clock (default: 60)
   --draw-every N    draw a picture every N frames, as a window draws every one, so that what drawing holds is measured
+  --window          show the game in a window of the desktop, whose keys and pointer play it beside the script; time
+                    still goes a frame at a time, however slowly the frames are drawn (the seed is the machine's own)
 SCRIPT, or standard input for "-", has one command a line:
 )";
 
@@ -81,6 +83,7 @@ bool Run(CommandLine& commandLine) {
   const std::string firstScene = commandLine.TakeValue("--scene").value_or("Start");
   const std::optional<std::string> language = commandLine.TakeValue("--choose-language");
   const int drawEvery = ReadDrawEvery(commandLine);
+  const bool inWindow = commandLine.TakeFlag("--window");
   const std::string name = commandLine.TakeRest(1).front();
   std::ifstream file(name);
   if (name != "-" && (!file || Files::IsDirectory(name))) throw UsageError("cannot read " + name);
@@ -89,7 +92,7 @@ bool Run(CommandLine& commandLine) {
   if (!keepsData) settings.dataDirectory = Files::CreateTemporaryDirectory();
   Files::CreateDirectories(settings.dataDirectory);
 
-  Playtest playtest(settings, firstScene);
+  Playtest playtest(settings, firstScene, inWindow);
   playtest.DrawEvery(drawEvery);
   const bool completed =
       RunScript(playtest, name == "-" ? std::cin : file, name, language ? "language " + *language : "");

@@ -28,10 +28,11 @@ class Failure : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-/// The real game on a headless host, stepped as fast as it will go and measured on the way.
+/// The real game on a headless host, stepped as fast as it will go and measured on the way; or in a window, in real
+/// time, for a person to watch and play along.
 class Playtest {
  public:
-  Playtest(HeadlessHost::Settings settings, std::string firstScene);
+  Playtest(HeadlessHost::Settings settings, std::string firstScene, bool inWindow = false);
   ~Playtest();
 
   /// Launches the game unless it is running, and lets its first scene start.
@@ -70,6 +71,7 @@ class Playtest {
  private:
   HeadlessHost::Settings settings;
   std::string firstScene;
+  bool inWindow = false;
   std::unique_ptr<Engine> game;
   float timeout = 60;
   std::string lastScene;
