@@ -190,6 +190,8 @@ void ParticleSystem::Prepare() const {
 /// What all the particles of one picture share, worked out once.
 struct ParticleSystem::Sight {
   Quat rotation;
+  /// Turns a quad that faces the camera to lie on the ground.
+  Quat lying;
   Vec3 forward, right, up;
   /// The picture's corners, in the order of the quad's.
   std::array<Vec2, 4> uvs;
@@ -205,6 +207,7 @@ void ParticleSystem::Draw(DrawList& list) {
   quads.clip = clip;
   const Rect uv = picture.UvOn(*quads.texture);
   const Sight sight{.rotation = view.rotation,
+                    .lying = Euler(90, 0, 0),
                     .forward = view.Forward(),
                     .right = view.Right(),
                     .up = view.Up(),
@@ -240,8 +243,8 @@ void ParticleSystem::AddQuad(const Particle& particle, const DrawList& list, con
   extent *= particle.scale;
   if (!list.Sees({center, Vec3(std::max(extent.x, extent.y))})) return;
 
-  const Quat plane = facing == Facing::Ground ? particle.frame * Euler(90, 0, 0) : sight.rotation;
-  const Quat orientation = plane * AngleAxis(-turn, kForward);
+  const Quat plane = facing == Facing::Ground ? particle.frame * sight.lying : sight.rotation;
+  const Quat orientation = turn == 0 ? plane : plane * AngleAxis(-turn, kForward);
   const Color tint = particle.color * colorOverLife.Evaluate(age / particle.life);
   const Vec3 across = orientation * Vec3(extent.x, 0, 0), along = orientation * Vec3(0, extent.y, 0);
   const auto corner = [&](int index) {
