@@ -90,6 +90,7 @@ void Playtest::Step(int frames) {
     if (milliseconds > kFrameBudget && steps > loads->lastLoad + 1) longPlayingFrames.Add(milliseconds);
     ++steps;
     lastScene = Scenes::Main().Name();
+    if (drawEvery > 0 && steps % drawEvery == 0) Drawing::Capture();
   }
 }
 

@@ -50,6 +50,8 @@ class Playtest {
   void RunFor(float seconds);
   /// Tells whether the condition came true within the time-out.
   bool RunUntil(FunctionRef<bool()> condition);
+  /// Draws a picture after every so many frames, outside their timing; 0 draws only for shots.
+  void DrawEvery(int frames) { drawEvery = frames; }
   /// In seconds of the game's real time.
   void SetTimeout(float seconds) { timeout = seconds; }
 
@@ -81,6 +83,7 @@ class Playtest {
   };
   std::unique_ptr<LoadWatch> loads = std::make_unique<LoadWatch>();
   int64_t steps = 0;
+  int drawEvery = 0;
   std::optional<DrawStatistics> lastShot;
   Json reported = Json::Members{};
   std::map<std::string, std::string> notes;
