@@ -1,6 +1,7 @@
 #include "autoplay.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include "dungeon/elements/treasure_box.h"
 #include "dungeon/exits/in_game_level_teleporter.h"
 #include "dungeon/npcs/dungeon_event_npc.h"
+#include "dungeon/npcs/dungeon_npcs.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "dungeon/run/run_shortcuts.h"
@@ -20,6 +22,8 @@
 #include "engine/input/input.h"
 #include "engine/navigation/nav_route.h"
 #include "engine/navigation/nav_world.h"
+#include "engine/physics/physics.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/events/event_system.h"
@@ -30,6 +34,7 @@
 #include "player/player_controller.h"
 #include "screens/meta/hub/main_menu_teleporter.h"
 #include "screens/meta/merchant/goods_item.h"
+#include "screens/run/events/dungeon_event_view_model.h"
 #include "screens/run/pause/game_resume_view_model.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/tutorial/game_tutorial_manager.h"
@@ -165,6 +170,11 @@ bool IsAttacking(const SceneObject& enemy) {
   return body && body->Hsm().CurrentStateName().find("Attack") != std::string::npos;
 }
 
+/// Whether the hero's blows would land on it from where he stands: they go through no wall, bars or prop.
+bool CanStrike(const SceneObject& hero, const SceneObject& enemy) {
+  return !Physics::Linecast(hero.Position() + kUp, enemy.Position() + kUp, LayerMask::Of("Wall"), Triggers::Ignore);
+}
+
 bool IsGuarding(const SceneObject& enemy) {
   const Ref<enemies::PluggableEnemy> body = enemy.GetComponent<enemies::PluggableEnemy>();
   return body && body->Hsm().CurrentStateName().find("Defense") != std::string::npos;
@@ -213,12 +223,36 @@ Ref<SceneObject> ChestToOpen(Vec3 from, const std::unordered_set<Ref<SceneObject
   return Nearest(chests, from);
 }
 
-Ref<SceneObject> StorytellerToHear(Vec3 from, const std::unordered_set<Ref<SceneObject>>& passedOver) {
-  std::vector<Ref<SceneObject>> tellers;
+bool IsStoryTold(const SceneObject& teller) {
+  const Ref<dungeon::DungeonEventNpc> story = teller.GetComponent<dungeon::DungeonEventNpc>();
+  return story && story->IsUsed();
+}
+
+/// The nearest storyteller with a story still to tell, or dweller not yet spoken to.
+Ref<SceneObject> DwellerToHear(Vec3 from, const std::unordered_set<Ref<SceneObject>>& passedOver) {
+  std::vector<Ref<SceneObject>> dwellers;
   for (const Ref<dungeon::DungeonEventNpc>& teller : Scenes::FindComponents<dungeon::DungeonEventNpc>()) {
-    if (!teller->IsUsed() && !passedOver.contains(teller->Self())) tellers.push_back(teller->Self());
+    if (!teller->IsUsed() && !passedOver.contains(teller->Self())) dwellers.push_back(teller->Self());
   }
-  return Nearest(tellers, from);
+  for (const Ref<dungeon::BaseDungeonNpc>& dweller : Scenes::FindComponents<dungeon::BaseDungeonNpc>()) {
+    if (dweller->Self().IsActiveInHierarchy() && !passedOver.contains(dweller->Self())) {
+      dwellers.push_back(dweller->Self());
+    }
+  }
+  return Nearest(dwellers, from);
+}
+
+/// The kinds, space-separated; "none" for none.
+std::string KindList(const std::set<std::string>& kinds) {
+  return kinds.empty() ? std::string("none") : fmt::format("{}", fmt::join(kinds, " "));
+}
+
+/// In how many runs each kind was met, this one among them.
+Json KindCounts(std::map<std::string, int> runs, const std::set<std::string>& thisRun) {
+  for (const std::string& kind : thisRun) ++runs[kind];
+  Json::Members members;
+  for (const auto& [kind, count] : runs) members.emplace_back(kind, count);
+  return members;
 }
 
 /// A flask or a wisp that would be drunk at once is refused by a hero who is full, as the assisted one always is, and
@@ -284,6 +318,10 @@ void Autoplay::Report() const {
   playtest.Report("kills", counts.kills);
   playtest.Report("bosses", counts.bosses);
   playtest.Report("deaths", counts.deaths);
+  playtest.Report("dwellers_met", KindCounts(counts.dwellersMet, dwellerKinds.met));
+  playtest.Report("dwellers_taken", KindCounts(counts.dwellersTaken, dwellerKinds.taken));
+  playtest.Report("events_met", KindCounts(counts.eventsMet, eventKinds.met));
+  playtest.Report("events_taken", KindCounts(counts.eventsTaken, eventKinds.taken));
   Json::Array rss;
   for (const int megabytes : rssAfterRun) rss.emplace_back(megabytes);
   playtest.Report("rss_mb_after_run", rss);
@@ -305,25 +343,30 @@ void Autoplay::Observe() {
   if (inRun && current == "TutorialDungeon") return;
   if (wasInRun && !inRun && current == "MainMenu") {
     ++counts.runs;
-    if (std::exchange(runWon, false)) ++counts.runsCleared;
+    // The ending leaves the last floor behind the hero too.
+    if (std::exchange(runWon, false)) ++counts.runsCleared, ++counts.floors;
     rssAfterRun.push_back(ResidentMegabytes());
-    fmt::print("autoplay: run {} over, {} floors, {} kills, {} deaths, {} chests opened, {} stories heard\n",
-               counts.runs, counts.floors, counts.kills, counts.deaths, counts.chests, counts.stories);
+    fmt::print("autoplay: run {} over, {} floors, {} kills, {} deaths, {} chests opened, {} stories heard, {}\n",
+               counts.runs, counts.floors, counts.kills, counts.deaths, counts.chests, counts.stories, RunKinds());
   }
   if (inRun || current == "MainMenu") wasInRun = inRun;
 }
 
 void Autoplay::ObserveRun() {
   DungeonRoomManager& run = *DungeonRoomManager::Existing();
-  if (dungeon::RunShortcuts::IsPlaying() && run.dungeonBuilt && run.FloorOfRun() != floorOfRun) {
+  // Between the boss's exit and the next level's first floor, the run stands on no floor of its own.
+  if (dungeon::RunShortcuts::IsPlaying() && run.dungeonBuilt && run.subDungeonLevel > 0 &&
+      run.FloorOfRun() != floorOfRun) {
     if (floorOfRun != 0) ++counts.floors;
     floorOfRun = run.FloorOfRun();
     clearedRooms.clear();
     exploredRooms.clear();
     roomGoal = nullptr;
     unreachable.clear();
+    dwellers.clear();
     Progressed();
   }
+  ObserveDwellers();
   for (const Ref<RoomDataContainer>& room : run.rooms) {
     if (room && room->explored && exploredRooms.insert(room->instanceID).second) Progressed();
     if (!room || !room->enemyAsset || !room->enemyAllDead || !clearedRooms.insert(room->instanceID).second) continue;
@@ -359,6 +402,41 @@ void Autoplay::ObserveRun() {
   const bool dead = hero && hero->IsDead();
   if (dead && !heroDead) ++counts.deaths;
   heroDead = dead;
+}
+
+void Autoplay::ObserveDwellers() {
+  // A dweller taken away by its offer is gone from its spot; one put away with the floor took its spot along.
+  std::erase_if(dwellers, [this](const Dweller& dweller) {
+    const bool gone = !dweller.npc;
+    const bool taken = gone ? bool(dweller.spot) : dweller.npc->Progress() != data::MissionResult::InvalidMissionID;
+    if (taken) dwellerKinds.taken.insert(dweller.kind);
+    return gone;
+  });
+  if (Now() < nextDwellerSearchTime) return;
+  nextDwellerSearchTime = Now() + kSearchInterval;
+  const Ref<RoomDataContainer> room = DungeonRoomManager::Existing()->CurrentRoom();
+  if (!room) return;
+  for (const Ref<dungeon::BaseDungeonNpc>& npc : room->Self().GetComponentsInChildren<dungeon::BaseDungeonNpc>()) {
+    if (std::ranges::find(dwellers, npc, &Dweller::npc) != dwellers.end()) continue;
+    dwellers.push_back({npc, npc->Self().Parent(), npc->ItemID()});
+    dwellerKinds.met.insert(npc->ItemID());
+  }
+}
+
+std::string Autoplay::RunKinds() {
+  const auto add = [](const std::set<std::string>& kinds, std::map<std::string, int>& totals) {
+    for (const std::string& kind : kinds) ++totals[kind];
+  };
+  add(dwellerKinds.met, counts.dwellersMet);
+  add(dwellerKinds.taken, counts.dwellersTaken);
+  add(eventKinds.met, counts.eventsMet);
+  add(eventKinds.taken, counts.eventsTaken);
+  std::string said = fmt::format("dwellers met {}, taken {}, events met {}, taken {}", KindList(dwellerKinds.met),
+                                 KindList(dwellerKinds.taken), KindList(eventKinds.met), KindList(eventKinds.taken));
+  dwellerKinds = {};
+  eventKinds = {};
+  dwellers.clear();
+  return said;
 }
 
 void Autoplay::FailIfStuck() const {
@@ -448,8 +526,24 @@ bool Autoplay::TapBoxChoice() {
   }
   if (!button) return false;
   if (button->Name() == "Buy") purchaseTime = Now();
+  if (button->Name() == "EventChoice") NoteEventChoice(*button);
   TapButtonAt(*UiQueries::ScreenCenter(*button));
   return true;
+}
+
+void Autoplay::NoteEventChoice(const SceneObject& button) {
+  const Ref<screens::DungeonEventViewModel> dialog = screens::DungeonEventViewModel::Existing();
+  if (!dialog) return;
+  eventKinds.met.insert(dialog->EventID());
+  // The choices stand in the order of the event's list.
+  std::size_t index = 0;
+  for (const Ref<SceneObject>& choice : button.Parent()->Children()) {
+    if (choice.Get() == &button) break;
+    if (choice->Name() == button.Name() && choice->IsActiveInHierarchy()) ++index;
+  }
+  const auto& choices = dialog->SelectionItemList();
+  if (index < static_cast<std::size_t>(choices.Count()) && !choices[static_cast<int>(index)]->IsExitSelection())
+    eventKinds.taken.insert(dialog->EventID());
 }
 
 void Autoplay::TapButtonAt(Vec2 point) {
@@ -494,7 +588,8 @@ void Autoplay::Fight(const Ref<SceneObject>& hero, const Ref<SceneObject>& enemy
   if (IsGuarding(*enemy)) {
     const Vec3 behind = enemy->Position() - Flat(enemy->Forward()) * kSwingReach * 0.8f;
     if (glm::length(Flat(behind - hero->Position())) > kArrived) return WalkTo(hero->Position(), behind);
-  } else if (distance > kSwingReach) {
+  } else if (distance > kSwingReach || !CanStrike(*hero, *enemy)) {
+    // One behind bars is gone round, as a player would: it strikes through them no more than he does.
     return WalkTo(hero->Position(), enemy->Position());
   }
   Hold(toEnemy);
@@ -578,21 +673,26 @@ void Autoplay::Explore(const Ref<PlayerController>& hero) {
     return WalkTo(position, chestTarget->Position());
   }
 
-  // Then a storyteller with a story still to tell: the take button opens his box, where a choice is tapped.
-  if (storyTarget && (storyTarget->GetComponent<dungeon::DungeonEventNpc>()->IsUsed() || Now() > storyGiveUpTime)) {
-    if (storyTarget->GetComponent<dungeon::DungeonEventNpc>()->IsUsed()) {
+  // Then a storyteller with a story still to tell, or a dweller not spoken to: the take button opens his box, where a
+  // choice is tapped. A dweller is spoken to once.
+  if (storyTarget && (!storyTarget->IsActiveInHierarchy() || IsStoryTold(*storyTarget) || Now() > storyGiveUpTime)) {
+    if (IsStoryTold(*storyTarget)) {
       ++counts.stories;
     } else {
       unreachable.insert(storyTarget);
     }
     storyTarget = nullptr;
   }
-  if (!storyTarget && (storyTarget = StorytellerToHear(position, unreachable))) {
+  if (!storyTarget && (storyTarget = DwellerToHear(position, unreachable))) {
     storyGiveUpTime = Now() + kWarePatience;
   }
   if (storyTarget) {
-    goal = "the storyteller " + storyTarget->Path();
-    if (canCollect) return Tap(Key::J);
+    goal = "the dweller " + storyTarget->Path();
+    if (canCollect) {
+      if (!storyTarget->GetComponent<dungeon::DungeonEventNpc>())
+        unreachable.insert(std::exchange(storyTarget, nullptr));
+      return Tap(Key::J);
+    }
     // He stands behind a counter that the paths go round: he is spoken to from before it.
     return WalkTo(position, storyTarget->Position() + Flat(storyTarget->Forward()) * kStoryDistance);
   }

@@ -14,8 +14,9 @@ namespace engine {
 class SceneObject;
 }
 namespace dungeon {
+class BaseDungeonNpc;
 class RoomDataContainer;
-}
+}  // namespace dungeon
 namespace player {
 class PlayerController;
 }
@@ -56,6 +57,19 @@ class Autoplay {
     /// For the log alone.
     int chests = 0;
     int stories = 0;
+    /// In how many finished runs each kind of dweller or event was met, and its offer taken, by its row.
+    std::map<std::string, int> dwellersMet, dwellersTaken, eventsMet, eventsTaken;
+  };
+  /// The kinds met in this run, by their rows, and those whose offer the hero took.
+  struct Kinds {
+    std::set<std::string> met, taken;
+  };
+  /// A dweller seen in a room that the hero entered. Its offer is taken once it has a task or a progress, or once it
+  /// has gone with the hero from its spot, as a robot or an escort goes.
+  struct Dweller {
+    Ref<dungeon::BaseDungeonNpc> npc;
+    Ref<SceneObject> spot;
+    std::string kind;
   };
   /// An enemy met on the floor, and how far it has been brought down.
   struct Foe {
@@ -67,6 +81,10 @@ class Autoplay {
   bool Done() const;
   void Observe();
   void ObserveRun();
+  /// Notes the dwellers of the room that the hero stands in, and those whose offer was taken.
+  void ObserveDwellers();
+  /// Counts this run's kinds into the totals and says them.
+  std::string RunKinds();
   void Progressed();
   void FailIfStuck() const;
   std::string States() const;
@@ -78,6 +96,8 @@ class Autoplay {
   bool TapOnwards();
   /// Taps the button of a box that asks for a choice, if one of them is open to the hero.
   bool TapBoxChoice();
+  /// Notes the event on show, and the choice of it that is tapped unless it is the way out.
+  void NoteEventChoice(const SceneObject& button);
   void TapButtonAt(Vec2 point);
   void PlayHub();
   void PlayFloor();
@@ -133,10 +153,13 @@ class Autoplay {
   /// What the hero is after, for the report of a failure.
   std::string goal;
   Ref<SceneObject> pickupTarget, wareTarget, chestTarget, storyTarget, exit;
+  Kinds dwellerKinds, eventKinds;
+  /// The dwellers met on this floor.
+  std::vector<Dweller> dwellers;
   /// The unseen room that the hero is walking to.
   Ref<dungeon::RoomDataContainer> roomGoal;
   /// Searching the whole scene is slow, so it is done now and then.
-  float nextSearchTime = 0, nextWareSearchTime = 0, nextChestSearchTime = 0;
+  float nextSearchTime = 0, nextWareSearchTime = 0, nextChestSearchTime = 0, nextDwellerSearchTime = 0;
   float pickupGiveUpTime = 0, wareGiveUpTime = 0, chestGiveUpTime = 0, storyGiveUpTime = 0;
   /// Drops, wares and chests that were given up on this floor, or wares asked for already.
   std::unordered_set<Ref<SceneObject>> unreachable;

@@ -15,5 +15,7 @@ void Press(Playtest& playtest, Vec2 point, Vec2 offset, float seconds);
 /// A value that the screens can bind to, such as "GameInput.IsCollectState", or one that begins with a reading. A "*"
 /// step reads the rest of the path from each item of a list. Nothing while its source is not registered.
 std::optional<Value> ReadBound(const std::string& path);
+/// Whether a value's text is the wanted one. A number may be wanted as a bound, as in ">0" or "<5".
+bool MatchesText(const std::string& text, const std::string& wanted);
 
 }  // namespace playtest

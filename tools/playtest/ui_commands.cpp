@@ -5,6 +5,8 @@
 #include "engine/core/text.h"
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/canvas/canvas.h"
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/ui_queries.h"
 #include "touch.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr int kFinger = 0;
 constexpr float kTapSeconds = 0.05f;
 constexpr int kDragFrames = 6;
+/// The least side of a touch target, in pixels of the 1280x720 screen that canvases scale from.
+constexpr float kLeastTarget = 64;
 
 /// The visible objects whose path ends in `pathEnd`, in document order. A name such as "MapNode#3" stands for the
 /// third of the list's look-alike views alone.
@@ -57,6 +61,28 @@ void ListButtons(Playtest&, const Arguments&) {
   for (const Ref<SceneObject>& object : UiQueries::Pressable()) fmt::print("{}\n", object->Path());
 }
 
+/// Its rectangle's size on the screen, in pixels of the screen that canvases scale from.
+std::optional<Vec2> TargetSize(SceneObject& object) {
+  const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
+  const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
+  if (!canvas || !rect) return std::nullopt;
+  const std::array<Vec3, 4> corners = rect->WorldCorners();
+  return glm::abs(canvas->WorldToScreen(corners[2]) - canvas->WorldToScreen(corners[0])) / Canvas::ScaleFactor();
+}
+
+void CheckTargets(Playtest&, const Arguments&) {
+  std::vector<std::string> report;
+  for (const Ref<SceneObject>& object : UiQueries::Pressable()) {
+    // A scroll bar only shows where the list stands; a finger drags the list itself.
+    if (object->GetComponent<Scrollbar>()) continue;
+    const std::optional<Vec2> size = TargetSize(*object);
+    if (size && (size->x < kLeastTarget - 0.5f || size->y < kLeastTarget - 0.5f)) {
+      report.push_back(fmt::format("{} is {:.0f}x{:.0f}", object->Path(), size->x, size->y));
+    }
+  }
+  if (!report.empty()) throw Failure(fmt::format("{} small targets:\n  {}", report.size(), Text::Join(report, "\n  ")));
+}
+
 void UntilVisible(Playtest& playtest, const Arguments& arguments) {
   if (!playtest.RunUntil([&] { return !FindVisible(arguments[0]).empty(); })) throw Failure("timed out");
 }
@@ -85,6 +111,8 @@ const Commands kCommands{
     {"until hidden OBJECT", "run until it is not", UntilHidden},
     {"check hidden OBJECT", "fail if it is drawn now", ExpectHidden},
     {"until pressable OBJECT", "run until a tap would reach it", UntilPressable},
+    {"check targets", "fail on a target that a tap can reach now whose side is under 64 pixels at 1280x720",
+     CheckTargets},
 };
 
 }  // namespace

@@ -53,11 +53,7 @@ Value Require(const std::string& path) {
 bool Matches(const Value& value, const std::string& wanted) {
   const std::string text = value.ToString();
   if (value.GetKind() == Value::Kind::Bool) return Text::EqualsIgnoringCase(text, wanted);
-  const std::optional<double> number = Text::ParseDouble(text);
-  const bool isBound = wanted.starts_with('<') || wanted.starts_with('>');
-  const std::optional<double> other = Text::ParseDouble(wanted.substr(isBound ? 1 : 0));
-  if (!number || !other) return text == wanted;
-  return !isBound ? *number == *other : wanted.front() == '<' ? *number < *other : *number > *other;
+  return MatchesText(text, wanted);
 }
 
 /// The same words, with each number at most `margin` from the one in its place.
@@ -129,6 +125,14 @@ const Commands kCommands{
 };
 
 }  // namespace
+
+bool MatchesText(const std::string& text, const std::string& wanted) {
+  const std::optional<double> number = Text::ParseDouble(text);
+  const bool isBound = wanted.starts_with('<') || wanted.starts_with('>');
+  const std::optional<double> other = Text::ParseDouble(wanted.substr(isBound ? 1 : 0));
+  if (!number || !other) return text == wanted;
+  return !isBound ? *number == *other : wanted.front() == '<' ? *number < *other : *number > *other;
+}
 
 std::optional<Value> ReadBound(const std::string& path) {
   const std::vector<std::string> steps = Text::Split(path, '.');

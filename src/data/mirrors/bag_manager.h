@@ -3,6 +3,8 @@
 #include "data/config/economy_enums.h"
 #include "data/records/inventory_message.h"
 #include "data/records/state_message.h"
+#include "engine/core/service.h"
+#include "foundation/namespaces.h"
 
 namespace data {
 

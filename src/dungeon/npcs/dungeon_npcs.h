@@ -26,6 +26,8 @@ class BaseDungeonNpc : public Fixture, public IRandomControllerItem {
   void ExcuteAction() override;
   void InitControllerItem(const std::shared_ptr<RandomItemStorageData>& shared) override { storageData = shared; }
   data::MissionResult Progress() const { return storageData->missionResult; }
+  /// Its row in the dwellers' table.
+  const std::string& ItemID() const { return npcItemID; }
 
  protected:
   void OnStart() override;

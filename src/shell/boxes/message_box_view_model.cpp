@@ -12,8 +12,12 @@ void MessageBoxViewModel::Describe(Type<MessageBoxViewModel>& type) {
   using T = MessageBoxViewModel;
   DeclareCommand<&T::ClickYes, &T::VerifyIsCanClick>(type, "YesCommand");
   DeclareCommand<&T::ClickNo>(type, "NoCommand");
-  type.Getters<&T::TitleText, &T::MessageText, &T::YesText, &T::NoText, &T::FrameBgName, &T::IconBgName, &T::IconName,
-               &T::Level, &T::Count, &T::IconObjectName, &T::IconObjectDesc, &T::ClickYesButton>();
+  type.Getters<&T::TitleText, &T::HasTitle, &T::MessageText, &T::YesText, &T::NoText, &T::FrameBgName, &T::IconBgName,
+               &T::IconName, &T::Level, &T::Count, &T::IconObjectName, &T::IconObjectDesc, &T::ClickYesButton>();
+}
+
+bool MessageBoxViewModel::HasTitle() const {
+  return std::ranges::any_of(shown.titleText, [](char letter) { return letter != ' '; });
 }
 
 void MessageBoxViewModel::Show(const MessageBoxArgs& args) {

@@ -13,6 +13,8 @@ class MessageBoxViewModel : public BindableObject {
   void Show(const MessageBoxArgs& args);
 
   const std::string& TitleText() const { return shown.titleText; }
+  /// False for a title of blanks, which some openers give to say that the box has none.
+  bool HasTitle() const;
   const std::string& MessageText() const { return shown.messageText; }
   const std::string& YesText() const { return shown.yesText; }
   const std::string& NoText() const { return shown.noText; }

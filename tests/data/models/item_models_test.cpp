@@ -231,6 +231,27 @@ TEST_F(ItemModelTest, AThingNotYetFoundIsDrawnBlackAndGetsItsColoursBack) {
   }
 }
 
+TEST_F(ItemModelTest, ATemplatesStoredListSaysWhichRenderersDarkenAndWhatGivesTheirColoursBack) {
+  const auto piece = Spawn(R"({
+    "HandbookModel": {
+      "blackMaterial": "Material/Silhouette", "configs": [{"meshRenderer": "/Blade", "originalMaterial": ["Material/Item"]}],
+      "blackMaterials": ["Material/Ghost"]
+    },
+    "/Blade": {"MeshRenderer": {"material": "Material/Scenery"}}, "/Glow": {"MeshRenderer": {"material": "Material/Additive"}}
+  })");
+  const auto blade = piece->Find("Blade")->GetComponent<MeshRenderer>();
+  const auto glow = piece->Find("Glow")->GetComponent<MeshRenderer>();
+  const auto silhouette = piece->GetComponent<HandbookModel>();
+  silhouette->SetBlackMaterial(true);
+  EXPECT_EQ(blade->SharedMaterial(), Assets::Load<Material>("Material/Ghost"));
+  EXPECT_EQ(glow->SharedMaterial(), Assets::Load<Material>("Material/Additive")) << "a renderer that it does not list";
+  silhouette->SetBlackMaterial(false);
+  EXPECT_EQ(blade->SharedMaterial(), Assets::Load<Material>("Material/Item"));
+  silhouette->Init();
+  silhouette->SetBlackMaterial(true);
+  EXPECT_EQ(glow->SharedMaterial(), Assets::Load<Material>("Material/Silhouette")) << "noted afresh, every renderer";
+}
+
 TEST_F(ItemModelTest, TheHandbooksCreaturesGearAndRunesHaveSilhouettes) {
   for (const char* preview :
        {"Figure/Goblin", "Showcase/Sword_A", "Showcase/Mask_A", "Showcase/Gun", "Showcase/Rune/Rune_Besom"}) {

@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/label.h"
 #include "foundation/binding/model/command.h"
@@ -238,6 +239,23 @@ TEST_F(MenusAndBoxesTest, ACutCallsBackBehindItsCoverAndClosesItEvenUnderAToast)
   RunFor(0.5f);
   EXPECT_THAT(answers, ElementsAre("covered", "end"));
   EXPECT_THAT(boxes->MsgboxNameStack(), ElementsAre(ToastMessageBox));
+}
+
+TEST_F(MenusAndBoxesTest, ModelsInAMenuStepAsideWhileABoxButNoToastIsOpenAndOnlyThoseShownComeBack) {
+  const Ref<SceneObject> stand = Spawn(R"({
+    "ModelsBelowBoxes": {}, "/Chest": {"MeshRenderer": {}}, "/Spare": {"MeshRenderer": {"enabled": false}}})");
+  const auto chest = stand->Find("Chest")->GetComponent<MeshRenderer>();
+  const auto spare = stand->Find("Spare")->GetComponent<MeshRenderer>();
+  ShowToast("a toast covers nothing");
+  Step(2);
+  EXPECT_TRUE(chest->Enabled());
+  boxes->Open(YesNoMessageBox, Asking("buy?"));
+  Step(2);
+  EXPECT_FALSE(chest->Enabled());
+  boxes->Close(YesNoMessageBox, true);
+  Step(2);
+  EXPECT_TRUE(chest->Enabled());
+  EXPECT_FALSE(spare->Enabled());
 }
 
 }  // namespace

@@ -12,20 +12,24 @@ class SpriteRenderer;
 
 namespace data {
 
-/// On a display model: draws it black while the player has not found the thing. Its meshes take the black material and
-/// its sprites a black tint, so a flat mark is a silhouette too.
+/// On a display model: draws it black while the player has not found the thing. A template may store the renderers to
+/// darken, each with its own materials, and the materials that darken them; one that stores none has them taken from
+/// its renderers when it is first darkened. Its sprites take a black tint, so a flat mark is a silhouette too.
 class HandbookModel : public Component {
  public:
   static void Describe(Type<HandbookModel>& type);
 
-  /// Takes note of the renderers at and below this object, and of their own materials and tints.
+  /// Takes note of the renderers at and below this object with their materials, and darkens each with
+  /// `blackMaterial`: the black list ends as long as the last renderer's own.
   void Init();
   void SetBlackMaterial(bool black);
 
  private:
   struct MaterialConfig {
+    static void Describe(Type<MaterialConfig>& type);
+
     Ref<MeshRenderer> meshRenderer;
-    std::shared_ptr<Material> originalMaterial;
+    std::vector<std::shared_ptr<Material>> originalMaterial;
   };
 
   struct SpriteConfig {
@@ -35,7 +39,9 @@ class HandbookModel : public Component {
 
   std::shared_ptr<Material> blackMaterial;
   std::vector<MaterialConfig> configs;
+  std::vector<std::shared_ptr<Material>> blackMaterials;
   std::vector<SpriteConfig> sprites;
+  bool spritesNoted = false;
 };
 
 }  // namespace data

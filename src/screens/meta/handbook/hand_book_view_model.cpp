@@ -210,13 +210,13 @@ void HandBookViewModel::RefreshCollectionView() {
   NotifyPropertyChanged("PageNumber");
 }
 
-bool HandBookViewModel::PageTest() {
+bool HandBookViewModel::PageTest(bool marksFurtherPage) {
   ++currentCount;
   if (bookCapacity * page < currentCount && currentCount <= bookCapacity * (page + 1) && bookCapacityRemain > 0) {
     --bookCapacityRemain;
     return true;
   }
-  if (bookCapacityRemain <= 0) canPageNext = true;
+  if (marksFurtherPage && bookCapacityRemain <= 0) canPageNext = true;
   return false;
 }
 
@@ -249,8 +249,10 @@ bool HandBookViewModel::WeaponFilterItem(HandbookItemModel& entry) {
   return PageTest();
 }
 
+/// The facing page shows the twenty entries after the left one's, so only an entry beyond both calls for paging on:
+/// else the last spread's button would lead to two empty pages.
 bool HandBookViewModel::EnemyFilterItem(HandbookItemModel& entry) {
-  if (PageTest()) return true;
+  if (PageTest(false)) return true;
   if (handbookEnemyItemsPageTwo.Count() < bookCapacity && currentCount > bookCapacity * (page + 1)) {
     for (const Entry& listed : handbookEnemyItems) {
       if (listed.get() == &entry) handbookEnemyItemsPageTwo.Add(listed);

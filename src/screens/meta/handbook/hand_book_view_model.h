@@ -70,8 +70,8 @@ class HandBookViewModel : public BindableBehaviour, public SceneSingleton<HandBo
   Entries* ListOf(Category category);
   CollectionViewLink<data::HandbookItemModel>* ViewOf(Category category);
   void HandIn(const Ref<ICollectionView>& view);
-  /// Counts the entry, and tells whether it lies on the shown page.
-  bool PageTest();
+  /// Counts the entry, and tells whether it lies on the shown page. Past a full page it marks a further one, if asked.
+  bool PageTest(bool marksFurtherPage = true);
   bool EquipmentFilterItem(data::HandbookItemModel& entry);
   bool WeaponFilterItem(data::HandbookItemModel& entry);
   bool StoneFilterItem(data::HandbookItemModel&) { return PageTest(); }

@@ -107,6 +107,12 @@ void InitialWeaponShopViewModel::OnPhysicsStep() {
 
 void InitialWeaponShopViewModel::OnReplyGetServerTime(DateTime time) { ComputeFreeTime(time); }
 
+void InitialWeaponShopViewModel::OnApplicationPause(bool paused) {
+  if (paused) return;
+  ComputeFreeTime(TimeUtility::Now());
+  client::Server().GetServerTime();
+}
+
 void InitialWeaponShopViewModel::ShowOffer(int index) {
   if (itemList.empty()) return;
   currentIndex = index;

@@ -72,6 +72,8 @@ class InitialWeaponShopViewModel : public BindableBehaviour, public SceneSinglet
  private:
   void OnStart() override;
   void OnPhysicsStep() override;
+  /// The clock went on while the game was in the background, and the countdown did not.
+  void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
   void SetIsFree(bool value) { SetProperty(isFree, value, "IsFree"); }

@@ -74,9 +74,7 @@ void DailyMissionViewModel::OnStart() {
   facade.ResetDailyMissionEvent.Add(this, &T::OnResetDailyMission);
   data::BagManager::Instance().AchivementMissionItemDictionary().CollectionChanged.Add(this,
                                                                                        &T::OnAchivementRecordsChanged);
-  const DateTime now = TimeUtility::Now();
-  dailyMissionRemainTime = now.Date() + TimeSpan::FromDays(1) - now;
-  client::Server().GetServerTime();
+  SetRemainTimeFromClock();
   shell::MessageBoxManager::Instance()->RegisterStateEvent(MainMenuMissionMessageBox, {this, &T::OnOpened},
                                                            {this, &T::OnClosed});
 }
@@ -84,6 +82,19 @@ void DailyMissionViewModel::OnStart() {
 void DailyMissionViewModel::OnPhysicsStep() {
   timer.Update(Time::UnscaledDelta());
   if (timer.IsEnd()) Tick();
+}
+
+void DailyMissionViewModel::OnApplicationPause(bool paused) {
+  if (paused) return;
+  SetRemainTimeFromClock();
+  if (inPanel) ShowCountDown();
+}
+
+/// The device's clock gives the time at once; the server's answer, which counts, follows.
+void DailyMissionViewModel::SetRemainTimeFromClock() {
+  const DateTime now = TimeUtility::Now();
+  dailyMissionRemainTime = now.Date() + TimeSpan::FromDays(1) - now;
+  client::Server().GetServerTime();
 }
 
 void DailyMissionViewModel::OnDestroy() {

@@ -42,6 +42,8 @@ class DailyMissionViewModel : public BindableBehaviour, public SceneSingleton<Da
 
   void OnStart() override;
   void OnPhysicsStep() override;
+  /// The clock went on while the game was in the background, and the countdown did not.
+  void OnApplicationPause(bool paused) override;
   void OnDestroy() override;
 
   void LoadAchivementMissions();
@@ -64,6 +66,7 @@ class DailyMissionViewModel : public BindableBehaviour, public SceneSingleton<Da
   void OnClosed();
 
   void OnReplyGetMissionReward(server::MissionResult result);
+  void SetRemainTimeFromClock();
   void OnReplyGetServerTime(DateTime time);
   void OnResetDailyMission();
   void OnAchivementRecordsChanged(const MissionChange& change);

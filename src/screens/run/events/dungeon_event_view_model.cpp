@@ -225,6 +225,8 @@ void DungeonEventViewModel::OnSelectItem(const std::shared_ptr<DungeonEvenSelect
     MessageBoxManager::Instance()->Open(shell::ScreenPanelsContainer::YesNoMessageBox,
                                         {.titleText = shell::Localize(shell::TranslationID::NegativeEvent_Title),
                                          .messageText = selection->NestData()->NegativeDesc,
+                                         .yesText = shell::Localize("Event.WatchVideo"),
+                                         .noText = shell::Localize("Event.BearIt"),
                                          .resultCallback = {this, [this, selection](MessageBoxResult result) {
                                                               ViewAdCancelNegativeEvent(result, selection);
                                                             }}});

@@ -72,6 +72,8 @@ class DungeonEventViewModel : public BindableBehaviour,
   void UnitTest() { GenerateDungeonEvent(nullptr); }
   void OnExitMenu() { dropController = nullptr; }
 
+  /// The row of the event on show, or of the last one shown.
+  std::string EventID() const { return eventData ? eventData->ItemID : std::string(); }
   std::string Title() const { return eventData ? eventData->Title : std::string(); }
   std::string Description() const { return eventData ? eventData->Description : std::string(); }
   const auto& SelectionItemList() const { return selectionItemList; }

@@ -1,0 +1,195 @@
+// Walking by the joystick, and the dwellers of a floor: who stands on their spots, and how far the hero has got.
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "command.h"
+#include "data/mirrors/bag_manager.h"
+#include "data/models/gear/weapon_item_model.h"
+#include "data/models/items/fragment_item_model.h"
+#include "dungeon/elements/element.h"
+#include "dungeon/npcs/dungeon_event_npc.h"
+#include "dungeon/npcs/dungeon_npc_random_controller.h"
+#include "dungeon/npcs/dungeon_npcs.h"
+#include "dungeon/rooms/room_data_container.h"
+#include "dungeon/run/dungeon_room_manager.h"
+#include "engine/core/random.h"
+#include "engine/core/text.h"
+#include "engine/input/input.h"
+#include "engine/navigation/nav_route.h"
+#include "engine/navigation/nav_world.h"
+#include "engine/reflect/enum.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/events/ui_queries.h"
+#include "player/player_controller.h"
+#include "screens/run/events/dungeon_event_view_model.h"
+#include "touch.h"
+
+namespace playtest {
+namespace {
+
+/// Apart from the finger that taps buttons, so that a script may tap while the hero walks.
+constexpr int kStickFinger = 1;
+/// Pixels from where the thumb went down: past the joystick's full push.
+constexpr float kStickPush = 80;
+constexpr float kArrived = 0.45f;
+/// How far the route is looked along, since the hero is wider than the mesh's walker and stops short of corners.
+constexpr int kCornersAhead = 4;
+constexpr float kHeadwayMetres = 0.3f;
+constexpr float kHeadwaySeconds = 2;
+constexpr float kWalkSeconds = 45;
+
+player::PlayerController& Hero() {
+  const Ref<player::PlayerController> hero = player::PlayerController::Existing();
+  if (!hero) throw Failure("there is no hero");
+  return *hero;
+}
+
+dungeon::DungeonRoomManager& Run() {
+  const Ref<dungeon::DungeonRoomManager> run = dungeon::DungeonRoomManager::Existing();
+  if (!run || !run->dungeonBuilt) throw Failure("there is no floor");
+  return *run;
+}
+
+/// Where the hero heads next on the floor's paths to `goal`; the goal itself off the paths.
+Vec3 NextCorner(Vec3 from, Vec3 goal) {
+  const std::shared_ptr<const NavMesh> mesh = NavWorld::Instance().Mesh();
+  const std::unique_ptr<NavRoute> route = mesh ? NavRoute::Begin(mesh, from) : nullptr;
+  if (!route) return goal;
+  route->SetGoal(goal);
+  Vec3 corner = route->NextCorner();
+  for (int i = 0; i < kCornersAhead && glm::length(Flat(corner - from)) < kArrived; ++i) {
+    route->WalkTo(corner);
+    corner = route->NextCorner();
+  }
+  return corner;
+}
+
+/// Holds the thumb on the joystick, pushed along the paths toward the object, until the hero stands there. Fails when
+/// something stops the hero on the way.
+void Walk(Playtest& playtest, const Arguments& arguments) {
+  const Ref<SceneObject> place = Scenes::FindObject(arguments[0]);
+  if (!place) throw Failure("there is no such object");
+  const Vec3 goal = place->Position() + Vec3(arguments.Number(1), 0, arguments.Number(2, -1.5f));
+  // The thumb goes down on the stick's base, which then stays where it is.
+  std::string obstacle;
+  const std::optional<Vec2> area = FindPressPoint("Input/Joystick", obstacle);
+  if (!area) throw Failure("the joystick cannot be reached: " + obstacle);
+  const Ref<SceneObject> base = Scenes::FindObject("Input/Joystick/Base");
+  const std::optional<Vec2> stick = base ? UiQueries::ScreenCenter(*base) : std::nullopt;
+  if (!stick) throw Failure("the joystick has no base");
+  const SceneObject& hero = Hero().Self();
+  Input::PostTouch(kStickFinger, TouchPhase::Began, *stick);
+  playtest.Step();
+  Vec3 watched = hero.Position();
+  float sinceHeadway = 0;
+  for (float walked = 0; glm::length(Flat(goal - hero.Position())) > kArrived; walked += playtest.FrameSeconds()) {
+    const Vec3 from = hero.Position();
+    const Vec3 way = Normalized(Flat(NextCorner(from, goal) - from));
+    Input::PostTouch(kStickFinger, TouchPhase::Moved, *stick + Vec2(way.x, way.z) * kStickPush);
+    playtest.Step();
+    sinceHeadway += playtest.FrameSeconds();
+    if (glm::length(Flat(hero.Position() - watched)) > kHeadwayMetres) watched = hero.Position(), sinceHeadway = 0;
+    if (sinceHeadway > kHeadwaySeconds || walked > kWalkSeconds) {
+      Input::PostTouch(kStickFinger, TouchPhase::Ended, *stick);
+      throw Failure(fmt::format("the hero stopped at {:.1f} {:.1f}, {:.1f} m short", hero.Position().x,
+                                hero.Position().z, glm::length(Flat(goal - hero.Position()))));
+    }
+  }
+  Input::PostTouch(kStickFinger, TouchPhase::Ended, *stick);
+  playtest.Settle();
+}
+
+/// The place, counted from 1, of the spot's dweller of that name; 0 when it holds none.
+int PlaceOf(const dungeon::DungeonNpcRandomController& spot, const std::string& name) {
+  for (size_t i = 0; i < spot.config.size(); ++i) {
+    if (spot.config[i].npcTemplate && spot.config[i].npcTemplate->Name() == name) return static_cast<int>(i) + 1;
+  }
+  return 0;
+}
+
+/// What a stored run would bring back: the spots of the floor that are still to be made hold that dweller, a spot of
+/// one dweller by chance as if its chance had come up.
+void ChooseDweller(Playtest&, const Arguments& arguments) {
+  int chosen = 0;
+  for (const Ref<dungeon::RoomDataContainer>& room : Run().rooms) {
+    for (const std::shared_ptr<dungeon::Element>& element : room ? room->elementList : decltype(room->elementList){}) {
+      const auto spot = element->elementTemplate
+                            ? element->elementTemplate->GetComponent<dungeon::DungeonNpcRandomController>()
+                            : nullptr;
+      const int place = spot && !element->created ? PlaceOf(*spot, arguments[0]) : 0;
+      if (place == 0 || (spot->singleRandom && place != 1)) continue;
+      dungeon::RandomItemStorageData record;
+      if (spot->singleRandom) {
+        record.randomResult = dungeon::RandomResult::True;
+      } else {
+        record.offsetIndex = place;
+      }
+      element->jsonStorageData = record.ToText();
+      ++chosen;
+    }
+  }
+  if (chosen == 0) throw Failure("no spot of the floor is still to be made with that dweller among its choices");
+}
+
+void SeedDice(Playtest&, const Arguments& arguments) {
+  const std::optional<int64_t> seed = Text::ParseInt64(arguments[0]);
+  if (!seed) throw Failure("the dice need a whole number");
+  Random::Shared() = RandomStream(static_cast<uint64_t>(*seed));
+}
+
+const Commands kCommands{
+    {"walk OBJECT [DX] [DZ]",
+     "walk the hero by the joystick, along the paths, to beside an object: by default 1.5 m nearer the camera", Walk},
+    {"dweller NAME", "the floor's spots that are still to be made hold that dweller, such as Tinkerer", ChooseDweller},
+    {"dice SEED", "the game's shared dice start again from that seed, so that the next draws are known", SeedDice},
+};
+
+/// The dwellers standing on the floor, each with how far the hero has got with it.
+Value Dwellers() {
+  std::vector<std::string> dwellers;
+  for (const Ref<dungeon::BaseDungeonNpc>& npc : Scenes::FindComponents<dungeon::BaseDungeonNpc>()) {
+    dwellers.push_back(fmt::format("{} {}", npc->Self().Name(), EnumName(npc->Progress())));
+  }
+  for (const Ref<dungeon::DungeonEventNpc>& npc : Scenes::FindComponents<dungeon::DungeonEventNpc>()) {
+    dwellers.push_back(fmt::format("{} {}", npc->Self().Name(), npc->IsUsed() ? "Told" : "Waiting"));
+  }
+  return Value(fmt::format("[{}]", fmt::join(dwellers, ", ")));
+}
+
+/// The companion that follows the hero, by its template's name.
+Value Companion() {
+  const auto run = dungeon::DungeonRoomManager::Existing();
+  const Ref<dungeon::IDungeonSerializer> robot = run ? run->robotInstitante : nullptr;
+  return robot ? Value(robot.As<Component>()->Self().Name()) : Value();
+}
+
+/// What the stories of the run have given or taken for its whole length, as attribute and amount.
+Value StoryGains() {
+  const auto events = screens::DungeonEventViewModel::Existing();
+  std::vector<std::string> gains;
+  for (const auto& item : events ? events->AttributeDataItems() : decltype(events->AttributeDataItems()){}) {
+    gains.push_back(fmt::format("{} {:g}", item.key, item.value));
+  }
+  return Value(fmt::format("[{}]", fmt::join(gains, ", ")));
+}
+
+/// What the player keeps at home, outside any run: each weapon, then each stack of fragments and of power-ups with its
+/// number.
+Value Home() {
+  const data::BagManager& home = data::BagManager::Instance();
+  std::vector<std::string> items;
+  for (const auto& [id, weapon] : home.WeaponDictionary()) items.push_back(weapon->ItemID());
+  for (const auto& [id, stack] : home.FragmentDictionary()) {
+    if (stack->Number() > 0) items.push_back(fmt::format("{} {}", stack->ItemID(), stack->Number()));
+  }
+  for (const auto& [id, stack] : home.PowerUpDictionary())
+    items.push_back(fmt::format("{} {}", stack->ItemID(), stack->Number()));
+  return Value(fmt::format("[{}]", fmt::join(items, ", ")));
+}
+
+const Readings kReadings{
+    {"Dwellers", &Dwellers}, {"Companion", &Companion}, {"StoryGains", &StoryGains}, {"Home", &Home}};
+
+}  // namespace
+}  // namespace playtest
