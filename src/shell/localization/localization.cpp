@@ -1,6 +1,9 @@
 #include "shell/localization/localization.h"
 
+#include <span>
+
 #include "data/config/data_manager.h"
+#include "engine/core/text.h"
 #include "engine/engine.h"
 #include "engine/reflect/format.h"
 #include "engine/scene/scenes.h"
@@ -48,18 +51,7 @@ Container LoadTable(std::string_view suffix) {
   return table ? std::move(*table) : Container();
 }
 
-Language DeviceLanguage() {
-  // The first match holds. Japanese is only ever chosen by hand.
-  static constexpr std::pair<std::string_view, Language> kPrefixes[] = {
-      {"zh-TW", Language::CHT},   {"zh-HK", Language::CHT}, {"zh-MO", Language::CHT},
-      {"zh-Hant", Language::CHT}, {"zh", Language::CHS},    {"fr", Language::FRA},
-      {"de", Language::DEU},      {"es", Language::SPA},    {"pt", Language::POR}};
-  const std::string name = Engine::Current().GetHost().SystemLanguage();
-  for (const auto& [prefix, language] : kPrefixes) {
-    if (name.starts_with(prefix)) return language;
-  }
-  return Language::ENU;
-}
+Language DeviceLanguage() { return LanguageOfLocale(Engine::Current().GetHost().SystemLanguage()); }
 
 Language PreferredLanguage() {
   if (!Preferences::Has(Localization::LanguagePrefsKey)) return DeviceLanguage();
@@ -109,6 +101,31 @@ bool Localization::Adopt(shell::Language value) {
     valueDictionary.emplace(row.id, std::move(row.value));
   }
   return Fonts::SetIdeographs(language == Language::JPN ? Ideographs::Japanese : Ideographs::Chinese);
+}
+
+Language LanguageOfLocale(std::string_view locale) {
+  // A device names its language as "zh-Hant-TW" or "de-DE" and a desktop as "de_DE.UTF-8": the encoding and modifier
+  // say nothing of the language, the script (when given) decides between the two Chinese before the region does.
+  locale = locale.substr(0, locale.find_first_of(".@"));
+  const std::string normalized = Text::ToLower(Text::Replace(locale, "_", "-"));
+  const std::vector<std::string> subtags = Text::Split(normalized, '-');
+  const std::string& base = subtags.front();
+  if (base == "zh") {
+    for (const std::string& subtag : std::span(subtags).subspan(1)) {
+      if (subtag == "hant" || subtag == "tw" || subtag == "hk" || subtag == "mo") return Language::CHT;
+      if (subtag == "hans") return Language::CHS;
+    }
+    return Language::CHS;
+  }
+  static constexpr std::pair<std::string_view, Language> kLanguages[] = {{"ja", Language::JPN},
+                                                                         {"fr", Language::FRA},
+                                                                         {"de", Language::DEU},
+                                                                         {"es", Language::SPA},
+                                                                         {"pt", Language::POR}};
+  for (const auto& [code, language] : kLanguages) {
+    if (base == code) return language;
+  }
+  return Language::ENU;
 }
 
 std::string_view Localization::CurrentCulture() const { return kCultures.at(ToNumber(language)); }

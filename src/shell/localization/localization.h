@@ -58,6 +58,9 @@ class Localization : public Service<Localization> {
   bool spriteContainerLoaded = false;
 };
 
+/// The game's language for a device's locale, such as "zh-Hant-TW", "ja-JP" or "de_DE.UTF-8"; English for any other.
+shell::Language LanguageOfLocale(std::string_view locale);
+
 /// The text of a key or a TranslationID in the player's language.
 template <class Key>
 std::string Localize(const Key& key) {

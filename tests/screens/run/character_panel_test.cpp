@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "data/mirrors/player_character.h"
 #include "data/saves/game_storage_message.h"
 #include "engine/input/input.h"
@@ -171,6 +173,23 @@ TEST_F(CharacterPanelTest, AttributeSumsWaitWhileTheBagPageIsClosed) {
   }
   EXPECT_EQ(rows.size(), 10u);
   EXPECT_EQ(rows.front(), "Hp");
+}
+
+TEST_F(CharacterPanelTest, TheHeroPageRoundsWhatRolledAffixesAndSumsLeaveOver) {
+  TapOn(Box("QuickBag")->FindDescendant("Bag"));
+  ASSERT_TRUE(RunUntil([&] { return inventory->IsInGameBag(); }, 5));
+  player::GameAttributeContainer& sums = *hero->AttributeContainer();
+  for (const auto* list : {&panel->CharacterAttributeList(), &panel->ExtraAttributeList()}) {
+    for (const auto& row : *list) sums.SetAttributeValue(row->AttributeID(), 20.03f);
+  }
+  panel->UpdateAttributeData(sums);
+  Step();
+  for (const auto* list : {&panel->CharacterAttributeList(), &panel->ExtraAttributeList()}) {
+    for (const auto& row : *list) {
+      EXPECT_FALSE(std::regex_search(row->ValueDescription(), std::regex(R"(\d[.,]\d\d)")))
+          << row->AttributeID() << ": " << row->ValueDescription();
+    }
+  }
 }
 
 }  // namespace

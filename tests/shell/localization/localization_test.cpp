@@ -17,7 +17,7 @@ class LocalizationTest : public EngineTest {
 
 TEST_F(LocalizationTest, TheDeviceChoosesTheLanguageOnce) {
   const std::pair<const char*, Language> cases[] = {
-      {"zh-CN", Language::CHS}, {"zh-TW", Language::CHT}, {"ja-JP", Language::ENU}, {"pt-BR", Language::POR}};
+      {"zh-CN", Language::CHS}, {"zh-TW", Language::CHT}, {"ja-JP", Language::JPN}, {"pt-BR", Language::POR}};
   for (const auto& [device, language] : cases) {
     Preferences::Remove(Localization::LanguagePrefsKey);
     settings.language = device;
@@ -31,6 +31,36 @@ TEST_F(LocalizationTest, TheDeviceChoosesTheLanguageOnce) {
   Preferences::SetInt(Localization::LanguagePrefsKey, 99);
   Restart();
   EXPECT_EQ(Current(), Language::DEU);
+}
+
+TEST(LanguageOfLocaleTest, EveryLanguageOfTheGameIsFoundInTheFormsDevicesGive) {
+  const std::pair<const char*, Language> cases[] = {{"zh-CN", Language::CHS},
+                                                    {"zh_CN.UTF-8", Language::CHS},
+                                                    {"zh-Hans-HK", Language::CHS},
+                                                    {"zh-SG", Language::CHS},
+                                                    {"zh", Language::CHS},
+                                                    {"zh-TW", Language::CHT},
+                                                    {"zh_HK", Language::CHT},
+                                                    {"zh-MO", Language::CHT},
+                                                    {"zh-Hant", Language::CHT},
+                                                    {"zh-Hant-TW", Language::CHT},
+                                                    {"ja", Language::JPN},
+                                                    {"ja-JP", Language::JPN},
+                                                    {"ja_JP.eucJP", Language::JPN},
+                                                    {"en-GB", Language::ENU},
+                                                    {"fr-CA", Language::FRA},
+                                                    {"fr_BE@euro", Language::FRA},
+                                                    {"de-AT", Language::DEU},
+                                                    {"DE_de", Language::DEU},
+                                                    {"es-419", Language::SPA},
+                                                    {"es_MX.utf8", Language::SPA},
+                                                    {"pt-BR", Language::POR},
+                                                    {"pt_PT", Language::POR},
+                                                    {"nl-NL", Language::ENU},
+                                                    {"C", Language::ENU},
+                                                    {"", Language::ENU},
+                                                    {"zha-CN", Language::ENU}};
+  for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
 }
 
 TEST_F(LocalizationTest, EveryNumberedTextHasItsNumberInEveryLanguage) {
