@@ -246,7 +246,11 @@ TEST_P(BossFightTest, RunsFromItsOpeningThroughEveryStageToTheTreasureAndLeavesN
 INSTANTIATE_TEST_SUITE_P(
     EachLevel, BossFightTest,
     testing::Values(
-        Fight{1, {{"SwordAttackState", "NormalAttackState", "ClawAttackState"}, {"SealAttackState"}, {}}},
+        // The book adds its seal in the second stage, and in the last its spears and the hammer that hunts the hero.
+        Fight{1,
+              {{"SwordAttackState", "NormalAttackState", "ClawAttackState"},
+               {"SealAttackState"},
+               {"SpearAttackState", "HammerAttackState"}}},
         Fight{2,
               {{"ReapAttackState", "TeleportationState", "SweepAttackState", "CleaveAttackState"},
                {"BarrageAttackState"},

@@ -220,5 +220,34 @@ TEST_F(NodensTest, TheLeapLandsShortOfTheHeroAndTheShockWaveReachesOnlyThoseNear
   }
 }
 
+TEST_F(NodensTest, AStormOutlivesItsStateButEndsWithTheBossLeavingNoBoltOrBlowBehind) {
+  const Ref<PluggableEnemy> boss = AddEnemy(R"({
+    "base": "Enemy/Goblin",
+    "/SpawnState": {"FixedTargetDissoveInStateController": {"defaultNextState": "ThunderFallingState"}},
+    "/Storm": {"ThunderFallingStateController": {
+      "thunderCountConfig": [6], "thunderAngleConfig": [50], "thunderDurationConfig": [1000], "thunderDistanceRange": [0, 1.5],
+      "thunderTemplate": "@Boss/Thunder", "effect": ["0 call PrepareFallingAttack"], "duration": 0.1, "timeDecision": "AI/Timed", "defaultNextState": "Rest"}},
+    "/Rest": {"StateController": {}},
+    "/DeadState": {"DissovleDeadStateController": {"routineTask": ["../Storm"]}}})",
+                                            kForward * 1.0f, {.hp = 10, .attackPoint = 5});
+  const auto& storm = *boss->Self().Find("Storm")->GetComponent<ThunderFallingStateController>();
+  ASSERT_TRUE(RunUntilIn(*boss, "Rest"));
+  RunFor(0.5f);
+  EXPECT_TRUE(storm.IsDoingThunderFalling());
+  ASSERT_FALSE(Scenes::FindComponents<FallingThunder>().empty());
+
+  // Felled while the bolts are marked and before they strike.
+  hero->SetPlayerInvicinble(0);
+  boss->Damage(combat::DamageArgs{.damagePoint = 100, .sender = hero->Self()}.Clone());
+  ASSERT_TRUE(boss->IsDead());
+  const float health = hero->HP();
+  RunFor(0.1f);
+  EXPECT_FALSE(storm.IsDoingThunderFalling());
+  EXPECT_TRUE(Scenes::FindComponents<FallingThunder>().empty());
+  RunFor(3);
+  EXPECT_EQ(hero->HP(), health);
+  EXPECT_TRUE(Scenes::FindComponents<FallingThunder>().empty());
+}
+
 }  // namespace
 }  // namespace bosses

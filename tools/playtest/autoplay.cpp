@@ -343,7 +343,8 @@ void Autoplay::Observe() {
   if (inRun && current == "TutorialDungeon") return;
   if (wasInRun && !inRun && current == "MainMenu") {
     ++counts.runs;
-    if (std::exchange(runWon, false)) ++counts.runsCleared;
+    // The ending leaves the last floor behind the hero too.
+    if (std::exchange(runWon, false)) ++counts.runsCleared, ++counts.floors;
     rssAfterRun.push_back(ResidentMegabytes());
     fmt::print("autoplay: run {} over, {} floors, {} kills, {} deaths, {} chests opened, {} stories heard, {}\n",
                counts.runs, counts.floors, counts.kills, counts.deaths, counts.chests, counts.stories, RunKinds());
@@ -353,7 +354,9 @@ void Autoplay::Observe() {
 
 void Autoplay::ObserveRun() {
   DungeonRoomManager& run = *DungeonRoomManager::Existing();
-  if (dungeon::RunShortcuts::IsPlaying() && run.dungeonBuilt && run.FloorOfRun() != floorOfRun) {
+  // Between the boss's exit and the next level's first floor, the run stands on no floor of its own.
+  if (dungeon::RunShortcuts::IsPlaying() && run.dungeonBuilt && run.subDungeonLevel > 0 &&
+      run.FloorOfRun() != floorOfRun) {
     if (floorOfRun != 0) ++counts.floors;
     floorOfRun = run.FloorOfRun();
     clearedRooms.clear();

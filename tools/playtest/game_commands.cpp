@@ -41,7 +41,9 @@ void Restart(Playtest& playtest, const Arguments& arguments) {
 void Suspend(Playtest& playtest, const Arguments& arguments) {
   Engine& game = Engine::Current();
   game.SetPaused(true);
-  static_cast<HeadlessHost&>(game.GetHost()).Sleep(arguments.Seconds(0));
+  const auto headless = dynamic_cast<HeadlessHost*>(&game.GetHost());
+  if (!headless) throw Failure("only a game without a window can be put to sleep");
+  headless->Sleep(arguments.Seconds(0));
   game.SetPaused(false);
   playtest.Step();
 }

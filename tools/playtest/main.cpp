@@ -22,6 +22,9 @@ constexpr std::string_view kUsage = R"(Usage: wyrmvale-playtest [OPTION]... SCRI
   --language CODE   the device's language, such as zh-CN (default: en-US)
   --choose-language NAME  before the script, the language that the player picks in the settings, such as JPN
   --frame-rate N    frames a second of the stepped clock (default: 60)
+  --draw-every N    draw a picture every N frames, as a window draws every one, so that what drawing holds is measured
+  --window          show the game in a window of the desktop, whose keys and pointer play it beside the script; time
+                    still goes a frame at a time, however slowly the frames are drawn (the seed is the machine's own)
 SCRIPT, or standard input for "-", has one command a line:
 )";
 
@@ -48,6 +51,15 @@ HeadlessHost::Settings ReadSettings(CommandLine& commandLine) {
   return settings;
 }
 
+int ReadDrawEvery(CommandLine& commandLine) {
+  const std::optional<std::string> text = commandLine.TakeValue("--draw-every");
+  if (!text) return 0;
+  const std::optional<int64_t> frames = Text::ParseInt64(*text);
+  if (!frames || *frames < 1 || *frames > 1000000)
+    throw UsageError("--draw-every needs a whole number from 1 to 1000000");
+  return static_cast<int>(*frames);
+}
+
 /// Stops at the first command that fails. The first line may come from the command line.
 bool RunScript(Playtest& playtest, std::istream& script, const std::string& name, std::string line) {
   int number = 0;
@@ -70,6 +82,8 @@ bool Run(CommandLine& commandLine) {
   HeadlessHost::Settings settings = ReadSettings(commandLine);
   const std::string firstScene = commandLine.TakeValue("--scene").value_or("Start");
   const std::optional<std::string> language = commandLine.TakeValue("--choose-language");
+  const int drawEvery = ReadDrawEvery(commandLine);
+  const bool inWindow = commandLine.TakeFlag("--window");
   const std::string name = commandLine.TakeRest(1).front();
   std::ifstream file(name);
   if (name != "-" && (!file || Files::IsDirectory(name))) throw UsageError("cannot read " + name);
@@ -78,7 +92,8 @@ bool Run(CommandLine& commandLine) {
   if (!keepsData) settings.dataDirectory = Files::CreateTemporaryDirectory();
   Files::CreateDirectories(settings.dataDirectory);
 
-  Playtest playtest(settings, firstScene);
+  Playtest playtest(settings, firstScene, inWindow);
+  playtest.DrawEvery(drawEvery);
   const bool completed =
       RunScript(playtest, name == "-" ? std::cin : file, name, language ? "language " + *language : "");
   playtest.Quit();

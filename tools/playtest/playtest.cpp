@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/scene/scenes.h"
+#include "engine/system/window_host.h"
 
 namespace playtest {
 namespace {
@@ -29,15 +30,38 @@ int PeakMemoryMegabytes() {
   return static_cast<int>(usage.ru_maxrss / 1024);
 }
 
+/// A real window whose game time goes a frame at a time, so that a slow machine plays slowly rather than coarsely.
+class SteppedWindowHost : public WindowHost {
+ public:
+  explicit SteppedWindowHost(const HeadlessHost::Settings& settings)
+      : WindowHost(
+            {.title = "Wyrmvale playtest", .dataDirectory = settings.dataDirectory, .size = settings.screenSize}),
+        frameSeconds(settings.frameSeconds) {}
+
+  double BeginFrame() override {
+    WindowHost::BeginFrame();
+    return frameSeconds;
+  }
+
+ private:
+  double frameSeconds;
+};
+
 }  // namespace
 
-Playtest::Playtest(HeadlessHost::Settings settings, std::string firstScene)
-    : settings(std::move(settings)), firstScene(std::move(firstScene)) {}
+Playtest::Playtest(HeadlessHost::Settings settings, std::string firstScene, bool inWindow)
+    : settings(std::move(settings)), firstScene(std::move(firstScene)), inWindow(inWindow) {}
 
 Playtest::~Playtest() = default;
 
 void Playtest::LaunchBare() {
-  game = std::make_unique<Engine>(std::make_unique<HeadlessHost>(settings));
+  std::unique_ptr<Host> host;
+  if (inWindow) {
+    host = std::make_unique<SteppedWindowHost>(settings);
+  } else {
+    host = std::make_unique<HeadlessHost>(settings);
+  }
+  game = std::make_unique<Engine>(std::move(host));
   Scenes::Loaded().Add(loads.get(), [this] { loads->lastLoad = steps; });
 }
 
@@ -66,6 +90,7 @@ void Playtest::Step(int frames) {
     if (milliseconds > kFrameBudget && steps > loads->lastLoad + 1) longPlayingFrames.Add(milliseconds);
     ++steps;
     lastScene = Scenes::Main().Name();
+    if (drawEvery > 0 && steps % drawEvery == 0) Drawing::Capture();
   }
 }
 

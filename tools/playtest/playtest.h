@@ -28,10 +28,11 @@ class Failure : public std::runtime_error {
   using runtime_error::runtime_error;
 };
 
-/// The real game on a headless host, stepped as fast as it will go and measured on the way.
+/// The real game on a headless host, stepped as fast as it will go and measured on the way; or in a window, in real
+/// time, for a person to watch and play along.
 class Playtest {
  public:
-  Playtest(HeadlessHost::Settings settings, std::string firstScene);
+  Playtest(HeadlessHost::Settings settings, std::string firstScene, bool inWindow = false);
   ~Playtest();
 
   /// Launches the game unless it is running, and lets its first scene start.
@@ -49,6 +50,8 @@ class Playtest {
   void RunFor(float seconds);
   /// Tells whether the condition came true within the time-out.
   bool RunUntil(FunctionRef<bool()> condition);
+  /// Draws a picture after every so many frames, outside their timing; 0 draws only for shots.
+  void DrawEvery(int frames) { drawEvery = frames; }
   /// In seconds of the game's real time.
   void SetTimeout(float seconds) { timeout = seconds; }
 
@@ -68,6 +71,7 @@ class Playtest {
  private:
   HeadlessHost::Settings settings;
   std::string firstScene;
+  bool inWindow = false;
   std::unique_ptr<Engine> game;
   float timeout = 60;
   std::string lastScene;
@@ -79,6 +83,7 @@ class Playtest {
   };
   std::unique_ptr<LoadWatch> loads = std::make_unique<LoadWatch>();
   int64_t steps = 0;
+  int drawEvery = 0;
   std::optional<DrawStatistics> lastShot;
   Json reported = Json::Members{};
   std::map<std::string, std::string> notes;

@@ -334,9 +334,7 @@ bool BladeCycloneSkill::CanTakeSkill() {
 void BladeCycloneSkill::TakeSkill() {
   const Ref<player::PlayerController> player = Player();
   if (skill_terms::InTutorialRoom() && player && energyCost > player->Energy()) return;
-  BaseStateDrivenSkill::TakeSkill();
-  if (!inputCheckResult) return;
-  hsm.ChangeState("PrepareState");
+  if (!BeginCast("PrepareState")) return;
   // Only for the FellingAxe rune's payment: the blades' damage was worked out with the talents.
   GetDamagePoint();
 }

@@ -55,10 +55,9 @@ void CobwebBombSkill::OnInitialize(const std::shared_ptr<data::SkillItemModel>& 
 }
 
 void CobwebBombSkill::TakeSkill() {
-  BaseStateDrivenSkill::TakeSkill();
+  // A take is refused without a hero, so a begun cast has one.
+  if (!BeginCast("ShootState")) return;
   const Ref<player::PlayerController> player = Player();
-  if (!inputCheckResult || !player) return;
-  hsm.ChangeState("ShootState");
   if (const Ref<Animator> animator = player->Animator()) {
     animator->Play("ATK_Skill_Throw_4", player::AnimatorLayer::kAction, 0);
   }

@@ -121,9 +121,7 @@ void HammerHintSkill::PushStates(OwnedStates& states) {
 }
 
 void HammerHintSkill::TakeSkill() {
-  BaseStateDrivenSkill::TakeSkill();
-  if (!inputCheckResult) return;
-  hsm.ChangeState("PlayAnimationState");
+  if (!BeginCast("PlayAnimationState")) return;
   if (const auto player = Player()) player->ChangeToSkillOverrideDuration(animationDuration, true);
 }
 

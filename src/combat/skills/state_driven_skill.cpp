@@ -39,11 +39,12 @@ void BaseStateDrivenSkill::Release() {
 
 void BaseStateDrivenSkill::TakeSkill() { CheckAndPay(audioSourceName); }
 
-void BaseStateDrivenSkill::BeginCast(std::string_view state, float* damagePoint) {
+bool BaseStateDrivenSkill::BeginCast(std::string_view state, float* damagePoint) {
   BaseStateDrivenSkill::TakeSkill();
-  if (!inputCheckResult) return;
+  if (!inputCheckResult) return false;
   if (damagePoint) *damagePoint = GetDamagePoint();
   hsm.ChangeState(state);
+  return true;
 }
 
 bool BaseStateDrivenSkill::ResetSkill() {

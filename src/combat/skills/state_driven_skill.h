@@ -10,9 +10,8 @@
 namespace combat {
 
 /// The base of the skills that are objects of their own (blades, summons, bombs), instantiated under the skill
-/// controller. It supplies the idle and cool-down states; a concrete skill adds its own in PushStates, and after the
-/// base's TakeSkill, when `inputCheckResult` is true, changes to its first state. Its last state changes to
-/// "CoolDownState".
+/// controller. It supplies the idle and cool-down states; a concrete skill adds its own in PushStates, and its take
+/// begins the cast in its first state (BeginCast). Its last state changes to "CoolDownState".
 class BaseStateDrivenSkill : public Component, public BaseSkill {
  public:
   static void Describe(Type<BaseStateDrivenSkill>& type);
@@ -35,8 +34,8 @@ class BaseStateDrivenSkill : public Component, public BaseSkill {
 
  protected:
   /// The take of a skill that begins in one state: it is taken as every skill is, and when the input was accepted the
-  /// cast's damage goes to `damagePoint` (when there is one) and the skill begins in `state`.
-  void BeginCast(std::string_view state, float* damagePoint);
+  /// cast's damage goes to `damagePoint` (when there is one) and the skill begins in `state`. Answers whether it began.
+  bool BeginCast(std::string_view state, float* damagePoint = nullptr);
   /// Adds the idle and the cool-down state; a concrete skill calls this first and then adds its own.
   virtual void PushStates(OwnedStates& states);
 

@@ -176,9 +176,7 @@ void SummonGhoulSkill::PushStates(OwnedStates& states) {
 }
 
 void SummonGhoulSkill::TakeSkill() {
-  BaseStateDrivenSkill::TakeSkill();
-  if (!inputCheckResult) return;
-  hsm.ChangeState("DissolveInState");
+  if (!BeginCast("DissolveInState")) return;
   if (sensor) sensor->SetEnabled(true);
   if (attackBox) {
     attackBox->SetEnable(false);
@@ -350,10 +348,8 @@ void SummonSpearSkill::PushStates(OwnedStates& states) {
 }
 
 void SummonSpearSkill::TakeSkill() {
-  BaseStateDrivenSkill::TakeSkill();
-  if (!inputCheckResult) return;
+  if (!BeginCast("PlayAnimationState")) return;
   currentBulletIndex = 0;
-  hsm.ChangeState("PlayAnimationState");
   if (!rotatePivot) rotatePivot = Self();
 }
 
@@ -442,10 +438,7 @@ void SummonPageSkill::PushStates(OwnedStates& states) {
   states.push_back(std::make_shared<PlayAnimationState>(*this, hsm));
 }
 
-void SummonPageSkill::TakeSkill() {
-  BaseStateDrivenSkill::TakeSkill();
-  if (inputCheckResult) hsm.ChangeState("PlayAnimationState");
-}
+void SummonPageSkill::TakeSkill() { BeginCast("PlayAnimationState"); }
 
 // The pages steer toward the skill's own place, so they circle the hero.
 void SummonPageSkill::Shoot() {

@@ -23,6 +23,16 @@ struct Collector : btDbvt::ICollide {
   std::vector<int>& indices;
 };
 
+struct PairCollector : btDbvt::ICollide {
+  explicit PairCollector(FunctionRef<void(int, int)> visit) : visit(visit) {}
+  using ICollide::Process;
+  void Process(const btDbvtNode* leaf, const btDbvtNode* otherLeaf) override {
+    visit(leaf->dataAsInt, otherLeaf->dataAsInt);
+  }
+
+  FunctionRef<void(int, int)> visit;
+};
+
 }  // namespace
 
 struct BoundsTree::Tree {
@@ -48,6 +58,13 @@ void BoundsTree::Place(int index, const Bounds& bounds) {
 void BoundsTree::Remove(int index) {
   if (index >= std::ssize(tree->leaves) || !tree->leaves[index]) return;
   tree->nodes.remove(std::exchange(tree->leaves[index], nullptr));
+}
+
+bool BoundsTree::Has(int index) const { return index < std::ssize(tree->leaves) && tree->leaves[index]; }
+
+void BoundsTree::CollectPairs(const BoundsTree& other, FunctionRef<void(int, int)> visit) const {
+  PairCollector collector(visit);
+  tree->nodes.collideTT(tree->nodes.m_root, other.tree->nodes.m_root, collector);
 }
 
 void BoundsTree::Collect(const Bounds& bounds, std::vector<int>& indices) const {

@@ -117,6 +117,12 @@ void CollisionWorld::Collect(const Bounds& bounds, bool solids, bool triggers) {
   std::erase_if(foundSlots, [&](int slot) { return !entries[slot].bounds.Overlaps(bounds); });
 }
 
+void CollisionWorld::ForEachNear(const BoundsTree& boxes, FunctionRef<void(int, int)> visit) {
+  Refresh();
+  boxes.CollectPairs(solidTree, visit);
+  boxes.CollectPairs(triggerTree, visit);
+}
+
 std::span<const Barrier> CollisionWorld::BarriersFor(const Collider& mover, const Bounds& reach) {
   foundBarriers.clear();
   for (const int slot : Near(reach, Triggers::Ignore)) {

@@ -46,6 +46,9 @@ class CollisionWorld : public Service<CollisionWorld>, public Object {
   std::span<const int> Near(const Bounds& bounds, Triggers triggers);
   /// The triggers alone, in no particular order. Valid until the next search.
   std::span<const int> NearTriggers(const Bounds& bounds);
+  /// Calls `visit` with the index of each box and the slot of each collider that may overlap it, and perhaps of some
+  /// that are merely close, in no particular order.
+  void ForEachNear(const BoundsTree& boxes, FunctionRef<void(int, int)> visit);
   /// The solids that can stop this collider. Valid until the next search.
   std::span<const Barrier> BarriersFor(const Collider& mover, const Bounds& reach);
 

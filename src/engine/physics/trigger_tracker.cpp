@@ -9,6 +9,9 @@ namespace {
 
 /// A trigger that has gone farther than this in one step was put there, and has met nothing on the way.
 constexpr float kLongestFlight = 5;
+/// Below this many, the triggers that moved are cheaper to search for one by one than to walk as a tree beside the
+/// world's: a few that lie far apart span a tree whose upper boxes meet much of the world.
+constexpr int kFlightsForOneWalk = 32;
 
 /// The way that a trigger has come, if it is long enough to skip something.
 Vec3 FlightOf(const Volume& volume, Vec3 from) {
@@ -58,16 +61,18 @@ std::vector<TriggerTracker::Pair> TriggerTracker::FindPairs() {
   restingUpTo = matrixChanged ? 0 : std::exchange(lastReading, world.LastReading());
   lastReading = world.LastReading();
   std::vector<Pair> fresh;
-  int movedTriggers = 0;
   const std::vector<int> moved = MovedSlots(matrixChanged);
+  ++steps;
+  std::vector<int> flown;
   for (const int slot : moved) {
     const CollisionWorld::Entry& entry = world.At(slot);
     const Trail trail = std::exchange(trails[slot], {entry.serial, entry.volume.center});
     if (!entry.isTrigger) continue;
-    ++movedTriggers;
-    FindPairsOf(slot, trail.serial == entry.serial ? FlightOf(entry.volume, trail.center) : Vec3{}, fresh);
+    NoteFlight(slot, trail.serial == entry.serial ? FlightOf(entry.volume, trail.center) : Vec3{});
+    flown.push_back(slot);
   }
-  if (world.TriggerCount() > movedTriggers) {
+  FindPairsOfFlown(flown, fresh);
+  if (world.TriggerCount() > std::ssize(flown)) {
     for (const int slot : moved) {
       if (!world.At(slot).isTrigger) FindRestingTriggersOf(slot, fresh);
     }
@@ -98,15 +103,40 @@ std::vector<int> TriggerTracker::MovedSlots(bool all) const {
   return moved;
 }
 
-void TriggerTracker::FindPairsOf(int slot, Vec3 flight, std::vector<Pair>& found) {
+void TriggerTracker::NoteFlight(int slot, Vec3 way) {
+  if (slot >= std::ssize(flights)) flights.resize(slot + 1);
+  flights[slot] = {way, CollisionWorld::Instance().At(slot).volume.SweptBounds(-way), steps};
+}
+
+void TriggerTracker::PlantFlights(std::span<const int> flown) {
+  for (const int slot : flown) {
+    if (!flightTree.Has(slot)) plantedSlots.push_back(slot);
+    flightTree.Place(slot, flights[slot].bounds);
+  }
+  std::erase_if(plantedSlots, [&](int slot) {
+    if (flights[slot].step == steps) return false;
+    flightTree.Remove(slot);
+    return true;
+  });
+}
+
+void TriggerTracker::FindPairsOfFlown(std::span<const int> flown, std::vector<Pair>& found) {
   CollisionWorld& world = CollisionWorld::Instance();
-  const CollisionWorld::Entry& trigger = world.At(slot);
-  for (const int otherSlot : world.Near(trigger.volume.SweptBounds(-flight), Triggers::Include)) {
+  const auto meet = [&](int slot, int otherSlot) {
+    const CollisionWorld::Entry& trigger = world.At(slot);
     const CollisionWorld::Entry& other = world.At(otherSlot);
-    if (!world.CanMeet(*trigger.collider, other)) continue;
-    if (const auto time = TimeOfMeeting(trigger.volume, flight, other.volume)) {
+    const Flight& flight = flights[slot];
+    if (!other.bounds.Overlaps(flight.bounds) || !world.CanMeet(*trigger.collider, other)) return;
+    if (const auto time = TimeOfMeeting(trigger.volume, flight.way, other.volume)) {
       found.push_back({std::minmax(Party{trigger.serial, slot}, Party{other.serial, otherSlot}), *time});
     }
+  };
+  if (std::ssize(flown) >= kFlightsForOneWalk) {
+    PlantFlights(flown);
+    return world.ForEachNear(flightTree, meet);
+  }
+  for (const int slot : flown) {
+    for (const int otherSlot : world.Near(flights[slot].bounds, Triggers::Include)) meet(slot, otherSlot);
   }
 }
 

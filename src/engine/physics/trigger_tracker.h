@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/service.h"
+#include "engine/physics/bounds_tree.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
@@ -35,10 +36,21 @@ class TriggerTracker : public Service<TriggerTracker> {
     Vec3 center{};
   };
 
+  /// The way that a trigger went in the step that it last moved in.
+  struct Flight {
+    Vec3 way{};
+    Bounds bounds;
+    uint64_t step = 0;
+  };
+
   std::vector<Pair> FindPairs();
   /// The slots whose colliders have come or been read again since the last step, or else all of them.
   std::vector<int> MovedSlots(bool all) const;
-  static void FindPairsOf(int slot, Vec3 flight, std::vector<Pair>& found);
+  void NoteFlight(int slot, Vec3 way);
+  /// The pairs that the triggers which moved now make with anything.
+  void FindPairsOfFlown(std::span<const int> flown, std::vector<Pair>& found);
+  /// Brings the tree of flights up to this step.
+  void PlantFlights(std::span<const int> flown);
   /// The triggers that have stayed as they were and that a solid which has moved now overlaps.
   void FindRestingTriggersOf(int slot, std::vector<Pair>& found) const;
   bool HasRested(Party party) const;
@@ -50,6 +62,13 @@ class TriggerTracker : public Service<TriggerTracker> {
   std::vector<Pair> pairs;
   /// By slot.
   std::vector<Trail> trails;
+  /// By slot.
+  std::vector<Flight> flights;
+  /// The flights of the last step that walked this tree beside the world's: many triggers that move find what they
+  /// met far more cheaply in one walk than in a search for each.
+  BoundsTree flightTree;
+  std::vector<int> plantedSlots;
+  uint64_t steps = 0;
   uint64_t matrixChanges = 0;
   uint64_t lastReading = 0;
   /// A collider last read at this reading or before has stayed as it was since the previous step.

@@ -12,13 +12,45 @@ void Mesh::Describe(Type<Mesh>& type) {
   type.Annotate(AssetKind{.folder = "models", .load = LoadMesh, .isMadeOnUse = IsRoomMeshPath});
 }
 
+const std::vector<Vertex>& Mesh::Vertices() const {
+  Restore();
+  return vertices;
+}
+
+const std::vector<uint32_t>& Mesh::Indices() const {
+  Restore();
+  return indices;
+}
+
+void Mesh::LetGoOfTriangles() const {
+  if (!source || hasLetGo) return;
+  LocalBounds();
+  indexCount = indices.size();
+  std::vector<Vertex>().swap(vertices);
+  std::vector<uint32_t>().swap(indices);
+  hasLetGo = true;
+}
+
+void Mesh::Restore() const {
+  if (!hasLetGo) return;
+  Mesh made = source();
+  if (made.indices.size() != indexCount) throw std::runtime_error("A mesh's source has changed");
+  vertices = std::move(made.vertices);
+  indices = std::move(made.indices);
+  hasLetGo = false;
+}
+
 std::vector<Vertex>& Mesh::EditVertices() {
+  Restore();
+  source = nullptr;
   ++revision;
   bounds.reset();
   return vertices;
 }
 
 std::vector<uint32_t>& Mesh::EditIndices() {
+  Restore();
+  source = nullptr;
   ++revision;
   return indices;
 }
@@ -37,17 +69,17 @@ void Mesh::Append(const Mesh& other, const Mat4& transform, Color tint) {
   if (&other == this) return Append(Mesh(other), transform, tint);
   const glm::mat3 linear(transform);
   const glm::mat3 forNormals = glm::transpose(glm::inverse(linear));
-  const auto first = static_cast<uint32_t>(vertices.size());
-  for (Vertex vertex : other.vertices) {
+  const auto first = static_cast<uint32_t>(Vertices().size());
+  for (Vertex vertex : other.Vertices()) {
     vertex.position = transform * Vec4(vertex.position, 1);
     vertex.normal = Normalized(forNormals * vertex.normal);
     vertex.color = vertex.color * tint;
     AddVertex(vertex);
   }
   const int mirrored = glm::determinant(linear) < 0;
-  for (size_t i = 0; i + 2 < other.indices.size(); i += 3) {
-    AddTriangle(first + other.indices[i], first + other.indices[i + 1 + mirrored],
-                first + other.indices[i + 2 - mirrored]);
+  const std::vector<uint32_t>& corners = other.Indices();
+  for (size_t i = 0; i + 2 < corners.size(); i += 3) {
+    AddTriangle(first + corners[i], first + corners[i + 1 + mirrored], first + corners[i + 2 - mirrored]);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -35,10 +36,14 @@ class Mesh : public Asset {
     Mat4 inverseBindPose{1};
   };
 
+  /// Makes the same triangles each time it is called, such as by merging the pieces that they came from.
+  using Source = std::function<Mesh()>;
+
   static void Describe(Type<Mesh>& type);
 
-  const std::vector<Vertex>& Vertices() const { return vertices; }
-  const std::vector<uint32_t>& Indices() const { return indices; }
+  /// Made again from the source if they were let go.
+  const std::vector<Vertex>& Vertices() const;
+  const std::vector<uint32_t>& Indices() const;
   const std::vector<Joint>& Joints() const { return joints; }
   /// Ask again for each edit: asking is what marks the mesh as changed.
   std::vector<Vertex>& EditVertices();
@@ -56,15 +61,31 @@ class Mesh : public Asset {
   /// Gives each vertex the mean normal of the triangles that use it.
   void RecalculateNormals();
 
+  /// Lets the device hold the only copy: once it has the triangles, main memory lets them go, and the source makes them
+  /// again whenever they are read after that. An edit makes the triangles the mesh's own again.
+  void SetSource(Source value) { source = std::move(value); }
+  bool HasSource() const { return source != nullptr; }
+  /// Frees the triangles of a mesh that has a source; its bounds and counts stay known.
+  void LetGoOfTriangles() const;
+  bool HoldsTriangles() const { return !hasLetGo; }
+
   const Bounds& LocalBounds() const;
-  int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+  size_t IndexCount() const { return hasLetGo ? indexCount : indices.size(); }
+  int TriangleCount() const { return static_cast<int>(IndexCount() / 3); }
   uint64_t Id() const { return identity.Value(); }
   uint64_t Revision() const { return revision; }
 
  private:
-  std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices;
+  void Restore() const;
+
+  /// Mutable, since a mesh with a source holds its triangles only while they are wanted.
+  mutable std::vector<Vertex> vertices;
+  mutable std::vector<uint32_t> indices;
   std::vector<Joint> joints;
+  Source source;
+  mutable bool hasLetGo = false;
+  /// While the triangles are let go.
+  mutable size_t indexCount = 0;
   Identity identity;
   uint64_t revision = 1;
   mutable std::optional<Bounds> bounds;

@@ -24,11 +24,18 @@ uint64_t Mix(uint64_t hash, const T& value) {
   return (hash ^ std::hash<std::string_view>()(bytes)) * 0x9E3779B97F4A7C15 + 1;
 }
 
+/// What a merged square is made of, held weakly, so that the square can be made again from it.
+struct Placed {
+  std::weak_ptr<const Mesh> mesh;
+  Mat4 toWorld{1};
+  Bounds bounds;
+};
+
 /// The triangles of the piece whose centres lie in the square, still in the piece's own space.
-Mesh Cut(const MeshDraw& piece, int x, int z) {
+Mesh Cut(const Mesh& mesh, const Placed& piece, int x, int z) {
   constexpr uint32_t kNotCopied = ~0u;
-  const std::vector<Vertex>& vertices = piece.mesh->Vertices();
-  const std::vector<uint32_t>& indices = piece.mesh->Indices();
+  const std::vector<Vertex>& vertices = mesh.Vertices();
+  const std::vector<uint32_t>& indices = mesh.Indices();
   std::vector<uint32_t> copies(vertices.size(), kNotCopied);
   Mesh cut;
   for (size_t first = 0; first + 2 < indices.size(); first += 3) {
@@ -62,6 +69,18 @@ size_t PutCastersFirst(Mesh& mesh) {
   casters.insert(casters.end(), flat.begin(), flat.end());
   mesh.EditIndices() = std::move(casters);
   return casting;
+}
+
+/// The pieces' triangles in the square, in the world's space, and how many indices cast shadows.
+std::pair<Mesh, size_t> MergeSquare(std::span<const Placed> pieces, int x, int z) {
+  Mesh merged;
+  for (const Placed& piece : pieces) {
+    if (const std::shared_ptr<const Mesh> mesh = piece.mesh.lock())
+      merged.Append(Cut(*mesh, piece, x, z), piece.toWorld);
+  }
+  const size_t casting = PutCastersFirst(merged);
+  merged.Trim();
+  return {std::move(merged), casting};
 }
 
 }  // namespace
@@ -127,12 +146,15 @@ uint64_t StaticGeometry::Fingerprint(const Layout& layout, std::span<const MeshD
 }
 
 MeshDraw StaticGeometry::Build(const Layout& layout, std::span<const MeshDraw> pieces) {
-  auto mesh = std::make_shared<Mesh>();
+  std::vector<Placed> placed;
   for (const size_t index : layout.pieces) {
-    mesh->Append(Cut(pieces[index], layout.place.x, layout.place.z), pieces[index].toWorld);
+    placed.push_back({pieces[index].mesh, pieces[index].toWorld, pieces[index].bounds});
   }
-  const size_t casting = PutCastersFirst(*mesh);
-  mesh->Trim();
+  const int x = layout.place.x, z = layout.place.z;
+  auto [merged, casting] = MergeSquare(placed, x, z);
+  auto mesh = std::make_shared<Mesh>(std::move(merged));
+  // A square holds a copy of its pieces; once the device has it, the pieces are what hold it in main memory.
+  mesh->SetSource([placed = std::move(placed), x, z] { return MergeSquare(placed, x, z).first; });
   return {.mesh = mesh,
           .material = pieces[layout.pieces.front()].material,
           .bounds = mesh->LocalBounds(),

@@ -32,14 +32,34 @@ Texture Texture::Coverage(int width, int height) {
   return Texture(width, height, std::vector<uint8_t>(static_cast<size_t>(width) * height, 0));
 }
 
+const std::vector<Pixel>& Texture::Pixels() const {
+  if (!HoldsPixels()) {
+    std::vector<Pixel> made = source();
+    if (made.size() != static_cast<size_t>(width) * height) throw std::runtime_error("A texture's source has changed");
+    pixels = std::move(made);
+  }
+  return pixels;
+}
+
 Pixel Texture::At(int x, int y) const {
   const size_t index = static_cast<size_t>(y) * width + x;
-  return isCoverage ? Pixel{255, 255, 255, coverages.at(index)} : pixels.at(index);
+  return isCoverage ? Pixel{255, 255, 255, coverages.at(index)} : Pixels().at(index);
 }
 
 void Texture::Write(int x, int y, int blockWidth, std::span<const Pixel> block) {
   if (isCoverage) throw std::logic_error("A coverage texture takes alphas alone");
+  Pixels();
+  source = nullptr;
   WriteBlock(x, y, blockWidth, block, pixels);
+}
+
+void Texture::SetSource(Source value) {
+  if (isCoverage) throw std::logic_error("A coverage texture is edited, never made again");
+  source = std::move(value);
+}
+
+void Texture::LetGoOfPixels() const {
+  if (source) std::vector<Pixel>().swap(pixels);
 }
 
 void Texture::Write(int x, int y, int blockWidth, std::span<const uint8_t> block) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -19,8 +21,11 @@ struct Pixel {
 };
 
 /// A picture in main memory. Row 0 is the top one, and uv (0, 0) is the top left corner.
-class Texture {
+class Texture : public std::enable_shared_from_this<Texture> {
  public:
+  /// Makes the same pixels each time it is called, such as by decoding the file that they came from.
+  using Source = std::function<std::vector<Pixel>()>;
+
   struct Sampling {
     /// For pictures that are shown much smaller than they are.
     bool mipmaps = false;
@@ -36,8 +41,8 @@ class Texture {
   int Width() const { return width; }
   int Height() const { return height; }
   bool IsCoverage() const { return isCoverage; }
-  /// Empty for a coverage texture.
-  const std::vector<Pixel>& Pixels() const { return pixels; }
+  /// Empty for a coverage texture. Made again from the source if they were let go.
+  const std::vector<Pixel>& Pixels() const;
   /// The alpha of each pixel of a coverage texture, and empty for any other.
   const std::vector<uint8_t>& Coverages() const { return coverages; }
   Pixel At(int x, int y) const;
@@ -45,6 +50,14 @@ class Texture {
   /// a coverage texture, which takes alphas alone.
   void Write(int x, int y, int blockWidth, std::span<const Pixel> block);
   void Write(int x, int y, int blockWidth, std::span<const uint8_t> block);
+
+  /// Lets the device hold the only copy: once it has the pixels, main memory lets them go, and the source makes them
+  /// again whenever they are read after that. A colour texture only; an edit makes the pixels its own again.
+  void SetSource(Source value);
+  bool HasSource() const { return source != nullptr; }
+  /// Frees the pixels of a texture that has a source; what reads them next has them made again.
+  void LetGoOfPixels() const;
+  bool HoldsPixels() const { return isCoverage || !pixels.empty(); }
 
   uint64_t Id() const { return identity.Value(); }
   uint64_t Revision() const { return revision; }
@@ -61,7 +74,9 @@ class Texture {
   int width;
   int height;
   bool isCoverage = false;
-  std::vector<Pixel> pixels;
+  /// Mutable, since a texture with a source holds its pixels only while they are wanted.
+  mutable std::vector<Pixel> pixels;
+  Source source;
   std::vector<uint8_t> coverages;
   std::vector<uint64_t> rowRevisions;
   Identity identity;

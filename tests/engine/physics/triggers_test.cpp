@@ -263,6 +263,31 @@ TEST_F(TriggersTest, AFastBulletStopsAtTheFirstThingInItsWay) {
   }
 }
 
+// Many triggers that move at once look for what they meet together rather than one by one, and must meet the same.
+TEST_F(TriggersTest, ManyMovingTriggersMeetWhatAFewWould) {
+  const auto fly = [&](int rows, float height) {
+    Place("Wall", {R"({"BoxCollider": {"size": [0.5, 4, 100]}})", false}, {4, height, 0});
+    std::vector<Actor> left, right;
+    for (int row = 0; row < rows; ++row) {
+      left.push_back(Place("Left", kBullet, {0, height, float(row)}));
+      right.push_back(Place("Right", kBullet, {16, height, float(row)}));
+    }
+    for (int frame = 0; frame < 80; ++frame) {
+      Step();
+      for (int row = 0; row < rows; ++row) {
+        left[row].object->Translate(kRight * 0.25f);
+        right[row].object->Translate(-kRight * 0.25f);
+      }
+    }
+    for (int row = 0; row < rows; ++row) {
+      EXPECT_THAT(left[row].witness->Take(), ElementsAre("+Wall", "-Wall", "+Right", "-Right")) << rows << " " << row;
+      EXPECT_THAT(right[row].witness->Take(), ElementsAre("+Left", "-Left", "+Wall", "-Wall")) << rows << " " << row;
+    }
+  };
+  fly(1, 0);
+  fly(40, 20);
+}
+
 TEST_F(TriggersTest, ATeleportedTriggerMeetsNothingOnTheWay) {
   const Actor sensor = Place("Sensor", kZone);
   Place("Wall", kWall, {10, 0, 0});

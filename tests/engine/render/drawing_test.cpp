@@ -229,6 +229,9 @@ TEST_F(DrawingTest, MergedStaticMeshesCastShadowsOnlyFromWhatRisesAboveTheFloor)
   const std::vector<MeshDraw> merged = geometry.Merge(std::vector{floor, wall, floor}, view);
   ASSERT_EQ(merged.size(), 1u);
   const MeshDraw& square = merged.front();
+  // Once the device has a square, the square is made again from its pieces whenever it is read.
+  square.mesh->LetGoOfTriangles();
+  EXPECT_FALSE(square.mesh->HoldsTriangles());
   EXPECT_EQ(square.mesh->TriangleCount(), 6);
   ASSERT_EQ(square.castingIndices, 6u);
   const auto rises = [&](size_t triangle) {
@@ -305,6 +308,47 @@ TEST_F(DrawingTest, MeshesAndTexturesDrawnAgainInANewMainSceneAreUploadedAfresh)
   Scenes::Load("Next");
   Step(2);
   show();
+}
+
+// What can be made again lives on the device alone once the device has it. A change of scene keeps those copies, and
+// a new device has them made again, drawn as before and still editable.
+TEST_F(DrawingTest, WhatOnlyTheDeviceHeldIsMadeAgainWhenANewDeviceNeedsIt) {
+  Content::Mount("scenes/Next.json", "{}");
+  int texturesMade = 0, meshesMade = 0;
+  const auto texture = std::make_shared<Texture>(4, 4, Pixel::From(kGreen));
+  texture->SetSource([&] {
+    ++texturesMade;
+    return std::vector(16, Pixel::From(kGreen));
+  });
+  const std::shared_ptr<Mesh> mesh = Square(kBlue);
+  mesh->SetSource([&] {
+    ++meshesMade;
+    return Mesh(*Square(kBlue));
+  });
+  const auto show = [&] {
+    AddCamera();
+    AddSolid(kRed, {3, 0, 0})->SetMesh(mesh);
+    AddSprite(kWhite, {})->SetSprite(Sprite::FromTexture(texture));
+    EXPECT_THAT(At(3, 0), Shows(kBlue));
+    EXPECT_THAT(At(0, 0), Shows(kGreen));
+  };
+  show();
+  EXPECT_FALSE(texture->HoldsPixels());
+  EXPECT_FALSE(mesh->HoldsTriangles());
+  Scenes::Load("Next");
+  Step(2);
+  show();
+  EXPECT_EQ(texturesMade, 0);
+  EXPECT_EQ(meshesMade, 0);
+
+  Restart();
+  GetHost().SetScreenSize({100, 100});
+  show();
+  EXPECT_EQ(texturesMade, 1);
+  EXPECT_EQ(meshesMade, 1);
+  texture->Write(0, 0, 4, std::vector(8, Pixel::From(kRed)));
+  EXPECT_THAT(At(0, 0.7f), Shows(kRed));
+  EXPECT_THAT(At(0, -0.7f), Shows(kGreen));
 }
 
 TEST_F(DrawingTest, ASkinnedMeshFollowsJointsByNameAndBakesItsPose) {

@@ -87,13 +87,13 @@ void Device::DrawMesh(const MeshDraw& draw, std::span<const LightPool> lights) {
   uploads.Bind(white, kPictureUnit);
   uploads.Bind(*draw.mesh, false);
   if (draw.material->GetShader().skinOnly) DrawDepthAlone(*draw.mesh);
-  DrawTriangles(0, draw.mesh->Indices().size());
+  DrawTriangles(0, draw.mesh->IndexCount());
 }
 
 void Device::DrawDepthAlone(const Mesh& mesh) {
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
   glDepthMask(GL_TRUE);
-  DrawTriangles(0, mesh.Indices().size());
+  DrawTriangles(0, mesh.IndexCount());
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
@@ -101,13 +101,13 @@ void Device::DrawOutline(const MeshDraw& draw) {
   UseForMesh(outline->GetShader(), draw);
   glCullFace(GL_FRONT);
   uploads.Bind(*draw.mesh, true);
-  DrawTriangles(0, draw.mesh->Indices().size());
+  DrawTriangles(0, draw.mesh->IndexCount());
 }
 
 void Device::DrawShadow(const MeshDraw& draw) {
   UseForMesh(shadow->GetShader(), draw);
   uploads.Bind(*draw.mesh, false);
-  DrawTriangles(0, draw.castingIndices.value_or(draw.mesh->Indices().size()));
+  DrawTriangles(0, draw.castingIndices.value_or(draw.mesh->IndexCount()));
 }
 
 void Device::DrawRun(const DrawList::Blended& run) {

@@ -124,7 +124,13 @@ void UploadChanges(const Texture& texture, uint64_t since) {
 
 void DropIdle(auto& copies) {
   for (auto& [id, copy] : copies) ++copy.idlePictures;
-  std::erase_if(copies, [](const auto& entry) { return entry.second.idlePictures > kPicturesKept; });
+  std::erase_if(copies, [](const auto& entry) {
+    return entry.second.idlePictures > kPicturesKept && !entry.second.isKeptWithOriginal;
+  });
+}
+
+void DropOrphans(auto& copies) {
+  std::erase_if(copies, [](const auto& entry) { return entry.second.original && entry.second.original->expired(); });
 }
 
 }  // namespace
@@ -154,13 +160,19 @@ void Uploads::Bind(const Mesh& mesh, bool forOutline) {
   Describe(kJointAndGlow, 2, GL_HALF_FLOAT, sizeof(PackedVertex), offsetof(PackedVertex, jointAndGlow));
   copy.revision = mesh.Revision();
   copy.hasOutline = forOutline;
+  copy.isKeptWithOriginal = mesh.HasSource() && copy.original;
+  mesh.LetGoOfTriangles();
 }
 
 void Uploads::Bind(const Texture& texture, int unit) {
   Picture& copy = textures[texture.Id()];
   copy.idlePictures = 0;
   BindImage(unit, copy.image);
-  if (copy.revision != texture.Revision()) UploadChanges(texture, std::exchange(copy.revision, texture.Revision()));
+  if (copy.revision == texture.Revision()) return;
+  UploadChanges(texture, std::exchange(copy.revision, texture.Revision()));
+  if (!texture.weak_from_this().expired()) copy.original = texture.weak_from_this();
+  copy.isKeptWithOriginal = texture.HasSource() && copy.original;
+  texture.LetGoOfPixels();
 }
 
 void Uploads::Stream(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices) {
@@ -170,14 +182,16 @@ void Uploads::Stream(std::span<const BatchVertex> vertices, std::span<const uint
 }
 
 void Uploads::Clear() {
-  meshes.clear();
-  textures.clear();
+  const auto canUploadAgain = [](const auto& entry) { return !entry.second.isKeptWithOriginal; };
+  std::erase_if(meshes, canUploadAgain);
+  std::erase_if(textures, canUploadAgain);
 }
 
 void Uploads::Age() {
   DropIdle(meshes);
   DropIdle(textures);
-  std::erase_if(meshes, [](const auto& entry) { return entry.second.original && entry.second.original->expired(); });
+  DropOrphans(meshes);
+  DropOrphans(textures);
 }
 
 }  // namespace engine::gl

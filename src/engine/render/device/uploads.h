@@ -16,7 +16,9 @@ class Object;
 namespace engine::gl {
 
 /// The device's copies of meshes and textures: made on first use, renewed when the original changes, and dropped when
-/// they have not been drawn for a while or their original is gone.
+/// they have not been drawn for a while or their original is gone. An original that can be made again from its source
+/// lets go of its own data once the device has it; its copy is then kept for as long as the original lives, so that it
+/// is not made again for nothing.
 class Uploads {
  public:
   Uploads();
@@ -29,7 +31,8 @@ class Uploads {
   void BindStream() const { glBindVertexArray(stream.layout); }
   /// To be called once a picture.
   void Age();
-  /// Lets go of every copy, so that what a new main scene draws is uploaded afresh and the old scene's copies go.
+  /// Lets go of every copy that its original could upload again, so that what a new main scene draws is uploaded afresh
+  /// and the old scene's copies go.
   void Clear();
 
  private:
@@ -42,11 +45,15 @@ class Uploads {
     uint64_t revision = 0;
     bool hasOutline = false;
     int idlePictures = 0;
+    bool isKeptWithOriginal = false;
   };
   struct Picture {
+    /// For a texture that shared pointers hold, whose copy goes with it.
+    std::optional<std::weak_ptr<const Texture>> original;
     Image image;
     uint64_t revision = 0;
     int idlePictures = 0;
+    bool isKeptWithOriginal = false;
   };
 
   std::unordered_map<uint64_t, Geometry> meshes;

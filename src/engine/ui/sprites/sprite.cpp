@@ -59,17 +59,34 @@ class Atlases : public Object, public Service<Atlases> {
     for (auto& [file, page] : pages) page.held.reset();
   }
 
-  static std::shared_ptr<const Texture> ReadPage(const std::string& file) {
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+  /// Null unless the file holds a picture of the atlas's format.
+  static Surface Decode(const std::string& file) {
     std::string png = Content::Read(file).value_or("");
-    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface(
-        IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), true), SDL_FreeSurface);
-    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), true), SDL_FreeSurface);
+    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) surface.reset();
+    return surface;
+  }
+
+  static std::vector<Pixel> PixelsOf(const SDL_Surface& surface) {
+    const auto* first = static_cast<const Pixel*>(surface.pixels);
+    return {first, first + static_cast<size_t>(surface.w) * surface.h};
+  }
+
+  static std::shared_ptr<const Texture> ReadPage(const std::string& file) {
+    const Surface surface = Decode(file);
+    if (!surface) {
       Log::Error("Cannot read the atlas page {}", file);
       return std::make_shared<Texture>(1, 1);
     }
-    const auto* first = static_cast<const Pixel*>(surface->pixels);
-    auto page = std::make_shared<Texture>(surface->w, surface->h, std::vector(first, first + surface->w * surface->h));
+    auto page = std::make_shared<Texture>(surface->w, surface->h, PixelsOf(*surface));
     page->sampling.mipmaps = true;
+    // Pages are the largest pictures of all: once the device has one, its file is what holds it in main memory.
+    page->SetSource([file] {
+      const Surface again = Decode(file);
+      return again ? PixelsOf(*again) : std::vector<Pixel>();
+    });
     return page;
   }
 

@@ -159,7 +159,7 @@ TEST_F(SkillLoadoutTest, SavingMakesTheShownLoadoutTheCurrentOne) {
   const auto box = Find("UI/Canvas/Panels/GeneralMessageBox");
   EXPECT_TRUE(box->IsActiveInHierarchy());
   EXPECT_EQ(box->FindDescendant("Message")->GetComponent<Label>()->Text(), "Loadout 2 saved.");
-  EXPECT_EQ(box->FindDescendant("Title")->GetComponent<Label>()->Text(), " ") << "the message says it all";
+  EXPECT_FALSE(box->FindDescendant("Banner")->IsActiveInHierarchy()) << "the message says it all: no title, no ribbon";
 }
 
 }  // namespace
