@@ -7,6 +7,7 @@
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/saves/game_storage_message.h"
 #include "dungeon/drops/drop_controller.h"
+#include "dungeon/drops/drop_utility.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/core/random.h"
 #include "foundation/binding/model/command.h"
@@ -113,7 +114,7 @@ bool Meets(const EventRewardItemData& reward, const player::PlayerController& he
 }
 
 /// The id that a giving line gives this time. A rune comes from those that the hero lacks, since one held already would
-/// be paid for and never given; when the hero holds them all, the draw is as it would be otherwise.
+/// be paid for and never given; when the hero holds all of the line's, another that the hero lacks takes their place.
 const std::string& Drawn(const EventRewardItemData& reward) {
   if (reward.RandomContainer.empty()) return reward.RewardItemID;
   std::vector<const std::string*> pool;
@@ -122,6 +123,7 @@ const std::string& Drawn(const EventRewardItemData& reward) {
     if (!panel || !panel->CheckContainsRune(id)) pool.push_back(&id);
   }
   if (pool.empty()) {
+    if (const auto other = dungeon::DropUtility::RandomRune(1); !other.empty()) return other.front()->ItemID;
     for (const std::string& id : reward.RandomContainer) pool.push_back(&id);
   }
   return *pool[Random::Range(0, static_cast<int>(pool.size()))];
