@@ -118,6 +118,18 @@ const std::string& Drawn(const EventRewardItemData& reward) {
   return reward.RandomContainer[Random::Range(0, static_cast<int>(reward.RandomContainer.size()))];
 }
 
+/// A rune is paid for as something new: one that the hero holds would be taken in vain, so another of the line's that
+/// he lacks is given instead. Only a hero who holds them all gets the drawn one.
+std::string RuneToGive(const EventRewardItemData& reward, const std::string& drawn,
+                       const InGameCharacterViewModel& panel) {
+  if (!panel.CheckContainsRune(drawn)) return drawn;
+  std::vector<std::string> lacking;
+  for (const std::string& rune : reward.RandomContainer) {
+    if (!panel.CheckContainsRune(rune)) lacking.push_back(rune);
+  }
+  return lacking.empty() ? drawn : lacking[Random::Range(0, static_cast<int>(lacking.size()))];
+}
+
 }  // namespace
 
 REGISTER_TYPE(DungeonEvenSelectionModel, BindableObject);
@@ -304,7 +316,7 @@ void DungeonEventViewModel::ApplyReward(const EventRewardItemData& reward, std::
     case ItemType::Attribute:
       return AddAttribute(itemID, static_cast<float>(reward.number));
     case ItemType::Rune:
-      if (panel) panel->OnCollectRunes(itemID, false);
+      if (panel) panel->OnCollectRunes(RuneToGive(reward, itemID, *panel), false);
       return;
     case ItemType::Buff:
       if (const auto* buff = buffDictionary.Find(itemID); buff && hero && hero->buffController) {
