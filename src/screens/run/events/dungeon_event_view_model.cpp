@@ -130,6 +130,15 @@ std::string RuneToGive(const EventRewardItemData& reward, const std::string& dra
   return lacking.empty() ? drawn : lacking[Random::Range(0, static_cast<int>(lacking.size()))];
 }
 
+/// Whether the hero holds every rune that a giving line may give, so that it would give him nothing.
+bool HoldsEveryRune(const EventRewardItemData& reward) {
+  const auto panel = CharacterPanel();
+  if (!panel || reward.ItemType != ItemType::Rune || reward.Operation != RewardValueOperation::Add) return false;
+  const std::vector<std::string> runes =
+      reward.RandomContainer.empty() ? std::vector{reward.RewardItemID} : reward.RandomContainer;
+  return std::ranges::all_of(runes, [&](const std::string& rune) { return panel->CheckContainsRune(rune); });
+}
+
 }  // namespace
 
 REGISTER_TYPE(DungeonEvenSelectionModel, BindableObject);
@@ -198,7 +207,8 @@ void DungeonEventViewModel::GenerateDungeonEvent(const Ref<dungeon::DropControll
   NotifyAllPropertiesChanged();
 }
 
-// A choice is open when every one of its costs can be paid; outside a run nothing can be.
+// A choice is open when every one of its costs can be paid, and it still has a rune to give if it gives one; outside a
+// run nothing can be.
 bool DungeonEventViewModel::VerifySelectionCondition(const DungeonEvenSelectionModel& selection) const {
   const auto hero = player::PlayerController::Existing();
   if (!hero || !hero->customization || !hero->customization->useExternalData) return false;
@@ -206,6 +216,7 @@ bool DungeonEventViewModel::VerifySelectionCondition(const DungeonEvenSelectionM
   for (const std::string& rewardID : selection.NestData()->Rewards) {
     const auto reward = tables.GetEventRewardData(rewardID);
     if (reward && reward->Operation == RewardValueOperation::Sub && !Meets(*reward, *hero, *this)) return false;
+    if (reward && HoldsEveryRune(*reward)) return false;
   }
   return true;
 }

@@ -232,6 +232,10 @@ TEST_F(DungeonEventTest, EachRuneBoughtFromTheSellerIsOneThatTheHeroLacked) {
     EXPECT_TRUE(panel.CheckContainsRune(rune)) << rune;
   }
   EXPECT_EQ(Soul(), 80);
+  // Now that he holds them all, the seller has nothing left to sell him.
+  Show("RuneSeller");
+  EXPECT_FALSE(Choice("RuneBuy")->ReachCondition());
+  EXPECT_TRUE(Choice("RuneLeave")->ReachCondition());
 }
 
 TEST_F(DungeonEventTest, AChoiceThatTheServerRefusesLeavesTheDialogOpenAndTheLevelPaused) {
