@@ -129,6 +129,27 @@ const std::string& Drawn(const EventRewardItemData& reward) {
   return *pool[Random::Range(0, static_cast<int>(pool.size()))];
 }
 
+/// A rune is paid for as something new: one that the hero holds would be taken in vain, so another of the line's that
+/// he lacks is given instead. Only a hero who holds them all gets the drawn one.
+std::string RuneToGive(const EventRewardItemData& reward, const std::string& drawn,
+                       const InGameCharacterViewModel& panel) {
+  if (!panel.CheckContainsRune(drawn)) return drawn;
+  std::vector<std::string> lacking;
+  for (const std::string& rune : reward.RandomContainer) {
+    if (!panel.CheckContainsRune(rune)) lacking.push_back(rune);
+  }
+  return lacking.empty() ? drawn : lacking[Random::Range(0, static_cast<int>(lacking.size()))];
+}
+
+/// Whether the hero holds every rune that a giving line may give, so that it would give him nothing.
+bool HoldsEveryRune(const EventRewardItemData& reward) {
+  const auto panel = CharacterPanel();
+  if (!panel || reward.ItemType != ItemType::Rune || reward.Operation != RewardValueOperation::Add) return false;
+  const std::vector<std::string> runes =
+      reward.RandomContainer.empty() ? std::vector{reward.RewardItemID} : reward.RandomContainer;
+  return std::ranges::all_of(runes, [&](const std::string& rune) { return panel->CheckContainsRune(rune); });
+}
+
 }  // namespace
 
 REGISTER_TYPE(DungeonEvenSelectionModel, BindableObject);
@@ -197,7 +218,8 @@ void DungeonEventViewModel::GenerateDungeonEvent(const Ref<dungeon::DropControll
   NotifyAllPropertiesChanged();
 }
 
-// A choice is open when every one of its costs can be paid; outside a run nothing can be.
+// A choice is open when every one of its costs can be paid, and it still has a rune to give if it gives one; outside a
+// run nothing can be.
 bool DungeonEventViewModel::VerifySelectionCondition(const DungeonEvenSelectionModel& selection) const {
   const auto hero = player::PlayerController::Existing();
   if (!hero || !hero->customization || !hero->customization->useExternalData) return false;
@@ -205,6 +227,7 @@ bool DungeonEventViewModel::VerifySelectionCondition(const DungeonEvenSelectionM
   for (const std::string& rewardID : selection.NestData()->Rewards) {
     const auto reward = tables.GetEventRewardData(rewardID);
     if (reward && reward->Operation == RewardValueOperation::Sub && !Meets(*reward, *hero, *this)) return false;
+    if (reward && HoldsEveryRune(*reward)) return false;
   }
   return true;
 }
@@ -315,7 +338,7 @@ void DungeonEventViewModel::ApplyReward(const EventRewardItemData& reward, std::
     case ItemType::Attribute:
       return AddAttribute(itemID, static_cast<float>(reward.number));
     case ItemType::Rune:
-      if (panel) panel->OnCollectRunes(itemID, false);
+      if (panel) panel->OnCollectRunes(RuneToGive(reward, itemID, *panel), false);
       return;
     case ItemType::Buff:
       if (const auto* buff = buffDictionary.Find(itemID); buff && hero && hero->buffController) {

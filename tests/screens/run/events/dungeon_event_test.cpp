@@ -36,11 +36,12 @@ class DungeonEventTest : public dungeon::RunTest {
  protected:
   static DungeonEventViewModel& Screen() { return *DungeonEventViewModel::Instance(); }
 
-  /// Draws until the event of that id is on show, closing the others unanswered. The bag makes that a few draws.
+  /// Draws until the event of that id is on show, closing the others unanswered. The bag makes that at most two bags'
+  /// draws, when it was shown a moment ago.
   void Show(std::string_view eventID) {
     const auto row = data::GameDataSet::Instance().eventDataDictionary.Get(eventID);
     ASSERT_TRUE(row);
-    for (int draw = 0; draw <= data::GameDataSet::Instance().eventDataDictionary.Count(); ++draw) {
+    for (int draw = 0; draw < 2 * data::GameDataSet::Instance().eventDataDictionary.Count(); ++draw) {
       Screen().GenerateDungeonEvent(nullptr);
       Step();
       if (Screen().Title() == row->Title) return;
@@ -237,6 +238,27 @@ TEST_F(DungeonEventTest, AnIllFortuneBefallsTheHeroWhoClosesTheVideoEarlyAndIsTu
   EXPECT_FALSE(DialogIsOpen() || Paused());
   EXPECT_EQ(Soul(), 80);
   EXPECT_EQ(Gold(), 80);
+}
+
+TEST_F(DungeonEventTest, EachRuneBoughtFromTheSellerIsOneThatTheHeroLacked) {
+  SetPurse(0, 200);
+  StartAt();
+  Collect("Rune_Stone", data::ItemType::Rune, 1);
+  // The seller has four runes; three purchases give the hero the three that he lacked.
+  for (int purchase = 0; purchase < 3; ++purchase) {
+    Show("RuneSeller");
+    Take("RuneBuy");
+    Step(2);
+  }
+  const auto& panel = *InGameInventoryViewModel::Instance()->CharacterViewModel();
+  for (const char* rune : {"Rune_Stone", "Rune_Hawk", "Rune_Spirit", "Rune_Vigour"}) {
+    EXPECT_TRUE(panel.CheckContainsRune(rune)) << rune;
+  }
+  EXPECT_EQ(Soul(), 80);
+  // Now that he holds them all, the seller has nothing left to sell him.
+  Show("RuneSeller");
+  EXPECT_FALSE(Choice("RuneBuy")->ReachCondition());
+  EXPECT_TRUE(Choice("RuneLeave")->ReachCondition());
 }
 
 TEST_F(DungeonEventTest, AChoiceThatTheServerRefusesLeavesTheDialogOpenAndTheLevelPaused) {
