@@ -7,7 +7,6 @@
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/saves/game_storage_message.h"
 #include "dungeon/drops/drop_controller.h"
-#include "dungeon/drops/drop_utility.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/core/random.h"
 #include "foundation/binding/model/command.h"
@@ -114,7 +113,7 @@ bool Meets(const EventRewardItemData& reward, const player::PlayerController& he
 }
 
 /// The id that a giving line gives this time. A rune comes from those that the hero lacks, since one held already would
-/// be paid for and never given; when the hero holds all of the line's, another that the hero lacks takes their place.
+/// be paid for and never given; a hero who holds them all is not offered the line (see `HoldsEveryRune`).
 const std::string& Drawn(const EventRewardItemData& reward) {
   if (reward.RandomContainer.empty()) return reward.RewardItemID;
   std::vector<const std::string*> pool;
@@ -123,22 +122,9 @@ const std::string& Drawn(const EventRewardItemData& reward) {
     if (!panel || !panel->CheckContainsRune(id)) pool.push_back(&id);
   }
   if (pool.empty()) {
-    if (const auto other = dungeon::DropUtility::RandomRune(1); !other.empty()) return other.front()->ItemID;
     for (const std::string& id : reward.RandomContainer) pool.push_back(&id);
   }
   return *pool[Random::Range(0, static_cast<int>(pool.size()))];
-}
-
-/// A rune is paid for as something new: one that the hero holds would be taken in vain, so another of the line's that
-/// he lacks is given instead. Only a hero who holds them all gets the drawn one.
-std::string RuneToGive(const EventRewardItemData& reward, const std::string& drawn,
-                       const InGameCharacterViewModel& panel) {
-  if (!panel.CheckContainsRune(drawn)) return drawn;
-  std::vector<std::string> lacking;
-  for (const std::string& rune : reward.RandomContainer) {
-    if (!panel.CheckContainsRune(rune)) lacking.push_back(rune);
-  }
-  return lacking.empty() ? drawn : lacking[Random::Range(0, static_cast<int>(lacking.size()))];
 }
 
 /// Whether the hero holds every rune that a giving line may give, so that it would give him nothing.
@@ -338,7 +324,7 @@ void DungeonEventViewModel::ApplyReward(const EventRewardItemData& reward, std::
     case ItemType::Attribute:
       return AddAttribute(itemID, static_cast<float>(reward.number));
     case ItemType::Rune:
-      if (panel) panel->OnCollectRunes(RuneToGive(reward, itemID, *panel), false);
+      if (panel) panel->OnCollectRunes(itemID, false);
       return;
     case ItemType::Buff:
       if (const auto* buff = buffDictionary.Find(itemID); buff && hero && hero->buffController) {

@@ -188,17 +188,6 @@ TEST_F(DungeonEventTest, ARuneBoughtFromTheSellerIsOneThatTheHeroDoesNotHoldYet)
   EXPECT_EQ(panel->RuneItemList().Count(), 4);
 }
 
-TEST_F(DungeonEventTest, TheSellerGivesARuneOfAnotherKindToAHeroWhoHoldsAllOfHis) {
-  StartAt();
-  SetPurse(0, 100);
-  const auto panel = InGameInventoryViewModel::Instance()->CharacterViewModel();
-  for (const char* held : {"Rune_Stone", "Rune_Hawk", "Rune_Spirit", "Rune_Vigour"}) panel->OnCollectRunes(held, false);
-  Show("RuneSeller");
-  Take("RuneBuy");
-  EXPECT_FALSE(DialogIsOpen());
-  EXPECT_EQ(panel->RuneItemList().Count(), 5);
-}
-
 TEST_F(DungeonEventTest, WalkingAwayClosesTheDialogAndTheLevelGoesOn) {
   StartAt();
   const int64_t gold = Gold();
