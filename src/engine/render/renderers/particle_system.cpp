@@ -207,7 +207,7 @@ void ParticleSystem::Draw(DrawList& list) {
   quads.clip = clip;
   const Rect uv = picture.UvOn(*quads.texture);
   const Sight sight{.rotation = view.rotation,
-                    .lying = Euler(90, 0, 0),
+                    .lying = facing == Facing::Ground ? Euler(90, 0, 0) : kNoRotation,
                     .forward = view.Forward(),
                     .right = view.Right(),
                     .up = view.Up(),
