@@ -60,6 +60,7 @@ void drop_landing(benchmark::State& state) {
     dropper->DropWithoutDelay();
     state.PauseTiming();
     for (const Ref<BlueprintDropItem>& item : Scenes::FindComponents<BlueprintDropItem>()) item->Kill();
+    engine.RunFrame();
     state.ResumeTiming();
   }
   state.counters["sources"] = double(sources.size());

@@ -1,5 +1,8 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
+#include <time.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "dungeon/rooms/room_data_container.h"
@@ -11,6 +14,7 @@
 #include "engine/render/drawing.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/headless_host.h"
+#include "engine/system/window_host.h"
 #include "player/player_controller.h"
 #include "screens/run/challenges/room_challenge_view_model.h"
 #include "shell/boxes/message_box_manager.h"
@@ -33,13 +37,18 @@ bool RunUntil(Engine& engine, FunctionRef<bool()> condition) {
   return condition();
 }
 
-/// A new run on a new save, on that floor of the Prison, where the hero can move.
-bool EnterFloor(Engine& engine, int floor) {
+/// A new run on a new save, in the dungeon's scene, until a floor can be chosen.
+bool EnterDungeon(Engine& engine) {
   RunShortcuts::BeginRun("Normal");
   engine.RunFrame();
   Scenes::Load(shell::SceneLoaderManager::kDungeonScene);
   engine.RunFrame();
-  if (!RunUntil(engine, &RunShortcuts::IsSettled)) return false;
+  return RunUntil(engine, &RunShortcuts::IsSettled);
+}
+
+/// A new run on a new save, on that floor of the Prison, where the hero can move.
+bool EnterFloor(Engine& engine, int floor) {
+  if (!EnterDungeon(engine)) return false;
   DungeonRoomManager::Instance()->JumpToFloor(1, floor);
   engine.RunFrame();
   return RunUntil(engine, &RunShortcuts::IsPlaying);
@@ -103,7 +112,17 @@ void fight_frame(benchmark::State& state) {
 }
 BENCHMARK(fight_frame)->Unit(benchmark::kMicrosecond)->Iterations(600);
 
-/// One frame of the fight and its picture at 1280x720, read back.
+/// One frame of the fight and its picture at 1280x720, read back. The time is mostly the software rasteriser's; the
+/// game's own share of the picture is measured apart, two ways:
+/// - instructions: `LP_NUM_THREADS=0 SDL_VIDEODRIVER=offscreen valgrind --tool=callgrind --collect-atstart=no
+///   --toggle-collect='engine::(anonymous namespace)::Studio::MakePicture()'
+///   --zero-before='benchmark::State::StartKeepRunning()' --dump-before='benchmark::State::FinishKeepRunning()'
+///   build/wyrmvale-bench --benchmark_filter=draw_fight` collects the pictures of the timed loop alone, the read-back
+///   left out; the game's part is the self cost of the functions in this program, plus that of the C and C++ libraries
+///   shared among their callers by the calls that each made, up to the first caller that is the game's or the
+///   driver's (Mesa, LLVM, the GL and EGL libraries, and code compiled at run time, which has no object).
+/// - time: `perf record -e task-clock --call-graph dwarf`, then the main thread's samples under Drawing::Capture after
+///   the first frame of the loop and not under Target::Read, each given to the game or the driver by the same rule.
 void draw_fight(benchmark::State& state) {
   Fight fight;
   if (!fight.Begin()) return state.SkipWithError("The fight has not begun");
@@ -133,6 +152,75 @@ void first_picture(benchmark::State& state) {
   }
 }
 BENCHMARK(first_picture)->Unit(benchmark::kMillisecond)->Iterations(3)->MeasureProcessCPUTime()->UseRealTime();
+
+/// Seconds of this thread's processor time, the driver's share in it included.
+double ThreadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+double MonotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
+
+/// The frames of a floor in a real window, as a player has them: a new game on the Prison's first floor, from the frame
+/// after the floor's build until it has played for a second. Needs a display; under Xvfb:
+///   xvfb-run -s '-screen 0 1280x1024x24' build/wyrmvale-bench --benchmark_filter=window_floor
+/// `build_ms` is the frame in which the floor is built, and which draws it first; `first_ms` the frame after it,
+/// `slowest_ms` the longest after it; all are the main thread's processor time with the driver's share in it. Their
+/// spans on the monotonic clock are printed, so that a profile
+/// recorded with `perf record -k CLOCK_MONOTONIC -g` can be cut to it (`perf script --time FROM,TO`) and split into the
+/// game's own code and the driver's by the object of each sample's leaf.
+void window_floor(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) return state.SkipWithError("There is no display");
+  constexpr int kFramesAfterBuild = 60;
+  constexpr int kFloor = 1;
+  double build = 0, buildFrom = 0, buildTo = 0, first = 0, slowest = 0, slowestFrom = 0, slowestTo = 0;
+  for (auto _ : state) {
+    const auto data = std::filesystem::temp_directory_path() / "wyrmvale-bench-window";
+    std::filesystem::remove_all(data);
+    Engine engine(std::make_unique<WindowHost>(WindowHost::Settings{.title = "Wyrmvale", .dataDirectory = data}));
+    if (!EnterDungeon(engine)) return state.SkipWithError("The dungeon has not loaded");
+    struct Watch : Object {
+      bool built = false;
+    } watch;
+    DungeonRoomManager::Instance()->DungeonBuildDone.Add(&watch, [&] { watch.built = true; });
+    DungeonRoomManager::Instance()->JumpToFloor(1, kFloor);
+    int framesAfterBuild = -1;
+    slowest = 0;
+    for (int frame = 0; frame < kLongestWait && framesAfterBuild < kFramesAfterBuild; ++frame) {
+      const double from = MonotonicSeconds(), began = ThreadSeconds();
+      engine.RunFrame();
+      const double spent = ThreadSeconds() - began;
+      if (framesAfterBuild == 0) first = spent;
+      if (framesAfterBuild >= 0 && spent > slowest) {
+        slowest = spent;
+        slowestFrom = from;
+        slowestTo = MonotonicSeconds();
+      }
+      if (std::exchange(watch.built, false)) {
+        build = spent;
+        buildFrom = from;
+        buildTo = MonotonicSeconds();
+        framesAfterBuild = 0;
+      } else if (framesAfterBuild >= 0) {
+        ++framesAfterBuild;
+      }
+    }
+    if (framesAfterBuild < kFramesAfterBuild) return state.SkipWithError("The floor has not been built");
+  }
+  state.counters["build_ms"] = build * 1000;
+  state.counters["first_ms"] = first * 1000;
+  state.counters["slowest_ms"] = slowest * 1000;
+  fmt::print(stderr,
+             "On the monotonic clock, the build's frame ran from {:.6f} to {:.6f}, the slowest after it from {:.6f} to "
+             "{:.6f}\n",
+             buildFrom, buildTo, slowestFrom, slowestTo);
+}
+BENCHMARK(window_floor)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
 }  // namespace dungeon

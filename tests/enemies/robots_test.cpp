@@ -1,3 +1,4 @@
+#include "data/models/offers/reward_item_model.h"
 #include "data/saves/game_storage_message.h"
 #include "dungeon/exits/in_game_level_teleporter.h"
 #include "dungeon/waves/enemy_spawner.h"
@@ -93,6 +94,27 @@ TEST_F(RobotTest, AContinuedRunBringsItsCompanionBackWholeBesideTheHero) {
   EXPECT_LT(DistanceToHero(*restored), 1.5f);
 }
 
+// The lamplighter's reward travels with her lantern: a run stored on the way must still pay it at the exit.
+TEST_F(RobotTest, AContinuedEscortStillCarriesItsReward) {
+  for (const data::Reward& reward : {data::Reward{data::ItemType::Fragment, "Fragment_Amber", 2},
+                                     data::Reward{data::ItemType::Currency, "Soul_One", 60}}) {
+    SCOPED_TRACE(reward.ItemID);
+    StartAt();
+    const auto given = std::make_shared<data::RewardItemModel>(reward);
+    Befriend("Lantern")->InitRobot(hero, "Lantern", given);
+    Continue(run->GenerateStorageData());
+    ASSERT_EQ(hero->robots.size(), 1u);
+    const auto restored = hero->robots.front().As<IntelligentRobot>();
+    ASSERT_TRUE(restored && restored->Reward());
+    const data::RewardItemModel& kept = *restored->Reward();
+    EXPECT_EQ(kept.ItemID(), given->ItemID());
+    EXPECT_EQ(kept.GetType(), given->GetType());
+    EXPECT_EQ(kept.Count(), given->Count());
+    EXPECT_EQ(kept.IconName(), given->IconName());
+    EXPECT_EQ(kept.IsFragment(), given->IsFragment());
+  }
+}
+
 TEST_F(RobotTest, TheEscortFadesAwayAtTheTeleporterAndIsNoLongerTheHerosCompanion) {
   StartAt();
   const auto robot = Befriend("Lantern");
@@ -102,6 +124,31 @@ TEST_F(RobotTest, TheEscortFadesAwayAtTheTeleporterAndIsNoLongerTheHerosCompanio
   EXPECT_TRUE(RunUntil([&] { return robot->Hsm().In("DisappearState"); }, 2));
   EXPECT_TRUE(RunUntil([&] { return !robot; }, 4));
   EXPECT_TRUE(hero->robots.empty());
+}
+
+// A player walks onto the exit with the lantern at their heels, where it stops short of the hero and so of the exit:
+// the exit takes it over from the hero who brings it, but not one left behind in another room.
+TEST_F(RobotTest, TheEscortIsHandedOverByTheHeroWhoStepsOnTheTeleporterWithIt) {
+  StartAt();
+  const auto robot = Befriend("Lantern");
+  GoTo("Exit");
+  ASSERT_TRUE(RunUntil([&] { return Scenes::FindComponent<dungeon::InGameLevelTeleporter>() != nullptr; }));
+  const Vec3 exit = Scenes::FindComponent<dungeon::InGameLevelTeleporter>()->Self().Position();
+  const auto stepTo = [&](float metresBefore) {
+    const Vec3 place = exit - kForward * metresBefore;
+    EXPECT_TRUE(Navigation::NearestPoint(place, 0.5f)) << metresBefore << " m before the exit is off the paths";
+    hero->Self().SetPosition(place);
+  };
+  stepTo(0.8f);
+  EXPECT_FALSE(RunUntil([&] { return robot->Hsm().In("DisappearState"); }, 0.5f)) << "it is rooms away";
+
+  stepTo(5);
+  RunFor(0.2f);
+  robot->ForceClose();
+  ASSERT_TRUE(RunUntil([&] { return robot->Hsm().In("IdleState") && DistanceToHero(*robot) < 3; }, 4));
+  stepTo(0.8f);
+  ASSERT_TRUE(RunUntil([&] { return robot->Hsm().In("DisappearState"); }, 3));
+  EXPECT_EQ(run->GenerateStorageData()->robotStorageData, "") << "a run stored as it fades would bring it back";
 }
 
 }  // namespace

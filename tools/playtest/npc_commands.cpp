@@ -3,6 +3,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <deque>
+#include <map>
+
 #include "command.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/models/gear/weapon_item_model.h"
@@ -157,11 +161,25 @@ Value Dwellers() {
   return Value(fmt::format("[{}]", fmt::join(dwellers, ", ")));
 }
 
-/// The companion that follows the hero, by its template's name.
-Value Companion() {
+/// The body of the companion that follows the hero; null when there is none.
+const SceneObject* CompanionBody() {
   const auto run = dungeon::DungeonRoomManager::Existing();
   const Ref<dungeon::IDungeonSerializer> robot = run ? run->robotInstitante : nullptr;
-  return robot ? Value(robot.As<Component>()->Self().Name()) : Value();
+  return robot ? &robot.As<Component>()->Self() : nullptr;
+}
+
+/// The companion that follows the hero, by its template's name.
+Value Companion() {
+  const SceneObject* body = CompanionBody();
+  return body ? Value(body->Name()) : Value();
+}
+
+/// How far the companion is from the hero, in whole metres.
+Value CompanionDistance() {
+  const SceneObject* body = CompanionBody();
+  const Ref<player::PlayerController> hero = player::PlayerController::Existing();
+  if (!body || !hero) return Value();
+  return Value(std::round(glm::length(Flat(body->Position() - hero->Self().Position()))));
 }
 
 /// What the stories of the run have given or taken for its whole length, as attribute and amount.
@@ -188,8 +206,32 @@ Value Home() {
   return Value(fmt::format("[{}]", fmt::join(items, ", ")));
 }
 
-const Readings kReadings{
-    {"Dwellers", &Dwellers}, {"Companion", &Companion}, {"StoryGains", &StoryGains}, {"Home", &Home}};
+/// The rooms from the hero's to the floor's exit, by the fewest doors, each with the side that it is left by.
+Value WayOut() {
+  const auto run = dungeon::DungeonRoomManager::Existing();
+  const Ref<dungeon::RoomDataContainer> start = run ? run->CurrentRoom() : nullptr;
+  if (!start) return Value();
+  std::map<const dungeon::RoomDataContainer*, std::pair<const dungeon::RoomDataContainer*, foundation::Direction>>
+      cameFrom{{start.Get(), {nullptr, foundation::Direction::None}}};
+  std::deque<const dungeon::RoomDataContainer*> frontier{start.Get()};
+  while (!frontier.empty() && !frontier.front()->checkPointRoom) {
+    const dungeon::RoomDataContainer* room = frontier.front();
+    frontier.pop_front();
+    for (const auto& [side, next] : room->connectedRooms) {
+      if (next && cameFrom.emplace(next.Get(), std::pair{room, side}).second) frontier.push_back(next.Get());
+    }
+  }
+  if (frontier.empty()) return Value();
+  std::vector<std::string> way{frontier.front()->Self().Name()};
+  for (auto step = cameFrom.at(frontier.front()); step.first; step = cameFrom.at(step.first)) {
+    way.push_back(fmt::format("{} {}", step.first->Self().Name(), EnumName(step.second)));
+  }
+  std::ranges::reverse(way);
+  return Value(fmt::format("[{}]", fmt::join(way, ", ")));
+}
+
+const Readings kReadings{{"Dwellers", &Dwellers}, {"Companion", &Companion}, {"StoryGains", &StoryGains},
+                         {"Home", &Home},         {"WayOut", &WayOut},       {"CompanionDistance", &CompanionDistance}};
 
 }  // namespace
 }  // namespace playtest

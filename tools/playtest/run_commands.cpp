@@ -5,6 +5,8 @@
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "dungeon/run/run_shortcuts.h"
+#include "shell/boxes/message_box_manager.h"
+#include "shell/level/level_state_machine.h"
 #include "shell/scenes/scene_loader_manager.h"
 
 namespace playtest {
@@ -51,9 +53,21 @@ void GoToRoom(Playtest& playtest, const Arguments& arguments) {
   playtest.Settle();
 }
 
+/// A box that holds the game until the player answers it, as a room's challenge does: no wave comes meanwhile.
+void FailWhileABoxWaits() {
+  const auto level = shell::LevelStateMachine::Existing();
+  const auto boxes = shell::MessageBoxManager::Existing();
+  if (!level || !level->IsPaused() || !boxes || boxes->MsgboxNameStack().empty()) return;
+  throw Failure(fmt::format("the game waits for an answer in {}", boxes->MsgboxNameStack().back()));
+}
+
 void WinFight(Playtest& playtest, const Arguments&) {
   const dungeon::RoomDataContainer& room = *Run().CurrentRoom();
-  const auto slay = [&] { return RunShortcuts::SlayEnemies(), room.roomState == dungeon::RoomState::Normal; };
+  const auto slay = [&] {
+    FailWhileABoxWaits();
+    RunShortcuts::SlayEnemies();
+    return room.roomState == dungeon::RoomState::Normal;
+  };
   if (!playtest.RunUntil(slay)) throw Failure("the room has not opened");
 }
 
@@ -71,7 +85,7 @@ const Commands kCommands{
     {"floor LEVEL FLOOR", "take the current run to that floor", JumpToFloor},
     {"until playing", "run until the hero can move on a floor", UntilPlaying},
     {"room KIND", "put the hero into a room: Fight, Exit, or a template's name, such as Boss", GoToRoom},
-    {"win fight", "slay all enemies that come, until the doors open", WinFight},
+    {"win fight", "slay all enemies that come, until the doors open; fails while a box waits for an answer", WinFight},
     {"skill ID [SLOT]", "put a skill into one of the hero's slots, 0 to 2, the first by default", TakeUpSkill},
 };
 

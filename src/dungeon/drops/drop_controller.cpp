@@ -100,7 +100,7 @@ std::vector<Vec3> DropController::GeneratePosition(int maxCount) const {
       // The nearest floor may lie across a pit or a wall, in a nook that the hero cannot get into.
       if (!place || !Navigation::HasPath(source, *place)) continue;
       places.push_back(*place);
-      if (std::ssize(places) >= maxCount) break;
+      if (std::ssize(places) >= maxCount) return places;
     }
   }
   return places;

@@ -1,5 +1,6 @@
 #include "dungeon/exits/in_game_level_teleporter.h"
 
+#include "combat/damage/targets.h"
 #include "data/mirrors/in_game_cache_manager.h"
 #include "dungeon/exits/objective_action.h"
 #include "dungeon/run/dungeon_room_manager.h"
@@ -62,6 +63,7 @@ class InGameLevelTeleporter::WaitInputState : public State<InGameLevelTeleporter
   void OnExit() override { OfferInteraction(false); }
 
   void OnUpdate() override {
+    owner->TakeOverEscorts();
     if (PlayerController::Instance()->IsInteractableButtonDown()) owner->OfferRunes();
   }
 };
@@ -108,7 +110,8 @@ REGISTER_TYPE(InGameLevelTeleporter, Landmark);
 
 void InGameLevelTeleporter::Describe(Type<InGameLevelTeleporter>& type) {
   using T = InGameLevelTeleporter;
-  type.Fields<&T::chargeFx, &T::tooltip, &T::audioName, &T::chargeDuration, &T::loadSceneDuration, &T::enableDebug>();
+  type.Fields<&T::chargeFx, &T::tooltip, &T::audioName, &T::chargeDuration, &T::loadSceneDuration, &T::escortReach,
+              &T::enableDebug>();
 }
 
 void InGameLevelTeleporter::OnWake() {
@@ -151,6 +154,14 @@ void InGameLevelTeleporter::OnTriggerExit(Collider& other) {
   if (!hsm.In("IdleState")) GameInput::Instance()->SetEnableInput(true);
   presentation::ParticlePlayer::StopFx(chargeFx);
   hsm.ChangeState("IdleState");
+}
+
+void InGameLevelTeleporter::TakeOverEscorts() const {
+  const Vec3 middle = Self().Position();
+  for (const Ref<combat::IAITarget>& robot : PlayerController::Instance()->robots) {
+    if (!robot || SquaredLength(Flat(robot->TargetPosition() - middle)) > escortReach * escortReach) continue;
+    if (const auto escort = robot->TargetSceneObject().GetComponent<IObjectiveAction>()) escort->ExcuteAction();
+  }
 }
 
 void InGameLevelTeleporter::OfferRunes() {

@@ -37,6 +37,8 @@ class InGameLevelTeleporter : public Landmark {
   /// A hero who stood on it before the tutorial came to it is offered it as soon as the tutorial does.
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
+  /// The escorts that the hero on it has brought: they keep a step behind the hero, so they would stop short of it.
+  void TakeOverEscorts() const;
   void OfferRunes();
   void OnEnterChooseRune();
   void OnExitChooseRune();
@@ -47,6 +49,8 @@ class InGameLevelTeleporter : public Landmark {
   float chargeDuration = 1;
   /// From the end of the charge to the leaving.
   float loadSceneDuration = 0;
+  /// How near to its middle an escort must be while the hero stands on it, in metres.
+  float escortReach = 4.5f;
   bool enableDebug = false;
 
   HierarchicalStateMachine hsm{this};

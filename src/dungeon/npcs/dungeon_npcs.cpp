@@ -174,7 +174,7 @@ void MissionNpc::SelectedNpcCallBack(bool accepted) {
   if (!accepted) return;
   if (!RandomMission()) {
     MessageBoxManager::Instance()->Open(Panels::GeneralMessageBox,
-                                        {.messageText = "是否领取任务奖励",
+                                        {.messageText = shell::Localize("是否领取任务奖励"),
                                          .resultCallback = {this, [this](shell::MessageBoxResult) { ClaimReward(); }}});
     return;
   }
@@ -215,7 +215,7 @@ void CreatorNpc::Describe(Type<CreatorNpc>& type) {
 }
 
 void CreatorNpc::ExcuteCustomAction() {
-  if (Progress() == MissionResult::AlreadyClaimed) return shell::ShowToast("已对话");
+  if (Progress() == MissionResult::AlreadyClaimed) return shell::ShowToast(shell::Localize("已对话"));
   OpenDialog();
 }
 

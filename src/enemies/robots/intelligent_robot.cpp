@@ -209,7 +209,9 @@ void IntelligentRobot::Kill() {
   Destroy(Self());
 }
 
+// One that is dying or fading away is no longer kept: the stored run would bring it back whole.
 void IntelligentRobot::Serialize(data::GameStorageMessage& storage) {
+  if (isDead) return;
   itemStorageData.rewardItemModelJson = JsonExtension::ToJson(complateReward);
   itemStorageData.remainHp = currentHp;
   storage.robotStorageData = JsonExtension::ToJson(itemStorageData);

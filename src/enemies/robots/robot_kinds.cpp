@@ -1,6 +1,7 @@
 #include "combat/attacks/enemy_attack_component.h"
 #include "combat/timeline/event_driven_controller.h"
 #include "dungeon/exits/objective_action.h"
+#include "dungeon/run/dungeon_room_manager.h"
 #include "enemies/robots/intelligent_robot.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
@@ -221,9 +222,11 @@ class ObjectiveRobot : public IntelligentRobot, public dungeon::IObjectiveAction
  public:
   static void Describe(Type<ObjectiveRobot>& type) { type.Fields<&ObjectiveRobot::effect>(); }
 
+  // It is no longer the run's companion as it fades, so a run stored meanwhile does not bring it back to pay again.
   void ExcuteAction() override {
     if (isDead) return;
     if (const auto dialog = screens::DungeonNpcViewModel::Existing()) dialog->CompleteNPCDelegate(complateReward);
+    if (const auto run = dungeon::DungeonRoomManager::Existing()) run->robotInstitante = nullptr;
     isDead = true;
     hsm.ChangeState("DisappearState");
   }

@@ -14,6 +14,21 @@ bool CanShareCall(const DrawList::Blended& a, const DrawList::Blended& b) {
          a.clip == b.clip;
 }
 
+/// A stable sort that works each key out once and moves each entry once: entries are large, and keys take some work.
+template <class T, class Key>
+void SortBy(std::vector<T>& entries, Key key) {
+  using KeyType = std::invoke_result_t<Key, const T&>;
+  std::vector<std::pair<KeyType, uint32_t>> keys;
+  keys.reserve(entries.size());
+  for (const T& entry : entries) keys.emplace_back(key(entry), static_cast<uint32_t>(keys.size()));
+  if (std::ranges::is_sorted(keys)) return;
+  std::ranges::sort(keys);
+  std::vector<T> sorted;
+  sorted.reserve(entries.size());
+  for (const auto& [unused, index] : keys) sorted.push_back(std::move(entries[index]));
+  entries = std::move(sorted);
+}
+
 }  // namespace
 
 void DrawList::Add(const Batch& batch, const Mat4& toWorld, int sortingOrder,
@@ -23,32 +38,43 @@ void DrawList::Add(const Batch& batch, const Mat4& toWorld, int sortingOrder,
   blended.push_back({.order = sortingOrder,
                      .depth = depth,
                      .texture = batch.texture,
-                     .material = batch.material ? batch.material : Material::Default("Sprite"),
+                     .material = batch.material ? batch.material : PlainMaterial(),
                      .values = std::move(values),
                      .clip = batch.clip,
                      .firstIndex = static_cast<uint32_t>(indices.size()),
                      .indexCount = static_cast<uint32_t>(batch.indices.size())});
   const auto first = static_cast<uint32_t>(vertices.size());
-  for (const uint32_t index : batch.indices) indices.push_back(first + index);
+  std::ranges::transform(batch.indices, std::back_inserter(indices), [first](uint32_t index) { return first + index; });
+  // Canvases and particles place their vertices in the world themselves.
+  if (toWorld == Mat4(1)) {
+    vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());
+    return;
+  }
   for (const BatchVertex& vertex : batch.vertices) {
     vertices.push_back({toWorld * Vec4(vertex.position, 1), vertex.uv, vertex.color});
   }
 }
 
+const std::shared_ptr<Material>& DrawList::PlainMaterial() {
+  if (!plain) plain = Material::Default("Sprite");
+  return plain;
+}
+
 void DrawList::Add(MeshDraw draw, int sortingOrder) {
   if (draw.material->GetShader().blend == Shader::Blend::Solid) {
     solids.push_back(std::move(draw));
-  } else if (view.Sees(draw.bounds)) {
+  } else if (Sees(draw.bounds)) {
     blended.push_back({.order = sortingOrder, .depth = depth, .mesh = std::move(draw)});
   }
 }
 
 void DrawList::Add(const LightPool& light) {
-  if (view.Sees({light.position, Vec3(light.range)})) lights.push_back(light);
+  if (Sees({light.position, Vec3(light.range)})) lights.push_back(light);
 }
 
 void DrawList::Restart(const View& newView, Ref<Camera> newCamera) {
   view = newView;
+  frustum = Frustum(view.worldToClip);
   camera = std::move(newCamera);
   atmosphere = {};
   statics.clear();
@@ -61,11 +87,11 @@ void DrawList::Restart(const View& newView, Ref<Camera> newCamera) {
 
 void DrawList::Finish() {
   // Near solids first, so that what they hide is never shaded.
-  std::ranges::stable_sort(solids, {}, [&](const MeshDraw& draw) { return view.Depth(draw.bounds.center); });
-  std::ranges::stable_sort(blended, {}, [](const Blended& item) { return std::pair(item.order, -item.depth); });
+  SortBy(solids, [&](const MeshDraw& draw) { return view.Depth(draw.bounds.center); });
+  SortBy(blended, [](const Blended& item) { return std::pair(item.order, -item.depth); });
 
-  std::vector<Blended> joined;
-  std::vector<uint32_t> ordered;
+  joined.clear();
+  ordered.clear();
   ordered.reserve(indices.size());
   for (Blended& item : blended) {
     const auto run = std::span(indices).subspan(item.firstIndex, item.indexCount);
@@ -77,8 +103,10 @@ void DrawList::Finish() {
       joined.push_back(std::move(item));
     }
   }
-  blended = std::move(joined);
-  indices = std::move(ordered);
+  std::swap(blended, joined);
+  std::swap(indices, ordered);
+  // The scratch keeps its memory for the next picture, but none of what this one draws.
+  joined.clear();
 }
 
 }  // namespace engine

@@ -51,6 +51,8 @@ class DrawList {
   /// Null for the overlay.
   const Ref<Camera>& GetCamera() const { return camera; }
   const View& GetView() const { return view; }
+  /// Whether the view sees it; cheaper than asking the view, for what is tested often.
+  bool Sees(const Bounds& bounds) const { return frustum.Sees(bounds); }
 
   /// Copies the batch.
   void Add(const Batch& batch, const Mat4& toWorld, int sortingOrder,
@@ -78,8 +80,13 @@ class DrawList {
   std::span<const uint32_t> Indices() const { return indices; }
 
  private:
+  /// What a batch without a material of its own is drawn with; asked for at every batch.
+  const std::shared_ptr<Material>& PlainMaterial();
+
   View view;
+  Frustum frustum{view.worldToClip};
   Ref<Camera> camera;
+  std::shared_ptr<Material> plain;
   float depth = 0;
   Atmosphere atmosphere;
   std::vector<MeshDraw> statics;
@@ -88,6 +95,9 @@ class DrawList {
   std::vector<LightPool> lights;
   std::vector<BatchVertex> vertices;
   std::vector<uint32_t> indices;
+  /// Scratch for Finish, kept for its memory.
+  std::vector<Blended> joined;
+  std::vector<uint32_t> ordered;
 };
 
 }  // namespace engine

@@ -55,7 +55,7 @@ const Shader& Material::GetShader() const {
   return *found;
 }
 
-Vec4 Material::GetVector(std::string_view name) const {
+Vec4 Material::GetVector(NameId name) const {
   const std::optional<Vec4> own = FindVector(name);
   return own ? *own : GetShader().defaults.FindVector(name).value_or(Vec4{});
 }

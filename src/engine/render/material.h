@@ -24,7 +24,8 @@ class Material : public Asset, public ShaderValues {
   std::shared_ptr<Material> Copy() const;
   const Shader& GetShader() const;
   /// The material's value, else the shader's default, else zero.
-  Vec4 GetVector(std::string_view name) const;
+  Vec4 GetVector(std::string_view name) const { return GetVector(ShaderValues::Id(name)); }
+  Vec4 GetVector(NameId name) const;
   float GetFloat(std::string_view name) const { return GetVector(name).x; }
   Color GetColor(std::string_view name) const;
   uint64_t Id() const { return identity.Value(); }

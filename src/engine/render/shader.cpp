@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "engine/assets/content.h"
 #include "engine/core/service.h"
 #include "engine/core/text.h"
@@ -86,6 +88,8 @@ std::shared_ptr<const Shader> Shader::Find(std::string_view name) {
   const auto shader =
       std::make_shared<Shader>(Shader{.name = std::string(name), .id = static_cast<int>(shaders.size()) + 1});
   ShaderReader(*shader).Read(*text);
+  std::ranges::transform(shader->keywords, std::back_inserter(shader->keywordIds),
+                         [](const std::string& keyword) { return ShaderValues::Id(keyword); });
   return shaders[shader->name] = shader;
 }
 

@@ -30,6 +30,8 @@ class Shader {
   bool skinOnly = false;
   /// The keywords that the text tests, at most `kMaxKeywords`; each combination in use becomes a program of its own.
   std::vector<std::string> keywords;
+  /// The same, as ShaderValues name them.
+  std::vector<ShaderValues::NameId> keywordIds;
   ShaderValues defaults;
 };
 

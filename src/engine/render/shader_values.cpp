@@ -1,6 +1,7 @@
 #include "engine/render/shader_values.h"
 
 #include <algorithm>
+#include <map>
 
 #include "engine/core/service.h"
 
@@ -9,11 +10,15 @@ namespace {
 
 struct GlobalValues : Service<GlobalValues>, ShaderValues {};
 
-auto FindEntry(auto& entries, std::string_view name) {
-  return std::ranges::find_if(entries, [name](const auto& entry) { return entry.first == name; });
+struct ValueNames : Service<ValueNames> {
+  std::map<std::string, ShaderValues::NameId, std::less<>> ids;
+};
+
+auto FindEntry(auto& entries, ShaderValues::NameId name) {
+  return std::ranges::find(entries, name, [](const auto& entry) { return entry.first; });
 }
 
-void SetEntry(auto& entries, std::string_view name, auto value) {
+void SetEntry(auto& entries, ShaderValues::NameId name, auto value) {
   const auto entry = FindEntry(entries, name);
   if (entry == entries.end()) {
     entries.emplace_back(name, std::move(value));
@@ -26,29 +31,34 @@ void SetEntry(auto& entries, std::string_view name, auto value) {
 
 ShaderValues& ShaderValues::Global() { return GlobalValues::Instance(); }
 
-void ShaderValues::SetVector(std::string_view name, Vec4 value) { SetEntry(vectors, name, value); }
+ShaderValues::NameId ShaderValues::Id(std::string_view name) {
+  auto& ids = ValueNames::Instance().ids;
+  if (const auto known = ids.find(name); known != ids.end()) return known->second;
+  return ids.emplace(name, static_cast<NameId>(ids.size())).first->second;
+}
+
+void ShaderValues::SetVector(NameId name, Vec4 value) { SetEntry(vectors, name, value); }
 
 void ShaderValues::SetTexture(std::string_view name, std::shared_ptr<const Texture> texture) {
-  SetEntry(textures, name, std::move(texture));
+  SetEntry(textures, Id(name), std::move(texture));
 }
 
 void ShaderValues::SetKeyword(std::string_view keyword, bool on) {
-  std::erase(keywords, keyword);
-  if (on) keywords.emplace_back(keyword);
+  const NameId id = Id(keyword);
+  std::erase(keywords, id);
+  if (on) keywords.push_back(id);
 }
 
-std::optional<Vec4> ShaderValues::FindVector(std::string_view name) const {
+std::optional<Vec4> ShaderValues::FindVector(NameId name) const {
   const auto entry = FindEntry(vectors, name);
   return entry == vectors.end() ? std::nullopt : std::optional(entry->second);
 }
 
-std::shared_ptr<const Texture> ShaderValues::FindTexture(std::string_view name) const {
+const Texture* ShaderValues::FindTexture(NameId name) const {
   const auto entry = FindEntry(textures, name);
-  return entry == textures.end() ? nullptr : entry->second;
+  return entry == textures.end() ? nullptr : entry->second.get();
 }
 
-bool ShaderValues::HasKeyword(std::string_view keyword) const {
-  return std::ranges::find(keywords, keyword) != keywords.end();
-}
+bool ShaderValues::HasKeyword(NameId keyword) const { return std::ranges::find(keywords, keyword) != keywords.end(); }
 
 }  // namespace engine

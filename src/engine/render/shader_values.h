@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,22 +18,31 @@ class Texture;
 /// these that has it: the renderer, the material, the global values, its own defaults.
 class ShaderValues {
  public:
+  /// A name as a small number, the same for one name while the engine runs. Every draw call asks for each of its
+  /// values, so they are found by comparing numbers rather than text.
+  using NameId = uint32_t;
+
   static ShaderValues& Global();
+  static NameId Id(std::string_view name);
 
   void SetFloat(std::string_view name, float value) { SetVector(name, {value, 0, 0, 0}); }
   void SetColor(std::string_view name, Color color) { SetVector(name, color.ToVec4()); }
-  void SetVector(std::string_view name, Vec4 value);
+  void SetVector(std::string_view name, Vec4 value) { SetVector(Id(name), value); }
+  void SetVector(NameId name, Vec4 value);
   void SetTexture(std::string_view name, std::shared_ptr<const Texture> texture);
   void SetKeyword(std::string_view keyword, bool on);
 
-  std::optional<Vec4> FindVector(std::string_view name) const;
-  std::shared_ptr<const Texture> FindTexture(std::string_view name) const;
-  bool HasKeyword(std::string_view keyword) const;
+  std::optional<Vec4> FindVector(std::string_view name) const { return FindVector(Id(name)); }
+  std::optional<Vec4> FindVector(NameId name) const;
+  /// Null when it has none.
+  const Texture* FindTexture(NameId name) const;
+  bool HasKeyword(std::string_view keyword) const { return HasKeyword(Id(keyword)); }
+  bool HasKeyword(NameId keyword) const;
 
  private:
-  std::vector<std::pair<std::string, Vec4>> vectors;
-  std::vector<std::pair<std::string, std::shared_ptr<const Texture>>> textures;
-  std::vector<std::string> keywords;
+  std::vector<std::pair<NameId, Vec4>> vectors;
+  std::vector<std::pair<NameId, std::shared_ptr<const Texture>>> textures;
+  std::vector<NameId> keywords;
 };
 
 }  // namespace engine

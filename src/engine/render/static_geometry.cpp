@@ -86,6 +86,8 @@ std::pair<Mesh, size_t> MergeSquare(std::span<const Placed> pieces, int x, int z
 }  // namespace
 
 std::vector<MeshDraw> StaticGeometry::Merge(std::span<const MeshDraw> pieces, const View& view) {
+  // Only the world's camera sees static pieces; the others and the overlay must not undo its arrangement each picture.
+  if (pieces.empty()) return {};
   Arrange(pieces);
   std::vector<bool> nearView(pieces.size());
   for (size_t index = 0; index < pieces.size(); ++index) {

@@ -10,17 +10,32 @@ View View::Overlay(Vec2 screenSize) {
   return {.worldToClip = glm::orthoLH_NO(0.0f, screenSize.x, 0.0f, screenSize.y, -kDepth, kDepth)};
 }
 
-bool View::Sees(const Bounds& bounds) const {
-  const Vec4 w = glm::row(worldToClip, 3);
+Frustum::Frustum(const Mat4& worldToClip) {
+  w.fill(1);
+  const Vec4 last = glm::row(worldToClip, 3);
   for (int axis = 0; axis < 3; ++axis) {
     const Vec4 row = glm::row(worldToClip, axis);
-    for (const Vec4 plane : {w + row, w - row}) {
-      const float reach = glm::dot(glm::abs(Vec3(plane)), bounds.extents);
-      if (glm::dot(plane, Vec4(bounds.center, 1)) + reach < 0) return false;
+    for (const int side : {0, 1}) {
+      const Vec4 plane = side == 0 ? last + row : last - row;
+      const int index = 2 * axis + side;
+      x[index] = plane.x, y[index] = plane.y, z[index] = plane.z, w[index] = plane.w;
+      reachX[index] = std::abs(plane.x), reachY[index] = std::abs(plane.y), reachZ[index] = std::abs(plane.z);
     }
   }
-  return true;
 }
+
+bool Frustum::Sees(const Bounds& bounds) const {
+  const Vec3 center = bounds.center, extents = bounds.extents;
+  bool outside = false;
+  for (int index = 0; index < kPlanes; ++index) {
+    const float distance = x[index] * center.x + y[index] * center.y + z[index] * center.z + w[index];
+    const float reach = reachX[index] * extents.x + reachY[index] * extents.y + reachZ[index] * extents.z;
+    outside |= distance + reach < 0;
+  }
+  return !outside;
+}
+
+bool View::Sees(const Bounds& bounds) const { return Frustum(worldToClip).Sees(bounds); }
 
 Ray View::RayThrough(Vec2 viewportPoint) const {
   const Mat4 clipToWorld = glm::inverse(worldToClip);

@@ -1,8 +1,28 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/math.h"
 
 namespace engine {
+
+/// The six planes that bound what a view sees, worked out once for the many things that one picture tests.
+class Frustum {
+ public:
+  explicit Frustum(const Mat4& worldToClip);
+
+  /// Errs on the side of yes.
+  bool Sees(const Bounds& bounds) const;
+
+ private:
+  /// Six planes and two that let everything through, so that the test runs four planes at a time.
+  static constexpr int kPlanes = 8;
+  using Column = std::array<float, kPlanes>;
+
+  /// Inside where x, y, z and w dotted with (x, y, z, 1) is not negative. `reach` is the size of each normal's parts,
+  /// which a box's half size is dotted with.
+  Column x{}, y{}, z{}, w{}, reachX{}, reachY{}, reachZ{};
+};
 
 /// Where a picture is seen from.
 struct View {

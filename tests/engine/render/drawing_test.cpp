@@ -64,6 +64,15 @@ class DrawingTest : public EngineTest {
     return renderer;
   }
 
+  /// Shows the mesh, blue, right of the middle and the texture, green, at the middle.
+  void ExpectBlueAndGreen(const std::shared_ptr<Mesh>& mesh, const std::shared_ptr<Texture>& texture) {
+    AddCamera();
+    AddSolid(kRed, {3, 0, 0})->SetMesh(mesh);
+    AddSprite(kWhite, {})->SetSprite(Sprite::FromTexture(texture));
+    EXPECT_THAT(At(3, 0), Shows(kBlue));
+    EXPECT_THAT(At(0, 0), Shows(kGreen));
+  }
+
   static Color At(float x, float y) { return Drawing::Capture().At(Floor(50 + x * 10), Floor(50 - y * 10)).ToColor(); }
 
   std::shared_ptr<Sprite> white = Sprite::FromTexture(std::make_shared<Texture>(1, 1, Pixel::From(kWhite)));
@@ -297,17 +306,10 @@ TEST_F(DrawingTest, MeshesAndTexturesDrawnAgainInANewMainSceneAreUploadedAfresh)
   Content::Mount("scenes/Next.json", "{}");
   const std::shared_ptr<Mesh> mesh = Square(kBlue);
   const auto texture = std::make_shared<Texture>(4, 4, Pixel::From(kGreen));
-  const auto show = [&] {
-    AddCamera();
-    AddSolid(kRed, {3, 0, 0})->SetMesh(mesh);
-    AddSprite(kWhite, {})->SetSprite(Sprite::FromTexture(texture));
-    EXPECT_THAT(At(3, 0), Shows(kBlue));
-    EXPECT_THAT(At(0, 0), Shows(kGreen));
-  };
-  show();
+  ExpectBlueAndGreen(mesh, texture);
   Scenes::Load("Next");
   Step(2);
-  show();
+  ExpectBlueAndGreen(mesh, texture);
 }
 
 // What can be made again lives on the device alone once the device has it. A change of scene keeps those copies, and
@@ -325,25 +327,18 @@ TEST_F(DrawingTest, WhatOnlyTheDeviceHeldIsMadeAgainWhenANewDeviceNeedsIt) {
     ++meshesMade;
     return Mesh(*Square(kBlue));
   });
-  const auto show = [&] {
-    AddCamera();
-    AddSolid(kRed, {3, 0, 0})->SetMesh(mesh);
-    AddSprite(kWhite, {})->SetSprite(Sprite::FromTexture(texture));
-    EXPECT_THAT(At(3, 0), Shows(kBlue));
-    EXPECT_THAT(At(0, 0), Shows(kGreen));
-  };
-  show();
+  ExpectBlueAndGreen(mesh, texture);
   EXPECT_FALSE(texture->HoldsPixels());
   EXPECT_FALSE(mesh->HoldsTriangles());
   Scenes::Load("Next");
   Step(2);
-  show();
+  ExpectBlueAndGreen(mesh, texture);
   EXPECT_EQ(texturesMade, 0);
   EXPECT_EQ(meshesMade, 0);
 
   Restart();
   GetHost().SetScreenSize({100, 100});
-  show();
+  ExpectBlueAndGreen(mesh, texture);
   EXPECT_EQ(texturesMade, 1);
   EXPECT_EQ(meshesMade, 1);
   texture->Write(0, 0, 4, std::vector(8, Pixel::From(kRed)));

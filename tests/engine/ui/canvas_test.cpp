@@ -1,4 +1,5 @@
 #include "engine/render/drawing.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/graphics/image.h"
 #include "ui_test.h"
 
@@ -63,6 +64,44 @@ TEST_F(CanvasTest, RowsOfPicturesAndTextsShareTheirCalls) {
   Show(R"("ColumnLayout": 8)" + rows);
   Capture();
   EXPECT_EQ(Drawing::Statistics().drawCalls - bare, 2);
+}
+
+// A canvas keeps what it found in its tree, and each graphic its placed mesh, from one picture to the next.
+TEST_F(CanvasTest, WhatComesGoesMovesOrFadesAfterAPictureIsDrawnAsItIsNow) {
+  Show(
+      R"("/Group": {"rect": "fill", "CanvasGroup": {}, "/A": {"rect": "bottom-left 20 20", "Image": {"color": "#f00"}}})");
+  Capture();
+  EXPECT_EQ(At(10, 10), kRed);
+
+  Get<RectTransform>("A").SetAnchoredPosition({100, 100});
+  Step();
+  Capture();
+  EXPECT_NE(At(10, 10), kRed);
+  EXPECT_EQ(At(110, 110), kRed);
+
+  Get<CanvasGroup>("Group").SetAlpha(0.5f);
+  Capture();
+  EXPECT_NEAR(At(110, 110).r, 128, 2);
+  Get<CanvasGroup>("Group").SetAlpha(1);
+
+  Spawn(R"({"rect": "bottom-left 120 120", "Image": {"color": "#00f"}})", &Named("Group"))->SetName("B");
+  Step();
+  Capture();
+  EXPECT_EQ(At(110, 110), kBlue);
+
+  Named("B").SetSiblingIndex(0);
+  Capture();
+  EXPECT_EQ(At(110, 110), kRed);
+  EXPECT_EQ(At(10, 10), kBlue);
+
+  Named("A").SetActive(false);
+  Capture();
+  EXPECT_EQ(At(110, 110), kBlue);
+
+  Destroy(&Named("B"));
+  Step();
+  Capture();
+  EXPECT_NE(At(10, 10), kBlue);
 }
 
 TEST_F(CanvasTest, AMeshIsBuiltOnlyForAPictureAndOnlyAfterAChange) {

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/controls/button.h"
 #include "game_support/player_test.h"
 #include "player/input/touch_input.h"
@@ -44,6 +45,34 @@ TEST_F(ControlsTest, HoldingFireEmptiesTheMagazineAndRestRefillsIt) {
   ASSERT_TRUE(RunUntilState("IdleState"));
   EXPECT_TRUE(RunUntil([&] { return magazine.CurrentBullet() == 14; }, 8));
   EXPECT_EQ(target->hits.size(), 14u);
+}
+
+// The fixed stick steers from its base wherever its area is pressed, so a press in the area's middle must be one on the
+// stick, and a press at each edge runs straight that way.
+TEST_F(ControlsTest, AFixedStickRunsFromItsBaseTowardThePress) {
+  ASSERT_EQ(GameInput::GetJoystickerInputFlag(), JoystickerMode::Fixed);
+  const std::array<Vec3, 4> corners =
+      stage->Find("Canvas")->FindDescendant("FixedArea")->GetComponent<RectTransform>()->WorldCorners();
+  const Vec2 low(corners[0]), high(corners[2]);
+  const Vec2 middle = (low + high) / 2.0f;
+  const float inset = 2;
+  const struct {
+    Vec2 press;
+    Vec2 run;
+  } cases[] = {
+      {middle, {0, 0}},
+      {{high.x - inset, middle.y}, {1, 0}},
+      {{low.x + inset, middle.y}, {-1, 0}},
+      {{middle.x, high.y - inset}, {0, 1}},
+      {{middle.x, low.y + inset}, {0, -1}},
+  };
+  for (const auto& [press, run] : cases) {
+    Finger(0, TouchPhase::Began, press);
+    EXPECT_NEAR(Stick().x, run.x, 0.01) << "pressed at " << press.x << ", " << press.y;
+    EXPECT_NEAR(Stick().y, run.y, 0.01) << "pressed at " << press.x << ", " << press.y;
+    Finger(0, TouchPhase::Ended, press);
+    RunFor(0.3f);
+  }
 }
 
 TEST_F(ControlsTest, AFloatingJoystickFollowsTheFingerUntilItsModeChanges) {

@@ -14,6 +14,8 @@ void IUIFlyItem::Describe(Type<IUIFlyItem>& type) {
 
 void RewardItemModel::Describe(Type<RewardItemModel>& type) {
   using T = RewardItemModel;
+  // What a stored run keeps of a reward still to come, so that it is claimed and shown as it was given.
+  type.Fields<&T::itemID, &T::type, &T::iconName, &T::count, &T::fragmentGrade, &T::isFragment>();
   type.Getters<&T::ItemID, &T::GetType, &T::IsFragment, &T::Count, &T::FragmentGrade, &T::PlayOpen, &T::PlayClose>();
 }
 

@@ -36,19 +36,22 @@ void ApplyState(const Shader& shader) {
   glCullFace(GL_BACK);
 }
 
-void SupplyLights(const Program& program, std::span<const LightPool> all, const Bounds& bounds) {
-  const auto remoteness = [&](const LightPool& light) {
-    return glm::distance(light.position, bounds.ClosestPoint(light.position)) / light.range;
-  };
-  std::vector<LightPool> lights;
-  std::ranges::copy_if(all, std::back_inserter(lights), [&](const LightPool& light) { return remoteness(light) < 1; });
-  std::ranges::stable_sort(lights, {}, remoteness);
-  const int count = std::min<int>(lights.size(), Device::kMaxLights);
+/// `nearest` is scratch, kept for its memory.
+void SupplyLights(const Program& program, std::span<const LightPool> all, const Bounds& bounds,
+                  std::vector<std::pair<float, const LightPool*>>& nearest) {
+  nearest.clear();
+  for (const LightPool& light : all) {
+    const float remoteness = glm::distance(light.position, bounds.ClosestPoint(light.position)) / light.range;
+    if (remoteness < 1) nearest.emplace_back(remoteness, &light);
+  }
+  std::ranges::stable_sort(nearest, {}, [](const auto& entry) { return entry.first; });
+  const int count = std::min<int>(nearest.size(), Device::kMaxLights);
   Vec4 packed[2 * Device::kMaxLights] = {};
   for (int i = 0; i < count; ++i) {
-    const Vec3 color = lights[i].color.ToVec4();
-    packed[2 * i] = {lights[i].position, 1 / lights[i].range};
-    packed[2 * i + 1] = {color * color * lights[i].intensity, 0};
+    const LightPool& light = *nearest[i].second;
+    const Vec3 color = light.color.ToVec4();
+    packed[2 * i] = {light.position, 1 / light.range};
+    packed[2 * i + 1] = {color * color * light.intensity, 0};
   }
   glUniform4fv(program.lights, 2 * Device::kMaxLights, glm::value_ptr(packed[0]));
   glUniform1i(program.lightCount, count);
@@ -83,7 +86,7 @@ void Device::Clear(std::optional<Color> color) {
 
 void Device::DrawMesh(const MeshDraw& draw, std::span<const LightPool> lights) {
   const Program& program = UseForMesh(draw.material->GetShader(), draw);
-  if (program.lights >= 0) SupplyLights(program, lights, draw.bounds);
+  if (program.lights >= 0) SupplyLights(program, lights, draw.bounds, nearestLights);
   uploads.Bind(white, kPictureUnit);
   uploads.Bind(*draw.mesh, false);
   if (draw.material->GetShader().skinOnly) DrawDepthAlone(*draw.mesh);
@@ -111,11 +114,12 @@ void Device::DrawShadow(const MeshDraw& draw) {
 }
 
 void Device::DrawRun(const DrawList::Blended& run) {
-  ShaderValues clipping;
-  if (run.clip) clipping.SetVector("_ClipRect", {run.clip->Min(), run.clip->Max()});
+  if (run.clip) clipping.SetVector(clipRect, {run.clip->Min(), run.clip->Max()});
   const Shader& shader = run.material->GetShader();
-  const Program& program =
-      Use(shader, {&clipping, run.values.get(), run.material.get(), &ShaderValues::Global(), &shader.defaults}, false);
+  const Program& program = Use(
+      shader,
+      {run.clip ? &clipping : nullptr, run.values.get(), run.material.get(), &ShaderValues::Global(), &shader.defaults},
+      false);
   glUniformMatrix4fv(program.toWorld, 1, GL_FALSE, glm::value_ptr(Mat4{1}));
   glDisable(GL_CULL_FACE);
   uploads.Bind(run.texture ? *run.texture : white, kPictureUnit);
@@ -160,9 +164,9 @@ const Program& Device::Use(const Shader& shader, ValueSources sources, bool skin
 // each of its keywords that is on.
 const Program& Device::Compiled(const Shader& shader, ValueSources sources, bool skinned) {
   uint64_t variant = skinned;
-  for (size_t index = 0; index < shader.keywords.size(); ++index) {
+  for (size_t index = 0; index < shader.keywordIds.size(); ++index) {
     const auto turnsOn = [&](const ShaderValues* values) {
-      return values && values->HasKeyword(shader.keywords[index]);
+      return values && values->HasKeyword(shader.keywordIds[index]);
     };
     if (std::ranges::any_of(sources, turnsOn)) variant |= uint64_t{2} << index;
   }
@@ -191,15 +195,15 @@ void Device::Precompile(const Shader& shader) {
 
 void Device::Supply(const Program::Input& input, ValueSources sources) {
   if (input.type == GL_SAMPLER_2D) {
-    std::shared_ptr<const Texture> texture;
+    const Texture* texture = nullptr;
     for (const ShaderValues* values : sources) {
-      if (values && !texture) texture = values->FindTexture(input.name);
+      if (values && !texture) texture = values->FindTexture(input.id);
     }
     return uploads.Bind(texture ? *texture : white, input.textureUnit);
   }
   std::optional<Vec4> found;
   for (const ShaderValues* values : sources) {
-    if (values && !found) found = values->FindVector(input.name);
+    if (values && !found) found = values->FindVector(input.id);
   }
   const Vec4 value = found.value_or(Vec4{});
   if (input.type == GL_FLOAT) glUniform1f(input.location, value.x);

@@ -82,6 +82,10 @@ class Device {
   Texture white{1, 1, Pixel{255, 255, 255, 255}};
   Texture noise;
   DrawStatistics statistics;
+  /// A run's clip rectangle, ahead of all its other values.
+  ShaderValues clipping;
+  ShaderValues::NameId clipRect = ShaderValues::Id("_ClipRect");
+  std::vector<std::pair<float, const LightPool*>> nearestLights;
 };
 
 }  // namespace engine::gl

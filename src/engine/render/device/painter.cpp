@@ -56,9 +56,9 @@ View KeyLightView(const View& view, Vec3 keyDirection, int texels, float& texelS
   return {.worldToClip = glm::orthoLH_NO(min.x, max.x, min.y, max.y, min.z, max.z) * glm::mat4_cast(toLight)};
 }
 
-bool HasOutline(const MeshDraw& draw) {
-  const std::optional<Vec4> own = draw.values ? draw.values->FindVector("_Outline") : std::nullopt;
-  return (own ? own->x : draw.material->GetFloat("_Outline")) > 0;
+bool HasOutline(const MeshDraw& draw, ShaderValues::NameId outline) {
+  const std::optional<Vec4> own = draw.values ? draw.values->FindVector(outline) : std::nullopt;
+  return (own ? *own : draw.material->GetVector(outline)).x > 0;
 }
 
 }  // namespace
@@ -110,7 +110,7 @@ void Painter::PaintShadows(const DrawList& list, Pass& pass) {
   for (const MeshDraw& draw : list.Solids()) {
     const Bounds withShadow{draw.bounds.center, draw.bounds.extents + kShadowedHeight / 2};
     const bool casts = draw.castsShadow && draw.castingIndices != 0;
-    if (casts && list.GetView().Sees(withShadow)) device.DrawShadow(draw);
+    if (casts && list.Sees(withShadow)) device.DrawShadow(draw);
   }
 }
 
@@ -125,9 +125,9 @@ void Painter::BindCanvas(bool wantsSmoothEdges, bool keepsPicture) {
 
 void Painter::PaintContents(const DrawList& list) {
   for (const MeshDraw& draw : list.Solids()) {
-    if (!list.GetView().Sees(draw.bounds)) continue;
+    if (!list.Sees(draw.bounds)) continue;
     device.DrawMesh(draw, list.Lights());
-    if (HasOutline(draw)) device.DrawOutline(draw);
+    if (HasOutline(draw, outline)) device.DrawOutline(draw);
   }
   device.Stream(list);
   for (const DrawList::Blended& item : list.BlendedItems()) {

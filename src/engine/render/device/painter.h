@@ -44,6 +44,7 @@ class Painter {
   void Filter(const Material& material);
 
   Device device;
+  ShaderValues::NameId outline = ShaderValues::Id("_Outline");
   std::optional<Targets> targets;
   Target shadowMap{Target::Kind::Shadow, glm::ivec2(1536)};
   bool fullQuality = true;

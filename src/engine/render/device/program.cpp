@@ -77,7 +77,8 @@ void Program::FindUniforms() {
     GLenum type = 0;
     glGetActiveUniform(name, index, kLongestName, nullptr, &size, &type, uniform);
     if (uniform[0] != '_') continue;
-    Input& input = inputs.emplace_back(Input{uniform, glGetUniformLocation(name, uniform), type});
+    Input& input =
+        inputs.emplace_back(Input{uniform, ShaderValues::Id(uniform), glGetUniformLocation(name, uniform), type});
     if (type != GL_SAMPLER_2D) continue;
     input.textureUnit = freeUnit++;
     glUniform1i(input.location, input.textureUnit);

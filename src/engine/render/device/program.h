@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/device/gl.h"
+#include "engine/render/shader_values.h"
 
 namespace engine {
 class Shader;
@@ -18,6 +19,7 @@ class Program {
   /// A uniform whose name starts with an underscore: one that ShaderValues supply.
   struct Input {
     std::string name;
+    ShaderValues::NameId id = 0;
     GLint location = -1;
     GLenum type = 0;
     int textureUnit = 0;

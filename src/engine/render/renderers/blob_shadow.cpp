@@ -28,7 +28,7 @@ BlobShadow::BlobShadow() { sortingOrder = kShadowOrder; }
 void BlobShadow::Draw(DrawList& list) {
   const Vec3 position = Self().Position(), center = WithY(position, kLift);
   const float reach = radius * kPenumbra * std::abs(Self().WorldScale().x);
-  if (!list.GetView().Sees({center, Vec3(reach)})) return;
+  if (!list.Sees({center, Vec3(reach)})) return;
   const Color color = kBlack.WithAlpha(opacity * (1 - Clamp01(std::abs(position.y) / kGoneAtHeight)));
   const auto corner = [&](float x, float z) {
     return BatchVertex{center + Vec3(x, 0, z) * reach, Vec2(x, z) * 0.5f + 0.5f, color};

@@ -1,5 +1,7 @@
 #include "engine/render/renderers/particle_system.h"
 
+#include <array>
+
 #include "engine/core/service.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/renderers/soft_dot.h"
@@ -9,6 +11,8 @@ namespace {
 
 constexpr size_t kMaxParticles = 500;
 constexpr float kShortestRun = 0.01f;
+/// The corners of a particle's picture, round the quad.
+constexpr Vec2 kQuadCorners[] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
 
 /// Effects draw from streams of their own, so that changing one never changes a run.
 struct ParticleSeeds : Service<ParticleSeeds> {
@@ -183,42 +187,71 @@ void ParticleSystem::Prepare() const {
   if (sprite) sprite->GetTexture();
 }
 
+/// What all the particles of one picture share, worked out once.
+struct ParticleSystem::Sight {
+  Quat rotation;
+  /// Turns a quad that faces the camera to lie on the ground.
+  Quat lying;
+  Vec3 forward, right, up;
+  /// The picture's corners, in the order of the quad's.
+  std::array<Vec2, 4> uvs;
+};
+
 void ParticleSystem::Draw(DrawList& list) {
   if (particles.empty()) return;
   const Sprite& picture = sprite ? *sprite : SoftDot();
-  Batch batch{.texture = picture.GetTexture(), .clip = clip};
-  for (Particle particle : particles) {
-    if (attached) {
-      particle.origin = Self().TransformPoint(particle.origin);
-      particle.frame = Self().Rotation();
-      particle.scale = std::abs(Self().WorldScale().x);
+  const View& view = list.GetView();
+  // Finding a sprite's texture is a look-up by name.
+  quads.ClearTriangles();
+  quads.texture = picture.GetTexture();
+  quads.clip = clip;
+  const Rect uv = picture.UvOn(*quads.texture);
+  const Sight sight{.rotation = view.rotation,
+                    .lying = Euler(90, 0, 0),
+                    .forward = view.Forward(),
+                    .right = view.Right(),
+                    .up = view.Up(),
+                    .uvs = {Sprite::UvAt(uv, kQuadCorners[0]), Sprite::UvAt(uv, kQuadCorners[1]),
+                            Sprite::UvAt(uv, kQuadCorners[2]), Sprite::UvAt(uv, kQuadCorners[3])}};
+  if (!attached) {
+    for (const Particle& particle : particles) AddQuad(particle, list, sight, quads);
+  } else {
+    const Mat4& toWorld = Self().LocalToWorld();
+    const Quat rotation = Self().Rotation();
+    const float scale = std::abs(Self().WorldScale().x);
+    for (Particle particle : particles) {
+      particle.origin = toWorld * Vec4(particle.origin, 1);
+      particle.frame = rotation;
+      particle.scale = scale;
+      AddQuad(particle, list, sight, quads);
     }
-    AddQuad(particle, list.GetView(), picture, batch);
   }
-  Submit(list, batch);
+  Submit(list, quads);
 }
 
-void ParticleSystem::AddQuad(const Particle& particle, const View& view, const Sprite& picture, Batch& batch) const {
+void ParticleSystem::AddQuad(const Particle& particle, const DrawList& list, const Sight& sight, Batch& batch) const {
   const auto age = static_cast<float>(clock - particle.born);
   const Flight flight = Fly(particle.frame * particle.velocity, {0, -gravity, 0}, drag, age);
-  const Vec3 center = particle.origin + (flight.offset - view.Forward() * nearer) * particle.scale;
+  const Vec3 center = particle.origin + (flight.offset - sight.forward * nearer) * particle.scale;
   Vec2 extent = Vec2(1, aspect) * particle.size * sizeOverLife.Evaluate(age / particle.life);
   float turn = particle.rotation + particle.spin * age;
   if (facing == Facing::Velocity) {
-    const Vec2 seen(glm::dot(flight.velocity, view.Right()), glm::dot(flight.velocity, view.Up()));
+    const Vec2 seen(glm::dot(flight.velocity, sight.right), glm::dot(flight.velocity, sight.up));
     turn = std::atan2(seen.x, seen.y) * kRadiansToDegrees;
     extent.y += glm::length(seen) * stretch;
   }
   extent *= particle.scale;
-  if (!view.Sees({center, Vec3(std::max(extent.x, extent.y))})) return;
+  if (!list.Sees({center, Vec3(std::max(extent.x, extent.y))})) return;
 
-  const Quat plane = facing == Facing::Ground ? particle.frame * Euler(90, 0, 0) : view.rotation;
-  const Quat orientation = plane * AngleAxis(-turn, kForward);
+  const Quat plane = facing == Facing::Ground ? particle.frame * sight.lying : sight.rotation;
+  const Quat orientation = turn == 0 ? plane : plane * AngleAxis(-turn, kForward);
   const Color tint = particle.color * colorOverLife.Evaluate(age / particle.life);
-  const auto corner = [&](Vec2 point) {
-    return BatchVertex{center + orientation * Vec3((point - 0.5f) * extent, 0), picture.UvAt(point), tint};
+  const Vec3 across = orientation * Vec3(extent.x, 0, 0), along = orientation * Vec3(0, extent.y, 0);
+  const auto corner = [&](int index) {
+    const Vec2 offset = kQuadCorners[index] - 0.5f;
+    return BatchVertex{center + across * offset.x + along * offset.y, sight.uvs[index], tint};
   };
-  batch.AddQuad(corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
+  batch.AddQuad(corner(0), corner(1), corner(2), corner(3));
 }
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 namespace engine {
 
 class Sprite;
-struct View;
+class DrawList;
 
 /// A number that each particle draws anew. In content: one number, or [least, most].
 struct Spread {
@@ -102,8 +102,9 @@ class ParticleSystem : public Renderer, public IPreparable {
   void Emit(float age, Vec3 offset = {});
   /// A birthplace and a direction in the object's space.
   Ray DrawLaunch();
+  struct Sight;
   /// Adds the particle, unless it is out of sight.
-  void AddQuad(const Particle& particle, const View& view, const Sprite& picture, Batch& batch) const;
+  void AddQuad(const Particle& particle, const DrawList& list, const Sight& sight, Batch& batch) const;
 
   /// Particles at the start of each run.
   int burst = 0;
@@ -151,6 +152,8 @@ class ParticleSystem : public Renderer, public IPreparable {
   std::shared_ptr<Sprite> sprite;
 
   std::vector<Particle> particles;
+  /// What the last picture drew, kept for its memory.
+  Batch quads;
   RandomStream random;
   std::optional<Rect> clip;
   Vec3 lastPosition{};

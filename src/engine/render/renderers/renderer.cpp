@@ -15,7 +15,10 @@ void Renderer::Describe(Type<Renderer>& type) {
 }
 
 const std::shared_ptr<Material>& Renderer::SharedMaterial() const {
-  return material ? material : Material::Default(DefaultShader());
+  if (material) return material;
+  // Asked for at every picture, and finding the default is a look-up by name.
+  if (!fallback) fallback = Material::Default(DefaultShader());
+  return fallback;
 }
 
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> value) {

@@ -47,6 +47,8 @@ class Renderer : public Drawable {
   Vec4 ValueOf(std::string_view name) const;
 
   std::shared_ptr<Material> material;
+  /// The default of the renderer's kind, once it has been asked for.
+  mutable std::shared_ptr<Material> fallback;
   bool ownsMaterial = false;
   std::shared_ptr<ShaderValues> values;
 };

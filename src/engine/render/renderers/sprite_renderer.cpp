@@ -27,7 +27,7 @@ void SpriteRenderer::Draw(DrawList& list) {
   const Vec2 extent = size.value_or(sprite->Size() / kPixelsPerMetre);
   const Mat4 toWorld =
       facesCamera ? Compose(Self().Position(), list.GetView().rotation, Self().WorldScale()) : Self().LocalToWorld();
-  if (!list.GetView().Sees(Transformed({{}, {extent / 2.0f, 0}}, toWorld))) return;
+  if (!list.Sees(Transformed({{}, {extent / 2.0f, 0}}, toWorld))) return;
   const auto corner = [&](Vec2 point) { return BatchVertex{{(point - 0.5f) * extent, 0}, sprite->UvAt(point), color}; };
   Batch batch{.texture = sprite->GetTexture()};
   batch.AddQuad(corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));

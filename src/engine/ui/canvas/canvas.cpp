@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/scene/world.h"
 #include "engine/ui/graphics/graphic.h"
 
 namespace engine {
@@ -45,28 +46,53 @@ Vec2 Canvas::WorldToScreen(Vec3 point) {
 bool Canvas::IsOverlay() const { return mode == CanvasMode::Overlay || (mode == CanvasMode::Camera && !camera); }
 
 void Canvas::VisitGraphics(GraphicVisitor visit) {
-  if (IsRoot()) return Walk(Self(), {}, visit);
+  if (IsRoot()) {
+    const std::shared_ptr<const std::vector<Node>> tree = Nodes();
+    return Walk(*tree, 0, {}, visit);
+  }
   Root().VisitGraphics([&](Graphic& graphic, const CanvasState& state) {
     if (graphic.Self().IsWithin(Self())) visit(graphic, state);
   });
 }
 
-void Canvas::Walk(SceneObject& object, CanvasState state, GraphicVisitor visit) {
-  if (!object.IsActiveInHierarchy()) return;
-  if (Ref<Canvas> canvas = object.GetComponent<Canvas>()) {
-    if (!canvas->Enabled()) return;
-    state.sortingOrder = canvas->SortingOrder();
+std::shared_ptr<const std::vector<Canvas::Node>> Canvas::Nodes() {
+  if (const uint64_t revision = World::Instance().TreeRevision(); !nodes || revision != nodesLaidOutAt) {
+    auto laidOut = std::make_shared<std::vector<Node>>();
+    AddNodes(Self(), *laidOut);
+    nodes = std::move(laidOut);
+    nodesLaidOutAt = revision;
+  }
+  return nodes;
+}
+
+void Canvas::AddNodes(SceneObject& object, std::vector<Node>& nodes) {
+  const size_t index = nodes.size();
+  Node& node = nodes.emplace_back(Node{.object = &object, .canvas = object.GetComponent<Canvas>()});
+  for (int i = 0; i < object.ComponentCount(); i++) {
+    if (auto* element = dynamic_cast<UiElement*>(&object.ComponentAt(i))) {
+      node.elements.push_back({element, dynamic_cast<Graphic*>(element)});
+    }
+  }
+  for (int i = 0; i < object.ChildCount(); i++) AddNodes(object.Child(i), nodes);
+  nodes[index].end = nodes.size();
+}
+
+void Canvas::Walk(std::span<const Node> nodes, size_t index, CanvasState state, GraphicVisitor visit) {
+  const Node& node = nodes[index];
+  if (!node.object || !node.object->IsActiveInHierarchy()) return;
+  if (node.canvas) {
+    if (!node.canvas->Enabled()) return;
+    state.sortingOrder = node.canvas->SortingOrder();
     state.clip.reset();
   }
   Graphic* graphic = nullptr;
-  for (int i = 0; i < object.ComponentCount(); i++) {
-    auto* element = dynamic_cast<UiElement*>(&object.ComponentAt(i));
+  for (const auto& [element, asGraphic] : node.elements) {
     if (!element || !element->IsActiveAndEnabled()) continue;
     element->Affect(state);
-    if (!graphic) graphic = dynamic_cast<Graphic*>(element);
+    if (!graphic) graphic = asGraphic.Get();
   }
   if (graphic) visit(*graphic, state);
-  for (int i = 0; i < object.ChildCount(); i++) Walk(object.Child(i), state, visit);
+  for (size_t child = index + 1; child < node.end; child = nodes[child].end) Walk(nodes, child, state, visit);
 }
 
 void Canvas::Draw(DrawList& list) {
@@ -76,8 +102,8 @@ void Canvas::Draw(DrawList& list) {
     Color tint = state.tint * graphic.Tint();
     if (tint.a <= 0) return;
     if (state.clip && !state.clip->Overlaps(graphic.GetRectTransform().BoundsIn(nullptr))) return;
-    const Batch& mesh = graphic.GetMesh();
-    batchersByOrder[state.sortingOrder].Add(mesh, state.flourish * graphic.Self().LocalToWorld(), tint, state.clip);
+    const PlacedMesh& placed = graphic.GetPlacedMesh(state.flourish * graphic.Self().LocalToWorld(), tint);
+    batchersByOrder[state.sortingOrder].Add(graphic.GetMesh(), placed, state.clip);
   });
   for (const auto& [order, batcher] : batchersByOrder) {
     for (size_t i = 0; i < batcher.Count(); i++) list.Add(batcher.At(i), Mat4(1), order);

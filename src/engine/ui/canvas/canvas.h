@@ -49,15 +49,38 @@ class Canvas final : public Drawable {
   void OnEnable() override;
   void OnLateFrame() override;
 
+  /// An object below a root canvas, with what a walk asks of it, so that the walk that runs at every picture finds
+  /// them without looking through every component.
+  struct Node {
+    struct Element {
+      Ref<UiElement> element;
+      /// The same component, if it is a graphic.
+      Ref<Graphic> graphic;
+    };
+
+    Ref<SceneObject> object;
+    /// Its canvas, which gives what lies below it an order of its own.
+    Ref<Canvas> canvas;
+    std::vector<Element> elements;
+    /// Past the last node below it.
+    size_t end = 0;
+  };
+
   bool IsRoot() { return &Root() == this; }
   bool FillsCamera();
   void FitToScreen();
-  static void Walk(SceneObject& object, CanvasState state, GraphicVisitor visit);
+  /// The tree from this root down, in document order, inactive parts too; laid out anew when the scenes' tree changes.
+  /// A walk holds its own copy, since what it visits may change the tree.
+  std::shared_ptr<const std::vector<Node>> Nodes();
+  static void AddNodes(SceneObject& object, std::vector<Node>& nodes);
+  static void Walk(std::span<const Node> nodes, size_t index, CanvasState state, GraphicVisitor visit);
 
   CanvasMode mode = CanvasMode::Overlay;
   Ref<Camera> camera;
   float planeDistance = 10;
   std::map<int, Batcher> batchersByOrder;
+  std::shared_ptr<const std::vector<Node>> nodes;
+  uint64_t nodesLaidOutAt = 0;
 };
 
 }  // namespace engine

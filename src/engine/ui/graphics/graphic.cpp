@@ -18,6 +18,7 @@ const MeshBuilder& Graphic::GetMesh() {
   float scale = Canvas::ScaleFactor();
   if (!meshIsDirty && rect == builtRect && scale == builtScale) return mesh;
   meshIsDirty = false;
+  ++meshBuilds;
   builtRect = rect;
   builtScale = scale;
 
@@ -36,6 +37,17 @@ const MeshBuilder& Graphic::GetMesh() {
     }
   });
   return mesh;
+}
+
+const PlacedMesh& Graphic::GetPlacedMesh(const Mat4& placement, Color tint) {
+  const MeshBuilder& built = GetMesh();
+  if (placedBuild != meshBuilds || placedBy != placement || placedTint != tint) {
+    placed.Place(built, placement, tint);
+    placedBuild = meshBuilds;
+    placedBy = placement;
+    placedTint = tint;
+  }
+  return placed;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include "engine/ui/canvas/fade.h"
 #include "engine/ui/canvas/ui_element.h"
+#include "engine/ui/graphics/batcher.h"
 #include "engine/ui/graphics/mesh_builder.h"
 
 namespace engine {
@@ -27,6 +28,9 @@ class Graphic : public UiElement {
 
   /// Built only when a picture is made, and only after a change.
   const MeshBuilder& GetMesh();
+  /// The mesh as its canvas places it, worked out again only when the mesh, the placement or the tint has changed:
+  /// most of a screen stands still from one picture to the next.
+  const PlacedMesh& GetPlacedMesh(const Mat4& placement, Color tint);
   void MarkMeshDirty() { meshIsDirty = true; }
 
  protected:
@@ -51,6 +55,13 @@ class Graphic : public UiElement {
   Fade<Color> tint{kWhite};
   MeshBuilder mesh;
   bool meshIsDirty = true;
+  /// Counts the builds of the mesh.
+  uint64_t meshBuilds = 0;
+  PlacedMesh placed;
+  /// What `placed` was worked out from.
+  uint64_t placedBuild = 0;
+  Mat4 placedBy{0};
+  Color placedTint;
   Rect builtRect;
   float builtScale = 0;
 };

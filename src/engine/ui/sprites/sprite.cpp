@@ -126,14 +126,11 @@ const std::shared_ptr<const Texture>& Sprite::GetTexture() const {
   return Atlases::Instance().Page(page);
 }
 
-Rect Sprite::Uv() const {
-  Vec2 pageSize(GetTexture()->Width(), GetTexture()->Height());
+Rect Sprite::UvOn(const Texture& picture) const {
+  const Vec2 pageSize(picture.Width(), picture.Height());
   return Rect::FromCorners(area.Min() / pageSize, area.Max() / pageSize);
 }
 
-Vec2 Sprite::UvAt(Vec2 point) const {
-  Rect uv = Uv();
-  return uv.Min() + uv.Size() * Vec2(point.x, 1 - point.y);
-}
+Vec2 Sprite::UvAt(const Rect& uv, Vec2 point) { return uv.Min() + uv.Size() * Vec2(point.x, 1 - point.y); }
 
 }  // namespace engine

@@ -19,14 +19,18 @@ class Sprite final : public Asset {
   /// Its atlas page, which is read on first use.
   const std::shared_ptr<const Texture>& GetTexture() const;
   /// Where it lies on the texture. Min() is its top left corner.
-  Rect Uv() const;
+  Rect Uv() const { return UvOn(*GetTexture()); }
+  /// The same, for a caller that has its texture at hand: finding that is a look-up by name.
+  Rect UvOn(const Texture& texture) const;
   /// As authored, in canvas units.
   Vec2 Size() const { return size; }
   /// The left, bottom, right and top margins that keep their size when it is stretched.
   Vec4 Border() const { return border; }
   bool HasBorder() const { return border != Vec4{}; }
   /// The texture coordinate of a point of the picture: (0, 0) is its bottom left corner and (1, 1) its top right.
-  Vec2 UvAt(Vec2 point) const;
+  Vec2 UvAt(Vec2 point) const { return UvAt(Uv(), point); }
+  /// The same for the picture whose Uv() that is; for many points at once, since Uv() looks up the texture.
+  static Vec2 UvAt(const Rect& uv, Vec2 point);
 
  private:
   static std::shared_ptr<Asset> Load(const std::string& name);

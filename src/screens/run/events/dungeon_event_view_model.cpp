@@ -112,10 +112,19 @@ bool Meets(const EventRewardItemData& reward, const player::PlayerController& he
   }
 }
 
-/// The id that a giving line gives this time.
+/// The id that a giving line gives this time. A rune comes from those that the hero lacks, since one held already would
+/// be paid for and never given; when the hero holds them all, the draw is as it would be otherwise.
 const std::string& Drawn(const EventRewardItemData& reward) {
   if (reward.RandomContainer.empty()) return reward.RewardItemID;
-  return reward.RandomContainer[Random::Range(0, static_cast<int>(reward.RandomContainer.size()))];
+  std::vector<const std::string*> pool;
+  const auto panel = reward.ItemType == ItemType::Rune ? CharacterPanel() : nullptr;
+  for (const std::string& id : reward.RandomContainer) {
+    if (!panel || !panel->CheckContainsRune(id)) pool.push_back(&id);
+  }
+  if (pool.empty()) {
+    for (const std::string& id : reward.RandomContainer) pool.push_back(&id);
+  }
+  return *pool[Random::Range(0, static_cast<int>(pool.size()))];
 }
 
 }  // namespace

@@ -143,12 +143,13 @@ void DungeonNpcViewModel::CompleteNPCDelegate(const std::shared_ptr<data::Reward
   complatReward = reward;
   MessageBoxManager::Instance()->Open(Panels::GeneralMessageBox,
                                       {.titleText = " ",
-                                       .messageText = "任务完成，是否领取奖励？",
+                                       .messageText = shell::Localize("任务完成，是否领取奖励？"),
                                        .resultCallback = {this, &DungeonNpcViewModel::MessageBoxCallBack}});
 }
 
-void DungeonNpcViewModel::MessageBoxCallBack(MessageBoxResult result) {
-  if (result != MessageBoxResult::Yes || !complatReward) return;
+// The box has only its OK and its close: the escort has gone, so either answer takes the reward, or it would be lost.
+void DungeonNpcViewModel::MessageBoxCallBack(MessageBoxResult) {
+  if (!complatReward) return;
   NetworkHoldManager::Instance()->OpenNetworkMessageBox();
   ClientService::Instance().ReplyGetDungeonNpcRewardsEvent.Add(
       this, &DungeonNpcViewModel::Instance_ReplyGetDungeonNpcRewardsEvent);

@@ -15,6 +15,7 @@
 #include "foundation/binding/registry/data_context.h"
 #include "game_support/run_test.h"
 #include "player/attributes/game_attribute_container.h"
+#include "screens/run/character/in_game_character_view_model.h"
 #include "screens/run/events/dungeon_event_view_model.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
@@ -172,6 +173,18 @@ TEST_F(DungeonEventTest, BloodIsPaidOnceAndTheStrengthItBuysOutlastsAContinuedRu
   Continue(stored);
   EXPECT_EQ(Attribute("DamagePoint"), damage + 4);
   EXPECT_EQ(Screen().AttributeDataItems().size(), 1u) << "stored once, restored once";
+}
+
+TEST_F(DungeonEventTest, ARuneBoughtFromTheSellerIsOneThatTheHeroDoesNotHoldYet) {
+  StartAt();
+  SetPurse(0, 100);
+  const auto panel = InGameInventoryViewModel::Instance()->CharacterViewModel();
+  for (const char* held : {"Rune_Stone", "Rune_Hawk", "Rune_Vigour"}) panel->OnCollectRunes(held, false);
+  Show("RuneSeller");
+  Take("RuneBuy");
+  EXPECT_FALSE(DialogIsOpen());
+  EXPECT_TRUE(panel->CheckContainsRune("Rune_Spirit"));
+  EXPECT_EQ(panel->RuneItemList().Count(), 4);
 }
 
 TEST_F(DungeonEventTest, WalkingAwayClosesTheDialogAndTheLevelGoesOn) {
