@@ -11,8 +11,9 @@ namespace data {
 
 namespace {
 
+// Without a format of its own, a figure keeps one decimal at most: sums of rolled affixes leave long tails.
 std::string FormatNumber(const std::string& format, float value) {
-  if (format.empty()) return FormatValue(value);
+  if (format.empty()) return FormatValue(value, "0.#");
   return AttributeItemModel::IsNegligible(value) ? "0" : Format(format, value);
 }
 

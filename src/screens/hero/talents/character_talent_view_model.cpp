@@ -91,7 +91,7 @@ std::string TalentCategoryDetailItemModel::AttributeName() const { return view->
 float TalentCategoryDetailItemModel::AttributeValue() const { return category->GetAttributeValue(view->ItemID); }
 
 std::string TalentCategoryDetailItemModel::AttributeValueFormat() const {
-  return Format(view->PercentValue ? "{0:P0}" : "{0:0.##}", AttributeValue());
+  return Format(view->PercentValue ? "{0:P0}" : "{0:0.#}", AttributeValue());
 }
 
 void TalentCategoryDetailItemModel::UpdateAttributeValue() {
