@@ -118,6 +118,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& value, Keep keep) {
   const Quat rotation = Rotation();
   const Vec3 scale = WorldScale();
   SceneObject& oldParent = *parent;
+  if (activeInHierarchy) World::Instance().NoteMove();
   newParent.Adopt(Detach());
   if (keep == Keep::WorldPose) {
     SetPosition(position);
@@ -162,6 +163,7 @@ void SceneObject::SetSiblingIndex(int index) {
   std::unique_ptr<SceneObject> moved = Detach();
   holder.children.insert(holder.children.begin() + index, std::move(moved));
   parent = &holder;
+  if (activeInHierarchy) World::Instance().NoteMove();
   holder.NotifyChildrenChanged();
 }
 

@@ -215,6 +215,44 @@ void World::Search(Inactive inactive, FunctionRef<bool(SceneObject&)> visit) {
   kept->root->Search(inactive, visitObject);
 }
 
+bool World::ComesFirst(const Component& a, const Component& b) const {
+  const SceneObject* first = a.self;
+  const SceneObject* second = b.self;
+  if (first == second) {
+    for (const auto& component : first->components) {
+      if (component.get() == &a || component.get() == &b) return component.get() == &a && &a != &b;
+    }
+    return false;
+  }
+  const auto depth = [](const SceneObject* object) {
+    int steps = 0;
+    for (; object->parent; object = object->parent) ++steps;
+    return steps;
+  };
+  int firstDepth = depth(first), secondDepth = depth(second);
+  // An object's components come before everything below it.
+  for (; firstDepth > secondDepth; --firstDepth) {
+    if ((first = first->parent) == second) return false;
+  }
+  for (; secondDepth > firstDepth; --secondDepth) {
+    if ((second = second->parent) == first) return true;
+  }
+  while (first->parent != second->parent) {
+    first = first->parent;
+    second = second->parent;
+  }
+  if (!first->parent) return SceneRank(first->rootOf) < SceneRank(second->rootOf);
+  for (const auto& child : first->parent->children) {
+    if (child.get() == first || child.get() == second) return child.get() == first;
+  }
+  return false;
+}
+
+size_t World::SceneRank(const Scene* scene) const {
+  const auto found = std::ranges::find(scenes, scene, &std::unique_ptr<Scene>::get);
+  return scene == kept.get() ? scenes.size() : static_cast<size_t>(found - scenes.begin());
+}
+
 SceneObject& World::ParentOrMain(const Ref<SceneObject>& parent) const {
   if (parent && !parent->GetScene()) throw std::logic_error("A template cannot be a parent: " + parent->Path());
   return parent ? *parent : *Main().root;

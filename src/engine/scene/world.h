@@ -35,6 +35,13 @@ class World : public Service<World> {
   /// the scenes finds, and in which order, stays the same until it does.
   uint64_t TreeRevision() const { return lastSerial + treeChanges; }
   void NoteTreeChange() { ++treeChanges; }
+  /// Changes whenever an active object takes another place in the tree, by a new parent or sibling index. What comes
+  /// and goes leaves the others in the order they had, and an inactive object holds nothing that runs.
+  uint64_t MoveRevision() const { return moves; }
+  void NoteMove() { ++moves; }
+  /// Whether a walk of the scenes reaches `a` before `b`: scene by scene, the kept objects last, and on each object its
+  /// components before its children.
+  bool ComesFirst(const Component& a, const Component& b) const;
   /// The component has been enabled: it is due for its start, or for its frames again.
   void Schedule(Component& component);
   RoutineHandle Start(Component& owner, Routine routine, RunningRoutine::Kind kind);
@@ -78,6 +85,8 @@ class World : public Service<World> {
   };
 
   static bool RunsEarlier(const Ref<Component>& a, const Ref<Component>& b);
+  /// The kept objects' scene is last.
+  size_t SceneRank(const Scene* scene) const;
   static std::unique_ptr<Scene> MakeScene(std::string name);
 
   void RunPass(Component::Pass which, int lowestOrder = INT_MIN, int highestOrder = INT_MAX);
@@ -107,6 +116,7 @@ class World : public Service<World> {
   std::vector<Unload> unloads;
   uint64_t lastSerial = 0;
   uint64_t treeChanges = 0;
+  uint64_t moves = 0;
 };
 
 }  // namespace engine

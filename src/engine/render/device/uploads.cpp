@@ -11,7 +11,8 @@
 namespace engine::gl {
 namespace {
 
-constexpr int kPicturesKept = 600;
+constexpr uint64_t kPicturesKept = 600;
+constexpr uint64_t kPicturesBetweenLooks = 30;
 
 /// The locations in content/shaders/include/vertex.glsl.
 enum Attribute { kPosition, kUv, kColor, kNormal, kOutward, kJointAndGlow };
@@ -122,18 +123,35 @@ void UploadChanges(const Texture& texture, uint64_t since) {
   if (texture.sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void DropIdle(auto& copies) {
-  for (auto& [id, copy] : copies) ++copy.idlePictures;
-  std::erase_if(copies, [](const auto& entry) {
-    return entry.second.idlePictures > kPicturesKept && !entry.second.isKeptWithOriginal;
-  });
-}
-
-void DropOrphans(auto& copies) {
-  std::erase_if(copies, [](const auto& entry) { return entry.second.original && entry.second.original->expired(); });
-}
-
 }  // namespace
+
+template <class T>
+template <class Original>
+T& Uploads::Shelf<T>::For(const Original& original, uint64_t device) {
+  Identity::Slot& slot = original.DeviceSlot();
+  if (slot.device == device && slot.index < places.size()) {
+    if (std::optional<T>& place = places[slot.index]; place && place->id == original.Id()) return *place;
+  }
+  if (free.empty()) {
+    free.push_back(static_cast<uint32_t>(places.size()));
+    places.emplace_back();
+  }
+  slot = {device, free.back()};
+  free.pop_back();
+  T& copy = places[slot.index].emplace();
+  copy.id = original.Id();
+  return copy;
+}
+
+template <class T>
+void Uploads::Shelf<T>::DropIf(auto shouldGo) {
+  for (size_t index = 0; index < places.size(); ++index) {
+    if (std::optional<T>& place = places[index]; place && shouldGo(*place)) {
+      place.reset();
+      free.push_back(static_cast<uint32_t>(index));
+    }
+  }
+}
 
 Uploads::Uploads() {
   Stream({}, {});
@@ -143,8 +161,8 @@ Uploads::Uploads() {
 }
 
 void Uploads::Bind(const Mesh& mesh, bool forOutline) {
-  Geometry& copy = meshes[mesh.Id()];
-  copy.idlePictures = 0;
+  Geometry& copy = meshes.For(mesh, self.Value());
+  copy.lastDrawn = pictures;
   if (copy.revision == 0 && !mesh.weak_from_this().expired()) copy.original = mesh.weak_from_this();
   glBindVertexArray(copy.layout);
   if (copy.revision == mesh.Revision() && (copy.hasOutline || !forOutline)) return;
@@ -165,8 +183,8 @@ void Uploads::Bind(const Mesh& mesh, bool forOutline) {
 }
 
 void Uploads::Bind(const Texture& texture, int unit) {
-  Picture& copy = textures[texture.Id()];
-  copy.idlePictures = 0;
+  Picture& copy = textures.For(texture, self.Value());
+  copy.lastDrawn = pictures;
   BindImage(unit, copy.image);
   if (copy.revision == texture.Revision()) return;
   UploadChanges(texture, std::exchange(copy.revision, texture.Revision()));
@@ -182,16 +200,23 @@ void Uploads::Stream(std::span<const BatchVertex> vertices, std::span<const uint
 }
 
 void Uploads::Clear() {
-  const auto canUploadAgain = [](const auto& entry) { return !entry.second.isKeptWithOriginal; };
-  std::erase_if(meshes, canUploadAgain);
-  std::erase_if(textures, canUploadAgain);
+  const auto canUploadAgain = [](const Copy& copy) { return !copy.isKeptWithOriginal; };
+  meshes.DropIf(canUploadAgain);
+  textures.DropIf(canUploadAgain);
 }
 
+// A copy that has gone unused or lost its original is only memory held, so the copies are looked over now and then
+// rather than at every picture.
 void Uploads::Age() {
-  DropIdle(meshes);
-  DropIdle(textures);
-  DropOrphans(meshes);
-  DropOrphans(textures);
+  if (++pictures % kPicturesBetweenLooks != 0) return;
+  const auto hasExpired = [this](const auto& copy) { return HasExpired(copy); };
+  meshes.DropIf(hasExpired);
+  textures.DropIf(hasExpired);
+}
+
+bool Uploads::HasExpired(const auto& copy) const {
+  if (copy.original && copy.original->expired()) return true;
+  return !copy.isKeptWithOriginal && pictures - copy.lastDrawn > kPicturesKept;
 }
 
 }  // namespace engine::gl
