@@ -190,7 +190,7 @@ void World::Free(Object& target) {
     const auto entry = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> freed = std::move(*entry);
     siblings.erase(entry);
-    NoteTreeChange();
+    component->self->NoteChangeBelow();
     freed->Expire();
     return;
   }
@@ -282,7 +282,6 @@ void World::UnloadRequested() {
       const auto entry = std::ranges::find(scenes, unload.scene.Get(), &std::unique_ptr<Scene>::get);
       const std::unique_ptr<Scene> freed = std::move(*entry);
       scenes.erase(entry);
-      NoteTreeChange();
     }
     unload.operation->SetProgress(1);
   }
@@ -335,7 +334,6 @@ void World::ReplaceMainScene(std::string name) {
   DropEndedRoutines();
   const std::vector<std::unique_ptr<Scene>> freed = std::exchange(scenes, {});
   scenes.push_back(MakeScene(std::move(name)));
-  NoteTreeChange();
 }
 
 }  // namespace engine

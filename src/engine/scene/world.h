@@ -31,10 +31,6 @@ class World : public Service<World> {
   void Shutdown();
 
   uint64_t NextSerial() { return ++lastSerial; }
-  /// Changes whenever a component comes or goes, or an object or a scene leaves its place in the tree: what a walk of
-  /// the scenes finds, and in which order, stays the same until it does.
-  uint64_t TreeRevision() const { return lastSerial + treeChanges; }
-  void NoteTreeChange() { ++treeChanges; }
   /// Changes whenever an active object takes another place in the tree, by a new parent or sibling index. What comes
   /// and goes leaves the others in the order they had, and an inactive object holds nothing that runs.
   uint64_t MoveRevision() const { return moves; }
@@ -115,7 +111,6 @@ class World : public Service<World> {
   std::vector<Load> loads;
   std::vector<Unload> unloads;
   uint64_t lastSerial = 0;
-  uint64_t treeChanges = 0;
   uint64_t moves = 0;
 };
 

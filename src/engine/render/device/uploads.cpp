@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <glm/packing.hpp>
-#include <map>
 #include <tuple>
 
 #include "engine/render/mesh.h"
@@ -41,22 +40,34 @@ void Fill(GLenum kind, GLuint buffer, std::span<const T> data, GLenum usage) {
 /// For each vertex the direction shared by all vertices at its place, along which a shell swells without tearing.
 std::vector<Vec3> OutwardDirections(const Mesh& mesh) {
   constexpr float kStepsPerMetre = 2000;
-  const auto placeOf = [](const Vertex& vertex) {
-    const Vec3 steps = vertex.position * kStepsPerMetre;
-    return std::tuple(Round(steps.x), Round(steps.y), Round(steps.z), vertex.joint);
-  };
   const std::vector<Vertex>& vertices = mesh.Vertices();
   const std::vector<uint32_t>& indices = mesh.Indices();
-  std::map<std::tuple<int, int, int, int>, Vec3> sums;
+  // Each vertex learns its place's slot once, rather than each corner searching for it.
+  using Place = std::tuple<int, int, int, int>;
+  std::vector<std::pair<Place, uint32_t>> byPlace;
+  byPlace.reserve(vertices.size());
+  for (uint32_t index = 0; index < vertices.size(); ++index) {
+    const Vec3 steps = vertices[index].position * kStepsPerMetre;
+    byPlace.emplace_back(Place(Round(steps.x), Round(steps.y), Round(steps.z), vertices[index].joint), index);
+  }
+  std::ranges::sort(byPlace);
+  std::vector<uint32_t> slotOf(vertices.size());
+  uint32_t slot = 0;
+  for (size_t rank = 0; rank < byPlace.size(); ++rank) {
+    if (rank > 0 && byPlace[rank].first != byPlace[rank - 1].first) ++slot;
+    slotOf[byPlace[rank].second] = slot;
+  }
+  std::vector<Vec3> sums(slot + 1, Vec3(0));
   for (size_t first = 0; first + 2 < indices.size(); first += 3) {
     for (size_t corner = 0; corner < 3; ++corner) {
-      const auto at = [&](size_t step) -> const Vertex& { return vertices[indices[first + (corner + step) % 3]]; };
-      const float weight = Angle(at(1).position - at(0).position, at(2).position - at(0).position);
-      sums.try_emplace(placeOf(at(0)), 0.0f).first->second += at(0).normal * weight;
+      const auto at = [&](size_t step) { return indices[first + (corner + step) % 3]; };
+      const Vertex &here = vertices[at(0)], &next = vertices[at(1)], &last = vertices[at(2)];
+      sums[slotOf[at(0)]] += here.normal * Angle(next.position - here.position, last.position - here.position);
     }
   }
   std::vector<Vec3> directions;
-  for (const Vertex& vertex : vertices) directions.push_back(Normalized(sums[placeOf(vertex)]));
+  directions.reserve(vertices.size());
+  for (const uint32_t place : slotOf) directions.push_back(Normalized(sums[place]));
   return directions;
 }
 
