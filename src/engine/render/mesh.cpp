@@ -36,14 +36,16 @@ void Mesh::MakeOwnTriangles() {
 }
 
 std::vector<Vertex>& Mesh::EditVertices() {
-  if (source) [[unlikely]] MakeOwnTriangles();
+  if (source) [[unlikely]]
+    MakeOwnTriangles();
   ++revision;
   bounds.reset();
   return vertices;
 }
 
 std::vector<uint32_t>& Mesh::EditIndices() {
-  if (source) [[unlikely]] MakeOwnTriangles();
+  if (source) [[unlikely]]
+    MakeOwnTriangles();
   ++revision;
   return indices;
 }
