@@ -123,9 +123,10 @@ class Fight {
 /// One steady headless frame of a fight of the Prison's third floor that holds as many enemies as its second argument
 /// throughout: at seed 4 a wave of five that stays five; at seed 7 the fight that the drawn benchmarks show, timed
 /// once its spitter has added two slimes to its five, and before it adds a third. Instructions a frame: those of
-/// `valgrind --tool=callgrind --zero-before='benchmark::State::StartKeepRunning()'
+/// `valgrind --tool=callgrind --skip-plt=no --zero-before='benchmark::State::StartKeepRunning()'
 /// --dump-before='benchmark::State::FinishKeepRunning()' build/wyrmvale-bench --benchmark_filter=fight_frame/seed:4`
-/// divided by the frames.
+/// divided by the frames. The total is the same without `--skip-plt=no`, but then much of what the libraries do is
+/// charged to the wrong functions of the program.
 void fight_frame(benchmark::State& state) {
   const auto enemies = static_cast<size_t>(state.range(1));
   Fight fight(static_cast<uint64_t>(state.range(0)));
