@@ -35,8 +35,11 @@ class Studio : public Object, public Service<Studio> {
   int qualityLevel = 1;
 
  private:
-  /// One that is disabled while the picture is made reads as null in `drawables`.
-  void Gather(Drawables drawables, FunctionRef<bool(const Drawable&)> isShown);
+  /// A camera's, or without a mask the overlay's. One that is disabled while the picture is made reads as null in
+  /// `drawables`.
+  void Gather(Drawables drawables, std::optional<LayerMask> cameraMask);
+  /// Asked once a picture: the overlay's pass then reads no other drawable, after painting has left the caches cold.
+  void FindOverlays(Drawables drawables);
   void PaintCamera(const Ref<Camera>& camera, Drawables drawables);
   void PaintOverlay(Vec2 screenSize, Drawables drawables);
   /// Pictures can be far apart (headless, they are only taken when asked for), so what the old main scene had merged
@@ -47,6 +50,8 @@ class Studio : public Object, public Service<Studio> {
   bool hasCompiled = false;
   DrawList list;
   StaticGeometry staticGeometry;
+  /// For each of this picture's drawables, whether it is drawn over all cameras.
+  std::vector<bool> overlays;
 };
 
 const gl::Target& Studio::MakePicture() {
@@ -54,6 +59,7 @@ const gl::Target& Studio::MakePicture() {
   if (!painter) painter.emplace();
   const Vec2 screenSize = glm::max(Engine::Current().GetHost().ScreenSize(), Vec2(1));
   const Drawables drawables = EnabledDrawables::Instance().InOrder();
+  FindOverlays(drawables);
   // The last picture's list lets go of its meshes first, so that the device's copies of those that are gone go too.
   list.Restart({}, nullptr);
   staticGeometry.Age();
@@ -75,9 +81,16 @@ void Studio::CompileShipped() {
   }
 }
 
-void Studio::Gather(Drawables drawables, FunctionRef<bool(const Drawable&)> isShown) {
-  for (const auto& [unused, drawable] : drawables) {
-    if (!drawable || !isShown(*drawable)) continue;
+void Studio::FindOverlays(Drawables drawables) {
+  overlays.clear();
+  for (const auto& [unused, drawable] : drawables) overlays.push_back(drawable && drawable->IsOverlay());
+}
+
+void Studio::Gather(Drawables drawables, std::optional<LayerMask> cameraMask) {
+  for (size_t index = 0; index < drawables.size(); ++index) {
+    if (overlays[index] == cameraMask.has_value()) continue;
+    const Ref<Drawable>& drawable = drawables[index].drawable;
+    if (!drawable || (cameraMask && !cameraMask->Contains(drawable->Self().Layer()))) continue;
     list.SortFrom(drawable->Self().Position());
     Guarded(drawable.Get(), [&] { drawable->Draw(list); });
   }
@@ -87,9 +100,7 @@ void Studio::Gather(Drawables drawables, FunctionRef<bool(const Drawable&)> isSh
 
 void Studio::PaintCamera(const Ref<Camera>& camera, Drawables drawables) {
   list.Restart(camera->GetView(), camera);
-  Gather(drawables, [mask = camera->CullingMask()](const Drawable& drawable) {
-    return mask.Contains(drawable.Self().Layer()) && !drawable.IsOverlay();
-  });
+  Gather(drawables, camera->CullingMask());
   painter->Paint(list, {camera->Background(), camera->Glow(), camera->Vignette(), camera->ScreenEffect()});
 }
 
@@ -100,7 +111,7 @@ void Studio::ForgetScene() {
 
 void Studio::PaintOverlay(Vec2 screenSize, Drawables drawables) {
   list.Restart(View::Overlay(screenSize), nullptr);
-  Gather(drawables, [](const Drawable& drawable) { return drawable.IsOverlay(); });
+  Gather(drawables, std::nullopt);
   painter->Paint(list, {});
 }
 
