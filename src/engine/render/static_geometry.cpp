@@ -164,13 +164,15 @@ MeshDraw StaticGeometry::Build(const Layout& layout, std::span<const MeshDraw> p
           .castingIndices = casting};
 }
 
+// A square drawn in the last picture was made of that picture's pieces, so its pieces are only looked at once it is
+// idle: one that has gone since is found a picture later.
 void StaticGeometry::Age() {
-  for (auto& [fingerprint, square] : squares) ++square.idlePictures;
-  std::erase_if(squares, [](const auto& entry) {
-    const Square& square = entry.second;
-    return square.idlePictures > kPicturesKept ||
-           std::ranges::any_of(square.pieces, &std::weak_ptr<const Mesh>::expired);
-  });
+  for (auto entry = squares.begin(); entry != squares.end();) {
+    Square& square = entry->second;
+    const bool wasDrawn = square.idlePictures++ == 0;
+    const bool isLost = !wasDrawn && std::ranges::any_of(square.pieces, &std::weak_ptr<const Mesh>::expired);
+    entry = square.idlePictures > kPicturesKept || isLost ? squares.erase(entry) : std::next(entry);
+  }
 }
 
 }  // namespace engine
