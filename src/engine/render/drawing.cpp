@@ -50,8 +50,9 @@ class Studio : public Object, public Service<Studio> {
   bool hasCompiled = false;
   DrawList list;
   StaticGeometry staticGeometry;
-  /// For each of this picture's drawables, whether it is drawn over all cameras.
-  std::vector<bool> overlays;
+  /// For each of this picture's drawables, whether it is drawn over all cameras. Bytes, which are read without
+  /// unpacking.
+  std::vector<uint8_t> overlays;
 };
 
 const gl::Target& Studio::MakePicture() {
@@ -82,13 +83,16 @@ void Studio::CompileShipped() {
 }
 
 void Studio::FindOverlays(Drawables drawables) {
-  overlays.clear();
-  for (const auto& [unused, drawable] : drawables) overlays.push_back(drawable && drawable->IsOverlay());
+  overlays.resize(drawables.size());
+  for (size_t index = 0; index < drawables.size(); ++index) {
+    const Ref<Drawable>& drawable = drawables[index].drawable;
+    overlays[index] = drawable && drawable->IsOverlay();
+  }
 }
 
 void Studio::Gather(Drawables drawables, std::optional<LayerMask> cameraMask) {
   for (size_t index = 0; index < drawables.size(); ++index) {
-    if (overlays[index] == cameraMask.has_value()) continue;
+    if (bool(overlays[index]) == cameraMask.has_value()) continue;
     const Ref<Drawable>& drawable = drawables[index].drawable;
     if (!drawable || (cameraMask && !cameraMask->Contains(drawable->Self().Layer()))) continue;
     list.SortFrom(drawable->Self().Position());
