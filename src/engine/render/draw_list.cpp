@@ -55,6 +55,21 @@ void DrawList::Add(const Batch& batch, const Mat4& toWorld, int sortingOrder,
   }
 }
 
+void DrawList::BeginQuads(std::shared_ptr<const Texture> texture, std::shared_ptr<Material> material,
+                          std::shared_ptr<const ShaderValues> values, std::optional<Rect> clip, int sortingOrder) {
+  blended.push_back({.order = sortingOrder,
+                     .depth = depth,
+                     .texture = std::move(texture),
+                     .material = material ? std::move(material) : PlainMaterial(),
+                     .values = std::move(values),
+                     .clip = clip,
+                     .firstIndex = static_cast<uint32_t>(indices.size())});
+}
+
+void DrawList::EndQuads() {
+  if (blended.back().indexCount == 0) blended.pop_back();
+}
+
 const std::shared_ptr<Material>& DrawList::PlainMaterial() {
   if (!plain) plain = Material::Default("Sprite");
   return plain;

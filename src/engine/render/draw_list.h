@@ -57,6 +57,18 @@ class DrawList {
   /// Copies the batch.
   void Add(const Batch& batch, const Mat4& toWorld, int sortingOrder,
            std::shared_ptr<const ShaderValues> values = nullptr);
+  /// Begins a run of quads in the world that are written straight into the list: for what is built anew for every
+  /// picture, such as particles, which a batch of its own would only copy. EndQuads drops a run that got none.
+  void BeginQuads(std::shared_ptr<const Texture> texture, std::shared_ptr<Material> material,
+                  std::shared_ptr<const ShaderValues> values, std::optional<Rect> clip, int sortingOrder);
+  /// The corners go round the quad, either way.
+  void AddQuad(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c, const BatchVertex& d) {
+    const auto first = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), {a, b, c, d});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    blended.back().indexCount += 6;
+  }
+  void EndQuads();
   void Add(MeshDraw draw, int sortingOrder);
   /// For a solid mesh that rarely moves, which is merged with its neighbours.
   void AddStatic(MeshDraw draw) { statics.push_back(std::move(draw)); }

@@ -1,5 +1,8 @@
 #include "engine/render/renderers/particle_system.h"
 
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/render/draw_list.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -8,7 +11,88 @@ namespace {
 class ParticleSystemTest : public EngineTest {
  protected:
   Ref<ParticleSystem> SpawnEffect(std::string_view json) { return Spawn(json)->GetComponent<ParticleSystem>(); }
+
+  /// The corners of the quads that a picture of the box between the corners gets from the system, seen along +z.
+  static std::vector<Vec3> Drawn(ParticleSystem& system, Vec3 low = Vec3(-1000), Vec3 high = Vec3(1000)) {
+    DrawList list;
+    list.Restart({.worldToClip = glm::orthoLH_NO(low.x, high.x, low.y, high.y, low.z, high.z)}, nullptr);
+    system.Draw(list);
+    std::vector<Vec3> corners;
+    for (const BatchVertex& vertex : list.Vertices()) corners.push_back(vertex.position);
+    return corners;
+  }
 };
+
+TEST_F(ParticleSystemTest, APictureThatSeesAnyCornerOfAParticleGetsIt) {
+  const std::string_view kinds[] = {
+      R"("burst": 30, "radius": 0.5, "speed": [1, 3], "gravity": 5, "life": [0.5, 1])",
+      R"("burst": 30, "life": 1, "emitter": "Fountain", "speed": 6, "drag": 2, "gravity": -2,
+         "facing": "Velocity", "stretch": 0.3)",
+      R"("burst": 30, "life": 1, "emitter": "Cone", "angle": 60, "speed": -2, "size": [0.2, 0.8], "aspect": 3,
+         "sizeOverLife": "overshoot", "rotation": [0, 90], "spin": 200)",
+      R"("burst": 30, "life": 1, "emitter": "Box", "box": [4, 1, 2], "speed": 1, "facing": "Ground", "nearer": 2)",
+      R"("burst": 30, "life": 1, "emitter": "Ring", "radius": 2, "speed": 1, "attached": true)",
+      R"("loop": true, "rate": 40, "emitter": "Sphere", "radius": 1, "speed": 2, "life": 0.4)",
+  };
+  const std::pair<Vec3, std::string_view> sides[] = {{kRight, "east"}, {-kRight, "west"},   {kUp, "above"},
+                                                     {-kUp, "below"},  {kForward, "north"}, {-kForward, "south"}};
+  for (const std::string_view fields : kinds) {
+    const auto system = SpawnEffect(fmt::format(R"({{"ParticleSystem": {{{}}}}})", fields));
+    system->Self().SetPosition({3, 1, 2});
+    system->Self().SetRotation(Euler(20, 70, 0));
+    system->Self().SetLocalScale(Vec3(1.5f));
+    // Until they have flown nearly as far as they will.
+    for (int frame = 0; frame < 55; ++frame) {
+      Step();
+      system->Self().Translate({0.05f, 0, 0});
+      Drawn(*system);
+    }
+    // From now on nothing moves, so that each picture below draws what this one did.
+    Time::SetScale(0);
+    const std::vector<Vec3> corners = Drawn(*system);
+    ASSERT_FALSE(corners.empty()) << fields;
+    for (const auto& [side, name] : sides) {
+      // The sliver of the world beyond the furthest corner on that side, but for a centimetre.
+      float furthest = -1e9f;
+      for (const Vec3 corner : corners) furthest = std::max(furthest, glm::dot(corner, side));
+      const Vec3 across = Vec3(1) - glm::abs(side);
+      const Vec3 from = side * (furthest - 0.01f) - across * 1000.0f, to = side * (furthest + 1000) + across * 1000.0f;
+      EXPECT_FALSE(Drawn(*system, glm::min(from, to), glm::max(from, to)).empty()) << fields << ", " << name;
+      // Sleeping, as the picture's parts did not see it.
+      Step(2);
+    }
+    Time::SetScale(1);
+  }
+}
+
+TEST_F(ParticleSystemTest, ALoopThatNoPictureSeesSleepsAndWakesWithWhatItWouldHave) {
+  constexpr std::string_view kFlame = R"({"ParticleSystem": {"loop": true, "rate": 60, "life": 0.5, "size": 0.2,
+                                         "emitter": "Box", "box": [10, 0, 0]}})";
+  const auto watched = SpawnEffect(kFlame);
+  const auto sleeper = SpawnEffect(kFlame);
+  const Vec3 low(-50, -50, -50), high(50, 50, 50);
+  const Vec3 elsewhere(1000, 0, 0);
+  for (int frame = 0; frame < 100; ++frame) {
+    Step();
+    Drawn(*watched, low, high);
+    Drawn(*sleeper, elsewhere + low, elsewhere + high);
+  }
+  EXPECT_NEAR(Drawn(*sleeper, low, high).size(), Drawn(*watched, low, high).size(), 8u);
+
+  // One that has slept from the start is woken by a picture that sees no more than the end of its emitter.
+  const auto unseen = SpawnEffect(kFlame);
+  Step(60);
+  const size_t ends = Drawn(*unseen, {3, -1, -1}, {6, 1, 1}).size();
+  EXPECT_GE(ends, 4u * 2) << "about a fifth of 30";
+  EXPECT_LE(ends, 4u * 12);
+
+  // A sleeper that moves wakes, so that what it bears is born where it is.
+  Step(100);
+  sleeper->Self().SetPosition(elsewhere);
+  Step(60);
+  EXPECT_TRUE(Drawn(*sleeper, low, high).empty()) << "all born before the move have died";
+  EXPECT_NEAR(Drawn(*sleeper, elsewhere + low, elsewhere + high).size(), 4u * 30, 4u * 3);
+}
 
 TEST_F(ParticleSystemTest, LayersFollowTheirParentAndStoppingLetsTheLivingFinish) {
   const auto flash = SpawnEffect(R"({"ParticleSystem": {"burst": 5, "life": 0.2},

@@ -4,6 +4,7 @@
 
 #include "engine/core/service.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderers/soft_dot.h"
 
 namespace engine {
@@ -23,6 +24,27 @@ struct Flight {
   Vec3 offset;
   Vec3 velocity;
 };
+
+/// The largest size that the curve reaches, or a little more: a key's value, plus the most by which a cubic arc between
+/// two keys can bulge beyond the straight line, which is a quarter of its larger end's slope away from that line.
+float LargestOf(const Curve& curve) {
+  const std::vector<Curve::Key>& keys = curve.Keys();
+  float largest = 0;
+  for (size_t index = 0; index < keys.size(); ++index) {
+    const Curve::Key& key = keys[index];
+    largest = std::max(largest, std::abs(key.value));
+    if (index + 1 == keys.size()) break;
+    const Curve::Key& next = keys[index + 1];
+    const float span = next.time - key.time, rise = next.value - key.value;
+    const float bend = std::max(std::abs(key.outSlope * span - rise), std::abs(next.inSlope * span - rise));
+    largest = std::max(largest, std::max(std::abs(key.value), std::abs(next.value)) + bend / 4);
+  }
+  return largest;
+}
+
+Bounds Joined(const Bounds& a, const Bounds& b) {
+  return Bounds::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
 
 Flight Fly(Vec3 velocity, Vec3 acceleration, float drag, float time) {
   if (drag < 0.01f) return {(velocity + acceleration * (time / 2)) * time, velocity + acceleration * time};
@@ -52,17 +74,31 @@ void ParticleSystem::Describe(Type<ParticleSystem>& type) {
   type.Order(1000);
 }
 
+ParticleSystem::Placement ParticleSystem::Placement::Of(const SceneObject& object) {
+  return {.toWorld = object.LocalToWorld(), .rotation = object.Rotation(), .scale = std::abs(object.WorldScale().x)};
+}
+
 void ParticleSystem::OnEnable() {
   random = RandomStream(ParticleSeeds::Instance().stream.Bits());
   if (playOnEnable) Restart();
 }
 
 void ParticleSystem::OnLateFrame() {
-  if (!steppedByHand) Advance(unscaledTime ? Time::UnscaledDelta() : Time::Delta());
+  if (steppedByHand) return;
+  const float seconds = unscaledTime ? Time::UnscaledDelta() : Time::Delta();
+  const bool wasSeen = std::exchange(seen, false);
+  if (!asleep && !wasSeen && CanSleep()) FallAsleep(Placement::Of(Self()));
+  if (asleep && !HasMoved()) {
+    sleptSeconds += seconds;
+    return;
+  }
+  if (asleep) Wake();
+  Advance(seconds);
 }
 
 void ParticleSystem::OnDisable() {
-  emitting = false;
+  emitting = asleep = seen = false;
+  sleptSeconds = 0;
   particles.clear();
 }
 
@@ -74,21 +110,29 @@ void ParticleSystem::ForEachLayer(FunctionRef<void(ParticleSystem&)> action) con
 
 void ParticleSystem::Play() {
   ForEachLayer([](ParticleSystem& layer) {
+    if (layer.asleep) layer.Wake();
     layer.steppedByHand = false;
     if (!layer.loop || !layer.emitting || layer.particles.empty()) layer.Restart();
   });
 }
 
 void ParticleSystem::Stop() {
-  ForEachLayer([](ParticleSystem& layer) { layer.emitting = false; });
+  ForEachLayer([](ParticleSystem& layer) {
+    if (layer.asleep) layer.Wake();
+    layer.emitting = false;
+  });
 }
 
 void ParticleSystem::Clear() {
-  ForEachLayer([](ParticleSystem& layer) { layer.particles.clear(); });
+  ForEachLayer([](ParticleSystem& layer) {
+    if (layer.asleep) layer.Wake();
+    layer.particles.clear();
+  });
 }
 
 void ParticleSystem::Step(float seconds) {
   ForEachLayer([seconds](ParticleSystem& layer) {
+    if (layer.asleep) layer.Wake();
     layer.steppedByHand = true;
     layer.Advance(seconds);
   });
@@ -100,6 +144,21 @@ bool ParticleSystem::IsPlaying() const {
   return playing;
 }
 
+int ParticleSystem::ParticleCount() {
+  if (asleep) Wake();
+  return static_cast<int>(particles.size());
+}
+
+void ParticleSystem::SetStartSizeMultiplier(float value) {
+  if (asleep) Wake();
+  sizeMultiplier = value;
+}
+
+void ParticleSystem::SetStartColor(Color value) {
+  if (asleep) Wake();
+  color = value;
+}
+
 float ParticleSystem::Length() const { return delay + (!loop && rate > 0 ? duration : 0) + life.max; }
 
 void ParticleSystem::Restart() {
@@ -108,39 +167,80 @@ void ParticleSystem::Restart() {
   runTime = -delay;
   owedByTime = 1;
   owedByDistance = 0;
+  reach = FurthestReach();
 }
 
-void ParticleSystem::Advance(float seconds) {
+void ParticleSystem::Advance(float seconds, const Placement* from) {
   if (seconds <= 0 || (!emitting && particles.empty())) return;
   if (fresh && prewarm) seconds += life.max;
   clock += seconds;
   if (emitting) {
+    std::optional<Placement> now;
+    const auto placement = [&]() -> const Placement& {
+      return from ? *from : now ? *now : now.emplace(Placement::Of(Self()));
+    };
     // The object is often placed only after it has been played.
-    if (std::exchange(fresh, false) && ratePerMetre > 0) lastPosition = Self().Position();
+    if (std::exchange(fresh, false) && ratePerMetre > 0) lastPosition = placement().toWorld[3];
     runTime += seconds;
-    if (runTime > 0) EmitBetween(runTime - seconds, runTime);
+    if (runTime > 0) EmitBetween(runTime - seconds, runTime, placement);
   }
-  std::erase_if(particles, [&](const Particle& particle) { return clock - particle.born >= particle.life; });
+  Survey();
 }
 
-void ParticleSystem::EmitBetween(float from, float to) {
+void ParticleSystem::EmitBetween(float from, float to, FunctionRef<const Placement&()> placement) {
   const float run = std::max(duration, kShortestRun);
   // A burst is first seen at age 0, however long the frame was: a short flash must not be skipped.
   if (from <= 0 || (loop && to > run)) {
-    for (int count = 0; count < burst; ++count) Emit(0);
+    for (int count = 0; count < burst; ++count) Emit(0, placement());
   }
   const float end = loop ? to : std::min(to, run);
   if (rate > 0) {
-    owedByTime = std::min<float>(owedByTime + rate * (end - std::max(from, 0.0f)), kMaxParticles);
-    while (owedByTime >= 1) Emit(to - end + --owedByTime / rate);
+    // Of a long step, as after a sleep, only the births of the last lifetime live to be seen.
+    const float start = std::max({from, 0.0f, end - life.max});
+    owedByTime = std::min<float>(owedByTime + rate * (end - start), kMaxParticles);
+    while (owedByTime >= 1) Emit(to - end + --owedByTime / rate, placement());
   }
   if (ratePerMetre > 0) {
-    const Vec3 back = std::exchange(lastPosition, Self().Position()) - Self().Position();
+    const Vec3 here = placement().toWorld[3];
+    const Vec3 back = std::exchange(lastPosition, here) - here;
     owedByDistance = std::min<float>(owedByDistance + ratePerMetre * glm::length(back), kMaxParticles);
-    while (owedByDistance >= 1) Emit(0, Normalized(back) * (--owedByDistance / ratePerMetre));
+    while (owedByDistance >= 1) Emit(0, placement(), Normalized(back) * (--owedByDistance / ratePerMetre));
   }
   if (loop && to > run) runTime = std::max(std::fmod(to, run), kShortestRun / 100);
   if (!loop && (to >= run || (rate <= 0 && ratePerMetre <= 0))) emitting = false;
+}
+
+void ParticleSystem::Survey() {
+  std::erase_if(particles, [&](const Particle& particle) { return clock - particle.born >= particle.life; });
+  largestSize = largestScale = 0;
+  if (particles.empty()) return;
+  Vec3 lowest = particles.front().origin, highest = lowest;
+  for (const Particle& particle : particles) {
+    lowest = glm::min(lowest, particle.origin);
+    highest = glm::max(highest, particle.origin);
+    largestSize = std::max(largestSize, particle.size);
+    largestScale = std::max(largestScale, particle.scale);
+  }
+  origins = Bounds::FromCorners(lowest, highest);
+}
+
+bool ParticleSystem::CanSleep() const { return loop && emitting && burst == 0 && !steppedByHand; }
+
+void ParticleSystem::FallAsleep(const Placement& placement) {
+  asleep = true;
+  sleptSeconds = 0;
+  sleptAt = placement;
+}
+
+bool ParticleSystem::HasMoved() const {
+  // Attached particles are born and fly in the object's space, wherever it is.
+  if (attached && ratePerMetre <= 0) return false;
+  return Self().LocalToWorld() != sleptAt.toWorld;
+}
+
+void ParticleSystem::Wake() {
+  asleep = false;
+  Advance(std::exchange(sleptSeconds, 0.0f), &sleptAt);
 }
 
 Ray ParticleSystem::DrawLaunch() {
@@ -166,7 +266,7 @@ Ray ParticleSystem::DrawLaunch() {
   return {(Vec3{random.Value(), random.Value(), random.Value()} - 0.5f) * box, kUp};
 }
 
-void ParticleSystem::Emit(float age, Vec3 offset) {
+void ParticleSystem::Emit(float age, const Placement& placement, Vec3 offset) {
   if (particles.size() >= kMaxParticles) return;
   const Ray launch = DrawLaunch();
   Particle& particle = particles.emplace_back(Particle{.origin = launch.origin,
@@ -178,9 +278,9 @@ void ParticleSystem::Emit(float age, Vec3 offset) {
                                                        .rotation = rotation.Draw(random),
                                                        .spin = spin.Draw(random)});
   if (attached) return;
-  particle.origin = Self().TransformPoint(particle.origin) + offset;
-  particle.frame = Self().Rotation();
-  particle.scale = std::abs(Self().WorldScale().x);
+  particle.origin = Vec3(placement.toWorld * Vec4(particle.origin, 1)) + offset;
+  particle.frame = placement.rotation;
+  particle.scale = placement.scale;
 }
 
 void ParticleSystem::Prepare() const {
@@ -197,15 +297,47 @@ struct ParticleSystem::Sight {
   std::array<Vec2, 4> uvs;
 };
 
+ParticleSystem::Reach ParticleSystem::FurthestReach() const {
+  const float longest = std::max(std::abs(life.min), std::abs(life.max));
+  const float fastest = std::max(std::abs(speed.min), std::abs(speed.max));
+  // Drag or none, a particle's speed grows by no more than gravity's pull.
+  const float fastestEver = fastest + std::abs(gravity) * longest;
+  const float flight = (fastest + fastestEver) / 2 * longest;
+  const float stretched = facing == Facing::Velocity ? std::abs(stretch) * fastestEver / 2 : 0;
+  // Half the diagonal of a turned quad is less than half the sum of its sides.
+  return {.metres = flight + std::abs(nearer) + stretched,
+          .sizes = LargestOf(sizeOverLife) * (1 + std::abs(aspect)) / 2};
+}
+
+Bounds ParticleSystem::DrawnBounds() {
+  Bounds drawn = origins;
+  float largest = largestSize, scale = largestScale;
+  if (asleep) {
+    // Those that waking would bring are born within the emitter, where it slept.
+    const Bounds region{{}, emitter == Emitter::Box ? glm::abs(box) / 2.0f : Vec3(std::abs(radius))};
+    const Bounds born = attached ? region : Transformed(region, sleptAt.toWorld);
+    drawn = particles.empty() ? born : Joined(drawn, born);
+    largest = std::max({largest, std::abs(size.min * sizeMultiplier), std::abs(size.max * sizeMultiplier)});
+    scale = std::max(scale, sleptAt.scale);
+  }
+  if (attached) {
+    drawn = Transformed(drawn, Self().LocalToWorld());
+    scale = std::abs(Self().WorldScale().x);
+  }
+  drawn.extents += scale * (reach.metres + reach.sizes * largest);
+  return drawn;
+}
+
 void ParticleSystem::Draw(DrawList& list) {
+  if (particles.empty() && !asleep) return;
+  if (!list.Sees(DrawnBounds())) return;
+  seen = true;
+  if (asleep) Wake();
   if (particles.empty()) return;
   const Sprite& picture = sprite ? *sprite : SoftDot();
+  const std::shared_ptr<const Texture>& texture = picture.GetTexture();
   const View& view = list.GetView();
-  // Finding a sprite's texture is a look-up by name.
-  quads.ClearTriangles();
-  quads.texture = picture.GetTexture();
-  quads.clip = clip;
-  const Rect uv = picture.UvOn(*quads.texture);
+  const Rect uv = picture.UvOn(*texture);
   const Sight sight{.rotation = view.rotation,
                     .lying = facing == Facing::Ground ? Euler(90, 0, 0) : kNoRotation,
                     .forward = view.Forward(),
@@ -213,8 +345,9 @@ void ParticleSystem::Draw(DrawList& list) {
                     .up = view.Up(),
                     .uvs = {Sprite::UvAt(uv, kQuadCorners[0]), Sprite::UvAt(uv, kQuadCorners[1]),
                             Sprite::UvAt(uv, kQuadCorners[2]), Sprite::UvAt(uv, kQuadCorners[3])}};
+  list.BeginQuads(texture, SharedMaterial(), OwnValues(), clip, sortingOrder);
   if (!attached) {
-    for (const Particle& particle : particles) AddQuad(particle, list, sight, quads);
+    for (const Particle& particle : particles) AddQuad(particle, list, sight);
   } else {
     const Mat4& toWorld = Self().LocalToWorld();
     const Quat rotation = Self().Rotation();
@@ -223,13 +356,13 @@ void ParticleSystem::Draw(DrawList& list) {
       particle.origin = toWorld * Vec4(particle.origin, 1);
       particle.frame = rotation;
       particle.scale = scale;
-      AddQuad(particle, list, sight, quads);
+      AddQuad(particle, list, sight);
     }
   }
-  Submit(list, quads);
+  list.EndQuads();
 }
 
-void ParticleSystem::AddQuad(const Particle& particle, const DrawList& list, const Sight& sight, Batch& batch) const {
+void ParticleSystem::AddQuad(const Particle& particle, DrawList& list, const Sight& sight) const {
   const auto age = static_cast<float>(clock - particle.born);
   const Flight flight = Fly(particle.frame * particle.velocity, {0, -gravity, 0}, drag, age);
   const Vec3 center = particle.origin + (flight.offset - sight.forward * nearer) * particle.scale;
@@ -251,7 +384,7 @@ void ParticleSystem::AddQuad(const Particle& particle, const DrawList& list, con
     const Vec2 offset = kQuadCorners[index] - 0.5f;
     return BatchVertex{center + across * offset.x + along * offset.y, sight.uvs[index], tint};
   };
-  batch.AddQuad(corner(0), corner(1), corner(2), corner(3));
+  list.AddQuad(corner(0), corner(1), corner(2), corner(3));
 }
 
 }  // namespace engine

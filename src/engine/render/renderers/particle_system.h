@@ -22,6 +22,10 @@ struct Spread {
 /// One layer of an effect; the systems below it are its other layers, and follow its Play, Stop, Clear and Step.
 ///
 /// A particle's path is a formula of its age, so a frame only pays for births, and flight is worked out when drawn.
+/// A steady loop that the last picture did not see sleeps, since a floor lights every room and the player sees one:
+/// nothing is born until a picture sees it or a caller asks, when those particles that would be alive are born at
+/// once, each at its age. A loop's living particles are all born within its last lifetime, so the picture is one that
+/// it could have shown awake. It wakes when its object moves, so that nothing is born where it no longer is.
 class ParticleSystem : public Renderer, public IPreparable {
  public:
   /// Where particles are born, within `radius`, and which way they fly.
@@ -57,16 +61,17 @@ class ParticleSystem : public Renderer, public IPreparable {
   /// Whether it or a system below it is emitting or has living particles.
   bool IsPlaying() const;
   bool IsEmitting() const { return emitting; }
-  int ParticleCount() const { return static_cast<int>(particles.size()); }
+  /// Wakes it first, if it sleeps.
+  int ParticleCount();
   bool LiesOnGround() const { return facing == Facing::Ground; }
   /// Seconds from Play until its last particle has died; for a loop, until the first one has.
   float Length() const;
 
   // These act on this layer alone. Size and colour hold for the particles that are yet to be born.
   float StartSizeMultiplier() const { return sizeMultiplier; }
-  void SetStartSizeMultiplier(float value) { sizeMultiplier = value; }
+  void SetStartSizeMultiplier(float value);
   Color StartColor() const { return color; }
-  void SetStartColor(Color value) { color = value; }
+  void SetStartColor(Color value);
   /// Empty when the colour does not change.
   const Gradient& ColorOverLife() const { return colorOverLife; }
   void SetColorOverLife(Gradient value) { colorOverLife = std::move(value); }
@@ -90,6 +95,21 @@ class ParticleSystem : public Renderer, public IPreparable {
     float spin = 0;
   };
 
+  /// Where the object is, as births need it; read once for all of a frame's.
+  struct Placement {
+    static Placement Of(const SceneObject& object);
+
+    Mat4 toWorld{1};
+    Quat rotation = kNoRotation;
+    float scale = 1;
+  };
+  /// How far the picture of a particle can lie from its origin, at scale 1.
+  struct Reach {
+    float metres = 0;
+    float sizes = 0;
+  };
+  struct Sight;
+
   std::string_view DefaultShader() const override { return "SpriteAdditive"; }
   void OnEnable() override;
   void OnLateFrame() override;
@@ -97,14 +117,27 @@ class ParticleSystem : public Renderer, public IPreparable {
 
   void ForEachLayer(FunctionRef<void(ParticleSystem&)> action) const;
   void Restart();
-  void Advance(float seconds);
-  void EmitBetween(float from, float to);
-  void Emit(float age, Vec3 offset = {});
+  /// From where the object is now, unless told where it was.
+  void Advance(float seconds, const Placement* from = nullptr);
+  void EmitBetween(float from, float to, FunctionRef<const Placement&()> placement);
+  void Emit(float age, const Placement& placement, Vec3 offset = {});
   /// A birthplace and a direction in the object's space.
   Ray DrawLaunch();
-  struct Sight;
+  /// Lets the dead go, and measures the living for Bounds.
+  void Survey();
+
+  /// A running loop that bursts at no start, whose living particles are therefore all born at its rate.
+  bool CanSleep() const;
+  void FallAsleep(const Placement& placement);
+  /// Whether it would now be born elsewhere than where it fell asleep.
+  bool HasMoved() const;
+  /// Advances by the time that it slept, from where it slept.
+  void Wake();
+  /// A box that holds whatever it draws now, or would draw if it woke.
+  Bounds DrawnBounds();
+  Reach FurthestReach() const;
   /// Adds the particle, unless it is out of sight.
-  void AddQuad(const Particle& particle, const DrawList& list, const Sight& sight, Batch& batch) const;
+  void AddQuad(const Particle& particle, DrawList& list, const Sight& sight) const;
 
   /// Particles at the start of each run.
   int burst = 0;
@@ -152,8 +185,6 @@ class ParticleSystem : public Renderer, public IPreparable {
   std::shared_ptr<Sprite> sprite;
 
   std::vector<Particle> particles;
-  /// What the last picture drew, kept for its memory.
-  Batch quads;
   RandomStream random;
   std::optional<Rect> clip;
   Vec3 lastPosition{};
@@ -167,6 +198,19 @@ class ParticleSystem : public Renderer, public IPreparable {
   bool emitting = false;
   bool fresh = false;
   bool steppedByHand = false;
+
+  /// The living particles' origins, in the world or, when attached, in the object's space; and their largest size and
+  /// scale.
+  Bounds origins;
+  float largestSize = 0;
+  float largestScale = 0;
+  /// Worked out at each Play from the fields, which content sets before.
+  Reach reach;
+  /// Whether a picture has seen it since its last late frame.
+  bool seen = false;
+  bool asleep = false;
+  float sleptSeconds = 0;
+  Placement sleptAt;
 };
 
 }  // namespace engine
