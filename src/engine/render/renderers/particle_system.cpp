@@ -283,8 +283,8 @@ void ParticleSystem::Emit(float age, const Placement& placement, Vec3 offset) {
   particle.scale = placement.scale;
 }
 
-void ParticleSystem::Prepare() const {
-  if (sprite) sprite->GetTexture();
+void ParticleSystem::Prepare(const Preparation& preparation) const {
+  preparation.use((sprite ? *sprite : SoftDot()).GetTexture());
 }
 
 /// What all the particles of one picture share, worked out once.

@@ -79,7 +79,7 @@ class ParticleSystem : public Renderer, public IPreparable {
   void SetClipRect(std::optional<Rect> value) { clip = value; }
 
   void Draw(DrawList& list) override;
-  void Prepare() const override;
+  void Prepare(const Preparation& preparation) const override;
 
  private:
   struct Particle {
