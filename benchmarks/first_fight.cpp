@@ -68,49 +68,81 @@ bool EnterFight(Engine& engine, int floor) {
   return RunUntil(engine, [&] { return !room->enemySpawnController->IsLanding(); });
 }
 
-std::unique_ptr<HeadlessHost> NewSave() {
+/// The seed of the fight that the drawn benchmarks show: its wave of five has a spitter, which adds a slime every few
+/// seconds.
+constexpr uint64_t kFightSeed = 7;
+
+std::unique_ptr<HeadlessHost> NewSave(uint64_t seed = kFightSeed) {
   const auto data = std::filesystem::temp_directory_path() / "wyrmvale-bench-run";
   std::filesystem::remove_all(data);
-  return std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = data, .seed = 7});
+  return std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = data, .seed = seed});
 }
 
 /// The first fight of a Prison floor in a new run, the hero standing among the wave, which strikes it; its health is
 /// given back between frames.
 class Fight {
  public:
-  Fight() : engine(NewSave()) {}
+  explicit Fight(uint64_t seed = kFightSeed) : engine(NewSave(seed)) {}
 
+  /// Once the wave has closed in.
   bool Begin() {
     if (!EnterFight(engine, kFightFloor)) return false;
     hero = player::PlayerController::Instance();
     health = hero->HP();
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) engine.RunFrame();
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) RunFrame();
     return true;
   }
 
+  /// Once the wave has closed in and struck the hero, and the fight holds that many enemies. What a first blow brings
+  /// out for the first time, such as its number, is not what a steady frame costs.
+  bool BeginStruck(size_t enemies) {
+    if (!Begin()) return false;
+    for (int frame = 0; frame < kLongestWait && (strikes == 0 || Enemies() != enemies); ++frame) {
+      RunFrame();
+      Heal();
+    }
+    return std::exchange(strikes, 0) > 0 && Enemies() == enemies;
+  }
+
   void RunFrame() { engine.RunFrame(); }
-  void Heal() { hero->SetHP(health); }
-  double Enemies() const { return double(EnemySpawner::Instance()->CurrentAliveEnemy().size()); }
+  /// Counts the frames in which the hero was struck.
+  void Heal() {
+    if (hero->HP() < health) ++strikes;
+    hero->SetHP(health);
+  }
+  size_t Enemies() const { return EnemySpawner::Instance()->CurrentAliveEnemy().size(); }
+  int Strikes() const { return strikes; }
 
  private:
   Engine engine;
   Ref<player::PlayerController> hero;
   float health = 0;
+  int strikes = 0;
 };
 
-/// One steady headless frame of the fight.
+/// One steady headless frame of a fight of the Prison's third floor that holds as many enemies as its second argument
+/// throughout: at seed 4 a wave of five that stays five; at seed 7 the fight that the drawn benchmarks show, timed
+/// once its spitter has added two slimes to its five, and before it adds a third. Instructions a frame: those of
+/// `valgrind --tool=callgrind --skip-plt=no --zero-before='benchmark::State::StartKeepRunning()'
+/// --dump-before='benchmark::State::FinishKeepRunning()' build/wyrmvale-bench --benchmark_filter=fight_frame/seed:4`
+/// divided by the frames. The total is the same without `--skip-plt=no`, but then much of what the libraries do is
+/// charged to the wrong functions of the program.
 void fight_frame(benchmark::State& state) {
-  Fight fight;
-  if (!fight.Begin()) return state.SkipWithError("The fight has not begun");
+  const auto enemies = static_cast<size_t>(state.range(1));
+  Fight fight(static_cast<uint64_t>(state.range(0)));
+  if (!fight.BeginStruck(enemies)) return state.SkipWithError("The fight has not begun");
   for (auto _ : state) {
     fight.RunFrame();
     state.PauseTiming();
     fight.Heal();
     state.ResumeTiming();
   }
-  state.counters["enemies"] = fight.Enemies();
+  if (fight.Enemies() != enemies) return state.SkipWithError("The fight's enemies have changed");
+  state.counters["enemies"] = double(enemies);
+  state.counters["struck_frames"] = fight.Strikes();
 }
-BENCHMARK(fight_frame)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(fight_frame)->ArgNames({"seed", "enemies"})->Args({4, 5})->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(fight_frame)->ArgNames({"seed", "enemies"})->Args({7, 7})->Unit(benchmark::kMicrosecond)->Iterations(400);
 
 /// One frame of the fight and its picture at 1280x720, read back. The time is mostly the software rasteriser's; the
 /// game's own share of the picture is measured apart, two ways:

@@ -1,3 +1,4 @@
+#include "dungeon/rooms/dungeon_door_trigger.h"
 #include "dungeon/rooms/room_reach.h"
 #include "dungeon/waves/enemy_spawner.h"
 #include "enemies/body/pluggable_enemy.h"
@@ -79,6 +80,25 @@ TEST_F(SummonerTest, AThrowerFacingAWallDropsItsKindWhereTheHeroCanReachIt) {
   const Vec3 landed = FirstLiving("Slime_B_2")->Position();
   EXPECT_LT(glm::length(Flat(landed - thrower->Self().Position())), 3);
   EXPECT_TRUE(dungeon::InReach(Spot(), landed));
+}
+
+// A worm comes up just past its quarry, and the mesh goes on through a doorway: one came up beyond the shut gate of a
+// hero who stood in the door, where no one could reach it, and its room stayed shut.
+TEST_F(SummonerTest, AWormComesUpOnTheHerosSideOfTheShutDoorThatHeStandsIn) {
+  EmptyRoomOf(2);
+  dungeon::RoomDataContainer& room = *run->CurrentRoom();
+  room.LockDoor(true, false);
+  const auto door = std::ranges::find_if(room.doorTriggers, [](const auto& door) { return !door->isLocked; });
+  ASSERT_NE(door, room.doorTriggers.end());
+  ASSERT_TRUE((*door)->DoorIsLocked());
+  const Vec3 doorway = WithY((*door)->Self().Position(), 0);
+  const Vec3 inward = Normalized(Flat(room.centerPoint->Position() - doorway));
+  const Vec3 stand = doorway + inward * 0.6f;
+  hero->Self().SetPosition(stand);
+  const auto worm = Place("Wrom", stand + inward * 8.0f - Spot());
+  ASSERT_TRUE(RunUntil([&] { return worm->Hsm().In("AttackState"); }, 15));
+  EXPECT_TRUE(dungeon::InReach(hero->Self().Position(), worm->Self().Position()));
+  EXPECT_LT(glm::distance(Flat(worm->Self().Position()), Flat(hero->Self().Position())), 1.5f);
 }
 
 TEST_F(SummonerTest, TheBroodMotherKeepsNoMoreThanThreeSpiderlingsAliveAndHatchesAnotherWhenOneDies) {

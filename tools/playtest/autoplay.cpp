@@ -20,8 +20,6 @@
 #include "enemies/body/pluggable_enemy.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "engine/navigation/nav_route.h"
-#include "engine/navigation/nav_world.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
@@ -65,7 +63,6 @@ constexpr float kPickupPatience = 5;
 constexpr float kArrived = 0.6f;
 /// Walking to a ware, from anywhere on the floor.
 constexpr float kWarePatience = 20;
-constexpr int kCornersAhead = 4;
 /// A hero who has walked less than this for so long is pressed against something that the route does not know of, as
 /// a stone or a stall that stands on the mesh: it steps aside, for longer each time, to each side in turn.
 constexpr float kStuckMetres = 0.5f;
@@ -278,7 +275,7 @@ Ref<SceneObject> LevelToEnter() {
 
 }  // namespace
 
-Autoplay::Autoplay(Playtest& playtest, Options options) : playtest(playtest), options(options) {}
+Autoplay::Autoplay(Playtest& playtest, Options options) : playtest(playtest), options(options), wayfinder(kArrived) {}
 
 Autoplay::~Autoplay() = default;
 
@@ -741,19 +738,7 @@ void Autoplay::Explore(const Ref<PlayerController>& hero) {
 
 void Autoplay::WalkTo(Vec3 from, Vec3 to) {
   if (Now() < sidestepUntil) return Hold(sidestep);
-  Vec3 corner = to;
-  if (const std::shared_ptr<const NavMesh> mesh = NavWorld::Instance().Mesh()) {
-    if (const std::unique_ptr<NavRoute> route = NavRoute::Begin(mesh, from)) {
-      route->SetGoal(to);
-      corner = route->NextCorner();
-      // The hero is wider than the mesh's walker, so it stops short of corners by a wall: it looks past them.
-      for (int i = 0; i < kCornersAhead && glm::length(Flat(corner - from)) < kArrived; ++i) {
-        route->WalkTo(corner);
-        corner = route->NextCorner();
-      }
-    }
-  }
-  const Vec3 direction = Flat(corner - from);
+  const Vec3 direction = Flat(wayfinder.NextCorner(from, to) - from);
   if (glm::length(direction) < kArrived) return Hold(Flat(to - from));
   if (IsStuck(from)) return StepAside(direction);
   Hold(direction);
@@ -772,6 +757,8 @@ bool Autoplay::IsStuck(Vec3 position) {
 }
 
 void Autoplay::StepAside(Vec3 direction) {
+  // What stopped the hero stands on the paths, so the way round it may be another from where he will stand.
+  wayfinder.Forget();
   ++sidesteps;
   const float side = sidesteps % 2 == 0 ? 1.0f : -1.0f;
   sidestep = glm::cross(Normalized(direction), kUp) * side;

@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/input/key.h"
 #include "playtest.h"
+#include "wayfinder.h"
 
 namespace engine {
 class SceneObject;
@@ -143,6 +144,7 @@ class Autoplay {
   Vec3 walkWatchPlace{}, sidestep{};
   float walkWatchTime = 0, lastWalkTime = -1000, sidestepUntil = 0;
   int sidesteps = 0;
+  Wayfinder wayfinder;
 
   // What was seen last, to tell what has changed.
   std::string scene;

@@ -20,14 +20,13 @@
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
-#include "engine/navigation/nav_route.h"
-#include "engine/navigation/nav_world.h"
 #include "engine/reflect/enum.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/events/ui_queries.h"
 #include "player/player_controller.h"
 #include "screens/run/events/dungeon_event_view_model.h"
 #include "touch.h"
+#include "wayfinder.h"
 
 namespace playtest {
 namespace {
@@ -37,8 +36,6 @@ constexpr int kStickFinger = 1;
 /// Pixels from where the thumb went down: past the joystick's full push.
 constexpr float kStickPush = 80;
 constexpr float kArrived = 0.45f;
-/// How far the route is looked along, since the hero is wider than the mesh's walker and stops short of corners.
-constexpr int kCornersAhead = 4;
 constexpr float kHeadwayMetres = 0.3f;
 constexpr float kHeadwaySeconds = 2;
 constexpr float kWalkSeconds = 45;
@@ -53,20 +50,6 @@ dungeon::DungeonRoomManager& Run() {
   const Ref<dungeon::DungeonRoomManager> run = dungeon::DungeonRoomManager::Existing();
   if (!run || !run->dungeonBuilt) throw Failure("there is no floor");
   return *run;
-}
-
-/// Where the hero heads next on the floor's paths to `goal`; the goal itself off the paths.
-Vec3 NextCorner(Vec3 from, Vec3 goal) {
-  const std::shared_ptr<const NavMesh> mesh = NavWorld::Instance().Mesh();
-  const std::unique_ptr<NavRoute> route = mesh ? NavRoute::Begin(mesh, from) : nullptr;
-  if (!route) return goal;
-  route->SetGoal(goal);
-  Vec3 corner = route->NextCorner();
-  for (int i = 0; i < kCornersAhead && glm::length(Flat(corner - from)) < kArrived; ++i) {
-    route->WalkTo(corner);
-    corner = route->NextCorner();
-  }
-  return corner;
 }
 
 /// Holds the thumb on the joystick, pushed along the paths toward the object, until the hero stands there. Fails when
@@ -87,10 +70,11 @@ void Walk(Playtest& playtest, const Arguments& arguments) {
   playtest.Step();
   Vec3 watched = hero.Position();
   float sinceHeadway = 0;
+  Wayfinder way(kArrived);
   for (float walked = 0; glm::length(Flat(goal - hero.Position())) > kArrived; walked += playtest.FrameSeconds()) {
     const Vec3 from = hero.Position();
-    const Vec3 way = Normalized(Flat(NextCorner(from, goal) - from));
-    Input::PostTouch(kStickFinger, TouchPhase::Moved, *stick + Vec2(way.x, way.z) * kStickPush);
+    const Vec3 heading = Normalized(Flat(way.NextCorner(from, goal) - from));
+    Input::PostTouch(kStickFinger, TouchPhase::Moved, *stick + Vec2(heading.x, heading.z) * kStickPush);
     playtest.Step();
     sinceHeadway += playtest.FrameSeconds();
     if (glm::length(Flat(hero.Position() - watched)) > kHeadwayMetres) watched = hero.Position(), sinceHeadway = 0;

@@ -1,6 +1,8 @@
 // Looking at the screen and touching it.
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "command.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
@@ -9,6 +11,8 @@
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/ui_queries.h"
+#include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/mesh_builder.h"
 #include "touch.h"
 
 namespace playtest {
@@ -61,13 +65,15 @@ void ListButtons(Playtest&, const Arguments&) {
   for (const Ref<SceneObject>& object : UiQueries::Pressable()) fmt::print("{}\n", object->Path());
 }
 
-/// Its rectangle's size on the screen, in pixels of the screen that canvases scale from.
-std::optional<Vec2> TargetSize(SceneObject& object) {
+/// Its rectangle on the screen, in pixels of the screen that canvases scale from.
+std::optional<Rect> ScreenRect(SceneObject& object) {
   const Ref<Canvas> canvas = object.GetComponentInParent<Canvas>();
   const Ref<RectTransform> rect = object.GetComponent<RectTransform>();
   if (!canvas || !rect) return std::nullopt;
   const std::array<Vec3, 4> corners = rect->WorldCorners();
-  return glm::abs(canvas->WorldToScreen(corners[2]) - canvas->WorldToScreen(corners[0])) / Canvas::ScaleFactor();
+  const Vec2 one = canvas->WorldToScreen(corners[0]) / Canvas::ScaleFactor();
+  const Vec2 other = canvas->WorldToScreen(corners[2]) / Canvas::ScaleFactor();
+  return Rect::FromCorners(glm::min(one, other), glm::max(one, other));
 }
 
 void CheckTargets(Playtest&, const Arguments&) {
@@ -75,12 +81,39 @@ void CheckTargets(Playtest&, const Arguments&) {
   for (const Ref<SceneObject>& object : UiQueries::Pressable()) {
     // A scroll bar only shows where the list stands; a finger drags the list itself.
     if (object->GetComponent<Scrollbar>()) continue;
-    const std::optional<Vec2> size = TargetSize(*object);
-    if (size && (size->x < kLeastTarget - 0.5f || size->y < kLeastTarget - 0.5f)) {
-      report.push_back(fmt::format("{} is {:.0f}x{:.0f}", object->Path(), size->x, size->y));
+    const std::optional<Rect> rect = ScreenRect(*object);
+    if (rect && (rect->width < kLeastTarget - 0.5f || rect->height < kLeastTarget - 0.5f)) {
+      report.push_back(fmt::format("{} is {:.0f}x{:.0f}", object->Path(), rect->width, rect->height));
     }
   }
   if (!report.empty()) throw Failure(fmt::format("{} small targets:\n  {}", report.size(), Text::Join(report, "\n  ")));
+}
+
+bool IsWithin(const SceneObject& object, const SceneObject& root) {
+  return (object.Path() + "/").starts_with(root.Path() + "/");
+}
+
+/// A notice may stand over the fight, but never over a control that the player may need while it shows. A control is
+/// what it draws: a joystick's wide touch area, which draws nothing, is not hidden by what covers a part of it.
+void CheckClear(Playtest&, const Arguments& arguments) {
+  const std::vector<Ref<SceneObject>> found = FindVisible(arguments[0]);
+  const std::optional<Rect> cover = found.empty() ? std::nullopt : ScreenRect(*found.front());
+  if (!cover) throw Failure("nothing of that name is on the screen");
+  std::vector<Ref<SceneObject>> drawn;
+  UiQueries::VisitDrawn([&](Graphic& graphic) {
+    if (graphic.Alpha() > 0 && graphic.GetMesh().VertexCount() > 0) drawn.emplace_back(graphic.Self());
+  });
+  std::vector<std::string> report;
+  for (const Ref<SceneObject>& control : UiQueries::Pressable()) {
+    if (IsWithin(*control, *found.front())) continue;
+    const auto covered = [&](const Ref<SceneObject>& part) {
+      const std::optional<Rect> rect = IsWithin(*part, *control) ? ScreenRect(*part) : std::nullopt;
+      const Rect overlap = rect ? rect->Intersection(*cover) : Rect{};
+      return overlap.width > 0.5f && overlap.height > 0.5f;
+    };
+    if (std::ranges::any_of(drawn, covered)) report.push_back(control->Path());
+  }
+  if (!report.empty()) throw Failure(fmt::format("it covers {}", Text::Join(report, ", ")));
 }
 
 void UntilVisible(Playtest& playtest, const Arguments& arguments) {
@@ -107,6 +140,7 @@ const Commands kCommands{
     {"tap OBJECT [SECONDS]", "press its middle; OBJECT is a name or the end of a path, and NAME#N the Nth of that name",
      Tap},
     {"drag OBJECT DX DY [SECONDS]", "drag from its middle by pixels, y up, and hold there", Drag},
+    {"check clear OBJECT", "fail if it is drawn over a control that a tap can reach now", CheckClear},
     {"until visible OBJECT", "run until it is drawn", UntilVisible},
     {"until hidden OBJECT", "run until it is not", UntilHidden},
     {"check hidden OBJECT", "fail if it is drawn now", ExpectHidden},

@@ -24,6 +24,8 @@ void AddLabel(const Ref<SceneObject>& canvas, const std::string& text, const Rec
   rect->SetOffsets(pixels.Min() / scale, pixels.Max() / scale);
   const Ref<Label> label = object->AddComponent<Label>();
   label->SetFontSize(16 / scale);
+  // A long name shrinks to its cell's width rather than running onto a second line, below the cell's edge.
+  label->SetBestFit(8 / scale);
   label->SetText(text);
 }
 

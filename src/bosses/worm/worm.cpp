@@ -1,4 +1,5 @@
 #include "bosses/boss_parts.h"
+#include "dungeon/rooms/room_reach.h"
 #include "enemies/ai/state_controller.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "engine/animation/animator.h"
@@ -39,16 +40,20 @@ class PreWormOutController : public enemies::TimelineState {
     hintAnimator->Self().SetActive(false);
   }
 
+  /// Past its quarry, else beside it, else under it: never beyond a wall or a shut door from it. The mesh goes on in
+  /// the corridors, and a worm that came up behind a door of its room could be reached by no one, so the room would
+  /// stay shut for good.
   Vec3 EmergePoint() const {
     constexpr float kReach = 1;
     const bool isAimed = selection == TargetSelection::CloseTarget;
     const Vec3 base = isAimed ? owner->AimPoint() : owner->Self().Position();
     const Vec3 offset = (isAimed ? owner->DirectionToTarget() : owner->Self().Forward()) * (2 * preferDistance);
+    const float height = owner->Self().Position().y;
     for (const float turn : {0, 90, 270}) {
-      if (const auto point = Navigation::NearestPoint(base + Yaw(turn) * offset, kReach)) {
-        return WithY(*point, owner->Self().Position().y);
-      }
+      const auto point = Navigation::NearestPoint(base + Yaw(turn) * offset, kReach);
+      if (point && dungeon::InReach(base, *point)) return WithY(*point, height);
     }
+    if (const auto under = Navigation::NearestPoint(base, kReach)) return WithY(*under, height);
     return Self().Position();
   }
 

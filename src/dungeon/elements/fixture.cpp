@@ -36,7 +36,8 @@ void Fixture::OnTriggerExit(Collider& other) {
 
 void Fixture::SetOffered(bool offered) {
   isOffered = offered;
-  player::PlayerPickItemManager::Instance()->OnSelectInteractableItem(offered ? this : nullptr);
+  player::PlayerPickItemManager& picker = *player::PlayerPickItemManager::Instance();
+  offered ? picker.OnSelectInteractableItem(this) : picker.OnLeaveInteractableItem(this);
   if (tooltip) tooltip->SetActive(offered);
 }
 

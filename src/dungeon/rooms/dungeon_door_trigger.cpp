@@ -55,9 +55,11 @@ void DungeonDoorTrigger::SetEnableDoor(bool flag) {
   if (doorTarget) doorTarget->SetActive(flag);
 }
 
+// An open door's barrier lies in its walls and floor and in the door's own sensor for good; its layer meets none of
+// them, so that the pairs it would make with them are not followed and told at every step.
 void DungeonDoorTrigger::SetBarrier(bool solid) {
   lockCollider->SetIsTrigger(!solid);
-  lockCollider->Self().SetLayer(Layers::Find(solid ? "Wall" : "Default"));
+  lockCollider->Self().SetLayer(Layers::Find(solid ? "Wall" : "OpenDoor"));
   lockCollider->Self().SetTag(solid ? "Wall" : "Untagged");
 }
 

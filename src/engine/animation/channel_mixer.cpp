@@ -1,6 +1,8 @@
 #include "engine/animation/channel_mixer.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <deque>
 
 #include "engine/scene/component.h"
@@ -11,6 +13,11 @@ namespace {
 using Kind = Channel::Kind;
 
 constexpr int kNoSlot = -1;
+
+/// Bit for bit, so that what is remembered is what would be worked out again.
+bool SameBits(Vec4 a, Vec4 b) {
+  return std::bit_cast<std::array<uint32_t, 4>>(a) == std::bit_cast<std::array<uint32_t, 4>>(b);
+}
 
 Vec4 Packed(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
 Quat Unpacked(Vec4 rotation) { return {rotation.w, rotation.x, rotation.y, rotation.z}; }
@@ -145,10 +152,14 @@ bool ChannelMixer::Slot::Attach(SceneObject& root) {
   return true;
 }
 
-Vec4 ChannelMixer::Slot::Absolute(Vec4 sample) const {
+Vec4 ChannelMixer::Slot::Absolute(Vec4 sample) {
   switch (channel.kind) {
     case Kind::Turn:
-      return Packed(Unpacked(rest) * Euler(Vec3(sample)));
+      if (!turnSampled || !SameBits(sample, *turnSampled)) {
+        turnSampled = sample;
+        turned = Packed(Unpacked(rest) * Euler(Vec3(sample)));
+      }
+      return turned;
     case Kind::Move:
       return rest + sample;
     case Kind::Scale:

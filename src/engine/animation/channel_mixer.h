@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/animation/clip.h"
@@ -38,7 +39,7 @@ class ChannelMixer {
     /// Finds the target and notes its rest; false when there is none.
     bool Attach(SceneObject& root);
     /// From a track's value to the one that is blended and written.
-    Vec4 Absolute(Vec4 sample) const;
+    Vec4 Absolute(Vec4 sample);
     Vec4 Blended(Vec4 target, float deltaTime);
     void Store(Vec4 value) const;
 
@@ -47,6 +48,10 @@ class ChannelMixer {
     Value component;
     Value::Kind propertyKind = Value::Kind::Null;
     Vec4 rest{}, sampled{}, written{}, fadeStart{};
+    /// The last turn and what it came to: a joint often holds its angles for many frames, and each new one costs six
+    /// sines and cosines.
+    std::optional<Vec4> turnSampled;
+    Vec4 turned{};
     float fadeLeft = 0, fadeLength = 0;
     int sampledLayer = kNoLayer, writtenLayer = kNoLayer;
   };

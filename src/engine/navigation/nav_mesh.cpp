@@ -1,5 +1,7 @@
 #include "engine/navigation/nav_mesh.h"
 
+#include <bit>
+
 #include "engine/navigation/detour_mesh.h"
 
 namespace engine {
@@ -7,9 +9,25 @@ namespace {
 
 constexpr int kMaxSearchNodes = 4096;
 
+/// Bit for bit, so that a remembered answer is the one that the search would give: -0 and 0 may differ in it.
+bool SameBits(Vec3 a, float aDistance, Vec3 b, float bDistance) {
+  return std::bit_cast<std::array<uint32_t, 4>>(std::array{a.x, a.y, a.z, aDistance}) ==
+         std::bit_cast<std::array<uint32_t, 4>>(std::array{b.x, b.y, b.z, bDistance});
+}
+
 }  // namespace
 
 std::optional<DetourMesh::Place> DetourMesh::Nearest(Vec3 point, float maxDistance) const {
+  for (const Answer& answer : answers) {
+    if (SameBits(answer.point, answer.maxDistance, point, maxDistance)) return answer.place;
+  }
+  Answer& answer = answers[nextAnswer];
+  nextAnswer = (nextAnswer + 1) % kRememberedAnswers;
+  answer = {point, maxDistance, Search(point, maxDistance)};
+  return answer.place;
+}
+
+std::optional<DetourMesh::Place> DetourMesh::Search(Vec3 point, float maxDistance) const {
   const Vec3 reach(maxDistance);
   Place place;
   query.findNearestPoly(&point.x, &reach.x, &filter, &place.polygon, &place.point.x);

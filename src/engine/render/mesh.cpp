@@ -12,16 +12,6 @@ void Mesh::Describe(Type<Mesh>& type) {
   type.Annotate(AssetKind{.folder = "models", .load = LoadMesh, .isMadeOnUse = IsRoomMeshPath});
 }
 
-const std::vector<Vertex>& Mesh::Vertices() const {
-  Restore();
-  return vertices;
-}
-
-const std::vector<uint32_t>& Mesh::Indices() const {
-  Restore();
-  return indices;
-}
-
 void Mesh::LetGoOfTriangles() const {
   if (!source || hasLetGo) return;
   LocalBounds();
@@ -32,7 +22,6 @@ void Mesh::LetGoOfTriangles() const {
 }
 
 void Mesh::Restore() const {
-  if (!hasLetGo) return;
   Mesh made = source();
   if (made.indices.size() != indexCount) throw std::runtime_error("A mesh's source has changed");
   vertices = std::move(made.vertices);
@@ -40,17 +29,23 @@ void Mesh::Restore() const {
   hasLetGo = false;
 }
 
-std::vector<Vertex>& Mesh::EditVertices() {
-  Restore();
+// Only a mesh with a source can have let its triangles go.
+void Mesh::MakeOwnTriangles() {
+  if (hasLetGo) Restore();
   source = nullptr;
+}
+
+std::vector<Vertex>& Mesh::EditVertices() {
+  if (source) [[unlikely]]
+    MakeOwnTriangles();
   ++revision;
   bounds.reset();
   return vertices;
 }
 
 std::vector<uint32_t>& Mesh::EditIndices() {
-  Restore();
-  source = nullptr;
+  if (source) [[unlikely]]
+    MakeOwnTriangles();
   ++revision;
   return indices;
 }

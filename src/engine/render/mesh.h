@@ -41,9 +41,16 @@ class Mesh : public Asset {
 
   static void Describe(Type<Mesh>& type);
 
-  /// Made again from the source if they were let go.
-  const std::vector<Vertex>& Vertices() const;
-  const std::vector<uint32_t>& Indices() const;
+  /// Made again from the source if they were let go. Inline: room meshes are built by reading their pieces a vertex at
+  /// a time.
+  const std::vector<Vertex>& Vertices() const {
+    if (hasLetGo) Restore();
+    return vertices;
+  }
+  const std::vector<uint32_t>& Indices() const {
+    if (hasLetGo) Restore();
+    return indices;
+  }
   const std::vector<Joint>& Joints() const { return joints; }
   /// Ask again for each edit: asking is what marks the mesh as changed.
   std::vector<Vertex>& EditVertices();
@@ -76,7 +83,9 @@ class Mesh : public Asset {
   uint64_t Revision() const { return revision; }
 
  private:
+  /// Of triangles that were let go.
   void Restore() const;
+  void MakeOwnTriangles();
 
   /// Mutable, since a mesh with a source holds its triangles only while they are wanted.
   mutable std::vector<Vertex> vertices;

@@ -49,7 +49,7 @@ void Component::RefreshActivity() {
   const bool shouldRun = woken && enabled && self->activeInHierarchy && !dying;
   if (shouldRun == running) return;
   running = shouldRun;
-  if (running) World::Instance().Schedule(*this);
+  running ? World::Instance().Schedule(*this) : World::Instance().NoteLeaving();
   Call(running ? &Component::OnEnable : &Component::OnDisable);
 }
 

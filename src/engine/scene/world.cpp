@@ -26,6 +26,10 @@ bool World::RunsEarlier(const Ref<Component>& a, const Ref<Component>& b) {
 
 void World::Schedule(Component& component) { component.started ? Enlist(component) : starting.push_back(component); }
 
+void World::NoteLeaving() {
+  for (Pass& pass : passes) pass.hasLeavers = true;
+}
+
 void World::Enlist(Component& component) {
   for (int pass = 0; pass < Component::kPassCount; ++pass) {
     if ((component.listedPasses | component.unusedPasses) & 1 << pass) continue;
@@ -50,14 +54,18 @@ void World::RunStarts() {
 
 void World::RunPass(Component::Pass which, int lowestOrder, int highestOrder) {
   static constexpr std::array kCallbacks{&Component::OnPhysicsStep, &Component::OnFrame, &Component::OnLateFrame};
-  auto& [members, joining] = passes[which];
-  const auto hasLeft = [bit = 1 << which](const Ref<Component>& component) {
+  auto& [members, joining, hasLeavers] = passes[which];
+  const int bit = 1 << which;
+  const auto hasLeft = [bit](const Ref<Component>& component) {
     if (component && component->running && !(component->unusedPasses & bit)) return false;
     if (component) component->listedPasses &= ~bit;
     return true;
   };
-  std::erase_if(members, hasLeft);
-  std::erase_if(joining, hasLeft);
+  // In most frames nobody leaves a pass, and then its members need no sweep.
+  if (std::exchange(hasLeavers, false) || !joining.empty()) {
+    std::erase_if(members, hasLeft);
+    std::erase_if(joining, hasLeft);
+  }
   if (!joining.empty()) {
     std::ranges::sort(joining, RunsEarlier);
     const auto firstNew = members.insert(members.end(), joining.begin(), joining.end());
@@ -66,9 +74,14 @@ void World::RunPass(Component::Pass which, int lowestOrder, int highestOrder) {
   }
 
   for (const Ref<Component>& member : members) {
-    Component& component = *member;
-    if (component.order > highestOrder) break;
-    if (component.running && component.order >= lowestOrder) component.Call(kCallbacks[which]);
+    Component* component = member.Get();
+    // One that has lost its callback (the base class's ran) leaves at the next sweep, as does one that is gone.
+    if (!component || component->unusedPasses & bit) {
+      hasLeavers = true;
+      continue;
+    }
+    if (component->order > highestOrder) break;
+    if (component->running && component->order >= lowestOrder) component->Call(kCallbacks[which]);
   }
 }
 

@@ -37,6 +37,8 @@ class World : public Service<World> {
   void NoteTreeChange() { ++treeChanges; }
   /// The component has been enabled: it is due for its start, or for its frames again.
   void Schedule(Component& component);
+  /// A component has stopped running: the passes that list it sweep their members before they run again.
+  void NoteLeaving();
   RoutineHandle Start(Component& owner, Routine routine, RunningRoutine::Kind kind);
   /// `target` is `object` or one of its components.
   void DestroyLater(SceneObject& object, Ref<Object> target, float delay);
@@ -61,6 +63,8 @@ class World : public Service<World> {
     /// By order number, then by age.
     std::vector<Ref<Component>> members;
     std::vector<Ref<Component>> joining;
+    /// A member may have stopped running, gone or lost its callback since the members were last swept.
+    bool hasLeavers = false;
   };
   struct Doomed {
     Ref<Object> target;

@@ -26,8 +26,6 @@ namespace {
 
 constexpr char kDetailBox[] = "ItemDetailMessageBox";
 
-void OfferToCollect(bool offered) { GameInput::Instance()->SetIsCollectState(offered); }
-
 bool IsPowerUp(const IPickupItem& item, PowerUpType kind, PowerUpType otherKind) {
   const auto row =
       item.ItemType() == ItemType::PowerUp ? GameDataSet::Instance().GetPowerUpData(item.ItemID()) : nullptr;
@@ -96,7 +94,7 @@ void PlayerPickItemManager::OnSelectPickItem(const Ref<IPickupItem>& item) {
   if (!known && !PlayerController::Instance()->CanCollectItem()) return;
 
   currentSelectItem = item;
-  OfferToCollect(true);
+  RefreshCollectOffer();
   InitItemInfoData(item->ItemID(), item->ItemType());
   NotifyPropertyChanged("EnableItemData");
   cachedItemName.reset();
@@ -127,14 +125,22 @@ void PlayerPickItemManager::OnExitSelectPickItem(const Ref<IPickupItem>& item) {
 void PlayerPickItemManager::Deselect() {
   currentSelectItem = nullptr;
   itemPicked = false;
-  OfferToCollect(false);
+  RefreshCollectOffer();
   if (infoRoot) infoRoot->SetActive(false);
   NotifyPropertyChanged("EnableItemData");
 }
 
 void PlayerPickItemManager::OnSelectInteractableItem(const Ref<IAttackInteractable>& target) {
   attackInteractableItem = target;
-  OfferToCollect(bool(target));
+  RefreshCollectOffer();
+}
+
+void PlayerPickItemManager::OnLeaveInteractableItem(const Ref<IAttackInteractable>& target) {
+  if (attackInteractableItem == target) OnSelectInteractableItem(nullptr);
+}
+
+void PlayerPickItemManager::RefreshCollectOffer() const {
+  GameInput::Instance()->SetIsCollectState(currentSelectItem || attackInteractableItem);
 }
 
 void PlayerPickItemManager::PickCurrentItem() {

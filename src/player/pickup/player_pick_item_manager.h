@@ -21,6 +21,8 @@ class PlayerPickItemManager final : public BindableBehaviour, public SceneSingle
   void OnExitSelectPickItem(const Ref<IPickupItem>& item);
   /// Null ends the selection.
   void OnSelectInteractableItem(const Ref<IAttackInteractable>& target);
+  /// Ends the selection if `target` holds it, and leaves one that another has taken since.
+  void OnLeaveInteractableItem(const Ref<IAttackInteractable>& target);
   const Ref<IPickupItem>& CurrentSelectItem() const { return currentSelectItem; }
 
   /// An interactable goes before an item.
@@ -47,6 +49,9 @@ class PlayerPickItemManager final : public BindableBehaviour, public SceneSingle
   bool IsKnown(const IPickupItem& item) const;
   void ShowInfo(const IPickupItem& item) const;
   void Deselect();
+  /// The take button lights while something is offered to it: an item underfoot, or what the hero stands at. A pick-up
+  /// that is taken at once must not put out the light of a dweller whose figure the hero stands in.
+  void RefreshCollectOffer() const;
   void TiltTowards(const Camera& camera);
   void OnExitDetailPanel();
 

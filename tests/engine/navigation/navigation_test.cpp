@@ -83,6 +83,7 @@ TEST_F(NavigationTest, ACarvingObstacleIsCutOutOfTheMeshWhileItStands) {
   plain->SetPosition({15, 0, 0});
   Step();
   EXPECT_TRUE(Navigation::HasPath(kWestRoom, kEastRoom));
+  EXPECT_TRUE(Navigation::NearestPoint({-6, 0, 2}, 1)) << "before the stall";
 
   const Ref<SceneObject> stall =
       Spawn(R"({"NavObstacle": {"carve": true}, "/Body": {"BoxCollider": {"size": [3, 1.2, 2]}}})");

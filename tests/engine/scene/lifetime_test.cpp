@@ -58,6 +58,29 @@ TEST_F(LifetimeTest, DestructionWaitsForTheFramesEndAndReachesWhatHasWoken) {
   EXPECT_FALSE(root);
 }
 
+// A frame walks the components that ran when it began: one switched on during it has its first frame in the next.
+TEST_F(LifetimeTest, OneSwitchedOffBetweenFramesAndOnAgainDuringOneWaitsForTheNext) {
+  const auto root = Spawn(R"({"/A": {"Probe": {}}, "/B": {"Probe": {}}, "/C": {"Probe": {}}})");
+  const Ref<Probe> first = root->Find("A")->GetComponent<Probe>(), second = root->Find("B")->GetComponent<Probe>();
+  Settle();
+  Step();
+  EXPECT_EQ(Journal::Take(), "A.frame B.frame C.frame ");
+
+  second->SetEnabled(false);
+  first->on["frame"] = [&] { second->SetEnabled(true); };
+  Journal::Take();
+  Step();
+  EXPECT_EQ(Journal::Take(), "A.frame B.enable C.frame ");
+  first->on.Remove("frame");
+  Step();
+  EXPECT_EQ(Journal::Take(), "A.frame B.frame C.frame ") << "back in its place";
+
+  first->on["frame"] = [&] { Destroy(second); };
+  Step();
+  Step();
+  EXPECT_EQ(Journal::Take(), "A.frame B.frame C.frame B.disable B.destroy A.frame C.frame ");
+}
+
 TEST_F(LifetimeTest, ADelayedDestructionCountsGameTime) {
   const Ref<Probe> probe = Add("A");
   Destroy(probe->Self(), 0.5f);

@@ -82,14 +82,15 @@ class RoomMason {
   }
 
   void AppendVisible(const Mesh& piece) {
-    std::vector<std::optional<uint32_t>> copies(piece.Vertices().size());
+    const std::vector<Vertex>& vertices = piece.Vertices();
+    std::vector<std::optional<uint32_t>> copies(vertices.size());
     const auto copyOf = [&](uint32_t index) {
-      if (!copies[index]) copies[index] = mesh.AddVertex(Shaded(piece.Vertices()[index]));
+      if (!copies[index]) copies[index] = mesh.AddVertex(Shaded(vertices[index]));
       return *copies[index];
     };
     const auto& indices = piece.Indices();
     for (size_t i = 0; i < indices.size(); i += 3) {
-      const auto corner = [&](size_t offset) { return piece.Vertices()[indices[i + offset]].position; };
+      const auto corner = [&](size_t offset) { return vertices[indices[i + offset]].position; };
       if (FacesAway(glm::normalize(glm::cross(corner(1) - corner(0), corner(2) - corner(0))))) continue;
       const std::array triangle{copyOf(indices[i]), copyOf(indices[i + 1]), copyOf(indices[i + 2])};
       mesh.AddTriangle(triangle[0], triangle[1], triangle[2]);
