@@ -10,6 +10,7 @@ class DrawList;
 class Drawable : public Component {
  public:
   static void Describe(Type<Drawable>& type);
+  ~Drawable() override;
 
   /// Among blended things, a higher order is drawn over a lower one.
   int SortingOrder() const { return sortingOrder; }
@@ -23,6 +24,12 @@ class Drawable : public Component {
 
  protected:
   int sortingOrder = 0;
+
+ private:
+  void AfterEnable() final;
+  void AfterDisable() final;
+
+  bool isListed = false;
 };
 
 }  // namespace engine

@@ -8,11 +8,11 @@
 #include "engine/render/camera.h"
 #include "engine/render/device/painter.h"
 #include "engine/render/drawable.h"
+#include "engine/render/enabled_drawables.h"
 #include "engine/render/preparable.h"
 #include "engine/render/shader.h"
 #include "engine/render/static_geometry.h"
 #include "engine/scene/scenes.h"
-#include "engine/scene/world.h"
 #include "engine/system/files.h"
 #include "engine/system/graphics_context.h"
 
@@ -22,6 +22,8 @@ namespace {
 /// Gathers what each camera sees and has it painted.
 class Studio : public Object, public Service<Studio> {
  public:
+  using Drawables = std::span<const EnabledDrawables::Entry>;
+
   Studio() { Scenes::MainSceneChanging().Add(this, &Studio::ForgetScene); }
 
   const gl::Target& MakePicture();
@@ -34,16 +36,15 @@ class Studio : public Object, public Service<Studio> {
   int qualityLevel = 1;
 
  private:
-  void Gather(FunctionRef<bool(const Drawable&)> isShown);
-  void PaintCamera(const Ref<Camera>& camera);
-  void PaintOverlay(Vec2 screenSize);
+  /// One that is disabled while the picture is made reads as null in `drawables`.
+  void Gather(Drawables drawables, FunctionRef<bool(const Drawable&)> isShown);
+  void PaintCamera(const Ref<Camera>& camera, Drawables drawables);
+  void PaintOverlay(Vec2 screenSize, Drawables drawables);
   /// Pictures can be far apart (headless, they are only taken when asked for), so what the old main scene had merged
   /// and uploaded is let go at once rather than when it has aged.
   void ForgetScene();
 
   std::optional<gl::Painter> painter;
-  std::vector<Ref<Drawable>> drawables;
-  uint64_t drawablesFoundAt = 0;
   bool hasCompiled = false;
   DrawList list;
   StaticGeometry staticGeometry;
@@ -53,17 +54,13 @@ const gl::Target& Studio::MakePicture() {
   RequireGraphicsContext();
   if (!painter) painter.emplace();
   const Vec2 screenSize = glm::max(Engine::Current().GetHost().ScreenSize(), Vec2(1));
-  // The scenes are walked again only when their tree has changed; inactive drawables are skipped as they are drawn.
-  if (const uint64_t revision = World::Instance().TreeRevision(); revision != drawablesFoundAt) {
-    drawables = Scenes::FindComponents<Drawable>(Inactive::Include);
-    drawablesFoundAt = revision;
-  }
+  const Drawables drawables = EnabledDrawables::Instance().InOrder();
   // The last picture's list lets go of its meshes first, so that the device's copies of those that are gone go too.
   list.Restart({}, nullptr);
   staticGeometry.Age();
   painter->BeginPicture(screenSize, qualityLevel > 0);
-  for (const Ref<Camera>& camera : Camera::All()) Guarded(camera.Get(), [&] { PaintCamera(camera); });
-  Guarded(nullptr, [&] { PaintOverlay(screenSize); });
+  for (const Ref<Camera>& camera : Camera::All()) Guarded(camera.Get(), [&] { PaintCamera(camera, drawables); });
+  Guarded(nullptr, [&] { PaintOverlay(screenSize, drawables); });
   return painter->Picture();
 }
 
@@ -84,9 +81,9 @@ void Studio::Prepare(std::span<const Ref<IPreparable>> parts, bool hiddenToo) {
   for (const Ref<IPreparable>& part : parts) part->Prepare({.use = upload, .hiddenToo = hiddenToo});
 }
 
-void Studio::Gather(FunctionRef<bool(const Drawable&)> isShown) {
-  for (const Ref<Drawable>& drawable : drawables) {
-    if (!drawable || !drawable->IsActiveAndEnabled() || !isShown(*drawable)) continue;
+void Studio::Gather(Drawables drawables, FunctionRef<bool(const Drawable&)> isShown) {
+  for (const auto& [unused, drawable] : drawables) {
+    if (!drawable || !isShown(*drawable)) continue;
     list.SortFrom(drawable->Self().Position());
     Guarded(drawable.Get(), [&] { drawable->Draw(list); });
   }
@@ -94,9 +91,9 @@ void Studio::Gather(FunctionRef<bool(const Drawable&)> isShown) {
   list.Finish();
 }
 
-void Studio::PaintCamera(const Ref<Camera>& camera) {
+void Studio::PaintCamera(const Ref<Camera>& camera, Drawables drawables) {
   list.Restart(camera->GetView(), camera);
-  Gather([mask = camera->CullingMask()](const Drawable& drawable) {
+  Gather(drawables, [mask = camera->CullingMask()](const Drawable& drawable) {
     return mask.Contains(drawable.Self().Layer()) && !drawable.IsOverlay();
   });
   painter->Paint(list, {camera->Background(), camera->Glow(), camera->Vignette(), camera->ScreenEffect()});
@@ -107,9 +104,9 @@ void Studio::ForgetScene() {
   if (painter) painter->ForgetUploads();
 }
 
-void Studio::PaintOverlay(Vec2 screenSize) {
+void Studio::PaintOverlay(Vec2 screenSize, Drawables drawables) {
   list.Restart(View::Overlay(screenSize), nullptr);
-  Gather([](const Drawable& drawable) { return drawable.IsOverlay(); });
+  Gather(drawables, [](const Drawable& drawable) { return drawable.IsOverlay(); });
   painter->Paint(list, {});
 }
 

@@ -80,6 +80,7 @@ class Mesh : public Asset {
   size_t IndexCount() const { return hasLetGo ? indexCount : indices.size(); }
   int TriangleCount() const { return static_cast<int>(IndexCount() / 3); }
   uint64_t Id() const { return identity.Value(); }
+  Identity::Slot& DeviceSlot() const { return identity.DeviceSlot(); }
   uint64_t Revision() const { return revision; }
 
  private:

@@ -60,6 +60,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   bool HoldsPixels() const { return isCoverage || !pixels.empty(); }
 
   uint64_t Id() const { return identity.Value(); }
+  Identity::Slot& DeviceSlot() const { return identity.DeviceSlot(); }
   uint64_t Revision() const { return revision; }
   /// The revision that last changed the row.
   uint64_t RowRevision(int y) const { return rowRevisions.at(y); }

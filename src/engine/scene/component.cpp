@@ -51,6 +51,13 @@ void Component::RefreshActivity() {
   running = shouldRun;
   running ? World::Instance().Schedule(*this) : World::Instance().NoteLeaving();
   Call(running ? &Component::OnEnable : &Component::OnDisable);
+  ReportActivity();
+}
+
+void Component::ReportActivity() {
+  if (running == reportedRunning) return;
+  reportedRunning = running;
+  Call(running ? &Component::AfterEnable : &Component::AfterDisable);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

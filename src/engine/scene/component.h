@@ -39,6 +39,8 @@ class Component : public Object {
   /// True from OnEnable to OnDisable.
   bool IsActiveAndEnabled() const { return running; }
   bool HasWoken() const { return woken; }
+  /// Tells components apart: a later one has a higher number, and none has 0.
+  uint64_t Serial() const { return serial; }
 
   template <class T>
   Ref<T> GetComponent() const {
@@ -113,6 +115,10 @@ class Component : public Object {
   // These follow OnStart and OnDestroy, for a base class whose duty must not depend on its subclasses calling it.
   virtual void AfterStart() {}
   virtual void AfterDestroy() {}
+  // These follow OnEnable and OnDisable in the same way, and take turns: when one of those callbacks switches the
+  // component back, only the state that it is left in is told, once.
+  virtual void AfterEnable() {}
+  virtual void AfterDisable() {}
 
   /// The object or one above it has a new parent.
   virtual void OnParentChanged() {}
@@ -127,6 +133,7 @@ class Component : public Object {
   void Call(void (Component::*callback)());
   /// Wakes, enables or disables the component to match its switches.
   void RefreshActivity();
+  void ReportActivity();
 
   SceneObject* self = nullptr;
   /// Tells components of one class apart in content: the "slam" of "AttackState#slam".
@@ -143,6 +150,8 @@ class Component : public Object {
   bool waking = false;
   bool started = false;
   bool running = false;
+  /// What AfterEnable or AfterDisable told last.
+  bool reportedRunning = false;
   bool dying = false;
   bool watchesPose = false;
   bool ignoresStay = false;

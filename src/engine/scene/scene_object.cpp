@@ -94,6 +94,7 @@ Ref<SceneObject> SceneObject::Root() { return Parent() ? parent->Root() : this; 
 SceneObject& SceneObject::Adopt(std::unique_ptr<SceneObject> child) {
   child->parent = this;
   child->InvalidatePose();
+  NoteChangeBelow();
   return *children.emplace_back(std::move(child));
 }
 
@@ -103,9 +104,13 @@ std::unique_ptr<SceneObject> SceneObject::Detach() {
   const auto entry = std::find_if(siblings.rbegin(), siblings.rend(), [&](auto& child) { return child.get() == this; });
   std::unique_ptr<SceneObject> detached = std::move(*entry);
   siblings.erase(std::next(entry).base());
+  parent->NoteChangeBelow();
   parent = nullptr;
-  World::Instance().NoteTreeChange();
   return detached;
+}
+
+void SceneObject::NoteChangeBelow() {
+  for (SceneObject* object = this; object; object = object->parent) ++object->subtreeRevision;
 }
 
 void SceneObject::SetParent(const Ref<SceneObject>& value, Keep keep) {
@@ -118,6 +123,7 @@ void SceneObject::SetParent(const Ref<SceneObject>& value, Keep keep) {
   const Quat rotation = Rotation();
   const Vec3 scale = WorldScale();
   SceneObject& oldParent = *parent;
+  if (activeInHierarchy) World::Instance().NoteMove();
   newParent.Adopt(Detach());
   if (keep == Keep::WorldPose) {
     SetPosition(position);
@@ -162,6 +168,7 @@ void SceneObject::SetSiblingIndex(int index) {
   std::unique_ptr<SceneObject> moved = Detach();
   holder.children.insert(holder.children.begin() + index, std::move(moved));
   parent = &holder;
+  if (activeInHierarchy) World::Instance().NoteMove();
   holder.NotifyChildrenChanged();
 }
 
@@ -259,6 +266,7 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   component->self = this;
   component->order = type ? type->Order() : 0;
   component->serial = World::Instance().NextSerial();
+  NoteChangeBelow();
   return *components.emplace_back(std::move(component));
 }
 

@@ -41,6 +41,10 @@ class SceneObject final : public Object {
   /// Null for a part of a template.
   Ref<Scene> GetScene() const;
 
+  /// Changes whenever an object or component comes, goes or moves on this object or anywhere below it: what a walk from
+  /// here finds, and in which order, stays the same until it does.
+  uint64_t SubtreeRevision() const { return subtreeRevision; }
+
   /// Its own switch, whatever its parents' are.
   bool Active() const { return active; }
   void SetActive(bool value);
@@ -180,12 +184,15 @@ class SceneObject final : public Object {
   void RefreshActivity();
   void InvalidatePose();
   void NotifyChildrenChanged();
+  /// For a change on this object or below it, which is one below each object above it too.
+  void NoteChangeBelow();
 
   std::string name;
   std::string tag = "Untagged";
   /// Tells siblings of one name apart in content: the "2" of "Torch#2".
   std::string label;
   int layer = 0;
+  uint64_t subtreeRevision = 0;
   bool active = true;
   bool activeInHierarchy = false;
   bool dying = false;

@@ -203,7 +203,7 @@ void World::Free(Object& target) {
     const auto entry = std::ranges::find(siblings, component, &std::unique_ptr<Component>::get);
     const std::unique_ptr<Component> freed = std::move(*entry);
     siblings.erase(entry);
-    NoteTreeChange();
+    component->self->NoteChangeBelow();
     freed->Expire();
     return;
   }
@@ -226,6 +226,44 @@ void World::Search(Inactive inactive, FunctionRef<bool(SceneObject&)> visit) {
     if (scene->root->Search(inactive, visitObject)) return;
   }
   kept->root->Search(inactive, visitObject);
+}
+
+bool World::ComesFirst(const Component& a, const Component& b) const {
+  const SceneObject* first = a.self;
+  const SceneObject* second = b.self;
+  if (first == second) {
+    for (const auto& component : first->components) {
+      if (component.get() == &a || component.get() == &b) return component.get() == &a && &a != &b;
+    }
+    return false;
+  }
+  const auto depth = [](const SceneObject* object) {
+    int steps = 0;
+    for (; object->parent; object = object->parent) ++steps;
+    return steps;
+  };
+  int firstDepth = depth(first), secondDepth = depth(second);
+  // An object's components come before everything below it.
+  for (; firstDepth > secondDepth; --firstDepth) {
+    if ((first = first->parent) == second) return false;
+  }
+  for (; secondDepth > firstDepth; --secondDepth) {
+    if ((second = second->parent) == first) return true;
+  }
+  while (first->parent != second->parent) {
+    first = first->parent;
+    second = second->parent;
+  }
+  if (!first->parent) return SceneRank(first->rootOf) < SceneRank(second->rootOf);
+  for (const auto& child : first->parent->children) {
+    if (child.get() == first || child.get() == second) return child.get() == first;
+  }
+  return false;
+}
+
+size_t World::SceneRank(const Scene* scene) const {
+  const auto found = std::ranges::find(scenes, scene, &std::unique_ptr<Scene>::get);
+  return scene == kept.get() ? scenes.size() : static_cast<size_t>(found - scenes.begin());
 }
 
 SceneObject& World::ParentOrMain(const Ref<SceneObject>& parent) const {
@@ -257,7 +295,6 @@ void World::UnloadRequested() {
       const auto entry = std::ranges::find(scenes, unload.scene.Get(), &std::unique_ptr<Scene>::get);
       const std::unique_ptr<Scene> freed = std::move(*entry);
       scenes.erase(entry);
-      NoteTreeChange();
     }
     unload.operation->SetProgress(1);
   }
@@ -310,7 +347,6 @@ void World::ReplaceMainScene(std::string name) {
   DropEndedRoutines();
   const std::vector<std::unique_ptr<Scene>> freed = std::exchange(scenes, {});
   scenes.push_back(MakeScene(std::move(name)));
-  NoteTreeChange();
 }
 
 }  // namespace engine

@@ -31,10 +31,13 @@ class World : public Service<World> {
   void Shutdown();
 
   uint64_t NextSerial() { return ++lastSerial; }
-  /// Changes whenever a component comes or goes, or an object or a scene leaves its place in the tree: what a walk of
-  /// the scenes finds, and in which order, stays the same until it does.
-  uint64_t TreeRevision() const { return lastSerial + treeChanges; }
-  void NoteTreeChange() { ++treeChanges; }
+  /// Changes whenever an active object takes another place in the tree, by a new parent or sibling index. What comes
+  /// and goes leaves the others in the order they had, and an inactive object holds nothing that runs.
+  uint64_t MoveRevision() const { return moves; }
+  void NoteMove() { ++moves; }
+  /// Whether a walk of the scenes reaches `a` before `b`: scene by scene, the kept objects last, and on each object its
+  /// components before its children.
+  bool ComesFirst(const Component& a, const Component& b) const;
   /// The component has been enabled: it is due for its start, or for its frames again.
   void Schedule(Component& component);
   /// A component has stopped running: the passes that list it sweep their members before they run again.
@@ -82,6 +85,8 @@ class World : public Service<World> {
   };
 
   static bool RunsEarlier(const Ref<Component>& a, const Ref<Component>& b);
+  /// The kept objects' scene is last.
+  size_t SceneRank(const Scene* scene) const;
   static std::unique_ptr<Scene> MakeScene(std::string name);
 
   void RunPass(Component::Pass which, int lowestOrder = INT_MIN, int highestOrder = INT_MAX);
@@ -110,7 +115,7 @@ class World : public Service<World> {
   std::vector<Load> loads;
   std::vector<Unload> unloads;
   uint64_t lastSerial = 0;
-  uint64_t treeChanges = 0;
+  uint64_t moves = 0;
 };
 
 }  // namespace engine

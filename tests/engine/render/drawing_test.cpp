@@ -202,17 +202,34 @@ TEST_F(DrawingTest, StaticMeshesAreMergedCulledAndStillFollowChanges) {
   EXPECT_THAT(At(0.8f, 2.5f), Shows(kRed));
 }
 
-// The drawables are found again only when the tree changes, and then in their new order.
-TEST_F(DrawingTest, DrawablesThatComeGoOrMoveInTheTreeAreDrawnAsTheyAreNow) {
+// Pictures draw from a list of the enabled drawables that is kept up as they change, in the order of the tree.
+TEST_F(DrawingTest, DrawablesAreDrawnWhileEnabledOnActiveObjectsInTheOrderOfTheTree) {
   AddCamera();
   EXPECT_THAT(At(0, 0), Shows(kBlack));
   const Ref<SpriteRenderer> red = AddSprite(kRed, {0, 0, 1});
   EXPECT_THAT(At(0, 0), Shows(kRed));
   const Ref<SpriteRenderer> green = AddSprite(kGreen, {0, 0, 1});
   EXPECT_THAT(At(0, 0), Shows(kGreen)) << "the later of two alike is drawn over the earlier";
+  green->SetEnabled(false);
+  EXPECT_THAT(At(0, 0), Shows(kRed));
+  green->SetEnabled(true);
+  red->SetEnabled(false);
+  red->SetEnabled(true);
+  EXPECT_THAT(At(0, 0), Shows(kGreen)) << "enabled again, each keeps its place in the tree";
   red->Self().SetSiblingIndex(-1);
   EXPECT_THAT(At(0, 0), Shows(kRed));
+
+  const Ref<SceneObject> shelf = Spawn(R"({"active": false})");
+  shelf->SetSiblingIndex(0);
+  red->Self().SetParent(shelf);
+  EXPECT_THAT(At(0, 0), Shows(kGreen)) << "under an inactive object";
+  shelf->SetActive(true);
+  EXPECT_THAT(At(0, 0), Shows(kGreen)) << "activated with its parent, which comes first";
+  shelf->SetSiblingIndex(-1);
+  EXPECT_THAT(At(0, 0), Shows(kRed));
+
   Destroy(red->Self());
+  EXPECT_THAT(At(0, 0), Shows(kRed)) << "until the frame's end";
   Step();
   EXPECT_THAT(At(0, 0), Shows(kGreen));
   green->Self().SetActive(false);
@@ -303,6 +320,7 @@ TEST_F(DrawingTest, ACoverageTextureShowsItsTintAsFarAsItCoversAndTakesEdits) {
   EXPECT_THROW(texture->Write(0, 0, 1, std::vector{Pixel{}}), std::logic_error);
 }
 
+// The device files its copies in places that the originals remember, and a new scene gives the places to others.
 TEST_F(DrawingTest, MeshesAndTexturesDrawnAgainInANewMainSceneAreUploadedAfresh) {
   Content::Mount("scenes/Next.json", "{}");
   const std::shared_ptr<Mesh> mesh = Square(kBlue);
@@ -310,7 +328,16 @@ TEST_F(DrawingTest, MeshesAndTexturesDrawnAgainInANewMainSceneAreUploadedAfresh)
   ExpectBlueAndGreen(mesh, texture);
   Scenes::Load("Next");
   Step(2);
-  ExpectBlueAndGreen(mesh, texture);
+  AddCamera();
+  const Ref<MeshRenderer> solid = AddSolid(kRed, {3, 0, 0});
+  const Ref<SpriteRenderer> sprite = AddSprite(kWhite, {});
+  sprite->SetSprite(Sprite::FromTexture(std::make_shared<Texture>(4, 4, Pixel::From(kRed))));
+  EXPECT_THAT(At(3, 0), Shows(kRed));
+  EXPECT_THAT(At(0, 0), Shows(kRed));
+  solid->SetMesh(mesh);
+  sprite->SetSprite(Sprite::FromTexture(texture));
+  EXPECT_THAT(At(3, 0), Shows(kBlue));
+  EXPECT_THAT(At(0, 0), Shows(kGreen));
 }
 
 // What can be made again lives on the device alone once the device has it. A change of scene keeps those copies, and

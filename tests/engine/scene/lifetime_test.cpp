@@ -5,6 +5,7 @@ namespace engine::probes {
 REGISTER_TYPE(Tuning, Asset);
 REGISTER_TYPE(Probe, Component, IPoked);
 REGISTER_TYPE(EarlyProbe, Probe);
+REGISTER_TYPE(HookedProbe, Probe);
 
 namespace {
 
@@ -36,6 +37,34 @@ TEST_F(LifetimeTest, CallbacksComeByOrderNumberAndThenInDocumentOrder) {
   root->SetActive(true);
   Step();
   EXPECT_EQ(Journal::Take(), "Z.enable A.enable Hidden.wake Hidden.enable Hidden.start Z.frame A.frame Hidden.frame ");
+}
+
+// The engine keeps its own lists by these hooks, which subclasses cannot forget to call.
+TEST_F(LifetimeTest, TheEnginesHooksFollowEnablingAndDisablingAndTellOnlyTheStateLeft) {
+  const auto root = Spawn(R"({"/A": {"HookedProbe": {}}, "/Off": {"HookedProbe": {"enabled": false}}})");
+  EXPECT_EQ(Journal::Take(), "A.wake A.enable A.on Off.wake ");
+  const Ref<HookedProbe> probe = root->Find("A")->GetComponent<HookedProbe>();
+  root->SetActive(false);
+  EXPECT_EQ(Journal::Take(), "A.disable A.off ");
+  root->SetActive(true);
+  EXPECT_EQ(Journal::Take(), "A.enable A.on ");
+
+  probe->on["disable"] = [&] { probe->SetEnabled(true); };
+  probe->SetEnabled(false);
+  EXPECT_EQ(Journal::Take(), "A.disable A.enable ") << "it was never left disabled";
+  probe->on.Clear();
+  probe->SetEnabled(false);
+  EXPECT_EQ(Journal::Take(), "A.disable A.off ");
+  probe->on["enable"] = [&] { probe->SetEnabled(false); };
+  probe->SetEnabled(true);
+  EXPECT_EQ(Journal::Take(), "A.enable A.disable ") << "it was never left enabled";
+  probe->on.Clear();
+  probe->SetEnabled(true);
+  EXPECT_EQ(Journal::Take(), "A.enable A.on ");
+
+  Destroy(root);
+  Step();
+  EXPECT_EQ(Journal::Take(), "A.start A.frame A.disable A.off A.destroy Off.destroy ");
 }
 
 TEST_F(LifetimeTest, DestructionWaitsForTheFramesEndAndReachesWhatHasWoken) {

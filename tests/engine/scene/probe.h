@@ -51,12 +51,13 @@ class Probe : public Component, public IPoked {
   std::shared_ptr<Tuning> tuning;
   OrderedMap<std::string, std::function<void()>> on;
 
- private:
+ protected:
   void Note(const std::string& what) {
     Journal::Instance().text += fmt::format("{}.{} ", Self().Name(), what);
     if (const auto action = on.GetOr(what)) action();
   }
 
+ private:
   void OnWake() override { Note("wake"); }
   void OnEnable() override { Note("enable"); }
   void OnStart() override { Note("start"); }
@@ -64,6 +65,13 @@ class Probe : public Component, public IPoked {
   void OnDisable() override { Note("disable"); }
   void OnDestroy() override { Note("destroy"); }
   void OnApplicationQuit() override { Note("quit"); }
+};
+
+/// Notes the engine's own hooks too.
+class HookedProbe : public Probe {
+ private:
+  void AfterEnable() override { Note("on"); }
+  void AfterDisable() override { Note("off"); }
 };
 
 class EarlyProbe : public Probe {

@@ -1,4 +1,5 @@
 #include "engine/scene/probe.h"
+#include "engine/scene/world.h"
 
 namespace engine::probes {
 namespace {
@@ -65,6 +66,29 @@ TEST_F(ScenesTest, AdditiveScenesComeAndGoWithoutTakingParentlessObjects) {
   EXPECT_EQ(Journal::Take(), "Level.frame Level.disable Level.destroy Level.wake Level.enable Level.start ");
   EXPECT_TRUE(loose);
   EXPECT_FALSE(adopted);
+}
+
+// What keeps components in document order compares them without walking the scenes.
+TEST_F(ScenesTest, ComponentsCompareInTheOrderInWhichAWalkOfTheScenesFindsThem) {
+  const auto kept = SceneObject::Create("Kept");
+  kept->AddComponent<Probe>();
+  Scenes::KeepAcrossLoads(*kept);
+  Scenes::Load("Level", LoadMode::Additive);
+  Step();
+  const auto root = Spawn(R"({"Probe": {}, "/A": {"Probe": {}, "EarlyProbe": {}, "/Deep": {"Probe": {}}},
+                              "/Off": {"active": false, "Probe": {}}, "/B": {"Probe": {}}})");
+  root->Find("B")->SetSiblingIndex(0);
+  root->Find("A/Deep")->SetParent(root->Find("Off"));
+  SceneObject::Create("Later")->AddComponent<Probe>();
+
+  const std::vector<Ref<Component>> walk = Scenes::FindComponents<Component>(Inactive::Include);
+  ASSERT_EQ(walk.size(), 9u);
+  for (size_t i = 0; i < walk.size(); ++i) {
+    for (size_t j = 0; j < walk.size(); ++j) {
+      EXPECT_EQ(World::Instance().ComesFirst(*walk[i], *walk[j]), i < j)
+          << walk[i]->ToString() << " against " << walk[j]->ToString();
+    }
+  }
 }
 
 TEST_F(ScenesTest, AMissingSceneLeavesTheCurrentOne) {

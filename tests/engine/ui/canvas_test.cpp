@@ -102,6 +102,17 @@ TEST_F(CanvasTest, WhatComesGoesMovesOrFadesAfterAPictureIsDrawnAsItIsNow) {
   Step();
   Capture();
   EXPECT_NE(At(10, 10), kBlue);
+
+  // Components that come and go below it count as changes of its tree.
+  Named("A").SetActive(true);
+  Named("Group").AddComponent<Image>()->SetColor(kGreen.ToColor());
+  Capture();
+  EXPECT_EQ(At(10, 10), kGreen);
+  EXPECT_EQ(At(110, 110), kRed);
+  Destroy(Named("A").GetComponent<Image>());
+  Step();
+  Capture();
+  EXPECT_EQ(At(110, 110), kGreen);
 }
 
 TEST_F(CanvasTest, AMeshIsBuiltOnlyForAPictureAndOnlyAfterAChange) {

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 namespace engine::gl {
 
 /// Owns one object of OpenGL's.
@@ -9,8 +11,11 @@ template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLui
 class Handle {
  public:
   Handle() { Generate(1, &name); }
-  Handle(const Handle&) = delete;
-  Handle& operator=(const Handle&) = delete;
+  Handle(Handle&& other) noexcept : name(std::exchange(other.name, 0)) {}
+  Handle& operator=(Handle&& other) noexcept {
+    std::swap(name, other.name);
+    return *this;
+  }
   ~Handle() { Delete(1, &name); }
 
   operator GLuint() const { return name; }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <glm/packing.hpp>
-#include <map>
 #include <tuple>
 
 #include "engine/render/mesh.h"
@@ -11,7 +10,8 @@
 namespace engine::gl {
 namespace {
 
-constexpr int kPicturesKept = 600;
+constexpr uint64_t kPicturesKept = 600;
+constexpr uint64_t kPicturesBetweenLooks = 30;
 
 /// The locations in content/shaders/include/vertex.glsl.
 enum Attribute { kPosition, kUv, kColor, kNormal, kOutward, kJointAndGlow };
@@ -40,22 +40,34 @@ void Fill(GLenum kind, GLuint buffer, std::span<const T> data, GLenum usage) {
 /// For each vertex the direction shared by all vertices at its place, along which a shell swells without tearing.
 std::vector<Vec3> OutwardDirections(const Mesh& mesh) {
   constexpr float kStepsPerMetre = 2000;
-  const auto placeOf = [](const Vertex& vertex) {
-    const Vec3 steps = vertex.position * kStepsPerMetre;
-    return std::tuple(Round(steps.x), Round(steps.y), Round(steps.z), vertex.joint);
-  };
   const std::vector<Vertex>& vertices = mesh.Vertices();
   const std::vector<uint32_t>& indices = mesh.Indices();
-  std::map<std::tuple<int, int, int, int>, Vec3> sums;
+  // Each vertex learns its place's slot once, rather than each corner searching for it.
+  using Place = std::tuple<int, int, int, int>;
+  std::vector<std::pair<Place, uint32_t>> byPlace;
+  byPlace.reserve(vertices.size());
+  for (uint32_t index = 0; index < vertices.size(); ++index) {
+    const Vec3 steps = vertices[index].position * kStepsPerMetre;
+    byPlace.emplace_back(Place(Round(steps.x), Round(steps.y), Round(steps.z), vertices[index].joint), index);
+  }
+  std::ranges::sort(byPlace);
+  std::vector<uint32_t> slotOf(vertices.size());
+  uint32_t slot = 0;
+  for (size_t rank = 0; rank < byPlace.size(); ++rank) {
+    if (rank > 0 && byPlace[rank].first != byPlace[rank - 1].first) ++slot;
+    slotOf[byPlace[rank].second] = slot;
+  }
+  std::vector<Vec3> sums(slot + 1, Vec3(0));
   for (size_t first = 0; first + 2 < indices.size(); first += 3) {
     for (size_t corner = 0; corner < 3; ++corner) {
-      const auto at = [&](size_t step) -> const Vertex& { return vertices[indices[first + (corner + step) % 3]]; };
-      const float weight = Angle(at(1).position - at(0).position, at(2).position - at(0).position);
-      sums.try_emplace(placeOf(at(0)), 0.0f).first->second += at(0).normal * weight;
+      const auto at = [&](size_t step) { return indices[first + (corner + step) % 3]; };
+      const Vertex &here = vertices[at(0)], &next = vertices[at(1)], &last = vertices[at(2)];
+      sums[slotOf[at(0)]] += here.normal * Angle(next.position - here.position, last.position - here.position);
     }
   }
   std::vector<Vec3> directions;
-  for (const Vertex& vertex : vertices) directions.push_back(Normalized(sums[placeOf(vertex)]));
+  directions.reserve(vertices.size());
+  for (const uint32_t place : slotOf) directions.push_back(Normalized(sums[place]));
   return directions;
 }
 
@@ -122,18 +134,35 @@ void UploadChanges(const Texture& texture, uint64_t since) {
   if (texture.sampling.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
 }
 
-void DropIdle(auto& copies) {
-  for (auto& [id, copy] : copies) ++copy.idlePictures;
-  std::erase_if(copies, [](const auto& entry) {
-    return entry.second.idlePictures > kPicturesKept && !entry.second.isKeptWithOriginal;
-  });
-}
-
-void DropOrphans(auto& copies) {
-  std::erase_if(copies, [](const auto& entry) { return entry.second.original && entry.second.original->expired(); });
-}
-
 }  // namespace
+
+template <class T>
+template <class Original>
+T& Uploads::Shelf<T>::For(const Original& original, uint64_t device) {
+  Identity::Slot& slot = original.DeviceSlot();
+  if (slot.device == device && slot.index < places.size()) {
+    if (std::optional<T>& place = places[slot.index]; place && place->id == original.Id()) return *place;
+  }
+  if (free.empty()) {
+    free.push_back(static_cast<uint32_t>(places.size()));
+    places.emplace_back();
+  }
+  slot = {device, free.back()};
+  free.pop_back();
+  T& copy = places[slot.index].emplace();
+  copy.id = original.Id();
+  return copy;
+}
+
+template <class T>
+void Uploads::Shelf<T>::DropIf(auto shouldGo) {
+  for (size_t index = 0; index < places.size(); ++index) {
+    if (std::optional<T>& place = places[index]; place && shouldGo(*place)) {
+      place.reset();
+      free.push_back(static_cast<uint32_t>(index));
+    }
+  }
+}
 
 Uploads::Uploads() {
   Stream({}, {});
@@ -143,8 +172,8 @@ Uploads::Uploads() {
 }
 
 void Uploads::Bind(const Mesh& mesh, bool forOutline) {
-  Geometry& copy = meshes[mesh.Id()];
-  copy.idlePictures = 0;
+  Geometry& copy = meshes.For(mesh, self.Value());
+  copy.lastDrawn = pictures;
   if (copy.revision == 0 && !mesh.weak_from_this().expired()) copy.original = mesh.weak_from_this();
   glBindVertexArray(copy.layout);
   if (copy.revision == mesh.Revision() && (copy.hasOutline || !forOutline)) return;
@@ -165,8 +194,8 @@ void Uploads::Bind(const Mesh& mesh, bool forOutline) {
 }
 
 void Uploads::Bind(const Texture& texture, int unit) {
-  Picture& copy = textures[texture.Id()];
-  copy.idlePictures = 0;
+  Picture& copy = textures.For(texture, self.Value());
+  copy.lastDrawn = pictures;
   BindImage(unit, copy.image);
   if (copy.revision == texture.Revision()) return;
   UploadChanges(texture, std::exchange(copy.revision, texture.Revision()));
@@ -182,16 +211,23 @@ void Uploads::Stream(std::span<const BatchVertex> vertices, std::span<const uint
 }
 
 void Uploads::Clear() {
-  const auto canUploadAgain = [](const auto& entry) { return !entry.second.isKeptWithOriginal; };
-  std::erase_if(meshes, canUploadAgain);
-  std::erase_if(textures, canUploadAgain);
+  const auto canUploadAgain = [](const Copy& copy) { return !copy.isKeptWithOriginal; };
+  meshes.DropIf(canUploadAgain);
+  textures.DropIf(canUploadAgain);
 }
 
+// A copy that has gone unused or lost its original is only memory held, so the copies are looked over now and then
+// rather than at every picture.
 void Uploads::Age() {
-  DropIdle(meshes);
-  DropIdle(textures);
-  DropOrphans(meshes);
-  DropOrphans(textures);
+  if (++pictures % kPicturesBetweenLooks != 0) return;
+  const auto hasExpired = [this](const auto& copy) { return HasExpired(copy); };
+  meshes.DropIf(hasExpired);
+  textures.DropIf(hasExpired);
+}
+
+bool Uploads::HasExpired(const auto& copy) const {
+  if (copy.original && copy.original->expired()) return true;
+  return !copy.isKeptWithOriginal && pictures - copy.lastDrawn > kPicturesKept;
 }
 
 }  // namespace engine::gl

@@ -3,10 +3,11 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <unordered_map>
+#include <vector>
 
 #include "engine/render/batch.h"
 #include "engine/render/device/gl.h"
+#include "engine/render/identity.h"
 
 namespace engine {
 class Mesh;
@@ -36,29 +37,49 @@ class Uploads {
   void Clear();
 
  private:
-  struct Geometry {
+  struct Copy {
+    /// The original's identity; 0 for a free place.
+    uint64_t id = 0;
+    uint64_t revision = 0;
+    uint64_t lastDrawn = 0;
+    bool isKeptWithOriginal = false;
+  };
+  struct Geometry : Copy {
     /// For a mesh that shared pointers hold, whose copy goes with it.
     std::optional<std::weak_ptr<const Object>> original;
     VertexArray layout;
     Buffer vertices;
     Buffer indices;
-    uint64_t revision = 0;
     bool hasOutline = false;
-    int idlePictures = 0;
-    bool isKeptWithOriginal = false;
   };
-  struct Picture {
+  struct Picture : Copy {
     /// For a texture that shared pointers hold, whose copy goes with it.
     std::optional<std::weak_ptr<const Texture>> original;
     Image image;
-    uint64_t revision = 0;
-    int idlePictures = 0;
-    bool isKeptWithOriginal = false;
+  };
+  /// Copies filed by the place that their original keeps in its identity, so that a draw finds its copy without a
+  /// search. Only one device draws at a time; an original drawn by two in turn is copied again by each.
+  template <class T>
+  class Shelf {
+   public:
+    /// The copy of `original`, which is new, with a revision of 0, if the device had none.
+    template <class Original>
+    T& For(const Original& original, uint64_t device);
+    void DropIf(auto shouldGo);
+
+   private:
+    std::vector<std::optional<T>> places;
+    std::vector<uint32_t> free;
   };
 
-  std::unordered_map<uint64_t, Geometry> meshes;
-  std::unordered_map<uint64_t, Picture> textures;
+  /// Whether the copy has gone unused for long, or has outlived its original.
+  bool HasExpired(const auto& copy) const;
+
+  Identity self;
+  Shelf<Geometry> meshes;
+  Shelf<Picture> textures;
   Geometry stream;
+  uint64_t pictures = 0;
 };
 
 }  // namespace engine::gl

@@ -3,7 +3,6 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
-#include "engine/scene/world.h"
 #include "engine/ui/graphics/graphic.h"
 
 namespace engine {
@@ -56,7 +55,7 @@ void Canvas::VisitGraphics(GraphicVisitor visit) {
 }
 
 std::shared_ptr<const std::vector<Canvas::Node>> Canvas::Nodes() {
-  if (const uint64_t revision = World::Instance().TreeRevision(); !nodes || revision != nodesLaidOutAt) {
+  if (const uint64_t revision = Self().SubtreeRevision(); !nodes || revision != nodesLaidOutAt) {
     auto laidOut = std::make_shared<std::vector<Node>>();
     AddNodes(Self(), *laidOut);
     nodes = std::move(laidOut);

@@ -69,7 +69,7 @@ class Canvas final : public Drawable {
   bool IsRoot() { return &Root() == this; }
   bool FillsCamera();
   void FitToScreen();
-  /// The tree from this root down, in document order, inactive parts too; laid out anew when the scenes' tree changes.
+  /// The tree from this root down, in document order, inactive parts too; laid out anew when it changes.
   /// A walk holds its own copy, since what it visits may change the tree.
   std::shared_ptr<const std::vector<Node>> Nodes();
   static void AddNodes(SceneObject& object, std::vector<Node>& nodes);

@@ -1,0 +1,54 @@
+#include "engine/render/enabled_drawables.h"
+
+#include <algorithm>
+
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+bool ComesFirst(const EnabledDrawables::Entry& a, const EnabledDrawables::Entry& b) {
+  return World::Instance().ComesFirst(*a.drawable, *b.drawable);
+}
+
+}  // namespace
+
+void EnabledDrawables::Add(Drawable& drawable) { joining.push_back({drawable.Serial(), drawable}); }
+
+void EnabledDrawables::Remove(Drawable& drawable) {
+  const auto isIt = [serial = drawable.Serial()](const Entry& entry) { return entry.serial == serial; };
+  if (const auto found = std::ranges::find_if(ordered, isIt); found != ordered.end()) {
+    *found = {};
+    hasGaps = true;
+    return;
+  }
+  std::erase_if(joining, isIt);
+}
+
+std::span<const EnabledDrawables::Entry> EnabledDrawables::InOrder() {
+  if (std::exchange(hasGaps, false)) std::erase_if(ordered, [](const Entry& entry) { return entry.serial == 0; });
+  if (const uint64_t moves = World::Instance().MoveRevision(); moves != movesSeen) {
+    Reorder();
+    movesSeen = moves;
+  }
+  if (!joining.empty()) TakeInJoining();
+  return ordered;
+}
+
+void EnabledDrawables::Reorder() {
+  for (auto next = ordered.begin(); next != ordered.end(); ++next) {
+    auto place = next;
+    while (place != ordered.begin() && ComesFirst(*next, *std::prev(place))) --place;
+    std::rotate(place, next, std::next(next));
+  }
+}
+
+void EnabledDrawables::TakeInJoining() {
+  // Those that came in one activation are mostly in order already.
+  std::ranges::stable_sort(joining, ComesFirst);
+  const auto firstNew = ordered.insert(ordered.end(), joining.begin(), joining.end());
+  std::inplace_merge(ordered.begin(), firstNew, ordered.end(), ComesFirst);
+  joining.clear();
+}
+
+}  // namespace engine

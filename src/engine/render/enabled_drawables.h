@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/service.h"
+#include "engine/render/drawable.h"
+
+namespace engine {
+
+/// The drawables that are enabled on active objects, in the order in which a walk of the scenes would find them: what a
+/// picture draws, kept up as drawables are enabled and disabled, so that no picture walks the scenes.
+class EnabledDrawables : public Service<EnabledDrawables> {
+ public:
+  struct Entry {
+    /// The drawable's, so that taking one out reads no other drawable.
+    uint64_t serial = 0;
+    Ref<Drawable> drawable;
+  };
+
+  void Add(Drawable& drawable);
+  void Remove(Drawable& drawable);
+  /// One that is disabled while the list is walked reads as null there; the list is tidied when it is next asked for.
+  std::span<const Entry> InOrder();
+
+ private:
+  /// Puts back in place what the tree's moves have left out of order. Moves are rare and most go a short way, which an
+  /// insertion sort is quick at.
+  void Reorder();
+  void TakeInJoining();
+
+  std::vector<Entry> ordered;
+  /// Enabled since the list was last asked for, in no particular order.
+  std::vector<Entry> joining;
+  /// The moves that `ordered` is in order for.
+  uint64_t movesSeen = 0;
+  bool hasGaps = false;
+};
+
+}  // namespace engine
