@@ -11,6 +11,7 @@
 #include "engine/physics/character_controller.h"
 #include "engine/reflect/format.h"
 #include "engine/render/renderers/particle_system.h"
+#include "engine/ui/sprites/sprite.h"
 #include "player/attributes/game_attribute_container.h"
 #include "player/control/damage_intake.h"
 #include "player/control/player_buttons.h"
@@ -425,6 +426,10 @@ std::string PlayerController::EnergyText() const { return OutOf(energy, maxEnerg
 
 std::string PlayerController::WeaponIconName() const {
   return currentWeaponModel ? currentWeaponModel->TemplateIconName() : "BG_duanjian";
+}
+
+void PlayerController::Prepare(const Preparation& preparation) const {
+  if (const std::shared_ptr<Sprite> icon = Sprite::Find(WeaponIconName())) preparation.use(icon->GetTexture());
 }
 
 }  // namespace player

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/damage/targets.h"
+#include "engine/render/preparable.h"
 #include "foundation/binding/model/bindable.h"
 #include "foundation/singletons.h"
 #include "foundation/states/hierarchical_state_machine.h"
@@ -42,7 +43,8 @@ class PlayerController final : public BindableBehaviour,
                                public combat::ICreature,
                                public combat::IHurtCounterTarget,
                                public combat::IAITarget,
-                               public ICustomizationOwner {
+                               public ICustomizationOwner,
+                               public IPreparable {
  public:
   static void Describe(Type<PlayerController>& type);
 
@@ -167,6 +169,8 @@ class PlayerController final : public BindableBehaviour,
   std::string HpText() const;
   std::string EnergyText() const;
   std::string WeaponIconName() const;
+  /// The HUD shows the weapon's icon from the floor's first pictures, and binds it only as it opens.
+  void Prepare(const Preparation& preparation) const override;
   HpState CurrentHpState() const { return currentHpState; }
   float HpAnimationSpeed() const { return hpAnimationSpeed; }
 

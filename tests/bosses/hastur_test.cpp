@@ -41,6 +41,18 @@ class HasturTest : public enemies::EnemyTest {
     return state == "Sway" || state == "Birth";
   }
 
+  /// Sends all three of its copies out, and lets them fly.
+  std::vector<Ref<HasturMirrorImage>> SendOutTheCopies() {
+    AddHastur(R"("moveCountMin": 50, "moveCountMax": 50)");
+    EXPECT_TRUE(RunUntil([&] { return boss->Hsm().In("MoveState") && move->PreviousPointIndex() != 0; }));
+    boss->Hsm().ChangeState("MirrorImageState");
+    RunFor(1);
+    return Scenes::FindComponents<HasturMirrorImage>();
+  }
+  void Slay(combat::AdditionalEffect effect) {
+    boss->Damage(combat::DamageArgs{.damagePoint = 99999, .sender = hero->Self(), .additionalEffect = effect}.Clone());
+  }
+
   Ref<enemies::PluggableEnemy> boss;
   Ref<HasturMoveStateController> move;
   Vec3 center{};
@@ -160,12 +172,8 @@ TEST_F(HasturTest, EachMirrorVisitSendsItsCopiesFromFreshPointsAndEndsWhenTheLas
 }
 
 TEST_F(HasturTest, TheDeathTakesBackTheTentaclesAndTheCopies) {
-  AddHastur(R"("moveCountMin": 50, "moveCountMax": 50)");
-  ASSERT_TRUE(RunUntil([&] { return boss->Hsm().In("MoveState") && move->PreviousPointIndex() != 0; }));
-  boss->Hsm().ChangeState("MirrorImageState");
-  RunFor(0.8f);
-  ASSERT_FALSE(Scenes::FindComponents<HasturMirrorImage>().empty());
-  boss->Damage(combat::DamageArgs{.damagePoint = 99999, .sender = hero->Self()}.Clone());
+  ASSERT_EQ(SendOutTheCopies().size(), 3u);
+  Slay({});
   ASSERT_TRUE(RunUntilIn(*boss, "DeadState", 2));
   RunFor(0.5f);
   EXPECT_THAT(Scenes::FindComponents<HasturMirrorImage>(), testing::IsEmpty());
@@ -173,6 +181,18 @@ TEST_F(HasturTest, TheDeathTakesBackTheTentaclesAndTheCopies) {
     EXPECT_TRUE(tentacle->Self().IsWithin(move->Self()));
     EXPECT_EQ(tentacle->CurrentState(0).name, "Hide");
   }
+}
+
+// A blow that throws it back dies by way of its hurt state. The last copy, back in that moment, sent the dying boss
+// on to its grab: it fought on slain, through its ultimate and on, and its room stayed shut.
+TEST_F(HasturTest, SlainAsItsLastCopyComesBackItStillDies) {
+  const std::vector<Ref<HasturMirrorImage>> copies = SendOutTheCopies();
+  ASSERT_EQ(copies.size(), 3u);
+  Slay(combat::AdditionalEffect::KnockBack);
+  Step();
+  for (const Ref<HasturMirrorImage>& copy : copies) copy->Kill();
+  RunFor(1);
+  EXPECT_TRUE(boss->Hsm().In("DeadState")) << boss->Hsm().CurrentStateName();
 }
 
 /// The ultimate alone, entered by hand, with seasons that last a second.

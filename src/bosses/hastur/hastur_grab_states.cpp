@@ -176,9 +176,11 @@ void HasturMirrorStateController::CreateMirrorImage() {
   copy.SetParent(owner->Self().Parent());
 }
 
+// The copies fly on after the state has been left, as when a blow has slain the boss meanwhile: the last of them home
+// must not then send it on to its grab, which would leave it slain and fighting on, and its room shut for good.
 void HasturMirrorStateController::RecycleMirrorImage(SceneObject& instance) {
   instance.SetActive(false);
-  if (++recycleCount == std::ssize(mirrorImages)) CheckTimeOverTransitions(*this);
+  if (++recycleCount == std::ssize(mirrorImages) && hsm->In(Name())) CheckTimeOverTransitions(*this);
   instance.SetParent(Self());
 }
 

@@ -17,6 +17,7 @@
 #include "engine/render/renderers/mesh_renderer.h"
 #include "player/customization/customization_controller.h"
 #include "presentation/camera/camera_follow_controller.h"
+#include "shell/menus/screen_manager_ex.h"
 
 namespace dungeon {
 namespace {
@@ -45,8 +46,11 @@ void DungeonRoomManager::BuildDungeon(SceneObject& parentNode) {
   SetPlayerPosition();
   if (storageData) LoadRobot();
   DungeonBuildDone.Raise();
-  // The loading screen still shows: what the floor's first pictures and its pools will draw is read now.
+  // The loading screen still shows: what the floor's first pictures, its pools and the HUD that opens with it will draw
+  // is read now.
   Drawing::Prepare();
+  if (const auto screens = shell::ScreenManagerEx::Instance())
+    screens->PrepareState(shell::ScreenPanelsContainer::GameMenu);
   dungeonBuilt = true;
   DungeonBuilder::Instance()->Release();
   storageData = nullptr;

@@ -31,6 +31,7 @@ class Studio : public Object, public Service<Studio> {
   void CompileShipped();
   DrawStatistics Statistics() const { return painter ? painter->Statistics() : DrawStatistics{}; }
   bool HasPainted() const { return painter.has_value(); }
+  void Prepare(std::span<const Ref<IPreparable>> parts, bool hiddenToo);
 
   int qualityLevel = 1;
 
@@ -80,6 +81,11 @@ void Studio::CompileShipped() {
       if (const std::shared_ptr<const Shader> shader = Shader::Find(name)) painter->Precompile(*shader);
     });
   }
+}
+
+void Studio::Prepare(std::span<const Ref<IPreparable>> parts, bool hiddenToo) {
+  const auto upload = [&](const std::shared_ptr<const Texture>& texture) { painter->Upload(*texture); };
+  for (const Ref<IPreparable>& part : parts) part->Prepare({.use = upload, .hiddenToo = hiddenToo});
 }
 
 void Studio::FindOverlays(Drawables drawables) {
@@ -137,7 +143,12 @@ DrawStatistics Drawing::Statistics() { return Studio::Instance().Statistics(); }
 // nothing.
 void Drawing::Prepare() {
   if (!Studio::Instance().HasPainted()) return;
-  for (const Ref<IPreparable>& part : Scenes::FindComponents<IPreparable>(Inactive::Include)) part->Prepare();
+  Studio::Instance().Prepare(Scenes::FindComponents<IPreparable>(Inactive::Include), false);
+}
+
+void Drawing::Prepare(SceneObject& shownSoon) {
+  if (!Studio::Instance().HasPainted()) return;
+  Studio::Instance().Prepare(shownSoon.GetComponentsInChildren<IPreparable>(Inactive::Include), true);
 }
 
 int Drawing::QualityLevel() { return Studio::Instance().qualityLevel; }

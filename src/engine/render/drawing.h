@@ -6,6 +6,8 @@
 
 namespace engine {
 
+class SceneObject;
+
 struct DrawStatistics {
   int drawCalls = 0;
   int triangles = 0;
@@ -23,9 +25,11 @@ Texture Capture();
 void SaveScreenshot(const std::string& path);
 /// Of the last picture.
 DrawStatistics Statistics();
-/// Reads what the scenes will draw, also where it is not shown yet; for a loading screen to do. Nothing before the
-/// first picture.
+/// Reads and uploads what the scenes will draw, also where it is not shown yet, but for the pictures of panels that are
+/// not open; for a loading screen to do. Nothing before the first picture.
 void Prepare();
+/// The same for what lies under the object, which the caller knows is to be shown soon, even where it is hidden.
+void Prepare(SceneObject& shownSoon);
 
 /// 0 saves on a weak device: no cast shadows and no smoothed edges. 1, the default, draws everything.
 int QualityLevel();

@@ -1,6 +1,20 @@
 #pragma once
 
+#include <memory>
+
+#include "engine/core/function_ref.h"
+
 namespace engine {
+
+class Texture;
+
+/// What is asked of a part of the picture that is prepared.
+struct Preparation {
+  /// Takes a texture that it will draw: what the device lacks of it is uploaded now.
+  FunctionRef<void(const std::shared_ptr<const Texture>&)> use;
+  /// Whether the caller knows that what is hidden now will be shown soon, such as a panel that opens with the floor.
+  bool hiddenToo = false;
+};
 
 /// A part of the picture that reads something slow when it is first drawn, such as the atlas page of its sprite.
 class IPreparable {
@@ -8,7 +22,7 @@ class IPreparable {
   virtual ~IPreparable() = default;
 
   /// Reads it now: a floor prepares everything that it holds while it loads, so that its first pictures do not wait.
-  virtual void Prepare() const = 0;
+  virtual void Prepare(const Preparation& preparation) const = 0;
 };
 
 }  // namespace engine

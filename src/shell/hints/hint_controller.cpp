@@ -2,6 +2,7 @@
 
 #include "data/config/game_data_set.h"
 #include "dungeon/run/dungeon_room_manager.h"
+#include "engine/ui/sprites/sprite.h"
 
 namespace shell {
 namespace {
@@ -66,6 +67,15 @@ std::string HintController::MainDungeonLevelIcon() const {
   if (level->SceneName == "City") return "BG_tishi_yiwangzhicheng";
   if (level->SceneName == "Abyss") return "BG_tishi_abyss";
   return {};
+}
+
+void HintController::Prepare(const Preparation& preparation) const {
+  const auto run = dungeon::DungeonRoomManager::Existing();
+  if (!run || run->tutarialRoom) return;
+  for (const std::string& name : {MainDungeonLevelIcon(), SubDungeonLevelIcon()}) {
+    const std::shared_ptr<Sprite> icon = name.empty() ? nullptr : Sprite::Find(name);
+    if (icon) preparation.use(icon->GetTexture());
+  }
 }
 
 std::string HintController::SubDungeonLevelIcon() const {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/render/preparable.h"
 #include "foundation/binding/model/bindable.h"
 #include "foundation/binding/model/cues.h"
 #include "foundation/singletons.h"
@@ -9,7 +10,7 @@
 namespace shell {
 
 /// The banner of a run that names a new floor, or tells that a room's doors have opened.
-class HintController : public BindableBehaviour, public SceneSingleton<HintController> {
+class HintController : public BindableBehaviour, public SceneSingleton<HintController>, public IPreparable {
  public:
   enum class HintCategory { None, UnlockDoor, NewLevel };
   /// How the room's challenge has ended.
@@ -30,6 +31,9 @@ class HintController : public BindableBehaviour, public SceneSingleton<HintContr
   bool EnableDifficulty() const;
   std::string MainDungeonLevelIcon() const;
   std::string SubDungeonLevelIcon() const;
+
+  /// The icons that name the floor, which are bound only as the banner shows, as a floor starts.
+  void Prepare(const Preparation& preparation) const override;
 
  private:
   void Show(HintCategory category);

@@ -1,6 +1,7 @@
 #include "shell/menus/screen_manager_ex.h"
 
 #include "engine/animation/animator.h"
+#include "engine/render/drawing.h"
 #include "foundation/time/timer.h"
 #include "presentation/layout/sorting_groups.h"
 #include "shell/boxes/message_box_manager.h"
@@ -117,6 +118,14 @@ void ScreenManagerEx::ShowOnly(const std::vector<Panel>& wanted) {
   }
   for (const Panel& panel : wanted) BringToFront(*panel);
   RenumberSortingOrders();
+}
+
+void ScreenManagerEx::PrepareState(const std::string& stateName) const {
+  const ScreenState* state = screenStates.Find(stateName);
+  if (!state) return Log::Warning("Invalid state name {0}", stateName);
+  for (const Panel& panel : state->panels) {
+    if (panel) Drawing::Prepare(*panel);
+  }
 }
 
 ScreenManagerEx::Panel ScreenManagerEx::FindPanel(const std::string& name) const {

@@ -54,6 +54,9 @@ class ScreenManagerEx : public Component, public SceneSingleton<ScreenManagerEx>
   /// Enters its top state again.
   void SetStateStackMemento(const StateMemento& memento);
 
+  /// Reads what the panels of the state will draw, for a loading screen to do before the state is pushed.
+  void PrepareState(const std::string& stateName) const;
+
   void OpenPanel(const std::string& panelName) { SetPanelOpened(panelName, true); }
   void ClosePanel(const std::string& panelName) { SetPanelOpened(panelName, false); }
   void TogglePanel(const std::string& panelName);

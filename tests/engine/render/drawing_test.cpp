@@ -11,6 +11,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/static_geometry.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/sprites/sprite.h"
 #include "support/engine_test.h"
 
@@ -417,6 +418,30 @@ TEST_F(DrawingTest, ParticlesFlyAndAreCutAtTheirClipRectangle) {
   EXPECT_GT(At(0.1f, 3).g, 0.8f);
   EXPECT_THAT(At(-0.2f, 3), Shows(kBlack));
   EXPECT_THAT(At(0.1f, 0), Shows(kBlack));
+}
+
+TEST_F(DrawingTest, PreparingUploadsWhatWillShowAndLeavesClosedPanelsUntilTheyAreToOpen) {
+  const auto fromFile = [](Color color) {
+    const auto texture = std::make_shared<Texture>(2, 2, Pixel::From(color));
+    texture->SetSource([color] { return std::vector(4, Pixel::From(color)); });
+    return texture;
+  };
+  const std::shared_ptr<Texture> pooled = fromFile(kGreen), closed = fromFile(kBlue);
+  Spawn(R"({"active": false, "SpriteRenderer": {}})")
+      ->GetComponent<SpriteRenderer>()
+      ->SetSprite(Sprite::FromTexture(pooled));
+  const Ref<SceneObject> panel =
+      Spawn(R"({"active": false, "RectTransform": {}, "Canvas": {}, "/Icon": {"RectTransform": {}, "Image": {}}})");
+  panel->Child(0).GetComponent<Image>()->SetSprite(Sprite::FromTexture(closed));
+
+  Drawing::Prepare();
+  EXPECT_TRUE(pooled->HoldsPixels()) << "headless, nothing is read before the first picture";
+  Drawing::Capture();
+  Drawing::Prepare();
+  EXPECT_FALSE(pooled->HoldsPixels()) << "the device has it, so main memory has let it go";
+  EXPECT_TRUE(closed->HoldsPixels()) << "a closed panel may stay shut";
+  Drawing::Prepare(*panel);
+  EXPECT_FALSE(closed->HoldsPixels());
 }
 
 TEST_F(DrawingTest, ATrailMarksThePathUntilItHasFadedAndALineStays) {

@@ -46,6 +46,8 @@ class Device {
   void Clear(std::optional<Color> color);
   void Stream(const DrawList& list) { uploads.Stream(list.Vertices(), list.Indices()); }
   void ForgetUploads() { uploads.Clear(); }
+  /// Uploads it ahead of the picture that first draws it.
+  void Upload(const Texture& texture) { uploads.Bind(texture, kUploadUnit); }
 
   void DrawMesh(const MeshDraw& draw, std::span<const LightPool> lights);
   void DrawOutline(const MeshDraw& draw);

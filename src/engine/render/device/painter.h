@@ -26,6 +26,7 @@ class Painter {
   /// For a new main scene: the device's copies of meshes and textures are made again as they are drawn.
   void ForgetUploads() { device.ForgetUploads(); }
   void Precompile(const Shader& shader) { device.Precompile(shader); }
+  void Upload(const Texture& texture) { device.Upload(texture); }
 
  private:
   struct Targets {

@@ -230,6 +230,8 @@ void ParticleSystem::FallAsleep(const Placement& placement) {
   asleep = true;
   sleptSeconds = 0;
   sleptAt = placement;
+  // A sleeper that is not attached draws where it fell asleep until it wakes, and pictures ask every frame.
+  asleepBounds = attached ? std::nullopt : std::optional(DrawnBounds());
 }
 
 bool ParticleSystem::HasMoved() const {
@@ -283,13 +285,12 @@ void ParticleSystem::Emit(float age, const Placement& placement, Vec3 offset) {
   particle.scale = placement.scale;
 }
 
-void ParticleSystem::Prepare() const {
-  if (sprite) sprite->GetTexture();
+void ParticleSystem::Prepare(const Preparation& preparation) const {
+  preparation.use((sprite ? *sprite : SoftDot()).GetTexture());
 }
 
 /// What all the particles of one picture share, worked out once.
 struct ParticleSystem::Sight {
-  Quat rotation;
   /// Turns a quad that faces the camera to lie on the ground.
   Quat lying;
   Vec3 forward, right, up;
@@ -309,7 +310,8 @@ ParticleSystem::Reach ParticleSystem::FurthestReach() const {
           .sizes = LargestOf(sizeOverLife) * (1 + std::abs(aspect)) / 2};
 }
 
-Bounds ParticleSystem::DrawnBounds() {
+Bounds ParticleSystem::DrawnBounds() const {
+  if (asleep && asleepBounds) return *asleepBounds;
   Bounds drawn = origins;
   float largest = largestSize, scale = largestScale;
   if (asleep) {
@@ -338,8 +340,7 @@ void ParticleSystem::Draw(DrawList& list) {
   const std::shared_ptr<const Texture>& texture = picture.GetTexture();
   const View& view = list.GetView();
   const Rect uv = picture.UvOn(*texture);
-  const Sight sight{.rotation = view.rotation,
-                    .lying = facing == Facing::Ground ? Euler(90, 0, 0) : kNoRotation,
+  const Sight sight{.lying = facing == Facing::Ground ? Euler(90, 0, 0) : kNoRotation,
                     .forward = view.Forward(),
                     .right = view.Right(),
                     .up = view.Up(),
@@ -376,10 +377,16 @@ void ParticleSystem::AddQuad(const Particle& particle, DrawList& list, const Sig
   extent *= particle.scale;
   if (!list.Sees({center, Vec3(std::max(extent.x, extent.y))})) return;
 
-  const Quat plane = facing == Facing::Ground ? particle.frame * sight.lying : sight.rotation;
-  const Quat orientation = turn == 0 ? plane : plane * AngleAxis(-turn, kForward);
+  // The quad's sides, turned within its plane.
+  Vec3 right = sight.right, up = sight.up;
+  if (facing == Facing::Ground) {
+    const Quat plane = particle.frame * sight.lying;
+    right = plane * kRight;
+    up = plane * kUp;
+  }
+  const float radians = -turn * kDegreesToRadians, cosine = std::cos(radians), sine = std::sin(radians);
+  const Vec3 across = (right * cosine + up * sine) * extent.x, along = (up * cosine - right * sine) * extent.y;
   const Color tint = particle.color * colorOverLife.Evaluate(age / particle.life);
-  const Vec3 across = orientation * Vec3(extent.x, 0, 0), along = orientation * Vec3(0, extent.y, 0);
   const auto corner = [&](int index) {
     const Vec2 offset = kQuadCorners[index] - 0.5f;
     return BatchVertex{center + across * offset.x + along * offset.y, sight.uvs[index], tint};

@@ -79,7 +79,7 @@ class ParticleSystem : public Renderer, public IPreparable {
   void SetClipRect(std::optional<Rect> value) { clip = value; }
 
   void Draw(DrawList& list) override;
-  void Prepare() const override;
+  void Prepare(const Preparation& preparation) const override;
 
  private:
   struct Particle {
@@ -134,7 +134,7 @@ class ParticleSystem : public Renderer, public IPreparable {
   /// Advances by the time that it slept, from where it slept.
   void Wake();
   /// A box that holds whatever it draws now, or would draw if it woke.
-  Bounds DrawnBounds();
+  Bounds DrawnBounds() const;
   Reach FurthestReach() const;
   /// Adds the particle, unless it is out of sight.
   void AddQuad(const Particle& particle, DrawList& list, const Sight& sight) const;
@@ -211,6 +211,7 @@ class ParticleSystem : public Renderer, public IPreparable {
   bool asleep = false;
   float sleptSeconds = 0;
   Placement sleptAt;
+  std::optional<Bounds> asleepBounds;
 };
 
 }  // namespace engine

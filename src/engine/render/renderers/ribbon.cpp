@@ -27,8 +27,8 @@ void RibbonRenderer::Describe(Type<RibbonRenderer>& type) {
   type.Setters<&RibbonRenderer::SetWidth>();
 }
 
-void RibbonRenderer::Prepare() const {
-  if (sprite) sprite->GetTexture();
+void RibbonRenderer::Prepare(const Preparation& preparation) const {
+  preparation.use((sprite ? *sprite : SoftDot()).GetTexture());
 }
 
 void RibbonRenderer::DrawRibbon(DrawList& list, std::span<const Joint> joints) const {

@@ -25,7 +25,7 @@ class RibbonRenderer : public Renderer, public IPreparable {
   void SetColorGradient(Gradient value) { color = std::move(value); }
   float Width() const { return width; }
   void SetWidth(float value) { width = value; }
-  void Prepare() const override;
+  void Prepare(const Preparation& preparation) const override;
 
  protected:
   struct Joint {

@@ -18,8 +18,8 @@ void SpriteRenderer::Describe(Type<SpriteRenderer>& type) {
   type.Setters<&SpriteRenderer::SetSprite, &SpriteRenderer::SetColor>();
 }
 
-void SpriteRenderer::Prepare() const {
-  if (sprite) sprite->GetTexture();
+void SpriteRenderer::Prepare(const Preparation& preparation) const {
+  if (sprite) preparation.use(sprite->GetTexture());
 }
 
 void SpriteRenderer::Draw(DrawList& list) {

@@ -17,7 +17,7 @@ class SpriteRenderer : public Renderer, public IPreparable {
   Color GetColor() const { return color; }
   void SetColor(Color value) { color = value; }
   void Draw(DrawList& list) override;
-  void Prepare() const override;
+  void Prepare(const Preparation& preparation) const override;
 
  private:
   std::shared_ptr<Sprite> sprite;

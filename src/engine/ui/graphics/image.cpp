@@ -51,9 +51,12 @@ Rect Image::FilledPart() const {
   return fillMethod == FillMethod::Vertical ? Rect{0, start, 1, fillAmount} : Rect{start, 0, fillAmount, 1};
 }
 
-// A panel that is not open may stay shut all floor, and its pages are large: they are read when it opens.
-void Image::Prepare() const {
-  if (ShownSprite() && Self().IsActiveInHierarchy()) ShownSprite()->GetTexture();
+// A panel that is not open may stay shut all floor, and its pages are large: they are read when it opens, unless it is
+// known to open soon.
+void Image::Prepare(const Preparation& preparation) const {
+  if (ShownSprite() && (preparation.hiddenToo || Self().IsActiveInHierarchy())) {
+    preparation.use(ShownSprite()->GetTexture());
+  }
 }
 
 Vec2 Image::UvAt(Vec2 point) const { return ShownSprite() ? ShownSprite()->UvAt(point) : point; }

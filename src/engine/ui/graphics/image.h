@@ -20,7 +20,7 @@ class Image : public Graphic, public IContentSize, public IPreparable {
   /// Shown in place of the sprite while it is not null.
   void SetOverrideSprite(std::shared_ptr<Sprite> value) { Change(overrideSprite, std::move(value)); }
   const std::shared_ptr<Sprite>& ShownSprite() const { return overrideSprite ? overrideSprite : sprite; }
-  void Prepare() const override;
+  void Prepare(const Preparation& preparation) const override;
   void SetPreserveAspect(bool value) { Change(preserveAspect, value); }
   /// Gives the rectangle the sprite's own size.
   void SetNativeSize();
