@@ -384,7 +384,8 @@ void ParticleSystem::AddQuad(const Particle& particle, DrawList& list, const Sig
     right = plane * kRight;
     up = plane * kUp;
   }
-  const float radians = -turn * kDegreesToRadians, cosine = std::cos(radians), sine = std::sin(radians);
+  const float radians = -turn * kDegreesToRadians;
+  const float cosine = turn == 0 ? 1 : std::cos(radians), sine = turn == 0 ? 0 : std::sin(radians);
   const Vec3 across = (right * cosine + up * sine) * extent.x, along = (up * cosine - right * sine) * extent.y;
   const Color tint = particle.color * colorOverLife.Evaluate(age / particle.life);
   const auto corner = [&](int index) {
