@@ -15,18 +15,17 @@ bool CanShareCall(const DrawList::Blended& a, const DrawList::Blended& b) {
 }
 
 /// A stable sort that works each key out once and moves each entry once: entries are large, and keys take some work.
-template <class T, class Key>
-void SortBy(std::vector<T>& entries, Key key) {
-  using KeyType = std::invoke_result_t<Key, const T&>;
-  std::vector<std::pair<KeyType, uint32_t>> keys;
-  keys.reserve(entries.size());
+/// The scratch vectors keep their memory for the next picture.
+template <class T, class Key, class KeyType = std::invoke_result_t<Key, const T&>>
+void SortBy(std::vector<T>& entries, Key key, std::vector<std::pair<KeyType, uint32_t>>& keys, std::vector<T>& sorted) {
+  keys.clear();
   for (const T& entry : entries) keys.emplace_back(key(entry), static_cast<uint32_t>(keys.size()));
   if (std::ranges::is_sorted(keys)) return;
   std::ranges::sort(keys);
-  std::vector<T> sorted;
-  sorted.reserve(entries.size());
+  sorted.clear();
   for (const auto& [unused, index] : keys) sorted.push_back(std::move(entries[index]));
-  entries = std::move(sorted);
+  std::swap(entries, sorted);
+  sorted.clear();
 }
 
 }  // namespace
@@ -102,8 +101,10 @@ void DrawList::Restart(const View& newView, Ref<Camera> newCamera) {
 
 void DrawList::Finish() {
   // Near solids first, so that what they hide is never shaded.
-  SortBy(solids, [&](const MeshDraw& draw) { return view.Depth(draw.bounds.center); });
-  SortBy(blended, [](const Blended& item) { return std::pair(item.order, -item.depth); });
+  SortBy(
+      solids, [&](const MeshDraw& draw) { return view.Depth(draw.bounds.center); }, solidKeys, sortedSolids);
+  SortBy(
+      blended, [](const Blended& item) { return std::pair(item.order, -item.depth); }, blendedKeys, joined);
 
   joined.clear();
   ordered.clear();

@@ -108,6 +108,9 @@ class DrawList {
   std::vector<BatchVertex> vertices;
   std::vector<uint32_t> indices;
   /// Scratch for Finish, kept for its memory.
+  std::vector<std::pair<float, uint32_t>> solidKeys;
+  std::vector<std::pair<std::pair<int, float>, uint32_t>> blendedKeys;
+  std::vector<MeshDraw> sortedSolids;
   std::vector<Blended> joined;
   std::vector<uint32_t> ordered;
 };

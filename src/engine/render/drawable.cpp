@@ -17,6 +17,14 @@ Drawable::~Drawable() {
   if (EnabledDrawables* list = EnabledDrawables::Existing(); list && isListed) list->Remove(*this);
 }
 
+void Drawable::WaitForSight(const Bounds& box) {
+  if (isListed) EnabledDrawables::Instance().Wait(*this, box);
+}
+
+void Drawable::StopWaiting() {
+  if (isListed) EnabledDrawables::Instance().Wait(*this, std::nullopt);
+}
+
 void Drawable::AfterEnable() {
   EnabledDrawables::Instance().Add(*this);
   isListed = true;

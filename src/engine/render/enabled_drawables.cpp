@@ -25,6 +25,17 @@ void EnabledDrawables::Remove(Drawable& drawable) {
   std::erase_if(joining, isIt);
 }
 
+void EnabledDrawables::Wait(const Drawable& drawable, std::optional<Bounds> box) {
+  if (Entry* entry = Find(drawable.Serial())) entry->sightBox = box;
+}
+
+EnabledDrawables::Entry* EnabledDrawables::Find(uint64_t serial) {
+  const auto isIt = [serial](const Entry& entry) { return entry.serial == serial; };
+  if (const auto found = std::ranges::find_if(ordered, isIt); found != ordered.end()) return &*found;
+  if (const auto found = std::ranges::find_if(joining, isIt); found != joining.end()) return &*found;
+  return nullptr;
+}
+
 std::span<const EnabledDrawables::Entry> EnabledDrawables::InOrder() {
   if (std::exchange(hasGaps, false)) std::erase_if(ordered, [](const Entry& entry) { return entry.serial == 0; });
   if (const uint64_t moves = World::Instance().MoveRevision(); moves != movesSeen) {

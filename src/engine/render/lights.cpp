@@ -34,9 +34,11 @@ void PointLight::Describe(Type<PointLight>& type) {
 
 void PointLight::Draw(DrawList& list) {
   const Vec3 position = Self().Position();
+  // Most of a floor's torches are out of sight, and their wavering takes some working out.
+  if (range <= 0 || !list.Sees({position, Vec3(range)})) return;
   const float left = 1 - InverseLerp(0, fadeTime, Time::Game() - enabledAt);
   const float strength = intensity * left * left * (1 + flicker * Waver(position));
-  if (strength > 0 && range > 0) list.Add(LightPool{position, range, color, strength});
+  if (strength > 0) list.Add(LightPool{position, range, color, strength});
 }
 
 }  // namespace engine

@@ -381,6 +381,14 @@ TEST_F(DrawingTest, ASkinnedMeshFollowsJointsByNameAndBakesItsPose) {
   skin->SetMesh(Square(kRed));
   skin->GetMesh()->SetJoints({{"Arm"}});
   EXPECT_THAT(At(1, 3), Shows(kRed));
+  // The pose is kept between pictures, but for what has moved.
+  skin->Self().Find("Arm")->SetLocalPosition({2, -3, 0});
+  EXPECT_THAT(At(1, 3), Shows(kBlack));
+  EXPECT_THAT(At(3, -3), Shows(kRed));
+  skin->Self().SetPosition({-2, 0, 0});
+  EXPECT_THAT(At(3, -3), Shows(kBlack));
+  EXPECT_THAT(At(0, -3), Shows(kRed));
+  skin->Self().SetPosition({1, 0, 0});
 
   skin->Rebind(Spawn(R"({"/Hips": {"/Arm": {"position": [-3, -3, 0]}}})"));
   EXPECT_THAT(At(1, 3), Shows(kBlack));
@@ -418,6 +426,36 @@ TEST_F(DrawingTest, ParticlesFlyAndAreCutAtTheirClipRectangle) {
   EXPECT_GT(At(0.1f, 3).g, 0.8f);
   EXPECT_THAT(At(-0.2f, 3), Shows(kBlack));
   EXPECT_THAT(At(0.1f, 0), Shows(kBlack));
+}
+
+// Asleep, an effect has no frames and pictures pass over it, so its own box and clock are all that bring it back.
+TEST_F(DrawingTest, ASleepingEffectThatComesIntoViewShowsWhatOneThatNeverSleptShowsWhereItNowIs) {
+  const Ref<Camera> camera = AddCamera();
+  constexpr std::string_view kColumn = R"({{"ParticleSystem": {{"loop": true, "rate": 30, "life": 1, "size": 0.6,
+      "emitter": "Fountain", "angle": 0, "speed": 3, "color": "#00ff00", "attached": {}}}}})";
+  const Vec3 away(40, 0, 0);
+  Spawn(fmt::format(kColumn, false))->SetPosition({-2, -2, 0});
+  Spawn(fmt::format(kColumn, false))->SetPosition(away + Vec3(-2, -2, 0));
+  const Ref<SceneObject> carried = Spawn(fmt::format(kColumn, true));
+  carried->SetPosition(away * 2.0f);
+  for (int frame = 0; frame < 90; ++frame) {
+    Step();
+    Drawing::Capture();
+  }
+  carried->SetPosition(away + Vec3(2, -2, 0));
+  Step();
+
+  const auto column = [](const Texture& picture, float x) {
+    std::vector<float> greens;
+    for (float y = -2.5f; y <= 2; y += 0.25f) greens.push_back(picture.At(Floor(50 + x * 10), Floor(50 - y * 10)).g);
+    return greens;
+  };
+  const std::vector<float> watched = column(Drawing::Capture(), -2);
+  ASSERT_GT(std::ranges::max(watched), 200);
+  camera->Self().SetPosition(away + Vec3(0, 0, -10));
+  const Texture woken = Drawing::Capture();
+  EXPECT_THAT(column(woken, -2), testing::Pointwise(testing::FloatNear(30), watched)) << "slept where it stands";
+  EXPECT_THAT(column(woken, 2), testing::Pointwise(testing::FloatNear(30), watched)) << "carried while asleep";
 }
 
 TEST_F(DrawingTest, PreparingUploadsWhatWillShowAndLeavesClosedPanelsUntilTheyAreToOpen) {

@@ -46,8 +46,9 @@ class SkinnedMeshRenderer : public MeshRenderer {
   std::string_view DefaultShader() const override { return "Creature"; }
   void Place(MeshDraw& draw) override;
   void Bind();
-  /// From the mesh to the world, for each joint.
-  std::vector<Mat4> JointMatrices();
+  /// From the mesh to the world, for each joint. Only the joints that have moved since it was last asked for are worked
+  /// out again, with the box around the vertices.
+  const std::vector<Mat4>& Pose();
 
   /// This renderer's own object when null.
   Ref<SceneObject> rootJoint;
@@ -55,6 +56,12 @@ class SkinnedMeshRenderer : public MeshRenderer {
   /// For each joint the box around its vertices, if it has any.
   std::vector<std::optional<Bounds>> jointBounds;
   uint64_t boundMesh = 0;
+  /// For each joint, where it was in the world when the pose was last worked out, what that made of the joint and of
+  /// its box; and the box around all of them.
+  std::vector<Mat4> jointPlaces;
+  std::vector<Mat4> pose;
+  std::vector<std::optional<Bounds>> placedBounds;
+  std::optional<Bounds> poseBounds;
 };
 
 }  // namespace engine
