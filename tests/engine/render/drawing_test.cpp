@@ -409,10 +409,18 @@ TEST_F(DrawingTest, TorchesLightTheirPoolAndTheKeyLightCastsShadows) {
   addLevelSquare({}, 5);
   const float open = At(3, 0).r, farCorner = At(-4, 4).r;
   addLevelSquare({0, 3, 0}, 1);
-  Spawn(R"({"position": [-3, 1, -3], "PointLight": {"color": "#ff8000", "range": 3, "intensity": 5}})");
+  const auto torch =
+      Spawn(R"({"position": [-3, 1, -3], "PointLight": {"color": "#ff8000", "range": 3, "intensity": 5}})");
   EXPECT_LT(At(3, 0).r, open * 0.8f);
   EXPECT_GT(At(-3, -3).r, At(-3, -3).b + 0.15f);
   EXPECT_EQ(At(-4, 4).r, farCorner);
+
+  // One that stands still out of sight is passed over until a picture sees its pool, which follows it when it moves.
+  torch->SetPosition({30, 1, -3});
+  At(0, 0);
+  EXPECT_LT(At(-3, -3).r, At(-3, -3).b + 0.05f);
+  torch->SetPosition({3, 1, 3});
+  EXPECT_GT(At(3, 3).r, At(3, 3).b + 0.15f);
 }
 
 TEST_F(DrawingTest, ParticlesFlyAndAreCutAtTheirClipRectangle) {
