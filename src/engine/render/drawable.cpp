@@ -25,6 +25,10 @@ void Drawable::StopWaiting() {
   if (isListed) EnabledDrawables::Instance().Wait(*this, std::nullopt);
 }
 
+void Drawable::OnLayerChanged() {
+  if (isListed) EnabledDrawables::Instance().NoteLayer(*this);
+}
+
 void Drawable::AfterEnable() {
   EnabledDrawables::Instance().Add(*this);
   isListed = true;

@@ -34,6 +34,7 @@ class Drawable : public Component {
  private:
   void AfterEnable() final;
   void AfterDisable() final;
+  void OnLayerChanged() final;
 
   bool isListed = false;
 };

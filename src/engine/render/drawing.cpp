@@ -100,9 +100,10 @@ void Studio::Gather(Drawables drawables, std::optional<LayerMask> cameraMask) {
   for (size_t index = 0; index < drawables.size(); ++index) {
     if (bool(overlays[index]) == cameraMask.has_value()) continue;
     const EnabledDrawables::Entry& entry = drawables[index];
+    if (cameraMask && !cameraMask->Contains(entry.layer)) continue;
     if (entry.sightBox && !list.Sees(*entry.sightBox)) continue;
     const Ref<Drawable>& drawable = entry.drawable;
-    if (!drawable || (cameraMask && !cameraMask->Contains(drawable->Self().Layer()))) continue;
+    if (!drawable) continue;
     list.SortFrom(drawable->Self().Position());
     Guarded(drawable.Get(), [&] { drawable->Draw(list); });
   }
