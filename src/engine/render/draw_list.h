@@ -64,8 +64,8 @@ class DrawList {
   /// The corners go round the quad, either way.
   void AddQuad(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c, const BatchVertex& d) {
     const auto first = static_cast<uint32_t>(vertices.size());
-    for (const BatchVertex& corner : {a, b, c, d}) vertices.push_back(corner);
-    for (const uint32_t index : {first, first + 1, first + 2, first, first + 2, first + 3}) indices.push_back(index);
+    vertices.insert(vertices.end(), {a, b, c, d});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     blended.back().indexCount += 6;
   }
   void EndQuads();

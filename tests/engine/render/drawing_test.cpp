@@ -303,6 +303,15 @@ TEST_F(DrawingTest, EditedMeshesAndTexturesReachTheDeviceAndMirroredOnesStayVisi
   EXPECT_THAT(At(3, 0), Shows(kBlue));
   EXPECT_THAT(At(0, 0.7f), Shows(kGreen));
   EXPECT_THAT(At(0, -0.7f), Shows(kRed));
+
+  // Where a mesh lies is kept between pictures, until the mesh or its object changes.
+  const Ref<MeshRenderer> far = AddSolid(kGreen, {30, 0, 0});
+  EXPECT_THAT(At(-3, 0), Shows(kBlack));
+  for (Vertex& vertex : far->GetMesh()->EditVertices()) vertex.position.x -= 33;
+  EXPECT_THAT(At(-3, 0), Shows(kGreen)) << "edited into sight";
+  far->Self().SetPosition({30, 3, 0});
+  EXPECT_THAT(At(-3, 0), Shows(kBlack));
+  EXPECT_THAT(At(-3, 3), Shows(kGreen)) << "moved";
 }
 
 // Glyph pages hold only coverage; a row of three bytes is not aligned to four.

@@ -40,8 +40,15 @@ void MeshRenderer::Draw(DrawList& list) {
 }
 
 void MeshRenderer::Place(MeshDraw& draw) {
-  draw.toWorld = Self().LocalToWorld();
-  draw.bounds = Transformed(mesh->LocalBounds(), draw.toWorld);
+  if (!isPlaced || placedMesh != mesh->Id() || placedRevision != mesh->Revision()) {
+    placedToWorld = Self().LocalToWorld();
+    placedBounds = Transformed(mesh->LocalBounds(), placedToWorld);
+    placedMesh = mesh->Id();
+    placedRevision = mesh->Revision();
+    isPlaced = true;
+  }
+  draw.toWorld = placedToWorld;
+  draw.bounds = placedBounds;
 }
 
 REGISTER_TYPE(SkinnedMeshRenderer, MeshRenderer);

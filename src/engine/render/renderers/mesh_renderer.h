@@ -11,6 +11,7 @@ struct MeshDraw;
 class MeshRenderer : public Renderer {
  public:
   static void Describe(Type<MeshRenderer>& type);
+  MeshRenderer() { WatchPose(); }
 
   const std::shared_ptr<Mesh>& GetMesh() const { return mesh; }
   void SetMesh(std::shared_ptr<Mesh> value) { mesh = std::move(value); }
@@ -26,10 +27,17 @@ class MeshRenderer : public Renderer {
 
  private:
   std::string_view DefaultShader() const override { return "Scenery"; }
+  void OnPoseChanged() override { isPlaced = false; }
 
   /// For scenery, which is then merged with its neighbours. Moving it is allowed, but slow.
   bool isStatic = false;
   bool castsShadow = true;
+  /// Where the mesh was last placed, which holds while neither its object nor the mesh changes: most stand still.
+  bool isPlaced = false;
+  uint64_t placedMesh = 0;
+  uint64_t placedRevision = 0;
+  Mat4 placedToWorld{1};
+  Bounds placedBounds;
 };
 
 /// Shows a mesh whose vertices follow joints: the objects of those names at or below `rootJoint`.
