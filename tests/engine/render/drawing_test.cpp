@@ -303,6 +303,15 @@ TEST_F(DrawingTest, EditedMeshesAndTexturesReachTheDeviceAndMirroredOnesStayVisi
   EXPECT_THAT(At(3, 0), Shows(kBlue));
   EXPECT_THAT(At(0, 0.7f), Shows(kGreen));
   EXPECT_THAT(At(0, -0.7f), Shows(kRed));
+
+  // Where a mesh lies is kept between pictures, until the mesh or its object changes.
+  const Ref<MeshRenderer> far = AddSolid(kGreen, {30, 0, 0});
+  EXPECT_THAT(At(-3, 0), Shows(kBlack));
+  for (Vertex& vertex : far->GetMesh()->EditVertices()) vertex.position.x -= 33;
+  EXPECT_THAT(At(-3, 0), Shows(kGreen)) << "edited into sight";
+  far->Self().SetPosition({30, 3, 0});
+  EXPECT_THAT(At(-3, 0), Shows(kBlack));
+  EXPECT_THAT(At(-3, 3), Shows(kGreen)) << "moved";
 }
 
 // Glyph pages hold only coverage; a row of three bytes is not aligned to four.
@@ -381,6 +390,14 @@ TEST_F(DrawingTest, ASkinnedMeshFollowsJointsByNameAndBakesItsPose) {
   skin->SetMesh(Square(kRed));
   skin->GetMesh()->SetJoints({{"Arm"}});
   EXPECT_THAT(At(1, 3), Shows(kRed));
+  // The pose is kept between pictures, but for what has moved.
+  skin->Self().Find("Arm")->SetLocalPosition({2, -3, 0});
+  EXPECT_THAT(At(1, 3), Shows(kBlack));
+  EXPECT_THAT(At(3, -3), Shows(kRed));
+  skin->Self().SetPosition({-2, 0, 0});
+  EXPECT_THAT(At(3, -3), Shows(kBlack));
+  EXPECT_THAT(At(0, -3), Shows(kRed));
+  skin->Self().SetPosition({1, 0, 0});
 
   skin->Rebind(Spawn(R"({"/Hips": {"/Arm": {"position": [-3, -3, 0]}}})"));
   EXPECT_THAT(At(1, 3), Shows(kBlack));
@@ -401,10 +418,18 @@ TEST_F(DrawingTest, TorchesLightTheirPoolAndTheKeyLightCastsShadows) {
   addLevelSquare({}, 5);
   const float open = At(3, 0).r, farCorner = At(-4, 4).r;
   addLevelSquare({0, 3, 0}, 1);
-  Spawn(R"({"position": [-3, 1, -3], "PointLight": {"color": "#ff8000", "range": 3, "intensity": 5}})");
+  const auto torch =
+      Spawn(R"({"position": [-3, 1, -3], "PointLight": {"color": "#ff8000", "range": 3, "intensity": 5}})");
   EXPECT_LT(At(3, 0).r, open * 0.8f);
   EXPECT_GT(At(-3, -3).r, At(-3, -3).b + 0.15f);
   EXPECT_EQ(At(-4, 4).r, farCorner);
+
+  // One that stands still out of sight is passed over until a picture sees its pool, which follows it when it moves.
+  torch->SetPosition({30, 1, -3});
+  At(0, 0);
+  EXPECT_LT(At(-3, -3).r, At(-3, -3).b + 0.05f);
+  torch->SetPosition({3, 1, 3});
+  EXPECT_GT(At(3, 3).r, At(3, 3).b + 0.15f);
 }
 
 TEST_F(DrawingTest, ParticlesFlyAndAreCutAtTheirClipRectangle) {
@@ -418,6 +443,36 @@ TEST_F(DrawingTest, ParticlesFlyAndAreCutAtTheirClipRectangle) {
   EXPECT_GT(At(0.1f, 3).g, 0.8f);
   EXPECT_THAT(At(-0.2f, 3), Shows(kBlack));
   EXPECT_THAT(At(0.1f, 0), Shows(kBlack));
+}
+
+// Asleep, an effect has no frames and pictures pass over it, so its own box and clock are all that bring it back.
+TEST_F(DrawingTest, ASleepingEffectThatComesIntoViewShowsWhatOneThatNeverSleptShowsWhereItNowIs) {
+  const Ref<Camera> camera = AddCamera();
+  constexpr std::string_view kColumn = R"({{"ParticleSystem": {{"loop": true, "rate": 30, "life": 1, "size": 0.6,
+      "emitter": "Fountain", "angle": 0, "speed": 3, "color": "#00ff00", "attached": {}}}}})";
+  const Vec3 away(40, 0, 0);
+  Spawn(fmt::format(kColumn, false))->SetPosition({-2, -2, 0});
+  Spawn(fmt::format(kColumn, false))->SetPosition(away + Vec3(-2, -2, 0));
+  const Ref<SceneObject> carried = Spawn(fmt::format(kColumn, true));
+  carried->SetPosition(away * 2.0f);
+  for (int frame = 0; frame < 90; ++frame) {
+    Step();
+    Drawing::Capture();
+  }
+  carried->SetPosition(away + Vec3(2, -2, 0));
+  Step();
+
+  const auto column = [](const Texture& picture, float x) {
+    std::vector<float> greens;
+    for (float y = -2.5f; y <= 2; y += 0.25f) greens.push_back(picture.At(Floor(50 + x * 10), Floor(50 - y * 10)).g);
+    return greens;
+  };
+  const std::vector<float> watched = column(Drawing::Capture(), -2);
+  ASSERT_GT(std::ranges::max(watched), 200);
+  camera->Self().SetPosition(away + Vec3(0, 0, -10));
+  const Texture woken = Drawing::Capture();
+  EXPECT_THAT(column(woken, -2), testing::Pointwise(testing::FloatNear(30), watched)) << "slept where it stands";
+  EXPECT_THAT(column(woken, 2), testing::Pointwise(testing::FloatNear(30), watched)) << "carried while asleep";
 }
 
 TEST_F(DrawingTest, PreparingUploadsWhatWillShowAndLeavesClosedPanelsUntilTheyAreToOpen) {
