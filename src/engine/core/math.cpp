@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <limits>
 #include <utility>
@@ -126,6 +128,10 @@ bool Approximately(float a, float b) {
 }
 bool Approximately(Vec2 a, Vec2 b) { return Approximately(Vec3{a, 0}, Vec3{b, 0}); }
 bool Approximately(Vec3 a, Vec3 b) { return SquaredLength(a - b) < kVectorTolerance * kVectorTolerance; }
+
+bool SameBits(Vec4 a, Vec4 b) {
+  return std::bit_cast<std::array<uint32_t, 4>>(a) == std::bit_cast<std::array<uint32_t, 4>>(b);
+}
 
 Vec2 Normalized(Vec2 v) { return UnitOrZero(v); }
 Vec3 Normalized(Vec3 v) { return UnitOrZero(v); }
