@@ -179,27 +179,28 @@ Program& Device::Compiled(const Shader& shader, ValueSources sources, const Sour
   const size_t place = 2 * static_cast<size_t>(shader.id) + skinned;
   if (place >= variants.size()) variants.resize(place + 1);
   Variant& chosen = variants[place];
-  if (chosen.from != stamps || chosen.shader != shader.id + 1) {
-    chosen = {stamps, shader.id + 1, skinned};
-    for (size_t index = 0; index < shader.keywordIds.size(); ++index) {
-      const auto turnsOn = [&](const ShaderValues* values) {
-        return values && values->HasKeyword(shader.keywordIds[index]);
-      };
-      if (std::ranges::any_of(sources, turnsOn)) chosen.variant |= uint64_t{2} << index;
-    }
+  if (chosen.from == stamps && chosen.shader == shader.id + 1) return *programs[chosen.program];
+  uint64_t variant = skinned;
+  for (size_t index = 0; index < shader.keywordIds.size(); ++index) {
+    const auto turnsOn = [&](const ShaderValues* values) {
+      return values && values->HasKeyword(shader.keywordIds[index]);
+    };
+    if (std::ranges::any_of(sources, turnsOn)) variant |= uint64_t{2} << index;
   }
-  return Compiled(shader, chosen.variant);
+  chosen = {stamps, shader.id + 1, Compiled(shader, variant)};
+  return *programs[chosen.program];
 }
 
-Program& Device::Compiled(const Shader& shader, uint64_t variant) {
+uint32_t Device::Compiled(const Shader& shader, uint64_t variant) {
   const uint64_t key = uint64_t(shader.id) << 32 | variant;
-  if (const auto found = programs.find(key); found != programs.end()) return found->second;
+  if (const auto found = programPlaces.find(key); found != programPlaces.end()) return found->second;
   std::vector<std::string> keywords;
   if (variant & 1) keywords.emplace_back("SKINNED");
   for (size_t index = 0; index < shader.keywords.size(); ++index) {
     if (variant & uint64_t{2} << index) keywords.push_back(shader.keywords[index]);
   }
-  return programs.try_emplace(key, shader, keywords).first->second;
+  programs.push_back(std::make_unique<Program>(shader, keywords));
+  return programPlaces[key] = static_cast<uint32_t>(programs.size() - 1);
 }
 
 void Device::Precompile(const Shader& shader) {

@@ -72,12 +72,14 @@ class Device {
     SourceStamps from{};
     /// The shader's id plus one; 0 while nothing has been chosen.
     int shader = 0;
-    uint64_t variant = 0;
+    /// Its place in `programs`.
+    uint32_t program = 0;
   };
 
   Program& Use(const Shader& shader, ValueSources sources, bool skinned);
   Program& Compiled(const Shader& shader, ValueSources sources, const SourceStamps& stamps, bool skinned);
-  Program& Compiled(const Shader& shader, uint64_t variant);
+  /// The place in `programs` of the shader compiled with the variant's keywords.
+  uint32_t Compiled(const Shader& shader, uint64_t variant);
   void SupplyTexture(const Program::Input& input, ValueSources sources);
   static Vec4 FindVector(ShaderValues::NameId name, ValueSources sources);
   Program& UseForMesh(const Shader& shader, const MeshDraw& draw);
@@ -87,8 +89,9 @@ class Device {
   Uploads uploads;
   /// Asked for at every outlined and every shadow-casting mesh.
   std::shared_ptr<Material> outline, shadow;
-  /// By the shader's id and the variant's bits.
-  std::unordered_map<uint64_t, Program> programs;
+  std::vector<std::unique_ptr<Program>> programs;
+  /// Places in `programs` by the shader's id and the variant's bits.
+  std::unordered_map<uint64_t, uint32_t> programPlaces;
   /// By twice the shader's id, plus one when skinned.
   std::vector<Variant> variants;
   Buffer passBuffer;
