@@ -44,7 +44,9 @@ void SupplyLights(const Program& program, std::span<const LightPool> all, const 
     const float remoteness = glm::distance(light.position, bounds.ClosestPoint(light.position)) / light.range;
     if (remoteness < 1) nearest.emplace_back(remoteness, &light);
   }
-  std::ranges::stable_sort(nearest, {}, [](const auto& entry) { return entry.first; });
+  // Ties go by place in the list, which the addresses follow: the order of a stable sort, which would take memory at
+  // every draw.
+  std::ranges::sort(nearest);
   const int count = std::min<int>(nearest.size(), Device::kMaxLights);
   Vec4 packed[2 * Device::kMaxLights] = {};
   for (int i = 0; i < count; ++i) {
