@@ -156,32 +156,52 @@ Program& Device::UseForMesh(const Shader& shader, const MeshDraw& draw) {
 
 Program& Device::Use(const Shader& shader, ValueSources sources, bool skinned) {
   SourceStamps stamps{};
-  if (sources.size() > stamps.size()) throw std::logic_error("A draw takes its values from five sources at most");
+  if (sources.size() == 0 || sources.size() > stamps.size())
+    throw std::logic_error("A draw takes its values from one to five sources");
   std::ranges::transform(sources, stamps.begin(),
                          [](const ShaderValues* values) { return values ? values->Stamp() : 0; });
   Program& program = Compiled(shader, sources, stamps, skinned);
   program.Use();
   ApplyState(shader);
+  if (program.suppliedFrom != stamps) SupplyVectors(program, sources, stamps);
   // Texture units are shared by all programs, so textures are bound at every draw.
-  const bool holdsValues = program.suppliedFrom == stamps;
-  for (size_t input = 0; input < program.inputs.size(); ++input) {
-    if (program.inputs[input].type == GL_SAMPLER_2D) {
-      SupplyTexture(program.inputs[input], sources);
-    } else if (!holdsValues) {
-      program.Set(input, FindVector(program.inputs[input].id, sources));
-    }
+  for (const Program::Input& input : program.inputs) {
+    if (input.type == GL_SAMPLER_2D) SupplyTexture(input, sources);
   }
-  program.suppliedFrom = stamps;
   return program;
 }
 
+// Draws that share a material often differ only in their first source, a renderer's own values: what the sources after
+// it give is kept apart, and while their stamps stay the same only the first is searched.
+void Device::SupplyVectors(Program& program, ValueSources sources, const SourceStamps& stamps) {
+  const std::span<const ShaderValues* const> all(sources.begin(), sources.size());
+  SourceStamps after = stamps;
+  after[0] = 0;
+  if (program.fromLaterSourcesOf != after) {
+    for (size_t input = 0; input < program.inputs.size(); ++input) {
+      if (program.inputs[input].type == GL_SAMPLER_2D) continue;
+      program.fromLaterSources[input] = FindVector(program.inputs[input].id, all.subspan(1));
+    }
+    program.fromLaterSourcesOf = after;
+  }
+  const ShaderValues* first = all.front();
+  for (size_t input = 0; input < program.inputs.size(); ++input) {
+    if (program.inputs[input].type == GL_SAMPLER_2D) continue;
+    const std::optional<Vec4> own = first ? first->FindVector(program.inputs[input].id) : std::nullopt;
+    program.Set(input, own.value_or(program.fromLaterSources[input].value_or(Vec4{})));
+  }
+  program.suppliedFrom = stamps;
+}
+
 // Asked for at every draw call, so the program is found by a number: the shader's id, and a bit for skinning and for
-// each of its keywords that is on. Which keywords are on is worked out again only when a source has changed.
+// each of its keywords that is on. Which keywords are on is worked out again only when a source has changed, and never
+// for a shader that tests none, such as the shadow's.
 Program& Device::Compiled(const Shader& shader, ValueSources sources, const SourceStamps& stamps, bool skinned) {
   const size_t place = 2 * static_cast<size_t>(shader.id) + skinned;
   if (place >= variants.size()) variants.resize(place + 1);
   Variant& chosen = variants[place];
-  if (chosen.from == stamps && chosen.shader == shader.id + 1) return *programs[chosen.program];
+  const bool sameKeywords = shader.keywordIds.empty() || chosen.from == stamps;
+  if (chosen.shader == shader.id + 1 && sameKeywords) return *programs[chosen.program];
   uint64_t variant = skinned;
   for (size_t index = 0; index < shader.keywordIds.size(); ++index) {
     const auto turnsOn = [&](const ShaderValues* values) {
@@ -222,12 +242,12 @@ void Device::SupplyTexture(const Program::Input& input, ValueSources sources) {
   uploads.Bind(texture ? *texture : white, input.textureUnit);
 }
 
-Vec4 Device::FindVector(ShaderValues::NameId name, ValueSources sources) {
+std::optional<Vec4> Device::FindVector(ShaderValues::NameId name, std::span<const ShaderValues* const> sources) {
   for (const ShaderValues* values : sources) {
     if (!values) continue;
-    if (const std::optional<Vec4> found = values->FindVector(name)) return *found;
+    if (const std::optional<Vec4> found = values->FindVector(name)) return found;
   }
-  return {};
+  return std::nullopt;
 }
 
 void Device::DrawTriangles(size_t firstIndex, size_t indexCount) {

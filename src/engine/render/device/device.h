@@ -81,7 +81,8 @@ class Device {
   /// The place in `programs` of the shader compiled with the variant's keywords.
   uint32_t Compiled(const Shader& shader, uint64_t variant);
   void SupplyTexture(const Program::Input& input, ValueSources sources);
-  static Vec4 FindVector(ShaderValues::NameId name, ValueSources sources);
+  void SupplyVectors(Program& program, ValueSources sources, const SourceStamps& stamps);
+  static std::optional<Vec4> FindVector(ShaderValues::NameId name, std::span<const ShaderValues* const> sources);
   Program& UseForMesh(const Shader& shader, const MeshDraw& draw);
   void DrawDepthAlone(const Mesh& mesh);
   void DrawTriangles(size_t firstIndex, size_t indexCount);

@@ -97,6 +97,7 @@ void Program::FindUniforms() {
     glUniform1i(input.location, input.textureUnit);
   }
   held.resize(inputs.size());
+  fromLaterSources.resize(inputs.size());
 }
 
 }  // namespace engine::gl

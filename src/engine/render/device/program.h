@@ -46,6 +46,9 @@ class Program {
   /// What the inputs that are no textures were last supplied from; while a draw's sources have these stamps, the
   /// program holds its values already.
   std::optional<SourceStamps> suppliedFrom;
+  /// What the sources after the first give each input, by its place in `inputs`, and their stamps (the first's as 0).
+  std::vector<std::optional<Vec4>> fromLaterSources;
+  std::optional<SourceStamps> fromLaterSourcesOf;
   GLint toWorld = -1;
   GLint pose = -1;
   GLint lights = -1;
