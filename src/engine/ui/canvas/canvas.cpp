@@ -58,6 +58,8 @@ void Canvas::VisitGraphics(GraphicVisitor visit) {
 }
 
 std::shared_ptr<const std::vector<Canvas::Node>> Canvas::Nodes() {
+  // While the kept batches are being built, the runs that they are built from stay as they are.
+  if (isRefreshing) return nodes;
   if (const uint64_t revision = Self().SubtreeRevision(); !nodes || revision != nodesLaidOutAt) {
     auto laidOut = std::make_shared<std::vector<Node>>();
     ++layouts;
@@ -144,8 +146,13 @@ void Canvas::MarkStale(size_t node) {
 }
 
 void Canvas::Refresh() {
-  // Held, since building a mesh runs code of the graphics' own, which may change the tree.
   const std::shared_ptr<const std::vector<Node>> tree = Nodes();
+  // Building a mesh runs code of the graphics' own, which may change the tree or walk it.
+  isRefreshing = true;
+  const struct Finished {
+    bool& isRefreshing;
+    ~Finished() { isRefreshing = false; }
+  } finished{isRefreshing};
   if (const Vec2 screen = Engine::Current().GetHost().ScreenSize(); screen != builtForScreen) {
     builtForScreen = screen;
     MarkStale(0);

@@ -127,6 +127,7 @@ class Canvas final : public Drawable {
   /// Nodes whose look moves with the clock, to build again once it has moved.
   std::vector<size_t> easing;
   uint64_t refreshes = 0;
+  bool isRefreshing = false;
   double refreshedAt = 0;
   Vec2 builtForScreen{};
 };

@@ -27,7 +27,7 @@ class UiElement : public Component {
   /// The outermost canvas that it lies on, if any.
   Ref<Canvas> RootCanvas() const;
 
-  /// Changes how this object and all below it are drawn and hit.
+  /// Changes how this object and all below it are drawn and hit. A change of what it reads is told by NoteChange.
   virtual void Affect(CanvasState&) {}
   /// Whether what Affect does will differ at a later moment, though nothing is changed: while it eases or fades.
   virtual bool IsEasing() const { return false; }
