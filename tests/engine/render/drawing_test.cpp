@@ -2,6 +2,7 @@
 
 #include "engine/assets/content.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderers/mesh_renderer.h"
@@ -618,6 +619,22 @@ TEST_F(DrawingTest, ScreenConversionsAgreeWithThePicture) {
     EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 0.001f);
     camera->SetEnabled(false);
   }
+}
+
+// Batches land one after another in the list's shared buffers, so each index is moved past the vertices before it.
+TEST_F(DrawingTest, ABatchIsMovedBehindThoseBeforeItAndOneThatLacksAVertexLeavesTheListAsItWas) {
+  Batch quad;
+  quad.AddQuad({{0, 0, 0}}, {{0, 1, 0}}, {{1, 1, 0}}, {{1, 0, 0}});
+  Batch torn = quad;
+  torn.indices.back() = 4;
+  DrawList list;
+  list.Add(quad, Mat4(1), 0);
+  EXPECT_THROW(list.Add(torn, Mat4(1), 0), std::out_of_range);
+  list.Add(quad, Mat4(1), 0);
+  EXPECT_THAT(list.Indices(), ElementsAre(0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7));
+  EXPECT_EQ(list.Vertices().size(), 8);
+  ASSERT_EQ(list.BlendedItems().size(), 2);
+  EXPECT_EQ(list.BlendedItems()[1].firstIndex, 6);
 }
 
 }  // namespace
