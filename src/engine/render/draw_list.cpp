@@ -35,17 +35,27 @@ bool SortBy(std::vector<T>& entries, Key key, std::vector<std::pair<KeyType, uin
 void DrawList::Add(const Batch& batch, const Mat4& toWorld, int sortingOrder,
                    std::shared_ptr<const ShaderValues> values) {
   if (batch.indices.empty()) return;
-  if (std::ranges::max(batch.indices) >= batch.vertices.size()) throw std::out_of_range("A batch lacks a vertex");
+  // One pass both moves the indices to where the batch's vertices go and finds whether any lacks its vertex.
+  const auto first = static_cast<uint32_t>(vertices.size());
+  const size_t firstIndex = indices.size();
+  indices.resize(firstIndex + batch.indices.size());
+  uint32_t highest = 0;
+  for (size_t i = 0; i < batch.indices.size(); i++) {
+    highest = std::max(highest, batch.indices[i]);
+    indices[firstIndex + i] = first + batch.indices[i];
+  }
+  if (highest >= batch.vertices.size()) {
+    indices.resize(firstIndex);
+    throw std::out_of_range("A batch lacks a vertex");
+  }
   blended.push_back({.order = sortingOrder,
                      .depth = depth,
                      .texture = batch.texture,
                      .material = batch.material ? batch.material : PlainMaterial(),
                      .values = std::move(values),
                      .clip = batch.clip,
-                     .firstIndex = static_cast<uint32_t>(indices.size()),
+                     .firstIndex = static_cast<uint32_t>(firstIndex),
                      .indexCount = static_cast<uint32_t>(batch.indices.size())});
-  const auto first = static_cast<uint32_t>(vertices.size());
-  std::ranges::transform(batch.indices, std::back_inserter(indices), [first](uint32_t index) { return first + index; });
   // Canvases and particles place their vertices in the world themselves.
   if (toWorld == Mat4(1)) {
     vertices.insert(vertices.end(), batch.vertices.begin(), batch.vertices.end());

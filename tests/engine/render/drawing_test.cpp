@@ -2,6 +2,7 @@
 
 #include "engine/assets/content.h"
 #include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderers/mesh_renderer.h"
@@ -170,6 +171,50 @@ void main() { oColor = _Probe; }
   EXPECT_THAT(At(2, 0), Shows(kRed));
   ShaderValues::Global().SetKeyword("DARK", true);
   EXPECT_THAT(At(2, 0), Shows(Color{0.5f, 0.5f, 0.5f}));
+}
+
+// A program keeps what it was last given, so a draw supplies only the values that differ from it. Each change between
+// pictures must still show, whichever material or renderer made it, and a new device must be given everything.
+TEST_F(DrawingTest, AProgramThatTwoMaterialsShareShowsEachOnesValuesAfterEveryChangeAndOnANewDevice) {
+  const auto tinted = [](Color tint) {
+    const auto material = std::make_shared<Material>("Sprite");
+    material->SetColor("_TintColor", tint);
+    return material;
+  };
+  AddCamera();
+  const auto red = tinted(kRed), green = tinted(kGreen);
+  // Drawn in turn by the one program: red, green, red.
+  const std::array<Ref<MeshRenderer>, 3> solids{AddSolid(kWhite, {-3, 0, 0}), AddSolid(kWhite, {0, 0, 0}),
+                                                AddSolid(kWhite, {3, 0, 0})};
+  solids[0]->SetSharedMaterial(red);
+  solids[1]->SetSharedMaterial(green);
+  solids[2]->SetSharedMaterial(red);
+  const auto expectShown = [&](Color left, Color middle, Color right, std::string_view after) {
+    const Texture& picture = Drawing::Capture();
+    const auto at = [&](float x) { return picture.At(Floor(50 + x * 10), 50).ToColor(); };
+    EXPECT_THAT(at(-3), Shows(left)) << after;
+    EXPECT_THAT(at(0), Shows(middle)) << after;
+    EXPECT_THAT(at(3), Shows(right)) << after;
+  };
+  expectShown(kRed, kGreen, kRed, "the first picture");
+  expectShown(kRed, kGreen, kRed, "a picture with nothing changed");
+  red->SetColor("_TintColor", kBlue);
+  expectShown(kBlue, kGreen, kBlue, "a change of the shared material");
+  solids[2]->Values().SetColor("_TintColor", kGreen);
+  expectShown(kBlue, kGreen, kGreen, "a renderer's own value");
+  solids[2]->Values().SetColor("_TintColor", kBlue);
+  solids[1]->OwnMaterial().SetColor("_TintColor", kBlue);
+  expectShown(kBlue, kBlue, kBlue, "the same value from other sources");
+  green->SetColor("_TintColor", kRed);
+  solids[1]->SetSharedMaterial(green);
+  expectShown(kBlue, kRed, kBlue, "a material changed while no renderer drew it");
+
+  Restart();
+  GetHost().SetScreenSize({100, 100});
+  AddCamera();
+  for (const float x : {-3.0f, 0.0f, 3.0f})
+    AddSolid(kWhite, {x, 0, 0})->SetSharedMaterial(tinted(x == 0 ? kRed : kBlue));
+  expectShown(kBlue, kRed, kBlue, "a new device");
 }
 
 TEST_F(DrawingTest, TheScreenEffectLeavesLaterCamerasAlone) {
@@ -432,6 +477,27 @@ TEST_F(DrawingTest, TorchesLightTheirPoolAndTheKeyLightCastsShadows) {
   EXPECT_GT(At(3, 3).r, At(3, 3).b + 0.15f);
 }
 
+// The shadow pass comes first, but an outlined mesh must not be uploaded plain there and packed again for its outline:
+// a mesh that can be made again lets go of its triangles once uploaded, so a second packing would make them again.
+TEST_F(DrawingTest, AnOutlinedMeshThatCastsAShadowIsPackedOnce) {
+  Spawn(R"({"position": [0, 10, 0], "rotation": [90, 0, 0], "Camera": {}})");
+  Spawn(R"({"Lighting": {"keyDirection": [1, -1, 0], "shadowStrength": 1}})");
+  int made = 0;
+  const std::shared_ptr<Mesh> mesh = Square(kWhite);
+  mesh->SetSource([&] {
+    ++made;
+    return Mesh(*Square(kWhite));
+  });
+  const Ref<MeshRenderer> renderer = AddSolid(kWhite, {}, R"({"rotation": [90, 0, 0], "MeshRenderer": {}})");
+  renderer->SetSharedMaterial(Material::Default("Creature"));
+  renderer->SetMesh(mesh);
+  ASSERT_GT(Material::Default("Creature")->GetFloat("_Outline"), 0);
+  Drawing::Capture();
+  EXPECT_EQ(Drawing::Statistics().drawCalls, 3) << "its shadow, itself and its outline";
+  EXPECT_FALSE(mesh->HoldsTriangles());
+  EXPECT_EQ(made, 0);
+}
+
 TEST_F(DrawingTest, ParticlesFlyAndAreCutAtTheirClipRectangle) {
   AddCamera();
   const auto system = Spawn(R"({"ParticleSystem": {"burst": 1, "life": 9, "size": 2, "color": "#00ff00",
@@ -553,6 +619,22 @@ TEST_F(DrawingTest, ScreenConversionsAgreeWithThePicture) {
     EXPECT_LT(glm::distance(ray.At(glm::distance(ray.origin, point)), point), 0.001f);
     camera->SetEnabled(false);
   }
+}
+
+// Batches land one after another in the list's shared buffers, so each index is moved past the vertices before it.
+TEST_F(DrawingTest, ABatchIsMovedBehindThoseBeforeItAndOneThatLacksAVertexLeavesTheListAsItWas) {
+  Batch quad;
+  quad.AddQuad({{0, 0, 0}}, {{0, 1, 0}}, {{1, 1, 0}}, {{1, 0, 0}});
+  Batch torn = quad;
+  torn.indices.back() = 4;
+  DrawList list;
+  list.Add(quad, Mat4(1), 0);
+  EXPECT_THROW(list.Add(torn, Mat4(1), 0), std::out_of_range);
+  list.Add(quad, Mat4(1), 0);
+  EXPECT_THAT(list.Indices(), ElementsAre(0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7));
+  EXPECT_EQ(list.Vertices().size(), 8);
+  ASSERT_EQ(list.BlendedItems().size(), 2);
+  EXPECT_EQ(list.BlendedItems()[1].firstIndex, 6);
 }
 
 }  // namespace

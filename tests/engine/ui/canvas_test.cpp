@@ -1,6 +1,10 @@
+#include "engine/ui/canvas/canvas.h"
+
 #include "engine/render/drawing.h"
 #include "engine/ui/canvas/canvas_group.h"
+#include "engine/ui/canvas/rect_mask.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/label.h"
 #include "ui_test.h"
 
 namespace engine {
@@ -152,6 +156,153 @@ TEST_F(CanvasTest, ASlicedImageKeepsItsBordersUntilTheyNoLongerFit) {
   EXPECT_THAT(columns(), testing::ElementsAre(0, 5, 10));
   Get<Image>("A").SetSprite(nullptr);
   EXPECT_THAT(columns(), testing::IsEmpty());
+}
+
+// A screen drawn twice side by side by two canvases, one of which keeps its batches between pictures while the other is
+// made to build all of them anew for each one; each kind of change, made to both, must leave the halves alike.
+class KeptCanvasTest : public CanvasTest {
+ protected:
+  static constexpr std::string_view kScreen = R"({"base": "UI/Canvas", "/Half": {"rect": "bottom-left X 0 640 720",
+    "/Back": {"rect": "fill", "Image": {"color": "#204060"}},
+    "/Group": {"rect": "bottom-left 20 20 600 420", "CanvasGroup": {"alpha": 0.9},
+      "/Mask": {"rect": "bottom-left 0 0 200 200", "RectMask": {},
+        "/Big": {"rect": "bottom-left 0 0 400 400", "Image": {"color": "#f00"}}},
+      "/Row": {"rect": "bottom-left 220 0 360 100", "RowLayout": {"spacing": 10},
+        "/R1": {"rect": "bottom-left 100 100", "Image": {"color": "#0f0"}},
+        "/R2": {"rect": "bottom-left 100 100", "Image": "BarBack"},
+        "/R3": {"rect": "bottom-left 100 100", "Image": {"color": "#ff0"}}},
+      "/Bar": {"rect": "bottom-left 220 150 300 40", "Image": {"sprite": "BarBack", "fillAmount": 0.5}},
+      "/Text": {"rect": "bottom-left 220 220 360 100", "Label": {"text": "12", "fontSize": 48}}},
+    "/Under": {"rect": "top-right -150 -150 200 200", "Image": {"color": "#0ff"}},
+    "/Raised": {"rect": "top-right 0 0 200 200", "Canvas": {"sortingOrder": 1},
+      "/Icon": {"rect": "fill", "Image": {"color": "#00f"}}},
+    "/Pop": {"active": false, "rect": "center 0 100 200 200", "EaseIn": {}, "Image": {"color": "#f0f"}},
+    "/Press": {"base": "UI/Button", "rect": "top-left 20 -20 220 68"}}})";
+
+  struct Change {
+    std::string_view name;
+    std::function<void(SceneObject& half)> make;
+    /// Frames to watch it for after it is made.
+    int frames = 2;
+    /// Whether it shows only after a frame has run.
+    bool isSeenAtOnce = true;
+  };
+
+  void ShowBoth() {
+    const auto at = [](std::string_view x) {
+      std::string screen(kScreen);
+      return screen.replace(screen.find("X 0 640"), 1, x);
+    };
+    kept = Spawn(at("0"));
+    fresh = Spawn(at("640"));
+    Step();
+  }
+
+  /// Draws a picture in which the second canvas builds all it draws anew.
+  void CaptureBoth() {
+    const Ref<SceneObject> poke = SceneObject::Create("Poke", fresh);
+    Capture();
+    Destroy(poke);
+  }
+  std::vector<Pixel> Half(int which) const {
+    std::vector<Pixel> pixels;
+    const int width = picture.Width() / 2;
+    for (int y = 0; y < picture.Height(); y++) {
+      for (int x = 0; x < width; x++) pixels.push_back(picture.At(which * width + x, y));
+    }
+    return pixels;
+  }
+  /// Pixels that differ by more than the rounding of the halves' places can explain.
+  static int Unlike(const std::vector<Pixel>& one, const std::vector<Pixel>& other) {
+    int unlike = 0;
+    for (size_t i = 0; i < one.size(); i++) {
+      const auto near = [](uint8_t a, uint8_t b) { return std::abs(a - b) <= 2; };
+      const Pixel &a = one[i], &b = other[i];
+      unlike += !(near(a.r, b.r) && near(a.g, b.g) && near(a.b, b.b) && near(a.a, b.a));
+    }
+    return unlike;
+  }
+  /// With a finger for each half.
+  void Press(SceneObject& half, std::string_view name) {
+    const Vec2 middle = half.FindDescendant(name)->GetComponent<RectTransform>()->BoundsIn(nullptr).Center();
+    Input::PostTouch(half.IsWithin(*kept) ? 0 : 1, TouchPhase::Began, middle);
+  }
+
+  Ref<SceneObject> kept, fresh;
+};
+
+template <class T>
+T& On(SceneObject& half, std::string_view name) {
+  return *half.FindDescendant(name)->GetComponent<T>();
+}
+
+TEST_F(KeptCanvasTest, WhatAKeptBatchShowsFollowsEveryKindOfChange) {
+  const Color kBlueColor = kBlue.ToColor();
+  const std::vector<Change> changes{
+      {"a colour", [&](SceneObject& half) { On<Image>(half, "R1").SetColor(kBlueColor); }},
+      {"a fill", [](SceneObject& half) { On<Image>(half, "Bar").SetFillAmount(0.8f); }},
+      {"a sprite", [](SceneObject& half) { On<Image>(half, "R1").SetSprite(Sprite::Find("Panel")); }},
+      {"an override sprite",
+       [](SceneObject& half) { On<Image>(half, "R2").SetOverrideSprite(Sprite::Find("Circle")); }},
+      {"a text", [](SceneObject& half) { On<Label>(half, "Text").SetText("345"); }},
+      {"a text in another script", [](SceneObject& half) { On<Label>(half, "Text").SetText("十二"); }},
+      {"a font size", [](SceneObject& half) { On<Label>(half, "Text").SetFontSize(30); }},
+      {"a mask's rectangle",
+       [](SceneObject& half) {
+         On<RectTransform>(half, "Mask").SetSizeDelta({300, 150});
+       }},
+      {"a group's alpha", [](SceneObject& half) { On<CanvasGroup>(half, "Group").SetAlpha(0.3f); }},
+      {"a group switched off", [](SceneObject& half) { On<CanvasGroup>(half, "Group").SetEnabled(false); }},
+      {"a mask switched off", [](SceneObject& half) { On<RectMask>(half, "Mask").SetEnabled(false); }},
+      {"a graphic switched off", [](SceneObject& half) { On<Image>(half, "R3").SetEnabled(false); }},
+      {"an object switched off", [](SceneObject& half) { half.FindDescendant("Row")->SetActive(false); }},
+      {"a layout", [](SceneObject& half) { half.FindDescendant("R1")->SetActive(false); }},
+      {"a moved parent",
+       [](SceneObject& half) {
+         On<RectTransform>(half, "Group").SetAnchoredPosition({40, 60});
+       }},
+      {"a turned object", [](SceneObject& half) { half.FindDescendant("Bar")->SetLocalRotation(Euler(0, 0, 30)); }},
+      {"a new parent", [](SceneObject& half) { half.FindDescendant("R3")->SetParent(half.FindDescendant("Mask")); }},
+      {"a sibling's place", [](SceneObject& half) { half.FindDescendant("Under")->SetSiblingIndex(0); }},
+      {"an inner canvas's order", [](SceneObject& half) { On<Canvas>(half, "Raised").SetSortingOrder(-1); }},
+      {"an inner canvas switched off", [](SceneObject& half) { On<Canvas>(half, "Raised").SetEnabled(false); }},
+      {"a new graphic",
+       [this](SceneObject& half) {
+         Spawn(R"({"rect": "bottom-left 50 50 100 100", "Image": {"color": "#fff"}})", half.FindDescendant("Row"));
+       }},
+      {"a destroyed graphic", [](SceneObject& half) { Destroy(half.FindDescendant("R3")); }},
+      {"an ease", [](SceneObject& half) { half.FindDescendant("Pop")->SetActive(true); }, 15},
+      {"a fade",
+       [](SceneObject& half) {
+         On<Image>(half, "R1").FadeTint({1, 0, 0, 1}, 0.2f);
+       },
+       15},
+      {"a press", [this](SceneObject& half) { Press(half, "Press"); }, 10},
+      {"the screen's size",
+       [this](SceneObject&) {
+         GetHost().SetScreenSize({1600, 900});
+       },
+       2, false},
+  };
+  for (const Change& change : changes) {
+    ShowBoth();
+    CaptureBoth();
+    const std::vector<Pixel> before = Half(0);
+    change.make(*kept);
+    change.make(*fresh);
+    bool hasChanged = false;
+    for (int frame = change.isSeenAtOnce ? 0 : 1; frame <= change.frames; frame++) {
+      if (frame > 0) Step();
+      CaptureBoth();
+      const std::vector<Pixel> shown = Half(0);
+      EXPECT_EQ(Unlike(shown, Half(1)), 0) << change.name << ", frame " << frame;
+      hasChanged |= shown != before;
+    }
+    EXPECT_TRUE(hasChanged) << change.name;
+    Destroy(kept);
+    Destroy(fresh);
+    Step();
+  }
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "engine/ui/canvas/canvas.h"
 
+#include <functional>
+
+#include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -55,25 +58,63 @@ void Canvas::VisitGraphics(GraphicVisitor visit) {
 }
 
 std::shared_ptr<const std::vector<Canvas::Node>> Canvas::Nodes() {
+  // While the kept batches are being built, the runs that they are built from stay as they are.
+  if (isRefreshing) return nodes;
   if (const uint64_t revision = Self().SubtreeRevision(); !nodes || revision != nodesLaidOutAt) {
     auto laidOut = std::make_shared<std::vector<Node>>();
-    AddNodes(Self(), *laidOut);
+    ++layouts;
+    AddNodes(Self(), 0, *laidOut);
     nodes = std::move(laidOut);
     nodesLaidOutAt = revision;
+    Divide(*nodes);
   }
   return nodes;
 }
 
-void Canvas::AddNodes(SceneObject& object, std::vector<Node>& nodes) {
-  const size_t index = nodes.size();
-  Node& node = nodes.emplace_back(Node{.object = &object, .canvas = object.GetComponent<Canvas>()});
+void Canvas::AddNodes(SceneObject& object, size_t parent, std::vector<Node>& tree) {
+  const size_t index = tree.size();
+  Node& node = tree.emplace_back(Node{.object = &object, .canvas = object.GetComponent<Canvas>(), .parent = parent});
   for (int i = 0; i < object.ComponentCount(); i++) {
-    if (auto* element = dynamic_cast<UiElement*>(&object.ComponentAt(i))) {
+    Component& component = object.ComponentAt(i);
+    if (auto* element = dynamic_cast<UiElement*>(&component)) {
       node.elements.push_back({element, dynamic_cast<Graphic*>(element)});
+    } else if (auto* rect = dynamic_cast<RectTransform*>(&component)) {
+      rect->drawnBy = this;
+      rect->drawnInLayout = layouts;
+      rect->drawnAt = static_cast<uint32_t>(index);
     }
   }
-  for (int i = 0; i < object.ChildCount(); i++) AddNodes(object.Child(i), nodes);
-  nodes[index].end = nodes.size();
+  for (int i = 0; i < object.ChildCount(); i++) AddNodes(object.Child(i), index, tree);
+  tree[index].end = tree.size();
+}
+
+// A run holds whole parts of the screen where they fit, so that a change of one part builds few others again; and
+// runs are long enough that a screen of a few hundred objects still draws in about as few batches as in one.
+void Canvas::Divide(const std::vector<Node>& tree) {
+  constexpr size_t kNodesInSection = 256;
+  std::vector<size_t> starts{0};
+  const std::function<void(size_t)> pack = [&](size_t index) {
+    const size_t size = tree[index].end - index, filled = index - starts.back();
+    if (filled + size <= kNodesInSection) return;
+    if (size <= kNodesInSection) return starts.push_back(index);
+    for (size_t child = index + 1; child < tree[index].end; child = tree[child].end) pack(child);
+  };
+  pack(0);
+  sections.resize(starts.size());
+  sectionOf.resize(tree.size());
+  for (size_t i = 0; i < starts.size(); i++) {
+    Section& section = sections[i];
+    section.first = starts[i];
+    section.end = i + 1 < starts.size() ? starts[i + 1] : tree.size();
+    section.isStale = true;
+    std::fill(sectionOf.begin() + section.first, sectionOf.begin() + section.end, static_cast<uint32_t>(i));
+  }
+  entered.assign(tree.size(), {});
+  inners.clear();
+  for (size_t i = 0; i < tree.size(); i++) {
+    if (tree[i].canvas) inners.push_back({i, tree[i].canvas->Enabled(), tree[i].canvas->SortingOrder()});
+  }
+  easing.clear();
 }
 
 void Canvas::Walk(std::span<const Node> nodes, size_t index, CanvasState state, GraphicVisitor visit) {
@@ -94,18 +135,101 @@ void Canvas::Walk(std::span<const Node> nodes, size_t index, CanvasState state, 
   for (size_t child = index + 1; child < node.end; child = nodes[child].end) Walk(nodes, child, state, visit);
 }
 
+void Canvas::NoteChange(uint64_t layout, uint32_t node) {
+  if (layout == layouts && node < sectionOf.size()) MarkStale(node);
+}
+
+// What is noted on an object may change how all below it look, as a group's alpha or a mask does.
+void Canvas::MarkStale(size_t node) {
+  const size_t last = sectionOf[(*nodes)[node].end - 1];
+  for (size_t section = sectionOf[node]; section <= last; section++) sections[section].isStale = true;
+}
+
+void Canvas::Refresh() {
+  const std::shared_ptr<const std::vector<Node>> tree = Nodes();
+  // Building a mesh runs code of the graphics' own, which may change the tree or walk it.
+  isRefreshing = true;
+  const struct Finished {
+    bool& isRefreshing;
+    ~Finished() { isRefreshing = false; }
+  } finished{isRefreshing};
+  if (const Vec2 screen = Engine::Current().GetHost().ScreenSize(); screen != builtForScreen) {
+    builtForScreen = screen;
+    MarkStale(0);
+  }
+  if (Time::Real() != refreshedAt) {
+    for (const size_t node : easing) MarkStale(node);
+    easing.clear();
+  }
+  for (Inner& inner : inners) {
+    const Canvas* canvas = (*tree)[inner.node].canvas.Get();
+    const Inner now{inner.node, canvas && canvas->Enabled(), canvas ? canvas->SortingOrder() : 0};
+    if (now.enabled == inner.enabled && now.sortingOrder == inner.sortingOrder) continue;
+    inner = now;
+    MarkStale(inner.node);
+  }
+  ++refreshes;
+  for (Section& section : sections) {
+    if (section.isStale) Build(section);
+  }
+  refreshedAt = Time::Real();
+}
+
+void Canvas::Build(Section& section) {
+  section.isStale = false;
+  for (auto& [order, batcher] : section.batchersByOrder) batcher.Clear();
+  for (size_t index = section.first; index < section.end; index++) {
+    const Entered& entry = Enter(index);
+    if (!entry.shows) {
+      index = (*nodes)[index].end - 1;
+      continue;
+    }
+    if (entry.drawn) Add(section, index, *(*nodes)[index].elements[*entry.drawn].graphic, entry.state);
+  }
+}
+
+const Canvas::Entered& Canvas::Enter(size_t index) {
+  Entered& entry = entered[index];
+  if (entry.refresh == refreshes) return entry;
+  entry.refresh = refreshes;
+  entry.shows = false;
+  entry.drawn.reset();
+  const Node& node = (*nodes)[index];
+  const Entered* above = index == 0 ? nullptr : &Enter(node.parent);
+  if ((above && !above->shows) || !node.object || !node.object->IsActiveInHierarchy()) return entry;
+  entry.state = above ? above->state : CanvasState{};
+  if (node.canvas) {
+    if (!node.canvas->Enabled()) return entry;
+    entry.state.sortingOrder = node.canvas->SortingOrder();
+    entry.state.clip.reset();
+  }
+  for (size_t i = 0; i < node.elements.size(); i++) {
+    const Ref<UiElement>& element = node.elements[i].element;
+    if (!element || !element->IsActiveAndEnabled()) continue;
+    element->Affect(entry.state);
+    if (element->IsEasing()) easing.push_back(index);
+    if (!entry.drawn && node.elements[i].graphic) entry.drawn = i;
+  }
+  entry.shows = true;
+  return entry;
+}
+
+void Canvas::Add(Section& section, size_t node, Graphic& graphic, const CanvasState& state) {
+  if (graphic.TintIsFading()) easing.push_back(node);
+  const Color tint = state.tint * graphic.Tint();
+  if (tint.a <= 0) return;
+  if (state.clip && !state.clip->Overlaps(graphic.GetRectTransform().BoundsIn(nullptr))) return;
+  const PlacedMesh& placed = graphic.GetPlacedMesh(state.flourish * graphic.Self().LocalToWorld(), tint);
+  section.batchersByOrder[state.sortingOrder].Add(graphic.GetMesh(), placed, state.clip);
+}
+
 void Canvas::Draw(DrawList& list) {
   if (!IsRoot() || (FillsCamera() && list.GetCamera() != camera)) return;
-  for (auto& [order, batcher] : batchersByOrder) batcher.Clear();
-  VisitGraphics([this](Graphic& graphic, const CanvasState& state) {
-    Color tint = state.tint * graphic.Tint();
-    if (tint.a <= 0) return;
-    if (state.clip && !state.clip->Overlaps(graphic.GetRectTransform().BoundsIn(nullptr))) return;
-    const PlacedMesh& placed = graphic.GetPlacedMesh(state.flourish * graphic.Self().LocalToWorld(), tint);
-    batchersByOrder[state.sortingOrder].Add(graphic.GetMesh(), placed, state.clip);
-  });
-  for (const auto& [order, batcher] : batchersByOrder) {
-    for (size_t i = 0; i < batcher.Count(); i++) list.Add(batcher.At(i), Mat4(1), order);
+  Refresh();
+  for (const Section& section : sections) {
+    for (const auto& [order, batcher] : section.batchersByOrder) {
+      for (size_t i = 0; i < batcher.Count(); i++) list.Add(batcher.At(i), Mat4(1), order);
+    }
   }
 }
 

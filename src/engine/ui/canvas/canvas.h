@@ -46,6 +46,8 @@ class Canvas final : public Drawable {
   bool IsOverlay() const override;
 
  private:
+  friend class RectTransform;
+
   void OnEnable() override;
   void OnLateFrame() override;
 
@@ -64,6 +66,31 @@ class Canvas final : public Drawable {
     std::vector<Element> elements;
     /// Past the last node below it.
     size_t end = 0;
+    size_t parent = 0;
+  };
+  /// A run of nodes, in the order of the tree, whose batches are kept from one picture to the next and built again
+  /// only after a change on one of them: most of a screen stands still, and what changes at every picture, such as a
+  /// counter, then costs the building of its own run alone.
+  struct Section {
+    size_t first = 0;
+    size_t end = 0;
+    bool isStale = true;
+    std::map<int, Batcher> batchersByOrder;
+  };
+  /// What a node hands down to those below it, as the building of the present picture worked it out.
+  struct Entered {
+    uint64_t refresh = 0;
+    /// False when it hides itself and all below it.
+    bool shows = false;
+    CanvasState state;
+    /// Which of its elements is drawn, if any.
+    std::optional<size_t> drawn;
+  };
+  /// A canvas inside this one, with the switch and order that its part was last built with.
+  struct Inner {
+    size_t node = 0;
+    bool enabled = false;
+    int sortingOrder = 0;
   };
 
   bool IsRoot() { return &Root() == this; }
@@ -72,15 +99,37 @@ class Canvas final : public Drawable {
   /// The tree from this root down, in document order, inactive parts too; laid out anew when it changes.
   /// A walk holds its own copy, since what it visits may change the tree.
   std::shared_ptr<const std::vector<Node>> Nodes();
-  static void AddNodes(SceneObject& object, std::vector<Node>& nodes);
+  void AddNodes(SceneObject& object, size_t parent, std::vector<Node>& nodes);
+  void Divide(const std::vector<Node>& tree);
   static void Walk(std::span<const Node> nodes, size_t index, CanvasState state, GraphicVisitor visit);
+
+  /// From an object at that place of the tree that `layout` had; the runs that hold it and all below it are built
+  /// again for the next picture.
+  void NoteChange(uint64_t layout, uint32_t node);
+  void MarkStale(size_t node);
+  /// Brings the kept batches up to what is to be drawn now.
+  void Refresh();
+  void Build(Section& section);
+  const Entered& Enter(size_t node);
+  void Add(Section& section, size_t node, Graphic& graphic, const CanvasState& state);
 
   CanvasMode mode = CanvasMode::Overlay;
   Ref<Camera> camera;
   float planeDistance = 10;
-  std::map<int, Batcher> batchersByOrder;
   std::shared_ptr<const std::vector<Node>> nodes;
   uint64_t nodesLaidOutAt = 0;
+  /// Counts the layouts of `nodes`, so that news from an older one is not read as news of the present one.
+  uint64_t layouts = 0;
+  std::vector<Section> sections;
+  std::vector<uint32_t> sectionOf;
+  std::vector<Entered> entered;
+  std::vector<Inner> inners;
+  /// Nodes whose look moves with the clock, to build again once it has moved.
+  std::vector<size_t> easing;
+  uint64_t refreshes = 0;
+  bool isRefreshing = false;
+  double refreshedAt = 0;
+  Vec2 builtForScreen{};
 };
 
 }  // namespace engine

@@ -16,6 +16,10 @@ bool CanvasGroup::AllowsInteraction(const SceneObject& object) {
   return !object.Parent() || AllowsInteraction(*object.Parent());
 }
 
+void CanvasGroup::SetAlpha(float value) {
+  if (std::exchange(alpha, Clamp01(value)) != alpha) NoteChange();
+}
+
 void CanvasGroup::Affect(CanvasState& state) {
   state.tint.a *= alpha;
   state.blocksPointer &= blocksPointer;

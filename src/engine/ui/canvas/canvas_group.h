@@ -12,7 +12,7 @@ class CanvasGroup final : public UiElement {
   static bool AllowsInteraction(const SceneObject& object);
 
   float Alpha() const { return alpha; }
-  void SetAlpha(float value) { alpha = Clamp01(value); }
+  void SetAlpha(float value);
   bool Interactable() const { return interactable; }
   void SetInteractable(bool value) { interactable = value; }
   bool BlocksPointer() const { return blocksPointer; }

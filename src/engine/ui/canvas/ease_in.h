@@ -11,6 +11,7 @@ class EaseIn final : public UiElement {
   static void Describe(Type<EaseIn>& type);
 
   void Affect(CanvasState& state) override;
+  bool IsEasing() const override { return progress.IsMoving(); }
 
  private:
   void OnEnable() override;

@@ -12,13 +12,16 @@ class Fade {
   explicit Fade(T value) : from(value), to(value) {}
 
   T Current() const { return seconds > 0 ? Lerp(from, to, static_cast<float>(Time::Real() - start) / seconds) : to; }
-  /// A fade to the same target runs on undisturbed, unless this one is to take no time.
-  void To(T target, float duration) {
-    if (target == to && duration > 0) return;
+  /// Whether a later moment reads another value.
+  bool IsMoving() const { return seconds > 0 && Time::Real() - start < seconds; }
+  /// A fade to the same target runs on undisturbed, unless this one is to take no time. Tells whether it did not.
+  bool To(T target, float duration) {
+    if (target == to && duration > 0) return false;
     from = Current();
     to = target;
     start = Time::Real();
     seconds = duration;
+    return true;
   }
 
  private:

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/render/camera.h"
+#include "engine/ui/canvas/canvas.h"
 #include "engine/ui/layout/layout.h"
 
 namespace engine {
@@ -83,12 +84,20 @@ bool RectTransform::ContainsScreenPoint(Vec2 screenPoint, const Ref<Camera>& cam
   return local && rect.Contains(*local);
 }
 
+void RectTransform::NoteChange() {
+  if (drawnBy) drawnBy->NoteChange(drawnInLayout, drawnAt);
+}
+
 void RectTransform::OnEnable() {
   Place();
   Layout::MarkDirty(Self());
+  NoteChange();
 }
 
-void RectTransform::OnDisable() { Layout::MarkDirty(Self()); }
+void RectTransform::OnDisable() {
+  Layout::MarkDirty(Self());
+  NoteChange();
+}
 
 void RectTransform::OnParentChanged() { CatchUp(); }
 
@@ -130,6 +139,7 @@ void RectTransform::Place() {
   Rect previous = std::exchange(rect, {-size.x * pivot.x, -size.y * pivot.y, size.x, size.y});
   if (rect == previous) return;
   Layout::MarkDirty(Self());
+  NoteChange();
   for (int i = 0; i < Self().ChildCount(); i++) {
     if (Ref<RectTransform> child = Self().Child(i).GetComponent<RectTransform>()) child->Place();
   }

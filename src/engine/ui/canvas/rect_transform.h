@@ -5,6 +5,7 @@
 namespace engine {
 
 class Camera;
+class Canvas;
 
 enum class Axis { Horizontal, Vertical };
 
@@ -52,7 +53,13 @@ class RectTransform final : public Component {
   std::optional<Vec2> ScreenToLocal(Vec2 screenPoint, const Ref<Camera>& camera);
   bool ContainsScreenPoint(Vec2 screenPoint, const Ref<Camera>& camera);
 
+  /// Tells the canvas that draws this object that what it shows from here may have changed, so that it builds that
+  /// part of its picture again.
+  void NoteChange();
+
  private:
+  friend class Canvas;
+
   void OnEnable() override;
   void OnDisable() override;
   void OnParentChanged() override;
@@ -75,6 +82,10 @@ class RectTransform final : public Component {
   Ref<SceneObject> placedUnder;
   Vec2 anchorPoint{};
   Rect rect;
+  /// Who to tell of changes: the root canvas above, which finds the object at that place of its tree.
+  Ref<Canvas> drawnBy;
+  uint64_t drawnInLayout = 0;
+  uint32_t drawnAt = 0;
 };
 
 }  // namespace engine

@@ -65,10 +65,14 @@ void Selectable::OnDisable() {
 // A group that locks its controls, as one that is fading does, leaves their look alone.
 void Selectable::RefreshLook(float seconds) {
   bool pressed = IsPressed() && IsUsable();
-  scale.To(pressed ? pressedScale : 1, seconds);
+  if (scale.To(pressed ? pressedScale : 1, seconds)) NoteChange();
   if (transition == Transition::ColorTint) {
     Color color = !interactable ? colors.disabled : pressed ? colors.pressed : colors.normal;
-    targetGraphic ? targetGraphic->FadeTint(color, seconds) : tint.To(color, seconds);
+    if (targetGraphic) {
+      targetGraphic->FadeTint(color, seconds);
+    } else if (tint.To(color, seconds)) {
+      NoteChange();
+    }
   } else if (transition == Transition::SpriteSwap) {
     Ref<Image> image = targetGraphic ? targetGraphic.As<Image>() : GetComponent<Image>();
     if (image) image->SetOverrideSprite(!interactable ? sprites.disabled : pressed ? sprites.pressed : nullptr);

@@ -45,6 +45,7 @@ class Selectable : public UiElement, public IPressHandler, public IHoverHandler 
   void OnPointerEnter(const PointerEvent& event) override;
   void OnPointerExit(const PointerEvent& event) override;
   void Affect(CanvasState& state) override;
+  bool IsEasing() const override { return tint.IsMoving() || scale.IsMoving(); }
 
  protected:
   void OnEnable() override;

@@ -19,7 +19,10 @@ class Graphic : public UiElement {
   void SetAlpha(float value) { SetColor(color.WithAlpha(value)); }
   /// Multiplies the colour without touching it; for the reactions of controls.
   Color Tint() const { return tint.Current(); }
-  void FadeTint(Color target, float realSeconds) { tint.To(target, realSeconds); }
+  bool TintIsFading() const { return tint.IsMoving(); }
+  void FadeTint(Color target, float realSeconds) {
+    if (tint.To(target, realSeconds)) NoteChange();
+  }
   /// Null is the plain one.
   const std::shared_ptr<Material>& GetMaterial() const { return material; }
   void SetMaterial(std::shared_ptr<Material> value) { Change(material, std::move(value)); }
@@ -31,7 +34,10 @@ class Graphic : public UiElement {
   /// The mesh as its canvas places it, worked out again only when the mesh, the placement or the tint has changed:
   /// most of a screen stands still from one picture to the next.
   const PlacedMesh& GetPlacedMesh(const Mat4& placement, Color tint);
-  void MarkMeshDirty() { meshIsDirty = true; }
+  void MarkMeshDirty() {
+    meshIsDirty = true;
+    NoteChange();
+  }
 
  protected:
   static constexpr int kMostVertices = 65000;
