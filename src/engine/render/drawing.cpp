@@ -100,7 +100,16 @@ void Studio::Gather(Drawables drawables, std::optional<LayerMask> cameraMask) {
   for (size_t index = 0; index < drawables.size(); ++index) {
     if (bool(overlays[index]) == cameraMask.has_value()) continue;
     const EnabledDrawables::Entry& entry = drawables[index];
-    if (cameraMask && !cameraMask->Contains(entry.layer)) continue;
+    // A row of waiting ones shares its layer.
+    const size_t rowEnd = index + std::max<size_t>(entry.rowLength, 1) - 1;
+    if (cameraMask && !cameraMask->Contains(entry.layer)) {
+      index = rowEnd;
+      continue;
+    }
+    if (entry.rowLength > 1 && !list.Sees(entry.rowBox)) {
+      index = rowEnd;
+      continue;
+    }
     if (entry.sightBox && !list.Sees(*entry.sightBox)) continue;
     const Ref<Drawable>& drawable = entry.drawable;
     if (!drawable) continue;

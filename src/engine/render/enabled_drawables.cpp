@@ -29,10 +29,12 @@ void EnabledDrawables::Remove(Drawable& drawable) {
 
 void EnabledDrawables::Wait(const Drawable& drawable, std::optional<Bounds> box) {
   if (Entry* entry = Find(drawable.Serial())) entry->sightBox = box;
+  rowsChanged = true;
 }
 
 void EnabledDrawables::NoteLayer(const Drawable& drawable) {
   if (Entry* entry = Find(drawable.Serial())) entry->layer = drawable.Self().Layer();
+  rowsChanged = true;
 }
 
 EnabledDrawables::Entry* EnabledDrawables::Find(uint64_t serial) {
@@ -43,13 +45,46 @@ EnabledDrawables::Entry* EnabledDrawables::Find(uint64_t serial) {
 }
 
 std::span<const EnabledDrawables::Entry> EnabledDrawables::InOrder() {
-  if (std::exchange(hasGaps, false)) std::erase_if(ordered, [](const Entry& entry) { return entry.serial == 0; });
+  if (std::exchange(hasGaps, false)) {
+    std::erase_if(ordered, [](const Entry& entry) { return entry.serial == 0; });
+    rowsChanged = true;
+  }
   if (const uint64_t moves = World::Instance().MoveRevision(); moves != movesSeen) {
     Reorder();
     movesSeen = moves;
+    rowsChanged = true;
   }
-  if (!joining.empty()) TakeInJoining();
+  if (!joining.empty()) {
+    TakeInJoining();
+    rowsChanged = true;
+  }
+  if (std::exchange(rowsChanged, false)) MarkRows();
   return ordered;
+}
+
+void EnabledDrawables::MarkRows() {
+  for (size_t first = 0; first < ordered.size();) {
+    Entry& head = ordered[first];
+    size_t end = first + 1;
+    head.rowLength = 0;
+    if (!head.sightBox) {
+      first = end;
+      continue;
+    }
+    Vec3 low = head.sightBox->Min(), high = head.sightBox->Max();
+    for (; end < ordered.size() && ordered[end].sightBox && ordered[end].layer == head.layer; ++end) {
+      ordered[end].rowLength = 0;
+      low = glm::min(low, ordered[end].sightBox->Min());
+      high = glm::max(high, ordered[end].sightBox->Max());
+    }
+    if (end - first > 1) {
+      // A little larger than the boxes, since rounding must not leave the edge of one outside.
+      head.rowBox = Bounds::FromCorners(low, high);
+      head.rowBox.extents += glm::abs(head.rowBox.center) * 1e-6f + 1e-4f;
+      head.rowLength = static_cast<uint32_t>(end - first);
+    }
+    first = end;
+  }
 }
 
 void EnabledDrawables::Reorder() {

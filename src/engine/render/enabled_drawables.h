@@ -22,6 +22,10 @@ class EnabledDrawables : public Service<EnabledDrawables> {
     std::optional<Bounds> sightBox;
     /// Its object's, so that a camera that does not see the layer passes over a waiting one without reading it.
     int layer = 0;
+    /// On the first of two or more waiting ones side by side on one layer, such as a torch's flames and light: how many
+    /// they are, and a box around theirs, so that a picture that does not see it passes over all of them at once.
+    uint32_t rowLength = 0;
+    Bounds rowBox;
   };
 
   void Add(Drawable& drawable);
@@ -38,6 +42,7 @@ class EnabledDrawables : public Service<EnabledDrawables> {
   void Reorder();
   void TakeInJoining();
   Entry* Find(uint64_t serial);
+  void MarkRows();
 
   std::vector<Entry> ordered;
   /// Enabled since the list was last asked for, in no particular order.
@@ -45,6 +50,8 @@ class EnabledDrawables : public Service<EnabledDrawables> {
   /// The moves that `ordered` is in order for.
   uint64_t movesSeen = 0;
   bool hasGaps = false;
+  /// Whether the rows of waiting ones may have changed since they were last marked.
+  bool rowsChanged = false;
 };
 
 }  // namespace engine

@@ -518,9 +518,14 @@ TEST_F(DrawingTest, ASleepingEffectThatComesIntoViewShowsWhatOneThatNeverSleptSh
       "emitter": "Fountain", "angle": 0, "speed": 3, "color": "#00ff00", "attached": {}}}}})";
   const Vec3 away(40, 0, 0);
   Spawn(fmt::format(kColumn, false))->SetPosition({-2, -2, 0});
-  Spawn(fmt::format(kColumn, false))->SetPosition(away + Vec3(-2, -2, 0));
+  Step();
+  Drawing::Capture();
+  // The carried one sleeps beside another far off, and pictures pass over both at once while neither is in sight.
   const Ref<SceneObject> carried = Spawn(fmt::format(kColumn, true));
   carried->SetPosition(away * 2.0f);
+  Spawn(fmt::format(kColumn, false))->SetPosition(away * 3.0f);
+  AddSolid(kRed, away * 4.0f);
+  Spawn(fmt::format(kColumn, false))->SetPosition(away + Vec3(-2, -2, 0));
   for (int frame = 0; frame < 90; ++frame) {
     Step();
     Drawing::Capture();
@@ -528,9 +533,13 @@ TEST_F(DrawingTest, ASleepingEffectThatComesIntoViewShowsWhatOneThatNeverSleptSh
   carried->SetPosition(away + Vec3(2, -2, 0));
   Step();
 
+  // Below the emitter, up the column and above it, but not at its ends, where the youngest and the oldest particle
+  // stand as the births of the last frames fell.
   const auto column = [](const Texture& picture, float x) {
     std::vector<float> greens;
-    for (float y = -2.5f; y <= 2; y += 0.25f) greens.push_back(picture.At(Floor(50 + x * 10), Floor(50 - y * 10)).g);
+    for (const float y : {-2.5f, -1.75f, -1.25f, -0.75f, -0.25f, 0.25f, 0.75f, 1.75f, 2.0f}) {
+      greens.push_back(picture.At(Floor(50 + x * 10), Floor(50 - y * 10)).g);
+    }
     return greens;
   };
   const std::vector<float> watched = column(Drawing::Capture(), -2);

@@ -304,6 +304,7 @@ void ParticleSystem::Emit(float age, const Placement& placement, Vec3 offset) {
   if (attached) return;
   particle.origin = Vec3(placement.toWorld * Vec4(particle.origin, 1)) + offset;
   particle.frame = placement.rotation;
+  particle.velocity = particle.frame * particle.velocity;
   particle.scale = placement.scale;
 }
 
@@ -378,6 +379,7 @@ void ParticleSystem::Draw(DrawList& list) {
     for (Particle particle : particles) {
       particle.origin = toWorld * Vec4(particle.origin, 1);
       particle.frame = rotation;
+      particle.velocity = rotation * particle.velocity;
       particle.scale = scale;
       AddQuad(particle, list, sight);
     }
@@ -387,7 +389,7 @@ void ParticleSystem::Draw(DrawList& list) {
 
 void ParticleSystem::AddQuad(const Particle& particle, DrawList& list, const Sight& sight) const {
   const auto age = static_cast<float>(clock - particle.born);
-  const Flight flight = Fly(particle.frame * particle.velocity, {0, -gravity, 0}, drag, age);
+  const Flight flight = Fly(particle.velocity, {0, -gravity, 0}, drag, age);
   const Vec3 center = particle.origin + (flight.offset - sight.forward * nearer) * particle.scale;
   Vec2 extent = Vec2(1, aspect) * particle.size * sizeOverLife.Evaluate(age / particle.life);
   float turn = particle.rotation + particle.spin * age;

@@ -86,6 +86,7 @@ class ParticleSystem : public Renderer, public IPreparable {
  private:
   struct Particle {
     Vec3 origin{};
+    /// Turned by `frame` already, unless attached, whose frame is the object's at each picture.
     Vec3 velocity{};
     Quat frame = kNoRotation;
     Color color;
