@@ -88,9 +88,7 @@ int Truncate(double value) { return Saturate<int>(value); }
 int64_t Truncate64(double value) { return Saturate<int64_t>(value); }
 int Floor(double value) { return Truncate(std::floor(value)); }
 int Ceil(double value) { return Truncate(std::ceil(value)); }
-// rint rounds as nearbyint does and may flag the result as inexact, which nothing reads; nearbyint saves and restores
-// the floating-point state at every call, and packing a mesh rounds four channels of every vertex.
-int Round(double value) { return Truncate(std::rint(value)); }
+int Round(double value) { return Truncate(std::nearbyint(value)); }
 
 float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
 

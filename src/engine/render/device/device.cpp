@@ -165,9 +165,7 @@ Program& Device::Use(const Shader& shader, ValueSources sources, bool skinned) {
   ApplyState(shader);
   if (program.suppliedFrom != stamps) SupplyVectors(program, sources, stamps);
   // Texture units are shared by all programs, so textures are bound at every draw.
-  for (const Program::Input& input : program.inputs) {
-    if (input.type == GL_SAMPLER_2D) SupplyTexture(input, sources);
-  }
+  for (const Program::Input& input : program.textures) SupplyTexture(input, sources);
   return program;
 }
 
@@ -179,14 +177,12 @@ void Device::SupplyVectors(Program& program, ValueSources sources, const SourceS
   after[0] = 0;
   if (program.fromLaterSourcesOf != after) {
     for (size_t input = 0; input < program.inputs.size(); ++input) {
-      if (program.inputs[input].type == GL_SAMPLER_2D) continue;
       program.fromLaterSources[input] = FindVector(program.inputs[input].id, all.subspan(1));
     }
     program.fromLaterSourcesOf = after;
   }
   const ShaderValues* first = all.front();
   for (size_t input = 0; input < program.inputs.size(); ++input) {
-    if (program.inputs[input].type == GL_SAMPLER_2D) continue;
     const std::optional<Vec4> own = first ? first->FindVector(program.inputs[input].id) : std::nullopt;
     program.Set(input, own.value_or(program.fromLaterSources[input].value_or(Vec4{})));
   }

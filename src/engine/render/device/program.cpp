@@ -90,11 +90,14 @@ void Program::FindUniforms() {
     GLenum type = 0;
     glGetActiveUniform(name, index, kLongestName, nullptr, &size, &type, uniform);
     if (uniform[0] != '_') continue;
-    Input& input =
-        inputs.emplace_back(Input{uniform, ShaderValues::Id(uniform), glGetUniformLocation(name, uniform), type});
-    if (type != GL_SAMPLER_2D) continue;
-    input.textureUnit = freeUnit++;
-    glUniform1i(input.location, input.textureUnit);
+    const Input input{uniform, ShaderValues::Id(uniform), glGetUniformLocation(name, uniform), type};
+    if (type != GL_SAMPLER_2D) {
+      inputs.push_back(input);
+      continue;
+    }
+    Input& texture = textures.emplace_back(input);
+    texture.textureUnit = freeUnit++;
+    glUniform1i(texture.location, texture.textureUnit);
   }
   held.resize(inputs.size());
   fromLaterSources.resize(inputs.size());

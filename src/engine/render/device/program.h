@@ -42,8 +42,10 @@ class Program {
   /// comparison.
   void Set(size_t input, Vec4 value);
 
+  /// The inputs that take numbers, and those that take textures.
   std::vector<Input> inputs;
-  /// What the inputs that are no textures were last supplied from; while a draw's sources have these stamps, the
+  std::vector<Input> textures;
+  /// What the inputs were last supplied from; while a draw's sources have these stamps, the
   /// program holds its values already.
   std::optional<SourceStamps> suppliedFrom;
   /// What the sources after the first give each input, by its place in `inputs`, and their stamps (the first's as 0).
