@@ -119,6 +119,21 @@ TEST_F(CanvasTest, WhatComesGoesMovesOrFadesAfterAPictureIsDrawnAsItIsNow) {
   EXPECT_EQ(At(110, 110), kGreen);
 }
 
+// While it lies inside the other, that one draws its objects and is told of their changes.
+TEST_F(CanvasTest, ACanvasTakenOutOfAnotherAgainDrawsWhatChangesOnIt) {
+  Show(R"("/Inner": {"rect": "fill", "Canvas": {}, "/A": {"rect": "bottom-left 20 20", "Image": {"color": "#f00"}}})");
+  const Ref<SceneObject> inner = &Named("Inner");
+  for (const Ref<SceneObject>& parent : {Ref<SceneObject>(), canvas, Ref<SceneObject>()}) {
+    inner->SetParent(parent);
+    Step();
+    Capture();
+  }
+  EXPECT_EQ(At(10, 10), kRed);
+  inner->FindDescendant("A")->GetComponent<Image>()->SetColor(kGreen.ToColor());
+  Capture();
+  EXPECT_EQ(At(10, 10), kGreen);
+}
+
 TEST_F(CanvasTest, AMeshIsBuiltOnlyForAPictureAndOnlyAfterAChange) {
   Show(R"("/A": {"rect": "center 10 10", "CountingGraphic": {}})");
   const int& builds = Get<CountingGraphic>("A").builds;

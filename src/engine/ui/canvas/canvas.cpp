@@ -238,6 +238,10 @@ void Canvas::OnEnable() { FitToScreen(); }
 
 void Canvas::OnLateFrame() { FitToScreen(); }
 
+// The objects below it may have been drawn by another canvas meanwhile, which took their news; and a move leaves the
+// count of changes below it as it was.
+void Canvas::OnParentChanged() { nodes.reset(); }
+
 bool Canvas::FillsCamera() { return mode == CanvasMode::Camera && camera; }
 
 void Canvas::FitToScreen() {
