@@ -1,8 +1,6 @@
 #include "engine/animation/channel_mixer.h"
 
 #include <algorithm>
-#include <array>
-#include <bit>
 #include <deque>
 
 #include "engine/scene/component.h"
@@ -13,11 +11,6 @@ namespace {
 using Kind = Channel::Kind;
 
 constexpr int kNoSlot = -1;
-
-/// Bit for bit, so that what is remembered is what would be worked out again.
-bool SameBits(Vec4 a, Vec4 b) {
-  return std::bit_cast<std::array<uint32_t, 4>>(a) == std::bit_cast<std::array<uint32_t, 4>>(b);
-}
 
 Vec4 Packed(Quat rotation) { return {rotation.x, rotation.y, rotation.z, rotation.w}; }
 Quat Unpacked(Vec4 rotation) { return {rotation.w, rotation.x, rotation.y, rotation.z}; }

@@ -9,6 +9,8 @@ struct Clock : Service<Clock> {
   void Advance(double realSeconds);
 
   double game = 0;
+  /// The unscaled frame times summed, as `game` sums the scaled ones.
+  double unscaled = 0;
   double real = 0;
   float delta = 0;
   float unscaledDelta = 0;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <limits>
 #include <utility>
@@ -86,7 +88,9 @@ int Truncate(double value) { return Saturate<int>(value); }
 int64_t Truncate64(double value) { return Saturate<int64_t>(value); }
 int Floor(double value) { return Truncate(std::floor(value)); }
 int Ceil(double value) { return Truncate(std::ceil(value)); }
-int Round(double value) { return Truncate(std::nearbyint(value)); }
+// rint rounds as nearbyint does and may flag the result as inexact, which nothing reads; nearbyint saves and restores
+// the floating-point state at every call, and packing a mesh rounds four channels of every vertex.
+int Round(double value) { return Truncate(std::rint(value)); }
 
 float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
 
@@ -126,6 +130,10 @@ bool Approximately(float a, float b) {
 }
 bool Approximately(Vec2 a, Vec2 b) { return Approximately(Vec3{a, 0}, Vec3{b, 0}); }
 bool Approximately(Vec3 a, Vec3 b) { return SquaredLength(a - b) < kVectorTolerance * kVectorTolerance; }
+
+bool SameBits(Vec4 a, Vec4 b) {
+  return std::bit_cast<std::array<uint32_t, 4>>(a) == std::bit_cast<std::array<uint32_t, 4>>(b);
+}
 
 Vec2 Normalized(Vec2 v) { return UnitOrZero(v); }
 Vec3 Normalized(Vec3 v) { return UnitOrZero(v); }

@@ -67,6 +67,9 @@ bool Approximately(float a, float b);
 /// Vectors are equal within 0.00001.
 bool Approximately(Vec2 a, Vec2 b);
 bool Approximately(Vec3 a, Vec3 b);
+/// Bit for bit, so that a remembered result is the one that working it out again would give: -0 and 0 differ, and a
+/// NaN equals itself.
+bool SameBits(Vec4 a, Vec4 b);
 inline bool IsZero(Vec2 v) { return Approximately(v, Vec2{}); }
 inline bool IsZero(Vec3 v) { return Approximately(v, Vec3{}); }
 

@@ -15,6 +15,7 @@ void Clock::Advance(double realSeconds) {
   unscaledDelta = static_cast<float>(std::min(realSeconds, kLongestFrame));
   delta = unscaledDelta * scale;
   game += delta;
+  unscaled += unscaledDelta;
 }
 
 float Time::Delta() { return Clock::Instance().delta; }

@@ -1,7 +1,5 @@
 #include "engine/navigation/nav_mesh.h"
 
-#include <bit>
-
 #include "engine/navigation/detour_mesh.h"
 
 namespace engine {
@@ -9,17 +7,11 @@ namespace {
 
 constexpr int kMaxSearchNodes = 4096;
 
-/// Bit for bit, so that a remembered answer is the one that the search would give: -0 and 0 may differ in it.
-bool SameBits(Vec3 a, float aDistance, Vec3 b, float bDistance) {
-  return std::bit_cast<std::array<uint32_t, 4>>(std::array{a.x, a.y, a.z, aDistance}) ==
-         std::bit_cast<std::array<uint32_t, 4>>(std::array{b.x, b.y, b.z, bDistance});
-}
-
 }  // namespace
 
 std::optional<DetourMesh::Place> DetourMesh::Nearest(Vec3 point, float maxDistance) const {
   for (const Answer& answer : answers) {
-    if (SameBits(answer.point, answer.maxDistance, point, maxDistance)) return answer.place;
+    if (SameBits(Vec4(answer.point, answer.maxDistance), Vec4(point, maxDistance))) return answer.place;
   }
   Answer& answer = answers[nextAnswer];
   nextAnswer = (nextAnswer + 1) % kRememberedAnswers;

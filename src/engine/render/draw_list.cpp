@@ -9,24 +9,25 @@
 namespace engine {
 namespace {
 
+/// `b` follows `a` in the list's indices.
 bool CanShareCall(const DrawList::Blended& a, const DrawList::Blended& b) {
-  return !a.mesh && !b.mesh && a.texture == b.texture && a.material == b.material && a.values == b.values &&
-         a.clip == b.clip;
+  return !a.mesh && !b.mesh && a.firstIndex + a.indexCount == b.firstIndex && a.texture == b.texture &&
+         a.material == b.material && a.values == b.values && a.clip == b.clip;
 }
 
 /// A stable sort that works each key out once and moves each entry once: entries are large, and keys take some work.
-template <class T, class Key>
-void SortBy(std::vector<T>& entries, Key key) {
-  using KeyType = std::invoke_result_t<Key, const T&>;
-  std::vector<std::pair<KeyType, uint32_t>> keys;
-  keys.reserve(entries.size());
+/// The scratch vectors keep their memory for the next picture. Tells whether any entry has moved.
+template <class T, class Key, class KeyType = std::invoke_result_t<Key, const T&>>
+bool SortBy(std::vector<T>& entries, Key key, std::vector<std::pair<KeyType, uint32_t>>& keys, std::vector<T>& sorted) {
+  keys.clear();
   for (const T& entry : entries) keys.emplace_back(key(entry), static_cast<uint32_t>(keys.size()));
-  if (std::ranges::is_sorted(keys)) return;
+  if (std::ranges::is_sorted(keys)) return false;
   std::ranges::sort(keys);
-  std::vector<T> sorted;
-  sorted.reserve(entries.size());
+  sorted.clear();
   for (const auto& [unused, index] : keys) sorted.push_back(std::move(entries[index]));
-  entries = std::move(sorted);
+  std::swap(entries, sorted);
+  sorted.clear();
+  return true;
 }
 
 }  // namespace
@@ -112,16 +113,20 @@ void DrawList::Restart(const View& newView, Ref<Camera> newCamera) {
 
 void DrawList::Finish() {
   // Near solids first, so that what they hide is never shaded.
-  SortBy(solids, [&](const MeshDraw& draw) { return view.Depth(draw.bounds.center); });
-  SortBy(blended, [](const Blended& item) { return std::pair(item.order, -item.depth); });
+  const auto nearness = [&](const MeshDraw& draw) { return view.Depth(draw.bounds.center); };
+  SortBy(solids, nearness, solidKeys, sortedSolids);
+  const auto drawingOrder = [](const Blended& item) { return std::pair(item.order, -item.depth); };
+  // Left in the order in which they were added, the runs' indices are in order already.
+  const bool moved = SortBy(blended, drawingOrder, blendedKeys, joined);
 
   joined.clear();
   ordered.clear();
-  ordered.reserve(indices.size());
   for (Blended& item : blended) {
-    const auto run = std::span(indices).subspan(item.firstIndex, item.indexCount);
-    item.firstIndex = static_cast<uint32_t>(ordered.size());
-    ordered.insert(ordered.end(), run.begin(), run.end());
+    if (moved) {
+      const auto run = std::span(indices).subspan(item.firstIndex, item.indexCount);
+      item.firstIndex = static_cast<uint32_t>(ordered.size());
+      ordered.insert(ordered.end(), run.begin(), run.end());
+    }
     if (!joined.empty() && CanShareCall(joined.back(), item)) {
       joined.back().indexCount += item.indexCount;
     } else {
@@ -129,7 +134,7 @@ void DrawList::Finish() {
     }
   }
   std::swap(blended, joined);
-  std::swap(indices, ordered);
+  if (moved) std::swap(indices, ordered);
   // The scratch keeps its memory for the next picture, but none of what this one draws.
   joined.clear();
 }

@@ -64,8 +64,8 @@ class DrawList {
   /// The corners go round the quad, either way.
   void AddQuad(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c, const BatchVertex& d) {
     const auto first = static_cast<uint32_t>(vertices.size());
-    for (const BatchVertex& corner : {a, b, c, d}) vertices.push_back(corner);
-    for (const uint32_t index : {first, first + 1, first + 2, first, first + 2, first + 3}) indices.push_back(index);
+    vertices.insert(vertices.end(), {a, b, c, d});
+    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     blended.back().indexCount += 6;
   }
   void EndQuads();
@@ -108,6 +108,9 @@ class DrawList {
   std::vector<BatchVertex> vertices;
   std::vector<uint32_t> indices;
   /// Scratch for Finish, kept for its memory.
+  std::vector<std::pair<float, uint32_t>> solidKeys;
+  std::vector<std::pair<std::pair<int, float>, uint32_t>> blendedKeys;
+  std::vector<MeshDraw> sortedSolids;
   std::vector<Blended> joined;
   std::vector<uint32_t> ordered;
 };

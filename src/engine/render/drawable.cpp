@@ -17,6 +17,18 @@ Drawable::~Drawable() {
   if (EnabledDrawables* list = EnabledDrawables::Existing(); list && isListed) list->Remove(*this);
 }
 
+void Drawable::WaitForSight(const Bounds& box) {
+  if (isListed) EnabledDrawables::Instance().Wait(*this, box);
+}
+
+void Drawable::StopWaiting() {
+  if (isListed) EnabledDrawables::Instance().Wait(*this, std::nullopt);
+}
+
+void Drawable::OnLayerChanged() {
+  if (isListed) EnabledDrawables::Instance().NoteLayer(*this);
+}
+
 void Drawable::AfterEnable() {
   EnabledDrawables::Instance().Add(*this);
   isListed = true;

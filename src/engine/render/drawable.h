@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/math.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -23,11 +24,17 @@ class Drawable : public Component {
   virtual void Draw(DrawList& list) = 0;
 
  protected:
+  /// Until StopWaiting, a picture calls Draw only for the cameras that see `box`, and passes over it without reading it
+  /// for the others: for a drawable that has nothing to do until it is seen, such as a sleeping effect.
+  void WaitForSight(const Bounds& box);
+  void StopWaiting();
+
   int sortingOrder = 0;
 
  private:
   void AfterEnable() final;
   void AfterDisable() final;
+  void OnLayerChanged() final;
 
   bool isListed = false;
 };

@@ -91,16 +91,19 @@ void Studio::Prepare(std::span<const Ref<IPreparable>> parts, bool hiddenToo) {
 void Studio::FindOverlays(Drawables drawables) {
   overlays.resize(drawables.size());
   for (size_t index = 0; index < drawables.size(); ++index) {
-    const Ref<Drawable>& drawable = drawables[index].drawable;
-    overlays[index] = drawable && drawable->IsOverlay();
+    const EnabledDrawables::Entry& entry = drawables[index];
+    overlays[index] = !entry.sightBox && entry.drawable && entry.drawable->IsOverlay();
   }
 }
 
 void Studio::Gather(Drawables drawables, std::optional<LayerMask> cameraMask) {
   for (size_t index = 0; index < drawables.size(); ++index) {
     if (bool(overlays[index]) == cameraMask.has_value()) continue;
-    const Ref<Drawable>& drawable = drawables[index].drawable;
-    if (!drawable || (cameraMask && !cameraMask->Contains(drawable->Self().Layer()))) continue;
+    const EnabledDrawables::Entry& entry = drawables[index];
+    if (cameraMask && !cameraMask->Contains(entry.layer)) continue;
+    if (entry.sightBox && !list.Sees(*entry.sightBox)) continue;
+    const Ref<Drawable>& drawable = entry.drawable;
+    if (!drawable) continue;
     list.SortFrom(drawable->Self().Position());
     Guarded(drawable.Get(), [&] { drawable->Draw(list); });
   }

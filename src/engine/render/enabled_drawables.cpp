@@ -13,7 +13,9 @@ bool ComesFirst(const EnabledDrawables::Entry& a, const EnabledDrawables::Entry&
 
 }  // namespace
 
-void EnabledDrawables::Add(Drawable& drawable) { joining.push_back({drawable.Serial(), drawable}); }
+void EnabledDrawables::Add(Drawable& drawable) {
+  joining.push_back({.serial = drawable.Serial(), .drawable = drawable, .layer = drawable.Self().Layer()});
+}
 
 void EnabledDrawables::Remove(Drawable& drawable) {
   const auto isIt = [serial = drawable.Serial()](const Entry& entry) { return entry.serial == serial; };
@@ -23,6 +25,21 @@ void EnabledDrawables::Remove(Drawable& drawable) {
     return;
   }
   std::erase_if(joining, isIt);
+}
+
+void EnabledDrawables::Wait(const Drawable& drawable, std::optional<Bounds> box) {
+  if (Entry* entry = Find(drawable.Serial())) entry->sightBox = box;
+}
+
+void EnabledDrawables::NoteLayer(const Drawable& drawable) {
+  if (Entry* entry = Find(drawable.Serial())) entry->layer = drawable.Self().Layer();
+}
+
+EnabledDrawables::Entry* EnabledDrawables::Find(uint64_t serial) {
+  const auto isIt = [serial](const Entry& entry) { return entry.serial == serial; };
+  if (const auto found = std::ranges::find_if(ordered, isIt); found != ordered.end()) return &*found;
+  if (const auto found = std::ranges::find_if(joining, isIt); found != joining.end()) return &*found;
+  return nullptr;
 }
 
 std::span<const EnabledDrawables::Entry> EnabledDrawables::InOrder() {

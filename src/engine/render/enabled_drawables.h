@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -17,10 +18,17 @@ class EnabledDrawables : public Service<EnabledDrawables> {
     /// The drawable's, so that taking one out reads no other drawable.
     uint64_t serial = 0;
     Ref<Drawable> drawable;
+    /// While it is set, only a picture that sees this box has the drawable draw.
+    std::optional<Bounds> sightBox;
+    /// Its object's, so that a camera that does not see the layer passes over a waiting one without reading it.
+    int layer = 0;
   };
 
   void Add(Drawable& drawable);
   void Remove(Drawable& drawable);
+  /// Without a box, it is drawn by every picture again.
+  void Wait(const Drawable& drawable, std::optional<Bounds> box);
+  void NoteLayer(const Drawable& drawable);
   /// One that is disabled while the list is walked reads as null there; the list is tidied when it is next asked for.
   std::span<const Entry> InOrder();
 
@@ -29,6 +37,7 @@ class EnabledDrawables : public Service<EnabledDrawables> {
   /// insertion sort is quick at.
   void Reorder();
   void TakeInJoining();
+  Entry* Find(uint64_t serial);
 
   std::vector<Entry> ordered;
   /// Enabled since the list was last asked for, in no particular order.

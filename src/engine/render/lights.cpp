@@ -32,11 +32,28 @@ void PointLight::Describe(Type<PointLight>& type) {
               &PointLight::fadeTime>();
 }
 
+void PointLight::OnEnable() {
+  RestartFade();
+  waits = false;
+  lastPlace.reset();
+}
+
+void PointLight::OnPoseChanged() {
+  if (std::exchange(waits, false)) StopWaiting();
+}
+
 void PointLight::Draw(DrawList& list) {
+  if (range <= 0) return;
   const Vec3 position = Self().Position();
+  const Bounds pool{position, Vec3(range)};
+  if (!waits && std::exchange(lastPlace, position) == position) {
+    WaitForSight(pool);
+    waits = true;
+  }
+  if (!list.Sees(pool)) return;
   const float left = 1 - InverseLerp(0, fadeTime, Time::Game() - enabledAt);
   const float strength = intensity * left * left * (1 + flicker * Waver(position));
-  if (strength > 0 && range > 0) list.Add(LightPool{position, range, color, strength});
+  if (strength > 0) list.Add(LightPool{position, range, color, strength});
 }
 
 }  // namespace engine

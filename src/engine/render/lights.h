@@ -17,6 +17,7 @@ class Lighting : public Drawable, public Atmosphere {
 class PointLight : public Drawable {
  public:
   static void Describe(Type<PointLight>& type);
+  PointLight() { WatchPose(); }
 
   void SetColor(Color value) { color = value; }
   float Intensity() const { return intensity; }
@@ -26,7 +27,8 @@ class PointLight : public Drawable {
   void Draw(DrawList& list) override;
 
  private:
-  void OnEnable() override { RestartFade(); }
+  void OnEnable() override;
+  void OnPoseChanged() override;
 
   Color color;
   float range = 5;
@@ -36,6 +38,10 @@ class PointLight : public Drawable {
   /// Above 0 the light is a flash, which dies away in this many seconds each time it is enabled.
   float fadeTime = 0;
   float enabledAt = 0;
+  /// Where the last picture found it. Most of a floor's torches stand still out of sight: one that has stayed put for a
+  /// picture waits for the sight of its pool until it moves.
+  std::optional<Vec3> lastPlace;
+  bool waits = false;
 };
 
 }  // namespace engine

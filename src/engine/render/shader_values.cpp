@@ -1,6 +1,7 @@
 #include "engine/render/shader_values.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 #include "engine/core/service.h"
@@ -18,13 +19,17 @@ auto FindEntry(auto& entries, ShaderValues::NameId name) {
   return std::ranges::find(entries, name, [](const auto& entry) { return entry.first; });
 }
 
-void SetEntry(auto& entries, ShaderValues::NameId name, auto value) {
+/// Whether it changed anything.
+bool SetEntry(auto& entries, ShaderValues::NameId name, auto value, auto same) {
   const auto entry = FindEntry(entries, name);
   if (entry == entries.end()) {
     entries.emplace_back(name, std::move(value));
+  } else if (same(entry->second, value)) {
+    return false;
   } else {
     entry->second = std::move(value);
   }
+  return true;
 }
 
 }  // namespace
@@ -37,16 +42,21 @@ ShaderValues::NameId ShaderValues::Id(std::string_view name) {
   return ids.emplace(name, static_cast<NameId>(ids.size())).first->second;
 }
 
-void ShaderValues::SetVector(NameId name, Vec4 value) { SetEntry(vectors, name, value); }
+// Clips and bindings set the same value at every frame; only a real change makes the device supply it again.
+void ShaderValues::SetVector(NameId name, Vec4 value) {
+  if (SetEntry(vectors, name, value, [](Vec4 a, Vec4 b) { return SameBits(a, b); })) Restamp();
+}
 
 void ShaderValues::SetTexture(std::string_view name, std::shared_ptr<const Texture> texture) {
-  SetEntry(textures, Id(name), std::move(texture));
+  if (SetEntry(textures, Id(name), std::move(texture), std::equal_to<>())) Restamp();
 }
 
 void ShaderValues::SetKeyword(std::string_view keyword, bool on) {
   const NameId id = Id(keyword);
+  if (HasKeyword(id) == on) return;
   std::erase(keywords, id);
   if (on) keywords.push_back(id);
+  Restamp();
 }
 
 std::optional<Vec4> ShaderValues::FindVector(NameId name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,10 +40,19 @@ class ShaderValues {
   bool HasKeyword(std::string_view keyword) const { return HasKeyword(Id(keyword)); }
   bool HasKeyword(NameId keyword) const;
 
+  /// Changes whenever a value or keyword does, and never comes back, so that two values with one stamp hold the same
+  /// (a copy keeps it, since it holds the same). A draw whose values have the stamps of the last one needs nothing
+  /// supplied again. None has 0, which reads as having nothing.
+  uint64_t Stamp() const { return stamp; }
+
  private:
+  void Restamp() { stamp = nextStamp++; }
+
+  static inline std::atomic<uint64_t> nextStamp = 1;
   std::vector<std::pair<NameId, Vec4>> vectors;
   std::vector<std::pair<NameId, std::shared_ptr<const Texture>>> textures;
   std::vector<NameId> keywords;
+  uint64_t stamp = nextStamp++;
 };
 
 }  // namespace engine

@@ -89,9 +89,10 @@ std::vector<MeshDraw> StaticGeometry::Merge(std::span<const MeshDraw> pieces, co
   // Only the world's camera sees static pieces; the others and the overlay must not undo its arrangement each picture.
   if (pieces.empty()) return {};
   Arrange(pieces);
-  std::vector<bool> nearView(pieces.size());
+  const Frustum frustum(view.worldToClip);
+  nearView.resize(pieces.size());
   for (size_t index = 0; index < pieces.size(); ++index) {
-    nearView[index] = view.Sees({pieces[index].bounds.center, pieces[index].bounds.extents + kShadowReach});
+    nearView[index] = frustum.Sees({pieces[index].bounds.center, pieces[index].bounds.extents + kShadowReach});
   }
   std::vector<MeshDraw> merged;
   for (const Layout& layout : layouts) {

@@ -58,6 +58,8 @@ class StaticGeometry {
   std::map<uint64_t, Square> squares;
   std::vector<Piece> arranged;
   std::vector<Layout> layouts;
+  /// For each piece of the picture, whether it can be seen or cast a shadow into sight; kept for its memory.
+  std::vector<uint8_t> nearView;
 };
 
 }  // namespace engine

@@ -49,6 +49,7 @@ void Component::RefreshActivity() {
   const bool shouldRun = woken && enabled && self->activeInHierarchy && !dying;
   if (shouldRun == running) return;
   running = shouldRun;
+  if (running) framesPaused = false;
   running ? World::Instance().Schedule(*this) : World::Instance().NoteLeaving();
   Call(running ? &Component::OnEnable : &Component::OnDisable);
   ReportActivity();
@@ -58,6 +59,10 @@ void Component::ReportActivity() {
   if (running == reportedRunning) return;
   reportedRunning = running;
   Call(running ? &Component::AfterEnable : &Component::AfterDisable);
+}
+
+void Component::ResumeFrames() {
+  if (std::exchange(framesPaused, false) && running) World::Instance().Schedule(*this);
 }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

@@ -80,6 +80,10 @@ class Component : public Object {
  protected:
   /// Asks for OnPoseChanged.
   void WatchPose() { watchesPose = true; }
+  /// Leaves the per-frame callbacks until ResumeFrames or the next enable: for a component that has nothing to do in
+  /// them for a while and learns by other means when it has, so that idle ones cost a frame nothing.
+  void PauseFrames() { framesPaused = true; }
+  void ResumeFrames();
 
  private:
   friend class RunningRoutine;
@@ -155,6 +159,7 @@ class Component : public Object {
   bool dying = false;
   bool watchesPose = false;
   bool ignoresStay = false;
+  bool framesPaused = false;
 };
 
 /// Takes the component off its object at the frame's end, after `delay` seconds of game time.

@@ -31,6 +31,7 @@ void World::NoteLeaving() {
 }
 
 void World::Enlist(Component& component) {
+  if (component.framesPaused) return;
   for (int pass = 0; pass < Component::kPassCount; ++pass) {
     if ((component.listedPasses | component.unusedPasses) & 1 << pass) continue;
     component.listedPasses |= 1 << pass;
@@ -57,7 +58,7 @@ void World::RunPass(Component::Pass which, int lowestOrder, int highestOrder) {
   auto& [members, joining, hasLeavers] = passes[which];
   const int bit = 1 << which;
   const auto hasLeft = [bit](const Ref<Component>& component) {
-    if (component && component->running && !(component->unusedPasses & bit)) return false;
+    if (component && component->running && !component->framesPaused && !(component->unusedPasses & bit)) return false;
     if (component) component->listedPasses &= ~bit;
     return true;
   };
@@ -75,8 +76,9 @@ void World::RunPass(Component::Pass which, int lowestOrder, int highestOrder) {
 
   for (const Ref<Component>& member : members) {
     Component* component = member.Get();
-    // One that has lost its callback (the base class's ran) leaves at the next sweep, as does one that is gone.
-    if (!component || component->unusedPasses & bit) {
+    // One that has lost its callback (the base class's ran) leaves at the next sweep, as does one that is gone or has
+    // paused its frames.
+    if (!component || component->unusedPasses & bit || component->framesPaused) {
       hasLeavers = true;
       continue;
     }

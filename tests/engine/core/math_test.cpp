@@ -33,6 +33,12 @@ TEST(Math, FloatToIntegerSurvivesAnyValueAndRoundsHalvesToEven) {
   EXPECT_EQ(Truncate64(9223372036854775808.0), std::numeric_limits<int64_t>::max());
 }
 
+TEST(Math, SameBitsTellsZeroFromMinusZeroAndKnowsANan) {
+  EXPECT_TRUE(SameBits({1, 2, 3, kNan}, {1, 2, 3, kNan}));
+  EXPECT_FALSE(SameBits({0, 0, 0, 0}, {0, -0.0f, 0, 0}));
+  EXPECT_FALSE(SameBits({1, 2, 3, 4}, {1, 2, 3, 4.0001f}));
+}
+
 TEST(Math, SpaceIsLeftHandedAndEulerAnglesApplyRollPitchYaw) {
   EXPECT_TRUE(Near(Yaw(90) * kForward, kRight));
   EXPECT_TRUE(Near(Euler(90, 0, 0) * kForward, -kUp));

@@ -173,6 +173,50 @@ void main() { oColor = _Probe; }
   EXPECT_THAT(At(2, 0), Shows(Color{0.5f, 0.5f, 0.5f}));
 }
 
+// A program keeps what it was last given, so a draw supplies only the values that differ from it. Each change between
+// pictures must still show, whichever material or renderer made it, and a new device must be given everything.
+TEST_F(DrawingTest, AProgramThatTwoMaterialsShareShowsEachOnesValuesAfterEveryChangeAndOnANewDevice) {
+  const auto tinted = [](Color tint) {
+    const auto material = std::make_shared<Material>("Sprite");
+    material->SetColor("_TintColor", tint);
+    return material;
+  };
+  AddCamera();
+  const auto red = tinted(kRed), green = tinted(kGreen);
+  // Drawn in turn by the one program: red, green, red.
+  const std::array<Ref<MeshRenderer>, 3> solids{AddSolid(kWhite, {-3, 0, 0}), AddSolid(kWhite, {0, 0, 0}),
+                                                AddSolid(kWhite, {3, 0, 0})};
+  solids[0]->SetSharedMaterial(red);
+  solids[1]->SetSharedMaterial(green);
+  solids[2]->SetSharedMaterial(red);
+  const auto expectShown = [&](Color left, Color middle, Color right, std::string_view after) {
+    const Texture& picture = Drawing::Capture();
+    const auto at = [&](float x) { return picture.At(Floor(50 + x * 10), 50).ToColor(); };
+    EXPECT_THAT(at(-3), Shows(left)) << after;
+    EXPECT_THAT(at(0), Shows(middle)) << after;
+    EXPECT_THAT(at(3), Shows(right)) << after;
+  };
+  expectShown(kRed, kGreen, kRed, "the first picture");
+  expectShown(kRed, kGreen, kRed, "a picture with nothing changed");
+  red->SetColor("_TintColor", kBlue);
+  expectShown(kBlue, kGreen, kBlue, "a change of the shared material");
+  solids[2]->Values().SetColor("_TintColor", kGreen);
+  expectShown(kBlue, kGreen, kGreen, "a renderer's own value");
+  solids[2]->Values().SetColor("_TintColor", kBlue);
+  solids[1]->OwnMaterial().SetColor("_TintColor", kBlue);
+  expectShown(kBlue, kBlue, kBlue, "the same value from other sources");
+  green->SetColor("_TintColor", kRed);
+  solids[1]->SetSharedMaterial(green);
+  expectShown(kBlue, kRed, kBlue, "a material changed while no renderer drew it");
+
+  Restart();
+  GetHost().SetScreenSize({100, 100});
+  AddCamera();
+  for (const float x : {-3.0f, 0.0f, 3.0f})
+    AddSolid(kWhite, {x, 0, 0})->SetSharedMaterial(tinted(x == 0 ? kRed : kBlue));
+  expectShown(kBlue, kRed, kBlue, "a new device");
+}
+
 TEST_F(DrawingTest, TheScreenEffectLeavesLaterCamerasAlone) {
   const auto gray = std::make_shared<Material>("Hidden/Grayscale");
   gray->SetFloat("_Blend", 1);
@@ -304,6 +348,15 @@ TEST_F(DrawingTest, EditedMeshesAndTexturesReachTheDeviceAndMirroredOnesStayVisi
   EXPECT_THAT(At(3, 0), Shows(kBlue));
   EXPECT_THAT(At(0, 0.7f), Shows(kGreen));
   EXPECT_THAT(At(0, -0.7f), Shows(kRed));
+
+  // Where a mesh lies is kept between pictures, until the mesh or its object changes.
+  const Ref<MeshRenderer> far = AddSolid(kGreen, {30, 0, 0});
+  EXPECT_THAT(At(-3, 0), Shows(kBlack));
+  for (Vertex& vertex : far->GetMesh()->EditVertices()) vertex.position.x -= 33;
+  EXPECT_THAT(At(-3, 0), Shows(kGreen)) << "edited into sight";
+  far->Self().SetPosition({30, 3, 0});
+  EXPECT_THAT(At(-3, 0), Shows(kBlack));
+  EXPECT_THAT(At(-3, 3), Shows(kGreen)) << "moved";
 }
 
 // Glyph pages hold only coverage; a row of three bytes is not aligned to four.
@@ -382,6 +435,14 @@ TEST_F(DrawingTest, ASkinnedMeshFollowsJointsByNameAndBakesItsPose) {
   skin->SetMesh(Square(kRed));
   skin->GetMesh()->SetJoints({{"Arm"}});
   EXPECT_THAT(At(1, 3), Shows(kRed));
+  // The pose is kept between pictures, but for what has moved.
+  skin->Self().Find("Arm")->SetLocalPosition({2, -3, 0});
+  EXPECT_THAT(At(1, 3), Shows(kBlack));
+  EXPECT_THAT(At(3, -3), Shows(kRed));
+  skin->Self().SetPosition({-2, 0, 0});
+  EXPECT_THAT(At(3, -3), Shows(kBlack));
+  EXPECT_THAT(At(0, -3), Shows(kRed));
+  skin->Self().SetPosition({1, 0, 0});
 
   skin->Rebind(Spawn(R"({"/Hips": {"/Arm": {"position": [-3, -3, 0]}}})"));
   EXPECT_THAT(At(1, 3), Shows(kBlack));
@@ -402,10 +463,39 @@ TEST_F(DrawingTest, TorchesLightTheirPoolAndTheKeyLightCastsShadows) {
   addLevelSquare({}, 5);
   const float open = At(3, 0).r, farCorner = At(-4, 4).r;
   addLevelSquare({0, 3, 0}, 1);
-  Spawn(R"({"position": [-3, 1, -3], "PointLight": {"color": "#ff8000", "range": 3, "intensity": 5}})");
+  const auto torch =
+      Spawn(R"({"position": [-3, 1, -3], "PointLight": {"color": "#ff8000", "range": 3, "intensity": 5}})");
   EXPECT_LT(At(3, 0).r, open * 0.8f);
   EXPECT_GT(At(-3, -3).r, At(-3, -3).b + 0.15f);
   EXPECT_EQ(At(-4, 4).r, farCorner);
+
+  // One that stands still out of sight is passed over until a picture sees its pool, which follows it when it moves.
+  torch->SetPosition({30, 1, -3});
+  At(0, 0);
+  EXPECT_LT(At(-3, -3).r, At(-3, -3).b + 0.05f);
+  torch->SetPosition({3, 1, 3});
+  EXPECT_GT(At(3, 3).r, At(3, 3).b + 0.15f);
+}
+
+// The shadow pass comes first, but an outlined mesh must not be uploaded plain there and packed again for its outline:
+// a mesh that can be made again lets go of its triangles once uploaded, so a second packing would make them again.
+TEST_F(DrawingTest, AnOutlinedMeshThatCastsAShadowIsPackedOnce) {
+  Spawn(R"({"position": [0, 10, 0], "rotation": [90, 0, 0], "Camera": {}})");
+  Spawn(R"({"Lighting": {"keyDirection": [1, -1, 0], "shadowStrength": 1}})");
+  int made = 0;
+  const std::shared_ptr<Mesh> mesh = Square(kWhite);
+  mesh->SetSource([&] {
+    ++made;
+    return Mesh(*Square(kWhite));
+  });
+  const Ref<MeshRenderer> renderer = AddSolid(kWhite, {}, R"({"rotation": [90, 0, 0], "MeshRenderer": {}})");
+  renderer->SetSharedMaterial(Material::Default("Creature"));
+  renderer->SetMesh(mesh);
+  ASSERT_GT(Material::Default("Creature")->GetFloat("_Outline"), 0);
+  Drawing::Capture();
+  EXPECT_EQ(Drawing::Statistics().drawCalls, 3) << "its shadow, itself and its outline";
+  EXPECT_FALSE(mesh->HoldsTriangles());
+  EXPECT_EQ(made, 0);
 }
 
 TEST_F(DrawingTest, ParticlesFlyAndAreCutAtTheirClipRectangle) {
@@ -419,6 +509,36 @@ TEST_F(DrawingTest, ParticlesFlyAndAreCutAtTheirClipRectangle) {
   EXPECT_GT(At(0.1f, 3).g, 0.8f);
   EXPECT_THAT(At(-0.2f, 3), Shows(kBlack));
   EXPECT_THAT(At(0.1f, 0), Shows(kBlack));
+}
+
+// Asleep, an effect has no frames and pictures pass over it, so its own box and clock are all that bring it back.
+TEST_F(DrawingTest, ASleepingEffectThatComesIntoViewShowsWhatOneThatNeverSleptShowsWhereItNowIs) {
+  const Ref<Camera> camera = AddCamera();
+  constexpr std::string_view kColumn = R"({{"ParticleSystem": {{"loop": true, "rate": 30, "life": 1, "size": 0.6,
+      "emitter": "Fountain", "angle": 0, "speed": 3, "color": "#00ff00", "attached": {}}}}})";
+  const Vec3 away(40, 0, 0);
+  Spawn(fmt::format(kColumn, false))->SetPosition({-2, -2, 0});
+  Spawn(fmt::format(kColumn, false))->SetPosition(away + Vec3(-2, -2, 0));
+  const Ref<SceneObject> carried = Spawn(fmt::format(kColumn, true));
+  carried->SetPosition(away * 2.0f);
+  for (int frame = 0; frame < 90; ++frame) {
+    Step();
+    Drawing::Capture();
+  }
+  carried->SetPosition(away + Vec3(2, -2, 0));
+  Step();
+
+  const auto column = [](const Texture& picture, float x) {
+    std::vector<float> greens;
+    for (float y = -2.5f; y <= 2; y += 0.25f) greens.push_back(picture.At(Floor(50 + x * 10), Floor(50 - y * 10)).g);
+    return greens;
+  };
+  const std::vector<float> watched = column(Drawing::Capture(), -2);
+  ASSERT_GT(std::ranges::max(watched), 200);
+  camera->Self().SetPosition(away + Vec3(0, 0, -10));
+  const Texture woken = Drawing::Capture();
+  EXPECT_THAT(column(woken, -2), testing::Pointwise(testing::FloatNear(30), watched)) << "slept where it stands";
+  EXPECT_THAT(column(woken, 2), testing::Pointwise(testing::FloatNear(30), watched)) << "carried while asleep";
 }
 
 TEST_F(DrawingTest, PreparingUploadsWhatWillShowAndLeavesClosedPanelsUntilTheyAreToOpen) {

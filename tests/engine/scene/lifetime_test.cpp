@@ -6,6 +6,7 @@ REGISTER_TYPE(Tuning, Asset);
 REGISTER_TYPE(Probe, Component, IPoked);
 REGISTER_TYPE(EarlyProbe, Probe);
 REGISTER_TYPE(HookedProbe, Probe);
+REGISTER_TYPE(PausingProbe, Probe);
 
 namespace {
 
@@ -65,6 +66,39 @@ TEST_F(LifetimeTest, TheEnginesHooksFollowEnablingAndDisablingAndTellOnlyTheStat
   Destroy(root);
   Step();
   EXPECT_EQ(Journal::Take(), "A.start A.frame A.disable A.off A.destroy Off.destroy ");
+}
+
+TEST_F(LifetimeTest, AComponentThatPausesItsFramesMissesThemUntilItResumesOrIsEnabledAgain) {
+  const auto root = Spawn(R"({"/A": {"PausingProbe": {}}, "/B": {"Probe": {}}, "/C": {"PausingProbe": {}}})");
+  const Ref<PausingProbe> a = root->Find("A")->GetComponent<PausingProbe>();
+  const Ref<PausingProbe> c = root->Find("C")->GetComponent<PausingProbe>();
+  Settle();
+  a->PauseFrames();
+  a->ResumeFrames();
+  Step();
+  EXPECT_EQ(Journal::Take(), "A.frame B.frame C.frame ") << "resumed before it was missed";
+
+  a->PauseFrames();
+  Step();
+  Step();
+  EXPECT_EQ(Journal::Take(), "B.frame C.frame B.frame C.frame ");
+  c->on["frame"] = [&] {
+    c->PauseFrames();
+    a->ResumeFrames();
+    a->ResumeFrames();
+  };
+  Step();
+  EXPECT_EQ(Journal::Take(), "B.frame C.frame ");
+  Step();
+  EXPECT_EQ(Journal::Take(), "A.frame B.frame ") << "back once, in its place";
+
+  c->on.Clear();
+  c->SetEnabled(false);
+  Step();
+  EXPECT_EQ(Journal::Take(), "C.disable A.frame B.frame ");
+  c->SetEnabled(true);
+  Step();
+  EXPECT_EQ(Journal::Take(), "C.enable A.frame B.frame C.frame ");
 }
 
 TEST_F(LifetimeTest, DestructionWaitsForTheFramesEndAndReachesWhatHasWoken) {

@@ -74,6 +74,13 @@ class HookedProbe : public Probe {
   void AfterDisable() override { Note("off"); }
 };
 
+/// Can leave its frames for a while.
+class PausingProbe : public Probe {
+ public:
+  using Component::PauseFrames;
+  using Component::ResumeFrames;
+};
+
 class EarlyProbe : public Probe {
  public:
   static void Describe(Type<EarlyProbe>& type) { type.Order(-1); }

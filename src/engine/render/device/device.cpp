@@ -44,7 +44,9 @@ void SupplyLights(const Program& program, std::span<const LightPool> all, const 
     const float remoteness = glm::distance(light.position, bounds.ClosestPoint(light.position)) / light.range;
     if (remoteness < 1) nearest.emplace_back(remoteness, &light);
   }
-  std::ranges::stable_sort(nearest, {}, [](const auto& entry) { return entry.first; });
+  // Ties go by place in the list, which the addresses follow: the order of a stable sort, which would take memory at
+  // every draw.
+  std::ranges::sort(nearest);
   const int count = std::min<int>(nearest.size(), Device::kMaxLights);
   Vec4 packed[2 * Device::kMaxLights] = {};
   for (int i = 0; i < count; ++i) {
@@ -84,11 +86,11 @@ void Device::Clear(std::optional<Color> color) {
   glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void Device::DrawMesh(const MeshDraw& draw, std::span<const LightPool> lights) {
+void Device::DrawMesh(const MeshDraw& draw, std::span<const LightPool> lights, bool outlined) {
   const Program& program = UseForMesh(draw.material->GetShader(), draw);
   if (program.lights >= 0) SupplyLights(program, lights, draw.bounds, nearestLights);
   uploads.Bind(white, kPictureUnit);
-  uploads.Bind(*draw.mesh, false);
+  uploads.Bind(*draw.mesh, outlined);
   if (draw.material->GetShader().skinOnly) DrawDepthAlone(*draw.mesh);
   DrawTriangles(0, draw.mesh->IndexCount());
 }
@@ -107,9 +109,9 @@ void Device::DrawOutline(const MeshDraw& draw) {
   DrawTriangles(0, draw.mesh->IndexCount());
 }
 
-void Device::DrawShadow(const MeshDraw& draw) {
+void Device::DrawShadow(const MeshDraw& draw, bool outlined) {
   UseForMesh(shadow->GetShader(), draw);
-  uploads.Bind(*draw.mesh, false);
+  uploads.Bind(*draw.mesh, outlined);
   DrawTriangles(0, draw.castingIndices.value_or(draw.mesh->IndexCount()));
 }
 
@@ -138,11 +140,11 @@ void Device::DrawScreen(const Material& material, const Target& picture, const T
   ++statistics.triangles;
 }
 
-const Program& Device::UseForMesh(const Shader& shader, const MeshDraw& draw) {
-  const Program& program = Use(shader,
-                               {draw.values.get(), draw.material.get(), &ShaderValues::Global(),
-                                &draw.material->GetShader().defaults, &shader.defaults},
-                               !draw.pose.empty());
+Program& Device::UseForMesh(const Shader& shader, const MeshDraw& draw) {
+  Program& program = Use(shader,
+                         {draw.values.get(), draw.material.get(), &ShaderValues::Global(),
+                          &draw.material->GetShader().defaults, &shader.defaults},
+                         !draw.pose.empty());
   glUniformMatrix4fv(program.toWorld, 1, GL_FALSE, glm::value_ptr(draw.toWorld));
   if (!draw.pose.empty()) {
     const int count = std::min<int>(draw.pose.size(), Mesh::kMaxJoints);
@@ -152,17 +154,54 @@ const Program& Device::UseForMesh(const Shader& shader, const MeshDraw& draw) {
   return program;
 }
 
-const Program& Device::Use(const Shader& shader, ValueSources sources, bool skinned) {
-  const Program& program = Compiled(shader, sources, skinned);
+Program& Device::Use(const Shader& shader, ValueSources sources, bool skinned) {
+  SourceStamps stamps{};
+  if (sources.size() == 0 || sources.size() > stamps.size())
+    throw std::logic_error("A draw takes its values from one to five sources");
+  std::ranges::transform(sources, stamps.begin(),
+                         [](const ShaderValues* values) { return values ? values->Stamp() : 0; });
+  Program& program = Compiled(shader, sources, stamps, skinned);
   program.Use();
   ApplyState(shader);
-  for (const Program::Input& input : program.inputs) Supply(input, sources);
+  if (program.suppliedFrom != stamps) SupplyVectors(program, sources, stamps);
+  // Texture units are shared by all programs, so textures are bound at every draw.
+  for (const Program::Input& input : program.inputs) {
+    if (input.type == GL_SAMPLER_2D) SupplyTexture(input, sources);
+  }
   return program;
 }
 
+// Draws that share a material often differ only in their first source, a renderer's own values: what the sources after
+// it give is kept apart, and while their stamps stay the same only the first is searched.
+void Device::SupplyVectors(Program& program, ValueSources sources, const SourceStamps& stamps) {
+  const std::span<const ShaderValues* const> all(sources.begin(), sources.size());
+  SourceStamps after = stamps;
+  after[0] = 0;
+  if (program.fromLaterSourcesOf != after) {
+    for (size_t input = 0; input < program.inputs.size(); ++input) {
+      if (program.inputs[input].type == GL_SAMPLER_2D) continue;
+      program.fromLaterSources[input] = FindVector(program.inputs[input].id, all.subspan(1));
+    }
+    program.fromLaterSourcesOf = after;
+  }
+  const ShaderValues* first = all.front();
+  for (size_t input = 0; input < program.inputs.size(); ++input) {
+    if (program.inputs[input].type == GL_SAMPLER_2D) continue;
+    const std::optional<Vec4> own = first ? first->FindVector(program.inputs[input].id) : std::nullopt;
+    program.Set(input, own.value_or(program.fromLaterSources[input].value_or(Vec4{})));
+  }
+  program.suppliedFrom = stamps;
+}
+
 // Asked for at every draw call, so the program is found by a number: the shader's id, and a bit for skinning and for
-// each of its keywords that is on.
-const Program& Device::Compiled(const Shader& shader, ValueSources sources, bool skinned) {
+// each of its keywords that is on. Which keywords are on is worked out again only when a source has changed, and never
+// for a shader that tests none, such as the shadow's.
+Program& Device::Compiled(const Shader& shader, ValueSources sources, const SourceStamps& stamps, bool skinned) {
+  const size_t place = 2 * static_cast<size_t>(shader.id) + skinned;
+  if (place >= variants.size()) variants.resize(place + 1);
+  Variant& chosen = variants[place];
+  const bool sameKeywords = shader.keywordIds.empty() || chosen.from == stamps;
+  if (chosen.shader == shader.id + 1 && sameKeywords) return *programs[chosen.program];
   uint64_t variant = skinned;
   for (size_t index = 0; index < shader.keywordIds.size(); ++index) {
     const auto turnsOn = [&](const ShaderValues* values) {
@@ -170,18 +209,20 @@ const Program& Device::Compiled(const Shader& shader, ValueSources sources, bool
     };
     if (std::ranges::any_of(sources, turnsOn)) variant |= uint64_t{2} << index;
   }
-  return Compiled(shader, variant);
+  chosen = {stamps, shader.id + 1, Compiled(shader, variant)};
+  return *programs[chosen.program];
 }
 
-const Program& Device::Compiled(const Shader& shader, uint64_t variant) {
+uint32_t Device::Compiled(const Shader& shader, uint64_t variant) {
   const uint64_t key = uint64_t(shader.id) << 32 | variant;
-  if (const auto found = programs.find(key); found != programs.end()) return found->second;
+  if (const auto found = programPlaces.find(key); found != programPlaces.end()) return found->second;
   std::vector<std::string> keywords;
   if (variant & 1) keywords.emplace_back("SKINNED");
   for (size_t index = 0; index < shader.keywords.size(); ++index) {
     if (variant & uint64_t{2} << index) keywords.push_back(shader.keywords[index]);
   }
-  return programs.try_emplace(key, shader, keywords).first->second;
+  programs.push_back(std::make_unique<Program>(shader, keywords));
+  return programPlaces[key] = static_cast<uint32_t>(programs.size() - 1);
 }
 
 void Device::Precompile(const Shader& shader) {
@@ -193,23 +234,20 @@ void Device::Precompile(const Shader& shader) {
   }
 }
 
-void Device::Supply(const Program::Input& input, ValueSources sources) {
-  if (input.type == GL_SAMPLER_2D) {
-    const Texture* texture = nullptr;
-    for (const ShaderValues* values : sources) {
-      if (values && !texture) texture = values->FindTexture(input.id);
-    }
-    return uploads.Bind(texture ? *texture : white, input.textureUnit);
-  }
-  std::optional<Vec4> found;
+void Device::SupplyTexture(const Program::Input& input, ValueSources sources) {
+  const Texture* texture = nullptr;
   for (const ShaderValues* values : sources) {
-    if (values && !found) found = values->FindVector(input.id);
+    if (values && !texture) texture = values->FindTexture(input.id);
   }
-  const Vec4 value = found.value_or(Vec4{});
-  if (input.type == GL_FLOAT) glUniform1f(input.location, value.x);
-  if (input.type == GL_FLOAT_VEC2) glUniform2fv(input.location, 1, glm::value_ptr(value));
-  if (input.type == GL_FLOAT_VEC3) glUniform3fv(input.location, 1, glm::value_ptr(value));
-  if (input.type == GL_FLOAT_VEC4) glUniform4fv(input.location, 1, glm::value_ptr(value));
+  uploads.Bind(texture ? *texture : white, input.textureUnit);
+}
+
+std::optional<Vec4> Device::FindVector(ShaderValues::NameId name, std::span<const ShaderValues* const> sources) {
+  for (const ShaderValues* values : sources) {
+    if (!values) continue;
+    if (const std::optional<Vec4> found = values->FindVector(name)) return found;
+  }
+  return std::nullopt;
 }
 
 void Device::DrawTriangles(size_t firstIndex, size_t indexCount) {

@@ -49,9 +49,10 @@ class Device {
   /// Uploads it ahead of the picture that first draws it.
   void Upload(const Texture& texture) { uploads.Bind(texture, kUploadUnit); }
 
-  void DrawMesh(const MeshDraw& draw, std::span<const LightPool> lights);
+  /// `outlined`: the mesh is drawn with an outline too, so its copy carries the outline's directions from the start.
+  void DrawMesh(const MeshDraw& draw, std::span<const LightPool> lights, bool outlined = false);
   void DrawOutline(const MeshDraw& draw);
-  void DrawShadow(const MeshDraw& draw);
+  void DrawShadow(const MeshDraw& draw, bool outlined);
   /// Draws a run of the list that was streamed last.
   void DrawRun(const DrawList::Blended& run);
   /// Fills `destination`; the material reads `picture` as uPicture.
@@ -66,19 +67,34 @@ class Device {
   /// In the order in which they are asked for a value; any may be null.
   using ValueSources = std::initializer_list<const ShaderValues*>;
 
-  const Program& Use(const Shader& shader, ValueSources sources, bool skinned);
-  const Program& Compiled(const Shader& shader, ValueSources sources, bool skinned);
-  const Program& Compiled(const Shader& shader, uint64_t variant);
-  void Supply(const Program::Input& input, ValueSources sources);
-  const Program& UseForMesh(const Shader& shader, const MeshDraw& draw);
+  /// Which program a shader drawn with some sources takes.
+  struct Variant {
+    SourceStamps from{};
+    /// The shader's id plus one; 0 while nothing has been chosen.
+    int shader = 0;
+    /// Its place in `programs`.
+    uint32_t program = 0;
+  };
+
+  Program& Use(const Shader& shader, ValueSources sources, bool skinned);
+  Program& Compiled(const Shader& shader, ValueSources sources, const SourceStamps& stamps, bool skinned);
+  /// The place in `programs` of the shader compiled with the variant's keywords.
+  uint32_t Compiled(const Shader& shader, uint64_t variant);
+  void SupplyTexture(const Program::Input& input, ValueSources sources);
+  void SupplyVectors(Program& program, ValueSources sources, const SourceStamps& stamps);
+  static std::optional<Vec4> FindVector(ShaderValues::NameId name, std::span<const ShaderValues* const> sources);
+  Program& UseForMesh(const Shader& shader, const MeshDraw& draw);
   void DrawDepthAlone(const Mesh& mesh);
   void DrawTriangles(size_t firstIndex, size_t indexCount);
 
   Uploads uploads;
   /// Asked for at every outlined and every shadow-casting mesh.
   std::shared_ptr<Material> outline, shadow;
-  /// By `ProgramKey`.
-  std::unordered_map<uint64_t, Program> programs;
+  std::vector<std::unique_ptr<Program>> programs;
+  /// Places in `programs` by the shader's id and the variant's bits.
+  std::unordered_map<uint64_t, uint32_t> programPlaces;
+  /// By twice the shader's id, plus one when skinned.
+  std::vector<Variant> variants;
   Buffer passBuffer;
   VertexArray noVertices;
   Texture white{1, 1, Pixel{255, 255, 255, 255}};

@@ -78,6 +78,7 @@ void Painter::BeginPicture(glm::ivec2 size, bool full) {
 void Painter::Paint(const DrawList& list, const Layer& layer) {
   Pass pass = MakePass(list.GetView(), list.GetAtmosphere(), targets->plain[0].Size());
   const bool hasSolids = !list.Solids().empty();
+  outlined.assign(list.Solids().size(), Outlined::Unknown);
   if (fullQuality && hasSolids && list.GetAtmosphere().shadowStrength > 0) PaintShadows(list, pass);
   BindImage(kShadowUnit, shadowMap.Picture());
   device.BeginPass(pass);
@@ -107,11 +108,18 @@ void Painter::PaintShadows(const DrawList& list, Pass& pass) {
   BindImage(kShadowUnit, 0);
   shadowMap.Bind();
   device.Clear(std::nullopt);
-  for (const MeshDraw& draw : list.Solids()) {
+  const std::span<const MeshDraw> solids = list.Solids();
+  for (size_t index = 0; index < solids.size(); ++index) {
+    const MeshDraw& draw = solids[index];
     const Bounds withShadow{draw.bounds.center, draw.bounds.extents + kShadowedHeight / 2};
     const bool casts = draw.castsShadow && draw.castingIndices != 0;
-    if (casts && list.Sees(withShadow)) device.DrawShadow(draw);
+    if (casts && list.Sees(withShadow)) device.DrawShadow(draw, IsOutlined(index, draw));
   }
+}
+
+bool Painter::IsOutlined(size_t solid, const MeshDraw& draw) {
+  if (outlined[solid] == Outlined::Unknown) outlined[solid] = HasOutline(draw, outline) ? Outlined::Yes : Outlined::No;
+  return outlined[solid] == Outlined::Yes;
 }
 
 void Painter::BindCanvas(bool wantsSmoothEdges, bool keepsPicture) {
@@ -124,10 +132,13 @@ void Painter::BindCanvas(bool wantsSmoothEdges, bool keepsPicture) {
 }
 
 void Painter::PaintContents(const DrawList& list) {
-  for (const MeshDraw& draw : list.Solids()) {
+  const std::span<const MeshDraw> solids = list.Solids();
+  for (size_t index = 0; index < solids.size(); ++index) {
+    const MeshDraw& draw = solids[index];
     if (!list.Sees(draw.bounds)) continue;
-    device.DrawMesh(draw, list.Lights());
-    if (HasOutline(draw, outline)) device.DrawOutline(draw);
+    const bool isOutlined = IsOutlined(index, draw);
+    device.DrawMesh(draw, list.Lights(), isOutlined);
+    if (isOutlined) device.DrawOutline(draw);
   }
   device.Stream(list);
   for (const DrawList::Blended& item : list.BlendedItems()) {

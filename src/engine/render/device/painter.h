@@ -38,7 +38,12 @@ class Painter {
     std::optional<Target> smooth;
   };
 
+  /// Whether a solid mesh has an outline, asked for once a picture: its shadow and its own draw both upload it with the
+  /// outline's directions when it has one, so that it is uploaded once.
+  enum class Outlined : uint8_t { Unknown, No, Yes };
+
   void PaintShadows(const DrawList& list, Pass& pass);
+  bool IsOutlined(size_t solid, const MeshDraw& draw);
   void BindCanvas(bool wantsSmoothEdges, bool keepsPicture);
   void PaintContents(const DrawList& list);
   void PaintGlow(const Layer& layer);
@@ -46,6 +51,8 @@ class Painter {
 
   Device device;
   ShaderValues::NameId outline = ShaderValues::Id("_Outline");
+  /// By the solid's place in the list being painted.
+  std::vector<Outlined> outlined;
   std::optional<Targets> targets;
   Target shadowMap{Target::Kind::Shadow, glm::ivec2(1536)};
   bool fullQuality = true;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <glm/gtc/type_ptr.hpp>
+
 #include "engine/render/device/device.h"
 #include "engine/render/mesh.h"
 #include "engine/render/shader.h"
@@ -57,6 +59,17 @@ Program::Program(const Shader& shader, std::span<const std::string> keywords) : 
   FindUniforms();
 }
 
+void Program::Set(size_t input, Vec4 value) {
+  std::optional<Vec4>& holds = held[input];
+  if (holds && SameBits(*holds, value)) return;
+  holds = value;
+  const Input& uniform = inputs[input];
+  if (uniform.type == GL_FLOAT) glUniform1f(uniform.location, value.x);
+  if (uniform.type == GL_FLOAT_VEC2) glUniform2fv(uniform.location, 1, glm::value_ptr(value));
+  if (uniform.type == GL_FLOAT_VEC3) glUniform3fv(uniform.location, 1, glm::value_ptr(value));
+  if (uniform.type == GL_FLOAT_VEC4) glUniform4fv(uniform.location, 1, glm::value_ptr(value));
+}
+
 void Program::FindUniforms() {
   Use();
   toWorld = glGetUniformLocation(name, "uToWorld");
@@ -83,6 +96,8 @@ void Program::FindUniforms() {
     input.textureUnit = freeUnit++;
     glUniform1i(input.location, input.textureUnit);
   }
+  held.resize(inputs.size());
+  fromLaterSources.resize(inputs.size());
 }
 
 }  // namespace engine::gl

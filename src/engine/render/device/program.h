@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -12,6 +14,10 @@ class Shader;
 }
 
 namespace engine::gl {
+
+/// The stamps of the values that one draw takes its shader values from, in the order in which they are asked; 0 for
+/// none. Two draws with the same stamps are given the same values.
+using SourceStamps = std::array<uint64_t, 5>;
 
 /// A shader, compiled with some of its keywords.
 class Program {
@@ -32,8 +38,17 @@ class Program {
   ~Program() { glDeleteProgram(name); }
 
   void Use() const { glUseProgram(name); }
+  /// Sets the input's value unless the program holds it already: the driver's work for a value is far more than the
+  /// comparison.
+  void Set(size_t input, Vec4 value);
 
   std::vector<Input> inputs;
+  /// What the inputs that are no textures were last supplied from; while a draw's sources have these stamps, the
+  /// program holds its values already.
+  std::optional<SourceStamps> suppliedFrom;
+  /// What the sources after the first give each input, by its place in `inputs`, and their stamps (the first's as 0).
+  std::vector<std::optional<Vec4>> fromLaterSources;
+  std::optional<SourceStamps> fromLaterSourcesOf;
   GLint toWorld = -1;
   GLint pose = -1;
   GLint lights = -1;
@@ -43,6 +58,8 @@ class Program {
   void FindUniforms();
 
   GLuint name = 0;
+  /// By the input's place in `inputs`; none until it is first set.
+  std::vector<std::optional<Vec4>> held;
 };
 
 }  // namespace engine::gl

@@ -33,9 +33,9 @@ void BlobShadow::Draw(DrawList& list) {
   const auto corner = [&](float x, float z) {
     return BatchVertex{center + Vec3(x, 0, z) * reach, Vec2(x, z) * 0.5f + 0.5f, color};
   };
-  Batch batch{.texture = SoftDot().GetTexture()};
-  batch.AddQuad(corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1));
-  list.Add(batch, Mat4{1}, sortingOrder);
+  list.BeginQuads(SoftDot().GetTexture(), nullptr, nullptr, std::nullopt, sortingOrder);
+  list.AddQuad(corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1));
+  list.EndQuads();
 }
 
 }  // namespace engine

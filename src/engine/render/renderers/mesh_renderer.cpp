@@ -40,8 +40,15 @@ void MeshRenderer::Draw(DrawList& list) {
 }
 
 void MeshRenderer::Place(MeshDraw& draw) {
-  draw.toWorld = Self().LocalToWorld();
-  draw.bounds = Transformed(mesh->LocalBounds(), draw.toWorld);
+  if (!isPlaced || placedMesh != mesh->Id() || placedRevision != mesh->Revision()) {
+    placedToWorld = Self().LocalToWorld();
+    placedBounds = Transformed(mesh->LocalBounds(), placedToWorld);
+    placedMesh = mesh->Id();
+    placedRevision = mesh->Revision();
+    isPlaced = true;
+  }
+  draw.toWorld = placedToWorld;
+  draw.bounds = placedBounds;
 }
 
 REGISTER_TYPE(SkinnedMeshRenderer, MeshRenderer);
@@ -64,40 +71,54 @@ void SkinnedMeshRenderer::Bind() {
   if (!joints.empty()) {
     for (const Vertex& vertex : mesh->Vertices()) Include(jointBounds.at(vertex.joint), {vertex.position});
   }
+  // Nothing of the pose before holds for these joints.
+  jointPlaces.clear();
   boundMesh = mesh->Id();
 }
 
-std::vector<Mat4> SkinnedMeshRenderer::JointMatrices() {
+const std::vector<Mat4>& SkinnedMeshRenderer::Pose() {
   if (boundMesh != mesh->Id()) Bind();
-  std::vector<Mat4> matrices;
-  matrices.reserve(joints.size());
-  for (const Ref<SceneObject>& joint : joints) {
-    const Mat4& inverseBindPose = mesh->Joints().at(matrices.size()).inverseBindPose;
-    matrices.push_back(joint ? joint->LocalToWorld() * inverseBindPose : Self().LocalToWorld());
+  const bool isNew = jointPlaces.size() != joints.size();
+  if (isNew) {
+    jointPlaces.resize(joints.size());
+    pose.resize(joints.size());
+    placedBounds.resize(joints.size());
   }
-  return matrices;
+  bool moved = isNew;
+  for (size_t index = 0; index < joints.size(); ++index) {
+    const Ref<SceneObject>& joint = joints[index];
+    const Mat4& place = joint ? joint->LocalToWorld() : Self().LocalToWorld();
+    if (!isNew && place == jointPlaces[index]) continue;
+    jointPlaces[index] = place;
+    pose[index] = joint ? place * mesh->Joints().at(index).inverseBindPose : place;
+    if (jointBounds[index]) placedBounds[index] = Transformed(*jointBounds[index], pose[index]);
+    moved = true;
+  }
+  if (moved) {
+    poseBounds.reset();
+    for (const std::optional<Bounds>& placed : placedBounds) {
+      if (placed) Include(poseBounds, *placed);
+    }
+  }
+  return pose;
 }
 
 void SkinnedMeshRenderer::Place(MeshDraw& draw) {
-  draw.pose = JointMatrices();
+  draw.pose = Pose();
   if (draw.pose.empty()) return MeshRenderer::Place(draw);
-  std::optional<Bounds> bounds;
-  for (size_t joint = 0; joint < joints.size(); ++joint) {
-    if (jointBounds[joint]) Include(bounds, Transformed(*jointBounds[joint], draw.pose[joint]));
-  }
-  draw.bounds = bounds.value_or(Bounds{Self().Position()});
+  draw.bounds = poseBounds.value_or(Bounds{Self().Position()});
 }
 
 void SkinnedMeshRenderer::BakePose(Mesh& baked) {
   if (!mesh) return baked.Clear();
-  std::vector<Mat4> pose = JointMatrices();
+  std::vector<Mat4> inLocal = Pose();
   const Mat4 worldToLocal = glm::inverse(Self().LocalToWorld());
-  for (Mat4& matrix : pose) matrix = worldToLocal * matrix;
+  for (Mat4& matrix : inLocal) matrix = worldToLocal * matrix;
   baked.EditIndices() = mesh->Indices();
   baked.EditVertices() = mesh->Vertices();
-  if (pose.empty()) return;
+  if (inLocal.empty()) return;
   for (Vertex& vertex : baked.EditVertices()) {
-    const Mat4& matrix = pose.at(std::exchange(vertex.joint, 0));
+    const Mat4& matrix = inLocal.at(std::exchange(vertex.joint, 0));
     vertex.position = matrix * Vec4(vertex.position, 1);
     vertex.normal = Normalized(Vec3(matrix * Vec4(vertex.normal, 0)));
   }

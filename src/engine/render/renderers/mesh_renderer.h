@@ -11,6 +11,7 @@ struct MeshDraw;
 class MeshRenderer : public Renderer {
  public:
   static void Describe(Type<MeshRenderer>& type);
+  MeshRenderer() { WatchPose(); }
 
   const std::shared_ptr<Mesh>& GetMesh() const { return mesh; }
   void SetMesh(std::shared_ptr<Mesh> value) { mesh = std::move(value); }
@@ -26,10 +27,17 @@ class MeshRenderer : public Renderer {
 
  private:
   std::string_view DefaultShader() const override { return "Scenery"; }
+  void OnPoseChanged() override { isPlaced = false; }
 
   /// For scenery, which is then merged with its neighbours. Moving it is allowed, but slow.
   bool isStatic = false;
   bool castsShadow = true;
+  /// Where the mesh was last placed, which holds while neither its object nor the mesh changes: most stand still.
+  bool isPlaced = false;
+  uint64_t placedMesh = 0;
+  uint64_t placedRevision = 0;
+  Mat4 placedToWorld{1};
+  Bounds placedBounds;
 };
 
 /// Shows a mesh whose vertices follow joints: the objects of those names at or below `rootJoint`.
@@ -46,8 +54,9 @@ class SkinnedMeshRenderer : public MeshRenderer {
   std::string_view DefaultShader() const override { return "Creature"; }
   void Place(MeshDraw& draw) override;
   void Bind();
-  /// From the mesh to the world, for each joint.
-  std::vector<Mat4> JointMatrices();
+  /// From the mesh to the world, for each joint. Only the joints that have moved since it was last asked for are worked
+  /// out again, with the box around the vertices.
+  const std::vector<Mat4>& Pose();
 
   /// This renderer's own object when null.
   Ref<SceneObject> rootJoint;
@@ -55,6 +64,12 @@ class SkinnedMeshRenderer : public MeshRenderer {
   /// For each joint the box around its vertices, if it has any.
   std::vector<std::optional<Bounds>> jointBounds;
   uint64_t boundMesh = 0;
+  /// For each joint, where it was in the world when the pose was last worked out, what that made of the joint and of
+  /// its box; and the box around all of them.
+  std::vector<Mat4> jointPlaces;
+  std::vector<Mat4> pose;
+  std::vector<std::optional<Bounds>> placedBounds;
+  std::optional<Bounds> poseBounds;
 };
 
 }  // namespace engine

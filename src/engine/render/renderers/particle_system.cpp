@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/clock.h"
 #include "engine/core/service.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
@@ -78,6 +79,8 @@ ParticleSystem::Placement ParticleSystem::Placement::Of(const SceneObject& objec
   return {.toWorld = object.LocalToWorld(), .rotation = object.Rotation(), .scale = std::abs(object.WorldScale().x)};
 }
 
+ParticleSystem::ParticleSystem() { WatchPose(); }
+
 void ParticleSystem::OnEnable() {
   random = RandomStream(ParticleSeeds::Instance().stream.Bits());
   if (playOnEnable) Restart();
@@ -85,21 +88,30 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnLateFrame() {
   if (steppedByHand) return;
-  const float seconds = unscaledTime ? Time::UnscaledDelta() : Time::Delta();
+  const double now = ClockReading();
+  const float seconds = wokenTo < now ? (unscaledTime ? Time::UnscaledDelta() : Time::Delta()) : 0;
   const bool wasSeen = std::exchange(seen, false);
-  if (!asleep && !wasSeen && CanSleep()) FallAsleep(Placement::Of(Self()));
-  if (asleep && !HasMoved()) {
-    sleptSeconds += seconds;
-    return;
+  if (!asleep && !wasSeen && CanSleep()) {
+    FallAsleep(Placement::Of(Self()), now - seconds);
+    return PauseFrames();
   }
-  if (asleep) Wake();
+  if (asleep && !HasMoved()) {
+    // Called back by a move that changes nothing of its births; what an attached one would draw follows its object.
+    if (attached) WaitForSight(DrawnBounds());
+    return PauseFrames();
+  }
+  if (asleep) Wake(now - seconds);
   Advance(seconds);
 }
 
 void ParticleSystem::OnDisable() {
   emitting = asleep = seen = false;
-  sleptSeconds = 0;
   particles.clear();
+}
+
+// Only a sleeper has to know at once, since it has no frames in which to look.
+void ParticleSystem::OnPoseChanged() {
+  if (asleep) ResumeFrames();
 }
 
 void ParticleSystem::ForEachLayer(FunctionRef<void(ParticleSystem&)> action) const {
@@ -226,12 +238,13 @@ void ParticleSystem::Survey() {
 
 bool ParticleSystem::CanSleep() const { return loop && emitting && burst == 0 && !steppedByHand; }
 
-void ParticleSystem::FallAsleep(const Placement& placement) {
+void ParticleSystem::FallAsleep(const Placement& placement, double from) {
   asleep = true;
-  sleptSeconds = 0;
+  sleepsFrom = from;
   sleptAt = placement;
-  // A sleeper that is not attached draws where it fell asleep until it wakes, and pictures ask every frame.
+  // A sleeper that is not attached draws where it fell asleep until it wakes.
   asleepBounds = attached ? std::nullopt : std::optional(DrawnBounds());
+  WaitForSight(DrawnBounds());
 }
 
 bool ParticleSystem::HasMoved() const {
@@ -240,9 +253,18 @@ bool ParticleSystem::HasMoved() const {
   return Self().LocalToWorld() != sleptAt.toWorld;
 }
 
-void ParticleSystem::Wake() {
+double ParticleSystem::ClockReading() const {
+  return unscaledTime ? Clock::Instance().unscaled : Clock::Instance().game;
+}
+
+void ParticleSystem::Wake() { Wake(ClockReading()); }
+
+void ParticleSystem::Wake(double until) {
   asleep = false;
-  Advance(std::exchange(sleptSeconds, 0.0f), &sleptAt);
+  StopWaiting();
+  ResumeFrames();
+  wokenTo = until;
+  Advance(static_cast<float>(until - sleepsFrom), &sleptAt);
 }
 
 Ray ParticleSystem::DrawLaunch() {

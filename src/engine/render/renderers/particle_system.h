@@ -25,7 +25,8 @@ struct Spread {
 /// A steady loop that the last picture did not see sleeps, since a floor lights every room and the player sees one:
 /// nothing is born until a picture sees it or a caller asks, when those particles that would be alive are born at
 /// once, each at its age. A loop's living particles are all born within its last lifetime, so the picture is one that
-/// it could have shown awake. It wakes when its object moves, so that nothing is born where it no longer is.
+/// it could have shown awake. It wakes when its object moves, so that nothing is born where it no longer is. Asleep, it
+/// has no frames, and pictures pass over it unless they see its box.
 class ParticleSystem : public Renderer, public IPreparable {
  public:
   /// Where particles are born, within `radius`, and which way they fly.
@@ -50,6 +51,7 @@ class ParticleSystem : public Renderer, public IPreparable {
   };
 
   static void Describe(Type<ParticleSystem>& type);
+  ParticleSystem();
 
   /// Starts the emission from its beginning, unless it is a loop that is running. Living particles stay.
   void Play();
@@ -114,6 +116,7 @@ class ParticleSystem : public Renderer, public IPreparable {
   void OnEnable() override;
   void OnLateFrame() override;
   void OnDisable() override;
+  void OnPoseChanged() override;
 
   void ForEachLayer(FunctionRef<void(ParticleSystem&)> action) const;
   void Restart();
@@ -128,11 +131,15 @@ class ParticleSystem : public Renderer, public IPreparable {
 
   /// A running loop that bursts at no start, whose living particles are therefore all born at its rate.
   bool CanSleep() const;
-  void FallAsleep(const Placement& placement);
+  /// Owes the time since `from`, a reading of its clock.
+  void FallAsleep(const Placement& placement, double from);
   /// Whether it would now be born elsewhere than where it fell asleep.
   bool HasMoved() const;
-  /// Advances by the time that it slept, from where it slept.
+  /// The reading of the clock that its frames follow, scaled or not.
+  double ClockReading() const;
+  /// Advances by the time that it slept up to `until`, by default now, from where it slept.
   void Wake();
+  void Wake(double until);
   /// A box that holds whatever it draws now, or would draw if it woke.
   Bounds DrawnBounds() const;
   Reach FurthestReach() const;
@@ -209,7 +216,10 @@ class ParticleSystem : public Renderer, public IPreparable {
   /// Whether a picture has seen it since its last late frame.
   bool seen = false;
   bool asleep = false;
-  float sleptSeconds = 0;
+  /// Readings of its clock: the time that a sleeper owes from, and how far a wake has advanced it, so that a late frame
+  /// after a wake in the same frame adds nothing.
+  double sleepsFrom = 0;
+  double wokenTo = 0;
   Placement sleptAt;
   std::optional<Bounds> asleepBounds;
 };

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <deque>
+
 #include "engine/assets/content.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
@@ -42,21 +44,29 @@ class Atlases : public Object, public Service<Atlases> {
     return found == entries.end() ? std::nullopt : std::optional(found->second);
   }
 
-  const std::shared_ptr<const Texture>& Page(const std::string& file) {
-    LoadedPage& page = pages[file];
+  /// Stands for the page's file in Page, which is asked for at every picture.
+  uint32_t Number(const std::string& file) {
+    const auto [found, isNew] = numbers.emplace(file, static_cast<uint32_t>(pages.size()));
+    if (isNew) pages.push_back({.file = file});
+    return found->second;
+  }
+
+  const std::shared_ptr<const Texture>& Page(uint32_t number) {
+    LoadedPage& page = pages.at(number);
     if (!page.held) page.held = page.shared.lock();
-    if (!page.held) page.shared = page.held = ReadPage(file);
+    if (!page.held) page.shared = page.held = ReadPage(page.file);
     return page.held;
   }
 
  private:
   struct LoadedPage {
+    std::string file;
     std::shared_ptr<const Texture> held;
     std::weak_ptr<const Texture> shared;
   };
 
   void LetGoOfPages() {
-    for (auto& [file, page] : pages) page.held.reset();
+    for (LoadedPage& page : pages) page.held.reset();
   }
 
   using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -91,8 +101,9 @@ class Atlases : public Object, public Service<Atlases> {
   }
 
   std::unordered_map<std::string, Entry> entries;
-  /// Its elements stay in place, so that a page can be handed out by reference.
-  std::unordered_map<std::string, LoadedPage> pages;
+  /// By number. Its elements stay in place, so that a page can be handed out by reference.
+  std::deque<LoadedPage> pages;
+  std::unordered_map<std::string, uint32_t> numbers;
 };
 
 }  // namespace
@@ -123,7 +134,13 @@ std::shared_ptr<Sprite> Sprite::FromTexture(std::shared_ptr<const Texture> textu
 const std::shared_ptr<const Texture>& Sprite::GetTexture() const {
   // Only a picture made at run time holds its texture; an atlas page is held by the atlases.
   if (texture) return texture;
-  return Atlases::Instance().Page(page);
+  Atlases& atlases = Atlases::Instance();
+  // A number is kept along with the atlases that gave it: a new engine has atlases of its own.
+  if (pageAtlases.Get() != &atlases) {
+    pageAtlases = atlases;
+    pageNumber = atlases.Number(page);
+  }
+  return atlases.Page(pageNumber);
 }
 
 Rect Sprite::UvOn(const Texture& picture) const {

@@ -41,6 +41,9 @@ class Sprite final : public Asset {
   Vec2 size{};
   Vec4 border{};
   mutable std::shared_ptr<const Texture> texture;
+  /// Finds the page quicker than its name: asked for at every picture.
+  mutable Ref<Object> pageAtlases;
+  mutable uint32_t pageNumber = 0;
 };
 
 }  // namespace engine
