@@ -119,6 +119,21 @@ TEST_F(CanvasTest, WhatComesGoesMovesOrFadesAfterAPictureIsDrawnAsItIsNow) {
   EXPECT_EQ(At(110, 110), kGreen);
 }
 
+// While it lies inside the other, that one draws its objects and is told of their changes.
+TEST_F(CanvasTest, ACanvasTakenOutOfAnotherAgainDrawsWhatChangesOnIt) {
+  Show(R"("/Inner": {"rect": "fill", "Canvas": {}, "/A": {"rect": "bottom-left 20 20", "Image": {"color": "#f00"}}})");
+  const Ref<SceneObject> inner = &Named("Inner");
+  for (const Ref<SceneObject>& parent : {Ref<SceneObject>(), canvas, Ref<SceneObject>()}) {
+    inner->SetParent(parent);
+    Step();
+    Capture();
+  }
+  EXPECT_EQ(At(10, 10), kRed);
+  inner->FindDescendant("A")->GetComponent<Image>()->SetColor(kGreen.ToColor());
+  Capture();
+  EXPECT_EQ(At(10, 10), kGreen);
+}
+
 TEST_F(CanvasTest, AMeshIsBuiltOnlyForAPictureAndOnlyAfterAChange) {
   Show(R"("/A": {"rect": "center 10 10", "CountingGraphic": {}})");
   const int& builds = Get<CountingGraphic>("A").builds;
@@ -167,6 +182,7 @@ class KeptCanvasTest : public CanvasTest {
     "/Group": {"rect": "bottom-left 20 20 600 420", "CanvasGroup": {"alpha": 0.9},
       "/Mask": {"rect": "bottom-left 0 0 200 200", "RectMask": {},
         "/Big": {"rect": "bottom-left 0 0 400 400", "Image": {"color": "#f00"}}},
+      "/Dots": {"rect": "bottom-left 0 220 200 200", DOTS},
       "/Row": {"rect": "bottom-left 220 0 360 100", "RowLayout": {"spacing": 10},
         "/R1": {"rect": "bottom-left 100 100", "Image": {"color": "#0f0"}},
         "/R2": {"rect": "bottom-left 100 100", "Image": "BarBack"},
@@ -188,9 +204,17 @@ class KeptCanvasTest : public CanvasTest {
     bool isSeenAtOnce = true;
   };
 
+  // The dots make the screen longer than a run of the canvas's tree, so that runs begin inside the group and inside
+  // the dots.
   void ShowBoth() {
-    const auto at = [](std::string_view x) {
+    std::string dots;
+    for (int i = 0; i < 150; i++) {
+      dots += fmt::format(R"({}"/D{}": {{"rect": "bottom-left {} {} 6 6", "Image": {{"color": "#ccc"}}}})",
+                          i ? ", " : "", i, i % 15 * 12, i / 15 * 12);
+    }
+    const auto at = [&](std::string_view x) {
       std::string screen(kScreen);
+      screen.replace(screen.find("DOTS"), 4, dots);
       return screen.replace(screen.find("X 0 640"), 1, x);
     };
     kept = Spawn(at("0"));

@@ -88,10 +88,11 @@ void Canvas::AddNodes(SceneObject& object, size_t parent, std::vector<Node>& tre
   tree[index].end = tree.size();
 }
 
-// A run holds whole parts of the screen where they fit, so that a change of one part builds few others again; and
-// runs are long enough that a screen of a few hundred objects still draws in about as few batches as in one.
+// A run holds whole parts of the screen where they fit, so that a change of one part builds few others again. Runs do
+// not share batches, so shorter ones build less after a change but cost more draw calls; most of a screen's nodes lie
+// in closed panels, and at this length a HUD's visible part spans a handful of runs.
 void Canvas::Divide(const std::vector<Node>& tree) {
-  constexpr size_t kNodesInSection = 256;
+  constexpr size_t kNodesInSection = 64;
   std::vector<size_t> starts{0};
   const std::function<void(size_t)> pack = [&](size_t index) {
     const size_t size = tree[index].end - index, filled = index - starts.back();
@@ -236,6 +237,10 @@ void Canvas::Draw(DrawList& list) {
 void Canvas::OnEnable() { FitToScreen(); }
 
 void Canvas::OnLateFrame() { FitToScreen(); }
+
+// The objects below it may have been drawn by another canvas meanwhile, which took their news; and a move leaves the
+// count of changes below it as it was.
+void Canvas::OnParentChanged() { nodes.reset(); }
 
 bool Canvas::FillsCamera() { return mode == CanvasMode::Camera && camera; }
 

@@ -50,6 +50,7 @@ class Canvas final : public Drawable {
 
   void OnEnable() override;
   void OnLateFrame() override;
+  void OnParentChanged() override;
 
   /// An object below a root canvas, with what a walk asks of it, so that the walk that runs at every picture finds
   /// them without looking through every component.

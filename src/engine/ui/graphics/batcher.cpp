@@ -24,7 +24,10 @@ void Batcher::Add(const Batch& mesh, const PlacedMesh& placed, const std::option
   Layer& layer = LayerFor(mesh, clip ? clip->Intersection(placed.area) : placed.area, clip);
   auto first = static_cast<uint32_t>(layer.batch.vertices.size());
   layer.batch.vertices.insert(layer.batch.vertices.end(), placed.vertices.begin(), placed.vertices.end());
-  for (uint32_t index : mesh.indices) layer.batch.indices.push_back(first + index);
+  std::vector<uint32_t>& indices = layer.batch.indices;
+  const size_t firstIndex = indices.size();
+  indices.resize(firstIndex + mesh.indices.size());
+  for (size_t i = 0; i < mesh.indices.size(); i++) indices[firstIndex + i] = first + mesh.indices[i];
 }
 
 Batcher::Layer& Batcher::LayerFor(const Batch& mesh, Rect area, const std::optional<Rect>& clip) {
