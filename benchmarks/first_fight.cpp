@@ -144,7 +144,8 @@ void fight_frame(benchmark::State& state) {
 BENCHMARK(fight_frame)->ArgNames({"seed", "enemies"})->Args({4, 5})->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK(fight_frame)->ArgNames({"seed", "enemies"})->Args({7, 7})->Unit(benchmark::kMicrosecond)->Iterations(400);
 
-/// One frame of the fight and its picture at 1280x720, read back. The time is mostly the software rasteriser's; the
+/// One frame of the fight and its picture at 1280x720, read back, in a game that has drawn since its start, as a window
+/// does, so that the floor readied what it can show while it loaded. The time is mostly the software rasteriser's; the
 /// game's own share of the picture is measured apart, two ways:
 /// - instructions: `LP_NUM_THREADS=0 SDL_VIDEODRIVER=offscreen valgrind --tool=callgrind --collect-atstart=no
 ///   --toggle-collect='engine::(anonymous namespace)::Studio::MakePicture()'
@@ -157,17 +158,21 @@ BENCHMARK(fight_frame)->ArgNames({"seed", "enemies"})->Args({7, 7})->Unit(benchm
 ///   the first frame of the loop and not under Target::Read, each given to the game or the driver by the same rule.
 void draw_fight(benchmark::State& state) {
   Fight fight;
+  Drawing::Capture();
   if (!fight.Begin()) return state.SkipWithError("The fight has not begun");
   Drawing::Capture();
+  int packed = 0;
   for (auto _ : state) {
     fight.RunFrame();
     Drawing::Capture();
     state.PauseTiming();
+    packed += Drawing::Statistics().meshesPacked;
     fight.Heal();
     state.ResumeTiming();
   }
   state.counters["enemies"] = fight.Enemies();
   state.counters["draw_calls"] = Drawing::Statistics().drawCalls;
+  state.counters["meshes_packed"] = packed;
 }
 BENCHMARK(draw_fight)->Unit(benchmark::kMillisecond)->Iterations(60)->MeasureProcessCPUTime()->UseRealTime();
 

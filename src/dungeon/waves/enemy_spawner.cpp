@@ -80,6 +80,14 @@ void EnemySpawner::PreloadRoomEnemy(const EnemyCounts& counts) {
   for (const auto& [enemyTemplate, count] : wanted) enemyPool->RegisterTemplate(enemyTemplate, count, true, count);
 }
 
+void EnemySpawner::Prepare(const Preparation& preparation) const {
+  for (const Ref<SceneObject>& kind : enemyTypeDictionary.Values()) {
+    for (const Ref<IPreparable>& part : kind->GetComponentsInChildren<IPreparable>(Inactive::Include)) {
+      part->Prepare(preparation);
+    }
+  }
+}
+
 Ref<SceneObject> EnemySpawner::CreateEnemyInstance(std::string_view type) {
   const Ref<SceneObject> enemyTemplate = enemyTypeDictionary.GetOr(type);
   if (!enemyTemplate) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/ordered_map.h"
+#include "engine/render/preparable.h"
 #include "foundation/singletons.h"
 
 namespace foundation {
@@ -20,7 +21,7 @@ class PreSpawnController;
 using EnemyCounts = OrderedMap<std::string, int>;
 
 /// Owns every enemy of a run: lends them from a pool, takes them back, and tells the room when the last has gone.
-class EnemySpawner : public Component, public SceneSingleton<EnemySpawner> {
+class EnemySpawner : public Component, public SceneSingleton<EnemySpawner>, public IPreparable {
  public:
   /// One kind of a level. Content may give its name alone.
   struct EnemyConfig {
@@ -49,6 +50,8 @@ class EnemySpawner : public Component, public SceneSingleton<EnemySpawner> {
   void ClearConfigData() { enemyTypeDictionary.Clear(); }
   /// Keeps at least so many of these kinds ready, and none of any other.
   void PreloadRoomEnemy(const EnemyCounts& counts);
+  /// Every kind of the level, also those that are only ever summoned and so lie in no pool.
+  void Prepare(const Preparation& preparation) const override;
 
   // These give an enemy that already counts as alive, or null.
   /// Still to be placed and begun.

@@ -88,7 +88,15 @@ int Truncate(double value) { return Saturate<int>(value); }
 int64_t Truncate64(double value) { return Saturate<int64_t>(value); }
 int Floor(double value) { return Truncate(std::floor(value)); }
 int Ceil(double value) { return Truncate(std::ceil(value)); }
-int Round(double value) { return Truncate(std::nearbyint(value)); }
+// Adding 1.5 * 2^52 leaves no bits below the units, so the sum is rounded as nearbyint would round it, halves to even;
+// any double within int's range fits. Done here, it needs no call into the maths library, which meshes make per vertex.
+int Round(double value) {
+  if (std::isnan(value)) return 0;
+  constexpr double kShift = 0x1.8p52;
+  using Limits = std::numeric_limits<int>;
+  const double bounded = std::clamp(value, static_cast<double>(Limits::min()), static_cast<double>(Limits::max()));
+  return static_cast<int>(bounded + kShift - kShift);
+}
 
 float InverseLerp(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
 

@@ -85,7 +85,8 @@ void Studio::CompileShipped() {
 
 void Studio::Prepare(std::span<const Ref<IPreparable>> parts, bool hiddenToo) {
   const auto upload = [&](const std::shared_ptr<const Texture>& texture) { painter->Upload(*texture); };
-  for (const Ref<IPreparable>& part : parts) part->Prepare({.use = upload, .hiddenToo = hiddenToo});
+  const auto pack = [&](const MeshDraw& draw) { painter->Upload(draw); };
+  for (const Ref<IPreparable>& part : parts) part->Prepare({.use = upload, .useMesh = pack, .hiddenToo = hiddenToo});
 }
 
 void Studio::FindOverlays(Drawables drawables) {

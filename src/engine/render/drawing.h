@@ -11,6 +11,8 @@ class SceneObject;
 struct DrawStatistics {
   int drawCalls = 0;
   int triangles = 0;
+  /// Meshes that the device had to pack for the picture, which it could have been given while the scene loaded.
+  int meshesPacked = 0;
 };
 
 /// Turns the scene into pictures: every enabled camera by its order, then the overlay. The device is not touched until

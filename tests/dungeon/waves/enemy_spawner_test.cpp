@@ -3,6 +3,8 @@
 #include "combat/damage/targets.h"
 #include "combat/projectiles/fire_ring.h"
 #include "combat/projectiles/pirate_mark.h"
+#include "dungeon/layout/room_container.h"
+#include "engine/render/drawing.h"
 #include "engine/scene/templates.h"
 #include "foundation/pooling/object_pool.h"
 #include "game_support/run_test.h"
@@ -23,6 +25,23 @@ TEST_F(EnemySpawnerTest, ThePoolOnlyGrowsForAKindAndDropsTheKindsOfTheLastFloor)
   EXPECT_EQ(ready("Enemy/Goblin"), 7);
   EXPECT_EQ(ready("Enemy/Slime"), 0);
   EXPECT_THAT(TakeErrors(), testing::ElementsAre("Diver"));
+}
+
+// As in a window, which draws from the start, the floor readies what it can show while it loads: a kind that first
+// shows in the middle of a fight, such as one that is only ever summoned, must not be packed for the device then.
+TEST_F(EnemySpawnerTest, AFloorReadiesEveryKindOfItsLevelSoThatNoneIsPackedWhenItFirstShows) {
+  Drawing::Capture();
+  StartAt(1, 3);
+  Drawing::Capture();
+  EnemySpawner& spawner = *EnemySpawner::Instance();
+  for (const EnemySpawner::EnemyConfig& kind : run->roomTemplate->enemyConfig) {
+    const Ref<SceneObject> enemy = spawner.SpawnEnemy(kind.type, {.parent = hero->Self(), .localPosition = {1, 0, 0}});
+    ASSERT_TRUE(enemy) << kind.type;
+    Step();
+    Drawing::Capture();
+    EXPECT_EQ(Drawing::Statistics().meshesPacked, 0) << kind.type;
+    spawner.RecycleEnemy(enemy);
+  }
 }
 
 TEST_F(EnemySpawnerTest, AnEnemyHasTheNumbersOfItsDifficultyOrOfItsPoint) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <random>
 
 #include "engine/core/curve.h"
 #include "engine/core/json.h"
@@ -11,6 +13,7 @@ namespace engine {
 namespace {
 
 constexpr float kNan = std::numeric_limits<float>::quiet_NaN();
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 testing::AssertionResult Near(Vec3 actual, Vec3 expected, float tolerance = 0.001f) {
   if (glm::distance(actual, expected) < tolerance) return testing::AssertionSuccess();
@@ -31,6 +34,17 @@ TEST(Math, FloatToIntegerSurvivesAnyValueAndRoundsHalvesToEven) {
   EXPECT_EQ(Truncate(kNan), 0);
   EXPECT_EQ(Ceil(1e30), std::numeric_limits<int>::max());
   EXPECT_EQ(Truncate64(9223372036854775808.0), std::numeric_limits<int64_t>::max());
+
+  const auto byLibrary = [](double value) { return Truncate(std::nearbyint(value)); };
+  std::vector<double> values = {0.49999999999999994, -0.5,         -1.5,         1e-300, -2147483648.5, -2147483649.0,
+                                2147483646.5,        2147483647.4, 2147483648.0, 1e300,  -1e300,        kInfinity,
+                                -kInfinity,          kNan};
+  for (int half = -20; half <= 20; ++half) values.push_back(half + 0.5);
+  std::mt19937_64 random(7);
+  for (int draw = 0; draw < 2000; ++draw) {
+    values.push_back(std::uniform_real_distribution<double>(-1, 1)(random) * std::pow(10.0, draw % 12));
+  }
+  for (const double value : values) EXPECT_EQ(Round(value), byLibrary(value)) << value;
 }
 
 TEST(Math, SameBitsTellsZeroFromMinusZeroAndKnowsANan) {

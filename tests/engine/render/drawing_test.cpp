@@ -574,6 +574,26 @@ TEST_F(DrawingTest, PreparingUploadsWhatWillShowAndLeavesClosedPanelsUntilTheyAr
   EXPECT_FALSE(closed->HoldsPixels());
 }
 
+// Pooled things wait hidden, and may first show long after the scene loaded, when packing them would be a hitch.
+TEST_F(DrawingTest, PreparingPacksEachMeshInTheFormItIsDrawnAndKeepsItUntilItFirstShows) {
+  AddCamera();
+  Drawing::Capture();
+  const auto hidden = [&](Vec3 position, std::string_view json = R"({"active": false, "MeshRenderer": {}})") {
+    return AddSolid(kRed, position, json);
+  };
+  const Ref<MeshRenderer> creature = hidden({-3, 0, 0});
+  creature->SetSharedMaterial(Material::Default("Creature"));
+  const Ref<MeshRenderer> plain = hidden({0, 0, 0});
+  const Ref<MeshRenderer> scenery = hidden({3, 0, 0}, R"({"active": false, "MeshRenderer": {"isStatic": true}})");
+
+  Drawing::Prepare();
+  EXPECT_EQ(Drawing::Statistics().meshesPacked, 2) << "scenery is packed with its neighbours as they come into sight";
+  for (int picture = 0; picture < 700; ++picture) Drawing::Capture();
+  for (const Ref<MeshRenderer>& renderer : {creature, plain, scenery}) renderer->Self().SetActive(true);
+  EXPECT_THAT(At(0, 0), Shows(kRed));
+  EXPECT_EQ(Drawing::Statistics().meshesPacked, 1) << "only the merged scenery";
+}
+
 TEST_F(DrawingTest, ATrailMarksThePathUntilItHasFadedAndALineStays) {
   AddCamera();
   Spawn(R"({"LineRenderer": {"points": [[-4, 3, 0], [4, 3, 0]], "width": 2, "color": "#00ff00"}})");

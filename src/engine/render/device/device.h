@@ -47,7 +47,8 @@ class Device {
   void Stream(const DrawList& list) { uploads.Stream(list.Vertices(), list.Indices()); }
   void ForgetUploads() { uploads.Clear(); }
   /// Uploads it ahead of the picture that first draws it.
-  void Upload(const Texture& texture) { uploads.Bind(texture, kUploadUnit); }
+  void Upload(const Texture& texture) { uploads.Ready(texture, kUploadUnit); }
+  void Upload(const Mesh& mesh, bool outlined) { uploads.Ready(mesh, outlined); }
 
   /// `outlined`: the mesh is drawn with an outline too, so its copy carries the outline's directions from the start.
   void DrawMesh(const MeshDraw& draw, std::span<const LightPool> lights, bool outlined = false);
@@ -58,7 +59,11 @@ class Device {
   /// Fills `destination`; the material reads `picture` as uPicture.
   void DrawScreen(const Material& material, const Target& picture, const Target& destination);
 
-  DrawStatistics Statistics() const { return statistics; }
+  DrawStatistics Statistics() const {
+    DrawStatistics picture = statistics;
+    picture.meshesPacked = uploads.MeshesPacked();
+    return picture;
+  }
   /// Compiles the shader with none of its keywords and with each alone, also skinned where it can be, so that the
   /// pictures after start-up seldom wait for the compiler.
   void Precompile(const Shader& shader);

@@ -117,6 +117,8 @@ void Painter::PaintShadows(const DrawList& list, Pass& pass) {
   }
 }
 
+void Painter::Upload(const MeshDraw& draw) { device.Upload(*draw.mesh, HasOutline(draw, outline)); }
+
 bool Painter::IsOutlined(size_t solid, const MeshDraw& draw) {
   if (outlined[solid] == Outlined::Unknown) outlined[solid] = HasOutline(draw, outline) ? Outlined::Yes : Outlined::No;
   return outlined[solid] == Outlined::Yes;

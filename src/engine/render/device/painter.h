@@ -27,6 +27,8 @@ class Painter {
   void ForgetUploads() { device.ForgetUploads(); }
   void Precompile(const Shader& shader) { device.Precompile(shader); }
   void Upload(const Texture& texture) { device.Upload(texture); }
+  /// In the form that the picture will draw it, with its outline's directions if it has one.
+  void Upload(const MeshDraw& draw);
 
  private:
   struct Targets {

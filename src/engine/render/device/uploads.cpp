@@ -1,9 +1,8 @@
 #include "engine/render/device/uploads.h"
 
 #include <algorithm>
-#include <glm/packing.hpp>
-#include <tuple>
 
+#include "engine/render/device/packing.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -16,15 +15,6 @@ constexpr uint64_t kPicturesBetweenLooks = 30;
 /// The locations in content/shaders/include/vertex.glsl.
 enum Attribute { kPosition, kUv, kColor, kNormal, kOutward, kJointAndGlow };
 
-struct PackedVertex {
-  Vec3 position;
-  Vec2 uv;
-  Pixel color;
-  uint32_t normal;
-  uint32_t outward;
-  uint32_t jointAndGlow;
-};
-
 void Describe(Attribute attribute, int count, GLenum type, size_t stride, size_t offset) {
   const bool normalized = type == GL_BYTE || type == GL_UNSIGNED_BYTE;
   glEnableVertexAttribArray(attribute);
@@ -35,55 +25,6 @@ template <class T>
 void Fill(GLenum kind, GLuint buffer, std::span<const T> data, GLenum usage) {
   glBindBuffer(kind, buffer);
   glBufferData(kind, data.size_bytes(), data.data(), usage);
-}
-
-/// For each vertex the direction shared by all vertices at its place, along which a shell swells without tearing.
-std::vector<Vec3> OutwardDirections(const Mesh& mesh) {
-  constexpr float kStepsPerMetre = 2000;
-  const std::vector<Vertex>& vertices = mesh.Vertices();
-  const std::vector<uint32_t>& indices = mesh.Indices();
-  // Each vertex learns its place's slot once, rather than each corner searching for it.
-  using Place = std::tuple<int, int, int, int>;
-  std::vector<std::pair<Place, uint32_t>> byPlace;
-  byPlace.reserve(vertices.size());
-  for (uint32_t index = 0; index < vertices.size(); ++index) {
-    const Vec3 steps = vertices[index].position * kStepsPerMetre;
-    byPlace.emplace_back(Place(Round(steps.x), Round(steps.y), Round(steps.z), vertices[index].joint), index);
-  }
-  std::ranges::sort(byPlace);
-  std::vector<uint32_t> slotOf(vertices.size());
-  uint32_t slot = 0;
-  for (size_t rank = 0; rank < byPlace.size(); ++rank) {
-    if (rank > 0 && byPlace[rank].first != byPlace[rank - 1].first) ++slot;
-    slotOf[byPlace[rank].second] = slot;
-  }
-  std::vector<Vec3> sums(slot + 1, Vec3(0));
-  for (size_t first = 0; first + 2 < indices.size(); first += 3) {
-    for (size_t corner = 0; corner < 3; ++corner) {
-      const auto at = [&](size_t step) { return indices[first + (corner + step) % 3]; };
-      const Vertex &here = vertices[at(0)], &next = vertices[at(1)], &last = vertices[at(2)];
-      sums[slotOf[at(0)]] += here.normal * Angle(next.position - here.position, last.position - here.position);
-    }
-  }
-  std::vector<Vec3> directions;
-  directions.reserve(vertices.size());
-  for (const uint32_t place : slotOf) directions.push_back(Normalized(sums[place]));
-  return directions;
-}
-
-std::vector<PackedVertex> Pack(const Mesh& mesh, bool forOutline) {
-  if (std::ranges::any_of(mesh.Indices(), [&](uint32_t index) { return index >= mesh.Vertices().size(); })) {
-    throw std::out_of_range("A mesh lacks a vertex");
-  }
-  const std::vector<Vec3> outward = forOutline ? OutwardDirections(mesh) : std::vector<Vec3>();
-  std::vector<PackedVertex> packed;
-  packed.reserve(mesh.Vertices().size());
-  for (const Vertex& vertex : mesh.Vertices()) {
-    packed.push_back({vertex.position, vertex.uv, Pixel::From(vertex.color), glm::packSnorm4x8(Vec4(vertex.normal, 0)),
-                      forOutline ? glm::packSnorm4x8(Vec4(outward[packed.size()], 0)) : 0,
-                      glm::packHalf2x16({Clamp(vertex.joint, 0, Mesh::kMaxJoints - 1), vertex.glow})});
-  }
-  return packed;
 }
 
 /// A coverage texture shows as premultiplied white, as a colour one with white pixels would.
@@ -171,13 +112,13 @@ Uploads::Uploads() {
   Describe(kColor, 4, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, color));
 }
 
-void Uploads::Bind(const Mesh& mesh, bool forOutline) {
+Uploads::Geometry& Uploads::Update(const Mesh& mesh, bool forOutline) {
   Geometry& copy = meshes.For(mesh, self.Value());
-  copy.lastDrawn = pictures;
   if (copy.revision == 0 && !mesh.weak_from_this().expired()) copy.original = mesh.weak_from_this();
   glBindVertexArray(copy.layout);
-  if (copy.revision == mesh.Revision() && (copy.hasOutline || !forOutline)) return;
+  if (copy.revision == mesh.Revision() && (copy.hasOutline || !forOutline)) return copy;
 
+  ++meshesPacked;
   const GLenum usage = copy.revision == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
   Fill<PackedVertex>(GL_ARRAY_BUFFER, copy.vertices, Pack(mesh, forOutline), usage);
   Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, copy.indices, mesh.Indices(), usage);
@@ -191,18 +132,27 @@ void Uploads::Bind(const Mesh& mesh, bool forOutline) {
   copy.hasOutline = forOutline;
   copy.isKeptWithOriginal = mesh.HasSource() && copy.original;
   mesh.LetGoOfTriangles();
+  return copy;
 }
 
-void Uploads::Bind(const Texture& texture, int unit) {
+Uploads::Picture& Uploads::Update(const Texture& texture, int unit) {
   Picture& copy = textures.For(texture, self.Value());
-  copy.lastDrawn = pictures;
   BindImage(unit, copy.image);
-  if (copy.revision == texture.Revision()) return;
+  if (copy.revision == texture.Revision()) return copy;
   UploadChanges(texture, std::exchange(copy.revision, texture.Revision()));
   if (!texture.weak_from_this().expired()) copy.original = texture.weak_from_this();
   copy.isKeptWithOriginal = texture.HasSource() && copy.original;
   texture.LetGoOfPixels();
+  return copy;
 }
+
+void Uploads::Bind(const Mesh& mesh, bool forOutline) { Update(mesh, forOutline).lastDrawn = pictures; }
+
+void Uploads::Bind(const Texture& texture, int unit) { Update(texture, unit).lastDrawn = pictures; }
+
+void Uploads::Ready(const Mesh& mesh, bool forOutline) { Update(mesh, forOutline).isReadied = true; }
+
+void Uploads::Ready(const Texture& texture, int unit) { Update(texture, unit).isReadied = true; }
 
 void Uploads::Stream(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices) {
   BindStream();
@@ -219,6 +169,7 @@ void Uploads::Clear() {
 // A copy that has gone unused or lost its original is only memory held, so the copies are looked over now and then
 // rather than at every picture.
 void Uploads::Age() {
+  meshesPacked = 0;
   if (++pictures % kPicturesBetweenLooks != 0) return;
   const auto hasExpired = [this](const auto& copy) { return HasExpired(copy); };
   meshes.DropIf(hasExpired);
@@ -227,7 +178,7 @@ void Uploads::Age() {
 
 bool Uploads::HasExpired(const auto& copy) const {
   if (copy.original && copy.original->expired()) return true;
-  return !copy.isKeptWithOriginal && pictures - copy.lastDrawn > kPicturesKept;
+  return !copy.isKeptWithOriginal && !copy.isReadied && pictures - copy.lastDrawn > kPicturesKept;
 }
 
 }  // namespace engine::gl

@@ -19,7 +19,8 @@ namespace engine::gl {
 /// The device's copies of meshes and textures: made on first use, renewed when the original changes, and dropped when
 /// they have not been drawn for a while or their original is gone. An original that can be made again from its source
 /// lets go of its own data once the device has it; its copy is then kept for as long as the original lives, so that it
-/// is not made again for nothing.
+/// is not made again for nothing. What is readied ahead of its first picture is kept until the scene changes, however
+/// long it waits to be drawn.
 class Uploads {
  public:
   Uploads();
@@ -27,6 +28,11 @@ class Uploads {
   /// An outline needs one more direction for each vertex, which is only worked out for meshes that have one.
   void Bind(const Mesh& mesh, bool forOutline);
   void Bind(const Texture& texture, int unit);
+  /// Packs and uploads it now, in the form that its pictures will bind.
+  void Ready(const Mesh& mesh, bool forOutline);
+  void Ready(const Texture& texture, int unit);
+  /// Since the last Age, so in this picture.
+  int MeshesPacked() const { return meshesPacked; }
   /// Replaces the triangles of the batches.
   void Stream(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices);
   void BindStream() const { glBindVertexArray(stream.layout); }
@@ -43,6 +49,7 @@ class Uploads {
     uint64_t revision = 0;
     uint64_t lastDrawn = 0;
     bool isKeptWithOriginal = false;
+    bool isReadied = false;
   };
   struct Geometry : Copy {
     /// For a mesh that shared pointers hold, whose copy goes with it.
@@ -72,6 +79,9 @@ class Uploads {
     std::vector<uint32_t> free;
   };
 
+  /// Leaves the copy's layout bound.
+  Geometry& Update(const Mesh& mesh, bool forOutline);
+  Picture& Update(const Texture& texture, int unit);
   /// Whether the copy has gone unused for long, or has outlived its original.
   bool HasExpired(const auto& copy) const;
 
@@ -80,6 +90,7 @@ class Uploads {
   Shelf<Picture> textures;
   Geometry stream;
   uint64_t pictures = 0;
+  int meshesPacked = 0;
 };
 
 }  // namespace engine::gl

@@ -32,11 +32,21 @@ void MeshRenderer::Draw(DrawList& list) {
   if (!mesh || mesh->TriangleCount() == 0) return;
   MeshDraw draw{.mesh = mesh, .material = SharedMaterial(), .values = OwnValues(), .castsShadow = castsShadow};
   Place(draw);
-  if (isStatic && !draw.values && draw.pose.empty() && draw.material->GetShader().blend == Shader::Blend::Solid) {
+  if (IsMergedWithScenery(draw)) {
     list.AddStatic(std::move(draw));
   } else {
     list.Add(std::move(draw), sortingOrder);
   }
+}
+
+void MeshRenderer::Prepare(const Preparation& preparation) const {
+  if (!mesh || mesh->TriangleCount() == 0) return;
+  const MeshDraw draw{.mesh = mesh, .material = SharedMaterial(), .values = OwnValues()};
+  if (!IsMergedWithScenery(draw)) preparation.useMesh(draw);
+}
+
+bool MeshRenderer::IsMergedWithScenery(const MeshDraw& draw) const {
+  return isStatic && !draw.values && draw.pose.empty() && draw.material->GetShader().blend == Shader::Blend::Solid;
 }
 
 void MeshRenderer::Place(MeshDraw& draw) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/preparable.h"
 #include "engine/render/renderers/renderer.h"
 
 namespace engine {
@@ -8,7 +9,7 @@ class Mesh;
 struct MeshDraw;
 
 /// Shows a mesh at its object.
-class MeshRenderer : public Renderer {
+class MeshRenderer : public Renderer, public IPreparable {
  public:
   static void Describe(Type<MeshRenderer>& type);
   MeshRenderer() { WatchPose(); }
@@ -18,6 +19,8 @@ class MeshRenderer : public Renderer {
   /// A box that holds all of it; a point without a mesh.
   Bounds WorldBounds();
   void Draw(DrawList& list) override;
+  /// Scenery that is merged with its neighbours is packed as part of them, when they come into sight.
+  void Prepare(const Preparation& preparation) const override;
 
  protected:
   /// Says where the mesh is: its matrix, pose and bounds.
@@ -28,6 +31,7 @@ class MeshRenderer : public Renderer {
  private:
   std::string_view DefaultShader() const override { return "Scenery"; }
   void OnPoseChanged() override { isPlaced = false; }
+  bool IsMergedWithScenery(const MeshDraw& draw) const;
 
   /// For scenery, which is then merged with its neighbours. Moving it is allowed, but slow.
   bool isStatic = false;
