@@ -5,6 +5,7 @@
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/engine.h"
+#include "engine/render/drawing.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/scene/scenes.h"
@@ -22,10 +23,12 @@ constexpr std::string_view kDungeon = R"({
 
 constexpr std::string_view kNextFloor = R"({"NavSurface": {}, "DummyRoomContainer": {"navmesh": "."}})";
 
-/// The frame in which a later floor of the Prison is laid out, instantiated and baked.
+/// The frame in which a later floor of the Prison is laid out, instantiated and baked; drawn, in a game that has drawn
+/// since its start, as a window does, so that the floor also readies for the device what it can show.
 void floor_build(benchmark::State& state) {
   const auto data = std::filesystem::temp_directory_path() / "wyrmvale-bench";
   Engine engine(std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = data}));
+  if (state.range(0) != 0) Drawing::Capture();
   const auto manager =
       Instantiate(Templates::Build(Json::Parse(kDungeon), "Dungeon"))->GetComponent<DungeonRoomManager>();
   const Ref<SceneObject> nextFloor = Templates::Build(Json::Parse(kNextFloor), "Floor");
@@ -42,7 +45,7 @@ void floor_build(benchmark::State& state) {
     engine.RunFrame();
   }
 }
-BENCHMARK(floor_build)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(floor_build)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 /// The bake when a carving obstacle of a built Prison floor, such as a breakable, goes or comes back.
 void obstacle_rebake(benchmark::State& state) {

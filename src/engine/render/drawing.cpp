@@ -13,6 +13,7 @@
 #include "engine/render/shader.h"
 #include "engine/render/static_geometry.h"
 #include "engine/scene/scenes.h"
+#include "engine/scene/template_reach.h"
 #include "engine/system/files.h"
 #include "engine/system/graphics_context.h"
 
@@ -155,8 +156,13 @@ DrawStatistics Drawing::Statistics() { return Studio::Instance().Statistics(); }
 // Headless, pictures are taken only when asked for, and reading for them before the first would cost memory for
 // nothing.
 void Drawing::Prepare() {
-  if (!Studio::Instance().HasPainted()) return;
-  Studio::Instance().Prepare(Scenes::FindComponents<IPreparable>(Inactive::Include), false);
+  Studio& studio = Studio::Instance();
+  if (!studio.HasPainted()) return;
+  studio.Prepare(Scenes::FindComponents<IPreparable>(Inactive::Include), false);
+  // What the scene makes as it plays, such as shots and blows, would otherwise be read in the middle of a fight.
+  for (const Ref<SceneObject>& made : TemplatesReached(Scenes::FindComponents<Component>(Inactive::Include))) {
+    studio.Prepare(made->GetComponentsInChildren<IPreparable>(Inactive::Include), false);
+  }
 }
 
 void Drawing::Prepare(SceneObject& shownSoon) {

@@ -1,7 +1,11 @@
 #include "dungeon/run/run_shortcuts.h"
 #include "engine/reflect/serialize.h"
+#include "engine/assets/mesh_loader.h"
+#include "engine/render/drawing.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderers/mesh_renderer.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/template_reach.h"
 #include "game_support/run_test.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/localization/localization.h"
@@ -10,6 +14,28 @@ namespace dungeon {
 namespace {
 
 using shell::GamePlayStateController;
+
+// As in a window, which draws from the start: what the floor's objects can make, such as shots, blows, chests and
+// the pieces of a broken pot, is readied while the floor loads, and packing it when it first shows would be a hitch.
+TEST_F(RunTest, WhatAFloorCanMakeIsReadiedSoThatShowingItPacksNothingMore) {
+  Drawing::Capture();
+  StartAt(1, 3);
+  Drawing::Capture();
+  const auto isRoom = [](const Ref<MeshRenderer>& renderer) {
+    return renderer->GetMesh() && IsRoomMeshPath(renderer->GetMesh()->Path());
+  };
+  int shown = 0;
+  for (const Ref<SceneObject>& made : TemplatesReached(Scenes::FindComponents<Component>(Inactive::Include))) {
+    const std::vector<Ref<MeshRenderer>> renderers = made->GetComponentsInChildren<MeshRenderer>();
+    if (renderers.empty() || std::ranges::any_of(renderers, isRoom)) continue;
+    const Ref<SceneObject> copy = Instantiate(made, hero->Self().Position() + Vec3(1, 0, 1), kNoRotation);
+    Drawing::Capture();
+    EXPECT_EQ(Drawing::Statistics().meshesPacked, 0) << made->Name();
+    Destroy(copy);
+    ++shown;
+  }
+  EXPECT_GT(shown, 20);
+}
 
 TEST_F(RunTest, DifficultyAndDepthChooseRowsAndSpawnLevels) {
   StartAt(2, 3, "Rarity");

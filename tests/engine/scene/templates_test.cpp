@@ -1,5 +1,6 @@
 #include "engine/core/text.h"
 #include "engine/scene/probe.h"
+#include "engine/scene/template_reach.h"
 
 namespace engine::probes {
 namespace {
@@ -53,6 +54,24 @@ TEST_F(TemplatesTest, AVariantOverridesItsBaseAndEachPlacedTemplateKeepsItsOwnRo
   EXPECT_EQ(small->Self().Name(), "Foe");
   EXPECT_EQ(small->Self().Tag(), "Enemy");
   EXPECT_EQ(Templates::Load<Probe>("Small")->count, 1);
+}
+
+TEST_F(TemplatesTest, WhatObjectsCanMakeIsReachedThroughTheirFieldsEachTemplateOnceByItsRoot) {
+  Write("Spark", "{}");
+  Write("Blow", R"({"Probe": {"object": "@Spark"}})");
+  Write("Shot", R"({"/Trail": {"Probe": {"object": "@Blow"}}})");
+  Write("Ring", R"({"Probe": {}})");
+  Write("Hook", R"({"Probe": {}})");
+  Write("Unnamed", R"({"Probe": {}})");
+  Templates::Load("Unnamed");
+  const Ref<SceneObject> gun = Spawn(R"({"Probe": {"object": "@Shot@Trail", "first": {"target": "@Ring:Probe"},
+                                                   "steps": [{}, {"next": {"target": "@Hook:Probe"}}]},
+                                         "/Barrel": {"Probe": {"object": "@Blow", "other": "/"}}})");
+  std::vector<std::string> names;
+  for (const Ref<SceneObject>& made : TemplatesReached(gun->GetComponentsInChildren<Component>())) {
+    names.push_back(made->Name());
+  }
+  EXPECT_THAT(names, testing::UnorderedElementsAre("Shot", "Ring", "Hook", "Blow", "Spark"));
 }
 
 TEST_F(TemplatesTest, AFaultIsReportedWithItsFileAndField) {
