@@ -1,6 +1,6 @@
 #include "dungeon/run/run_shortcuts.h"
-#include "engine/reflect/serialize.h"
 #include "engine/assets/mesh_loader.h"
+#include "engine/reflect/serialize.h"
 #include "engine/render/drawing.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderers/mesh_renderer.h"
