@@ -23,40 +23,13 @@ Texture MakeNoise() {
 }
 
 /// A target's alpha says how much each pixel glows: what is laid over it dims the glow, and added light adds to it.
-void ApplyState(const Shader& shader) {
-  Enable(GL_BLEND, shader.blend != Shader::Blend::Solid);
-  if (shader.blend == Shader::Blend::Additive) {
-    glBlendFunc(GL_ONE, GL_ONE);
-  } else {
-    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
-  }
-  Enable(GL_DEPTH_TEST, shader.testsDepth);
-  glDepthMask(shader.blend == Shader::Blend::Solid);
-  Enable(GL_CULL_FACE, !shader.twoSided);
-  glCullFace(GL_BACK);
-}
-
-/// `nearest` is scratch, kept for its memory.
-void SupplyLights(const Program& program, std::span<const LightPool> all, const Bounds& bounds,
-                  std::vector<std::pair<float, const LightPool*>>& nearest) {
-  nearest.clear();
-  for (const LightPool& light : all) {
-    const float remoteness = glm::distance(light.position, bounds.ClosestPoint(light.position)) / light.range;
-    if (remoteness < 1) nearest.emplace_back(remoteness, &light);
-  }
-  // Ties go by place in the list, which the addresses follow: the order of a stable sort, which would take memory at
-  // every draw.
-  std::ranges::sort(nearest);
-  const int count = std::min<int>(nearest.size(), Device::kMaxLights);
-  Vec4 packed[2 * Device::kMaxLights] = {};
-  for (int i = 0; i < count; ++i) {
-    const LightPool& light = *nearest[i].second;
-    const Vec3 color = light.color.ToVec4();
-    packed[2 * i] = {light.position, 1 / light.range};
-    packed[2 * i + 1] = {color * color * light.intensity, 0};
-  }
-  glUniform4fv(program.lights, 2 * Device::kMaxLights, glm::value_ptr(packed[0]));
-  glUniform1i(program.lightCount, count);
+void ApplyState(const Shader& shader, Pipeline& pipeline) {
+  pipeline.Enable(Pipeline::Switch::Blend, shader.blend != Shader::Blend::Solid);
+  pipeline.BlendAdding(shader.blend == Shader::Blend::Additive);
+  pipeline.Enable(Pipeline::Switch::DepthTest, shader.testsDepth);
+  pipeline.DepthMask(shader.blend == Shader::Blend::Solid);
+  pipeline.Enable(Pipeline::Switch::CullFace, !shader.twoSided);
+  pipeline.CullFace(GL_BACK);
 }
 
 bool IsMirrored(const MeshDraw& draw) {
@@ -70,6 +43,8 @@ Device::Device()
 
 void Device::BeginPicture() {
   statistics = {};
+  pipeline.Forget();
+  lastUse = {};
   uploads.Age();
   uploads.Bind(noise, kNoiseUnit);
   glDepthFunc(GL_LEQUAL);
@@ -82,29 +57,36 @@ void Device::BeginPass(const Pass& pass) {
 
 void Device::Clear(std::optional<Color> color) {
   if (color) glClearColor(color->r, color->g, color->b, 0);
-  glDepthMask(GL_TRUE);
+  pipeline.DepthMask(true);
   glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void Device::DrawMesh(const MeshDraw& draw, std::span<const LightPool> lights, bool outlined) {
+void Device::DrawMesh(const MeshDraw& draw, bool outlined) {
   const Program& program = UseForMesh(draw.material->GetShader(), draw);
-  if (program.lights >= 0) SupplyLights(program, lights, draw.bounds, nearestLights);
+  if (program.lights >= 0) SupplyLights(program, draw.bounds);
   uploads.Bind(white, kPictureUnit);
   uploads.Bind(*draw.mesh, outlined);
   if (draw.material->GetShader().skinOnly) DrawDepthAlone(*draw.mesh);
   DrawTriangles(0, draw.mesh->IndexCount());
 }
 
+void Device::SupplyLights(const Program& program, const Bounds& bounds) {
+  NearestLights::Packed packed;
+  const int count = nearestLights.Choose(bounds, packed);
+  glUniform4fv(program.lights, 2 * kMaxLights, glm::value_ptr(packed[0]));
+  glUniform1i(program.lightCount, count);
+}
+
 void Device::DrawDepthAlone(const Mesh& mesh) {
   glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
-  glDepthMask(GL_TRUE);
+  pipeline.DepthMask(true);
   DrawTriangles(0, mesh.IndexCount());
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 }
 
 void Device::DrawOutline(const MeshDraw& draw) {
   UseForMesh(outline->GetShader(), draw);
-  glCullFace(GL_FRONT);
+  pipeline.CullFace(GL_FRONT);
   uploads.Bind(*draw.mesh, true);
   DrawTriangles(0, draw.mesh->IndexCount());
 }
@@ -123,7 +105,7 @@ void Device::DrawRun(const DrawList::Blended& run) {
       {run.clip ? &clipping : nullptr, run.values.get(), run.material.get(), &ShaderValues::Global(), &shader.defaults},
       false);
   glUniformMatrix4fv(program.toWorld, 1, GL_FALSE, glm::value_ptr(Mat4{1}));
-  glDisable(GL_CULL_FACE);
+  pipeline.Enable(Pipeline::Switch::CullFace, false);
   uploads.Bind(run.texture ? *run.texture : white, kPictureUnit);
   uploads.BindStream();
   DrawTriangles(run.firstIndex, run.indexCount);
@@ -150,7 +132,7 @@ Program& Device::UseForMesh(const Shader& shader, const MeshDraw& draw) {
     const int count = std::min<int>(draw.pose.size(), Mesh::kMaxJoints);
     glUniformMatrix4fv(program.pose, count, GL_FALSE, glm::value_ptr(draw.pose.front()));
   }
-  glFrontFace(IsMirrored(draw) ? GL_CCW : GL_CW);
+  pipeline.FrontFace(IsMirrored(draw) ? GL_CCW : GL_CW);
   return program;
 }
 
@@ -160,12 +142,18 @@ Program& Device::Use(const Shader& shader, ValueSources sources, bool skinned) {
     throw std::logic_error("A draw takes its values from one to five sources");
   std::ranges::transform(sources, stamps.begin(),
                          [](const ShaderValues* values) { return values ? values->Stamp() : 0; });
-  Program& program = Compiled(shader, sources, stamps, skinned);
-  program.Use();
-  ApplyState(shader);
+  const int variant = 2 * shader.id + skinned + 1;
+  const bool repeats = lastUse.variant == variant && lastUse.from == stamps;
+  const uint32_t place = repeats ? lastUse.program : Compiled(shader, sources, stamps, skinned);
+  Program& program = *programs[place];
+  pipeline.UseProgram(program.Name());
+  ApplyState(shader, pipeline);
+  if (repeats) return program;
   if (program.suppliedFrom != stamps) SupplyVectors(program, sources, stamps);
-  // Texture units are shared by all programs, so textures are bound at every draw.
+  // Texture units are shared by all programs, so textures are bound again whenever another program or other sources
+  // may have taken the units.
   for (const Program::Input& input : program.textures) SupplyTexture(input, sources);
+  lastUse = {stamps, variant, place};
   return program;
 }
 
@@ -192,12 +180,12 @@ void Device::SupplyVectors(Program& program, ValueSources sources, const SourceS
 // Asked for at every draw call, so the program is found by a number: the shader's id, and a bit for skinning and for
 // each of its keywords that is on. Which keywords are on is worked out again only when a source has changed, and never
 // for a shader that tests none, such as the shadow's.
-Program& Device::Compiled(const Shader& shader, ValueSources sources, const SourceStamps& stamps, bool skinned) {
+uint32_t Device::Compiled(const Shader& shader, ValueSources sources, const SourceStamps& stamps, bool skinned) {
   const size_t place = 2 * static_cast<size_t>(shader.id) + skinned;
   if (place >= variants.size()) variants.resize(place + 1);
   Variant& chosen = variants[place];
   const bool sameKeywords = shader.keywordIds.empty() || chosen.from == stamps;
-  if (chosen.shader == shader.id + 1 && sameKeywords) return *programs[chosen.program];
+  if (chosen.shader == shader.id + 1 && sameKeywords) return chosen.program;
   uint64_t variant = skinned;
   for (size_t index = 0; index < shader.keywordIds.size(); ++index) {
     const auto turnsOn = [&](const ShaderValues* values) {
@@ -206,7 +194,7 @@ Program& Device::Compiled(const Shader& shader, ValueSources sources, const Sour
     if (std::ranges::any_of(sources, turnsOn)) variant |= uint64_t{2} << index;
   }
   chosen = {stamps, shader.id + 1, Compiled(shader, variant)};
-  return *programs[chosen.program];
+  return chosen.program;
 }
 
 uint32_t Device::Compiled(const Shader& shader, uint64_t variant) {
@@ -218,6 +206,7 @@ uint32_t Device::Compiled(const Shader& shader, uint64_t variant) {
     if (variant & uint64_t{2} << index) keywords.push_back(shader.keywords[index]);
   }
   programs.push_back(std::make_unique<Program>(shader, keywords));
+  pipeline.ForgetProgram();
   return programPlaces[key] = static_cast<uint32_t>(programs.size() - 1);
 }
 

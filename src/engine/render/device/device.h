@@ -3,6 +3,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "engine/render/device/nearest_lights.h"
+#include "engine/render/device/pipeline.h"
 #include "engine/render/device/program.h"
 #include "engine/render/device/target.h"
 #include "engine/render/device/uploads.h"
@@ -36,7 +38,7 @@ struct Pass {
 class Device {
  public:
   /// The most point lights that shine on one mesh.
-  static constexpr int kMaxLights = 8;
+  static constexpr int kMaxLights = NearestLights::kMost;
 
   Device();
 
@@ -51,7 +53,9 @@ class Device {
   void Upload(const Mesh& mesh, bool outlined) { uploads.Ready(mesh, outlined); }
 
   /// `outlined`: the mesh is drawn with an outline too, so its copy carries the outline's directions from the start.
-  void DrawMesh(const MeshDraw& draw, std::span<const LightPool> lights, bool outlined = false);
+  /// The pools of light that shine on the meshes drawn from now on.
+  void SetLights(std::span<const LightPool> lights) { nearestLights.Reset(lights); }
+  void DrawMesh(const MeshDraw& draw, bool outlined = false);
   void DrawOutline(const MeshDraw& draw);
   void DrawShadow(const MeshDraw& draw, bool outlined);
   /// Draws a run of the list that was streamed last.
@@ -82,17 +86,20 @@ class Device {
   };
 
   Program& Use(const Shader& shader, ValueSources sources, bool skinned);
-  Program& Compiled(const Shader& shader, ValueSources sources, const SourceStamps& stamps, bool skinned);
+  /// The place in `programs` of the program that the shader takes with these sources.
+  uint32_t Compiled(const Shader& shader, ValueSources sources, const SourceStamps& stamps, bool skinned);
   /// The place in `programs` of the shader compiled with the variant's keywords.
   uint32_t Compiled(const Shader& shader, uint64_t variant);
   void SupplyTexture(const Program::Input& input, ValueSources sources);
   void SupplyVectors(Program& program, ValueSources sources, const SourceStamps& stamps);
   static std::optional<Vec4> FindVector(ShaderValues::NameId name, std::span<const ShaderValues* const> sources);
   Program& UseForMesh(const Shader& shader, const MeshDraw& draw);
+  void SupplyLights(const Program& program, const Bounds& bounds);
   void DrawDepthAlone(const Mesh& mesh);
   void DrawTriangles(size_t firstIndex, size_t indexCount);
 
   Uploads uploads;
+  Pipeline pipeline;
   /// Asked for at every outlined and every shadow-casting mesh.
   std::shared_ptr<Material> outline, shadow;
   std::vector<std::unique_ptr<Program>> programs;
@@ -100,6 +107,15 @@ class Device {
   std::unordered_map<uint64_t, uint32_t> programPlaces;
   /// By twice the shader's id, plus one when skinned.
   std::vector<Variant> variants;
+  /// The last program put in use and what it was given: a draw that asks for the same variant with sources of the
+  /// same stamps finds its values and textures in place. Forgotten at every picture, which may follow edits of
+  /// textures.
+  struct LastUse {
+    SourceStamps from{};
+    /// Its place in `variants` plus one; 0 for none.
+    int variant = 0;
+    uint32_t program = 0;
+  } lastUse;
   Buffer passBuffer;
   VertexArray noVertices;
   Texture white{1, 1, Pixel{255, 255, 255, 255}};
@@ -108,7 +124,7 @@ class Device {
   /// A run's clip rectangle, ahead of all its other values.
   ShaderValues clipping;
   ShaderValues::NameId clipRect = ShaderValues::Id("_ClipRect");
-  std::vector<std::pair<float, const LightPool*>> nearestLights;
+  NearestLights nearestLights;
 };
 
 }  // namespace engine::gl

@@ -134,17 +134,18 @@ void Painter::BindCanvas(bool wantsSmoothEdges, bool keepsPicture) {
 }
 
 void Painter::PaintContents(const DrawList& list) {
+  device.SetLights(list.Lights());
   const std::span<const MeshDraw> solids = list.Solids();
   for (size_t index = 0; index < solids.size(); ++index) {
     const MeshDraw& draw = solids[index];
     if (!list.Sees(draw.bounds)) continue;
     const bool isOutlined = IsOutlined(index, draw);
-    device.DrawMesh(draw, list.Lights(), isOutlined);
+    device.DrawMesh(draw, isOutlined);
     if (isOutlined) device.DrawOutline(draw);
   }
   device.Stream(list);
   for (const DrawList::Blended& item : list.BlendedItems()) {
-    item.mesh ? device.DrawMesh(*item.mesh, list.Lights()) : device.DrawRun(item);
+    item.mesh ? device.DrawMesh(*item.mesh) : device.DrawRun(item);
   }
 }
 

@@ -71,7 +71,7 @@ void Program::Set(size_t input, Vec4 value) {
 }
 
 void Program::FindUniforms() {
-  Use();
+  glUseProgram(name);
   toWorld = glGetUniformLocation(name, "uToWorld");
   pose = glGetUniformLocation(name, "uPose");
   lights = glGetUniformLocation(name, "uLights");

@@ -37,7 +37,7 @@ class Program {
   Program& operator=(const Program&) = delete;
   ~Program() { glDeleteProgram(name); }
 
-  void Use() const { glUseProgram(name); }
+  GLuint Name() const { return name; }
   /// Sets the input's value unless the program holds it already: the driver's work for a value is far more than the
   /// comparison.
   void Set(size_t input, Vec4 value);
