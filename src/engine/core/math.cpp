@@ -6,6 +6,7 @@
 #include <array>
 #include <bit>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <utility>
 
@@ -205,6 +206,20 @@ float Angle(Quat from, Quat to) {
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
   const glm::mat3 axes = glm::mat3_cast(rotation);
   return {Vec4{axes[0] * scale.x, 0}, Vec4{axes[1] * scale.y, 0}, Vec4{axes[2] * scale.z, 0}, Vec4{position, 1}};
+}
+
+Mat4 Product(const Mat4& a, const Mat4& b) {
+  using Lanes = float __attribute__((vector_size(16)));
+  Lanes in[4], out[4];
+  std::memcpy(in, &a, sizeof in);
+  // Each column is summed in glm's order, so that no bit differs.
+  for (int column = 0; column < 4; ++column) {
+    const Vec4 weights = b[column];
+    out[column] = in[0] * weights.x + in[1] * weights.y + in[2] * weights.z + in[3] * weights.w;
+  }
+  Mat4 product;
+  std::memcpy(&product, out, sizeof out);
+  return product;
 }
 
 std::optional<Color> Color::Parse(std::string_view text) {

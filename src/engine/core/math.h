@@ -100,6 +100,9 @@ Quat Slerp(Quat from, Quat to, float t);
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 float Angle(Quat from, Quat to);
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
+/// `a * b` to the same bits, a column at a time in vector registers: about half the instructions of glm's product, for
+/// what is worked out for every joint in every picture.
+Mat4 Product(const Mat4& a, const Mat4& b);
 
 /// Red, green, blue and alpha in 0..1, as they are shown (not linear). Opaque white unless told otherwise.
 struct Color {

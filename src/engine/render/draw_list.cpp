@@ -107,6 +107,7 @@ void DrawList::Restart(const View& newView, Ref<Camera> newCamera) {
   solids.clear();
   blended.clear();
   lights.clear();
+  poses.Clear();
   vertices.clear();
   indices.clear();
 }

@@ -7,6 +7,7 @@
 #include "engine/core/object.h"
 #include "engine/render/atmosphere.h"
 #include "engine/render/batch.h"
+#include "engine/render/kept_matrices.h"
 #include "engine/render/view.h"
 
 namespace engine {
@@ -22,8 +23,9 @@ struct MeshDraw {
   /// The renderer's own values, if it has any.
   std::shared_ptr<const ShaderValues> values;
   Mat4 toWorld{1};
-  /// For a skinned mesh, from the mesh to the world for each joint; `toWorld` is then the identity.
-  std::vector<Mat4> pose;
+  /// For a skinned mesh, from the mesh to the world for each joint; `toWorld` is then the identity. Once in a list, the
+  /// list's own copy (DrawList::KeepPose), which holds until the list restarts.
+  std::span<const Mat4> pose;
   Bounds bounds;
   bool castsShadow = true;
   /// The shadow takes only the triangles of the first this many indices; those after them lie too flat on the floor to
@@ -70,6 +72,8 @@ class DrawList {
   }
   void EndQuads();
   void Add(MeshDraw draw, int sortingOrder);
+  /// A copy of a pose that holds until the list restarts, whatever becomes of the renderer that worked it out.
+  std::span<const Mat4> KeepPose(std::span<const Mat4> pose) { return poses.Keep(pose); }
   /// For a solid mesh that rarely moves, which is merged with its neighbours.
   void AddStatic(MeshDraw draw) { statics.push_back(std::move(draw)); }
   void Add(const LightPool& light);
@@ -105,6 +109,7 @@ class DrawList {
   std::vector<MeshDraw> solids;
   std::vector<Blended> blended;
   std::vector<LightPool> lights;
+  KeptMatrices poses;
   std::vector<BatchVertex> vertices;
   std::vector<uint32_t> indices;
   /// Scratch for Finish, kept for its memory.

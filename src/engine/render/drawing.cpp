@@ -42,6 +42,9 @@ class Studio : public Object, public Service<Studio> {
   void Gather(Drawables drawables, std::optional<LayerMask> cameraMask);
   /// Asked once a picture: the overlay's pass then reads no other drawable, after painting has left the caches cold.
   void FindOverlays(Drawables drawables);
+  void Draw(Drawable& drawable);
+  /// Merges what is static and puts the list in order.
+  void Finish();
   void PaintCamera(const Ref<Camera>& camera, Drawables drawables);
   void PaintOverlay(Vec2 screenSize, Drawables drawables);
   /// Pictures can be far apart (headless, they are only taken when asked for), so what the old main scene had merged
@@ -55,6 +58,8 @@ class Studio : public Object, public Service<Studio> {
   /// For each of this picture's drawables, whether it is drawn over all cameras. Bytes, which are read without
   /// unpacking.
   std::vector<uint8_t> overlays;
+  /// Where those are, for the overlay's pass.
+  std::vector<uint32_t> overlaysInOrder;
 };
 
 const gl::Target& Studio::MakePicture() {
@@ -92,15 +97,23 @@ void Studio::Prepare(std::span<const Ref<IPreparable>> parts, bool hiddenToo) {
 
 void Studio::FindOverlays(Drawables drawables) {
   overlays.resize(drawables.size());
+  overlaysInOrder.clear();
   for (size_t index = 0; index < drawables.size(); ++index) {
     const EnabledDrawables::Entry& entry = drawables[index];
     overlays[index] = !entry.sightBox && entry.drawable && entry.drawable->IsOverlay();
+    if (overlays[index]) overlaysInOrder.push_back(static_cast<uint32_t>(index));
   }
 }
 
 void Studio::Gather(Drawables drawables, std::optional<LayerMask> cameraMask) {
+  if (!cameraMask) {
+    for (const uint32_t index : overlaysInOrder) {
+      if (const Ref<Drawable>& drawable = drawables[index].drawable) Draw(*drawable);
+    }
+    return Finish();
+  }
   for (size_t index = 0; index < drawables.size(); ++index) {
-    if (bool(overlays[index]) == cameraMask.has_value()) continue;
+    if (overlays[index]) continue;
     const EnabledDrawables::Entry& entry = drawables[index];
     // A row of waiting ones shares its layer.
     const size_t rowEnd = index + std::max<size_t>(entry.rowLength, 1) - 1;
@@ -113,11 +126,17 @@ void Studio::Gather(Drawables drawables, std::optional<LayerMask> cameraMask) {
       continue;
     }
     if (entry.sightBox && !list.Sees(*entry.sightBox)) continue;
-    const Ref<Drawable>& drawable = entry.drawable;
-    if (!drawable) continue;
-    list.SortFrom(drawable->Self().Position());
-    Guarded(drawable.Get(), [&] { drawable->Draw(list); });
+    if (entry.drawable) Draw(*entry.drawable);
   }
+  Finish();
+}
+
+void Studio::Draw(Drawable& drawable) {
+  list.SortFrom(drawable.Self().Position());
+  Guarded(&drawable, [&] { drawable.Draw(list); });
+}
+
+void Studio::Finish() {
   for (MeshDraw& merged : staticGeometry.Merge(list.Statics(), list.GetView())) list.Add(std::move(merged), 0);
   list.Finish();
 }

@@ -28,8 +28,20 @@ void EnabledDrawables::Remove(Drawable& drawable) {
 }
 
 void EnabledDrawables::Wait(const Drawable& drawable, std::optional<Bounds> box) {
-  if (Entry* entry = Find(drawable.Serial())) entry->sightBox = box;
-  rowsChanged = true;
+  Entry* entry = Find(drawable.Serial());
+  if (!entry) return;
+  // A waiting one whose box moves, as one carried asleep does in every frame, leaves every row where it was: only its
+  // own row's box is worked out again.
+  const bool onlyMoves =
+      entry->sightBox && box && !rowsChanged && entry >= ordered.data() && entry < ordered.data() + ordered.size();
+  entry->sightBox = box;
+  if (!onlyMoves) {
+    rowsChanged = true;
+    return;
+  }
+  size_t first = entry - ordered.data();
+  while (first > 0 && ordered[first - 1].sightBox && ordered[first - 1].layer == entry->layer) --first;
+  MarkRow(first);
 }
 
 void EnabledDrawables::NoteLayer(const Drawable& drawable) {
@@ -63,28 +75,27 @@ std::span<const EnabledDrawables::Entry> EnabledDrawables::InOrder() {
 }
 
 void EnabledDrawables::MarkRows() {
-  for (size_t first = 0; first < ordered.size();) {
-    Entry& head = ordered[first];
-    size_t end = first + 1;
-    head.rowLength = 0;
-    if (!head.sightBox) {
-      first = end;
-      continue;
-    }
-    Vec3 low = head.sightBox->Min(), high = head.sightBox->Max();
-    for (; end < ordered.size() && ordered[end].sightBox && ordered[end].layer == head.layer; ++end) {
-      ordered[end].rowLength = 0;
-      low = glm::min(low, ordered[end].sightBox->Min());
-      high = glm::max(high, ordered[end].sightBox->Max());
-    }
-    if (end - first > 1) {
-      // A little larger than the boxes, since rounding must not leave the edge of one outside.
-      head.rowBox = Bounds::FromCorners(low, high);
-      head.rowBox.extents += glm::abs(head.rowBox.center) * 1e-6f + 1e-4f;
-      head.rowLength = static_cast<uint32_t>(end - first);
-    }
-    first = end;
+  for (size_t first = 0; first < ordered.size();) first = MarkRow(first);
+}
+
+size_t EnabledDrawables::MarkRow(size_t first) {
+  Entry& head = ordered[first];
+  size_t end = first + 1;
+  head.rowLength = 0;
+  if (!head.sightBox) return end;
+  Vec3 low = head.sightBox->Min(), high = head.sightBox->Max();
+  for (; end < ordered.size() && ordered[end].sightBox && ordered[end].layer == head.layer; ++end) {
+    ordered[end].rowLength = 0;
+    low = glm::min(low, ordered[end].sightBox->Min());
+    high = glm::max(high, ordered[end].sightBox->Max());
   }
+  if (end - first > 1) {
+    // A little larger than the boxes, since rounding must not leave the edge of one outside.
+    head.rowBox = Bounds::FromCorners(low, high);
+    head.rowBox.extents += glm::abs(head.rowBox.center) * 1e-6f + 1e-4f;
+    head.rowLength = static_cast<uint32_t>(end - first);
+  }
+  return end;
 }
 
 void EnabledDrawables::Reorder() {

@@ -43,6 +43,9 @@ class EnabledDrawables : public Service<EnabledDrawables> {
   void TakeInJoining();
   Entry* Find(uint64_t serial);
   void MarkRows();
+  /// Rows are the longest runs of waiting ones on one layer, so one can be marked alone from its first. Tells where
+  /// the next begins.
+  size_t MarkRow(size_t first);
 
   std::vector<Entry> ordered;
   /// Enabled since the list was last asked for, in no particular order.

@@ -205,6 +205,7 @@ bool SceneObject::Search(Inactive inactive, FunctionRef<bool(SceneObject&)> visi
 // A stale object has only stale objects below it, so moving a tree many times in a frame walks it once.
 void SceneObject::InvalidatePose() {
   if (std::exchange(poseIsStale, true)) return;
+  rotationIsStale = true;
   for (const auto& component : components) {
     if (component->watchesPose) component->OnPoseChanged();
   }
@@ -227,14 +228,10 @@ void SceneObject::SetLocalScale(Vec3 value) {
 
 const Mat4& SceneObject::LocalToWorld() const {
   if (!std::exchange(poseIsStale, false)) return localToWorld;
+  static uint64_t placesWorkedOut = 0;
+  placeStamp = ++placesWorkedOut;
   localToWorld = Compose(localPosition, localRotation, localScale);
-  worldRotation = localRotation;
-  if (!parent) return localToWorld;
-  const Mat4& parentToWorld = parent->LocalToWorld();
-  if (!parent->rootOf) {
-    localToWorld = parentToWorld * localToWorld;
-    worldRotation = parent->worldRotation * localRotation;
-  }
+  if (parent && !parent->rootOf) localToWorld = Product(parent->LocalToWorld(), localToWorld);
   return localToWorld;
 }
 
@@ -246,8 +243,12 @@ Vec3 SceneObject::InverseTransformPoint(Vec3 world) const {
 
 void SceneObject::SetPosition(Vec3 value) { SetLocalPosition(parent ? parent->InverseTransformPoint(value) : value); }
 
+// Fresh only while the matrix is, so that a move, which finds the matrix stale, never leaves it behind.
 Quat SceneObject::Rotation() const {
   LocalToWorld();
+  if (std::exchange(rotationIsStale, false)) {
+    worldRotation = parent && !parent->rootOf ? parent->Rotation() * localRotation : localRotation;
+  }
   return worldRotation;
 }
 

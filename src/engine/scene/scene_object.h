@@ -100,6 +100,9 @@ class SceneObject final : public Object {
   Vec3 Right() const { return Rotation() * kRight; }
   Vec3 Up() const { return Rotation() * kUp; }
   const Mat4& LocalToWorld() const;
+  /// Changes whenever the matrix above is worked out again after a move of this object or one above it, and no two
+  /// objects ever share one: what keeps something worked out from the matrix can tell whether it still holds.
+  uint64_t PlaceStamp() const { return LocalToWorld(), placeStamp; }
   Vec3 TransformPoint(Vec3 local) const { return LocalToWorld() * Vec4(local, 1); }
   Vec3 InverseTransformPoint(Vec3 world) const;
 
@@ -197,6 +200,8 @@ class SceneObject final : public Object {
   bool activeInHierarchy = false;
   bool dying = false;
   mutable bool poseIsStale = true;
+  /// The world rotation is worked out only when asked for, which for most objects (a creature's joints) is never.
+  mutable bool rotationIsStale = true;
   /// Set on the hidden object whose children are a scene's roots.
   Scene* rootOf = nullptr;
   SceneObject* parent = nullptr;
@@ -207,6 +212,7 @@ class SceneObject final : public Object {
   Vec3 localScale{1};
   mutable Quat worldRotation = kNoRotation;
   mutable Mat4 localToWorld{1};
+  mutable uint64_t placeStamp = 0;
 };
 
 /// Destroys at the frame's end, after `delay` seconds of game time. Harmless twice, and for null.

@@ -53,6 +53,23 @@ TEST(Math, SameBitsTellsZeroFromMinusZeroAndKnowsANan) {
   EXPECT_FALSE(SameBits({1, 2, 3, 4}, {1, 2, 3, 4.0001f}));
 }
 
+TEST(Math, AProductOfMatricesHasTheBitsOfGlmsOwn) {
+  // Terms of many sizes and both signs, whose sums round differently in any other order.
+  uint32_t state = 1;
+  const auto next = [&state] {
+    state = state * 1664525u + 1013904223u;
+    return std::ldexp(static_cast<float>(state >> 8) - 8388608.0f, static_cast<int>(state % 13) - 28);
+  };
+  for (int trial = 0; trial < 50; ++trial) {
+    Mat4 a, b;
+    for (int column = 0; column < 4; ++column) {
+      for (int row = 0; row < 4; ++row) a[column][row] = next(), b[column][row] = next();
+    }
+    const Mat4 product = Product(a, b), expected = a * b;
+    for (int column = 0; column < 4; ++column) EXPECT_TRUE(SameBits(product[column], expected[column])) << trial;
+  }
+}
+
 TEST(Math, SpaceIsLeftHandedAndEulerAnglesApplyRollPitchYaw) {
   EXPECT_TRUE(Near(Yaw(90) * kForward, kRight));
   EXPECT_TRUE(Near(Euler(90, 0, 0) * kForward, -kUp));

@@ -1,5 +1,7 @@
 #include "engine/render/drawing.h"
 
+#include <ranges>
+
 #include "engine/assets/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -476,6 +478,69 @@ TEST_F(DrawingTest, ASkinnedMeshFollowsJointsByNameAndBakesItsPose) {
   Mesh baked;
   skin->BakePose(baked);
   EXPECT_TRUE(Approximately(baked.LocalBounds().center, {-4, -3, 0}));
+}
+
+TEST_F(DrawingTest, ASkinnedPoseShowsEveryMoveOfItsJointsInTheNextPictureAndOutlivesItsRenderer) {
+  const Ref<SceneObject> body =
+      Spawn(R"({"SkinnedMeshRenderer": {}, "/Hips": {"/Spine": {"/Arm": {"position": [0, 1, 0]}}}, "/Shelf": {}})");
+  const auto skin = body->GetComponent<SkinnedMeshRenderer>();
+  skin->SetMesh(Square(kRed));
+  skin->GetMesh()->SetJoints({{"Hips"}, {"Spine", Compose({0, -1, 0}, kNoRotation, Vec3(1))}, {"Arm"}});
+  const auto named = [&](std::string_view name) { return body->FindDescendant(name); };
+  DrawList list;
+  const auto drawn = [&] {
+    list.Restart({}, nullptr);
+    skin->Draw(list);
+    EXPECT_EQ(list.Solids().size(), 1u);
+    const std::span<const Mat4> pose = list.Solids().front().pose;
+    return std::vector(pose.begin(), pose.end());
+  };
+  // Each joint's place composed afresh from the local poses down the tree, in the order the tree composes them.
+  const auto expected = [&] {
+    std::vector<Mat4> pose;
+    for (const Mesh::Joint& joint : skin->GetMesh()->Joints()) {
+      std::vector<Ref<SceneObject>> chain;
+      for (Ref<SceneObject> at = named(joint.name); at; at = at->Parent()) chain.push_back(at);
+      Mat4 place{1};
+      for (const Ref<SceneObject>& at : chain | std::views::reverse) {
+        place = place * Compose(at->LocalPosition(), at->LocalRotation(), at->LocalScale());
+      }
+      pose.push_back(place * joint.inverseBindPose);
+    }
+    return pose;
+  };
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+  };
+  const Case cases[] = {
+      {"a moved ancestor",
+       [&] {
+         body->SetPosition({2, 0, 1});
+       }},
+      {"a turned joint above others", [&] { named("Hips")->SetLocalRotation(Euler(0, 30, 10)); }},
+      {"an animated joint", [&] { named("Arm")->SetLocalRotation(Euler(40, 0, 0)); }},
+      {"a re-parented joint", [&] { named("Arm")->SetParent(named("Shelf"), Keep::LocalPose); }},
+      {"a moved new parent", [&] { named("Shelf")->SetLocalScale(Vec3(2)); }},
+      {"a joint that stays while its old parent moves",
+       [&] {
+         named("Spine")->SetLocalPosition({0, 3, 0});
+       }},
+  };
+  EXPECT_EQ(drawn(), expected());
+  for (const auto& [change, make] : cases) {
+    make();
+    EXPECT_EQ(drawn(), expected()) << change;
+    EXPECT_EQ(drawn(), expected()) << change << ", a picture later";
+  }
+
+  // The list keeps its own copy until it restarts, whatever becomes of the renderer.
+  const std::vector<Mat4> last = expected();
+  skin->Draw(list);
+  Destroy(body);
+  Step();
+  ASSERT_FALSE(skin);
+  EXPECT_EQ(std::vector(list.Solids().back().pose.begin(), list.Solids().back().pose.end()), last);
 }
 
 TEST_F(DrawingTest, TorchesLightTheirPoolAndTheKeyLightCastsShadows) {

@@ -202,6 +202,9 @@ TEST_F(LifetimeTest, ReparentingKeepsTheChosenPoseAndRefusesACircle) {
   EXPECT_TRUE(Approximately(child->Position(), {3, 0, 0}));
   parent->Translate(kUp);
   EXPECT_TRUE(Approximately(child->Position(), {3, 1, 0}));
+  EXPECT_TRUE(Approximately(child->Forward(), kRight));
+  parent->SetLocalRotation(Yaw(180));
+  EXPECT_TRUE(Approximately(child->Forward(), -kForward)) << "a turn above reaches the world rotation below";
   EXPECT_THROW(parent->SetParent(child), std::logic_error);
 }
 

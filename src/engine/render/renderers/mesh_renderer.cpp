@@ -32,6 +32,7 @@ void MeshRenderer::Draw(DrawList& list) {
   if (!mesh || mesh->TriangleCount() == 0) return;
   MeshDraw draw{.mesh = mesh, .material = SharedMaterial(), .values = OwnValues(), .castsShadow = castsShadow};
   Place(draw);
+  draw.pose = list.KeepPose(draw.pose);
   if (IsMergedWithScenery(draw)) {
     list.AddStatic(std::move(draw));
   } else {
@@ -82,25 +83,27 @@ void SkinnedMeshRenderer::Bind() {
     for (const Vertex& vertex : mesh->Vertices()) Include(jointBounds.at(vertex.joint), {vertex.position});
   }
   // Nothing of the pose before holds for these joints.
-  jointPlaces.clear();
+  jointStamps.clear();
   boundMesh = mesh->Id();
 }
 
 const std::vector<Mat4>& SkinnedMeshRenderer::Pose() {
   if (boundMesh != mesh->Id()) Bind();
-  const bool isNew = jointPlaces.size() != joints.size();
-  if (isNew) {
-    jointPlaces.resize(joints.size());
+  if (jointStamps.size() != joints.size()) {
+    // No place is stamped 0, so each joint is worked out.
+    jointStamps.assign(joints.size(), 0);
     pose.resize(joints.size());
     placedBounds.resize(joints.size());
   }
-  bool moved = isNew;
+  bool moved = false;
   for (size_t index = 0; index < joints.size(); ++index) {
     const Ref<SceneObject>& joint = joints[index];
-    const Mat4& place = joint ? joint->LocalToWorld() : Self().LocalToWorld();
-    if (!isNew && place == jointPlaces[index]) continue;
-    jointPlaces[index] = place;
-    pose[index] = joint ? place * mesh->Joints().at(index).inverseBindPose : place;
+    const SceneObject& place = joint ? *joint : Self();
+    const uint64_t stamp = place.PlaceStamp();
+    if (stamp == jointStamps[index]) continue;
+    jointStamps[index] = stamp;
+    pose[index] =
+        joint ? Product(place.LocalToWorld(), mesh->Joints().at(index).inverseBindPose) : place.LocalToWorld();
     if (jointBounds[index]) placedBounds[index] = Transformed(*jointBounds[index], pose[index]);
     moved = true;
   }

@@ -68,9 +68,9 @@ class SkinnedMeshRenderer : public MeshRenderer {
   /// For each joint the box around its vertices, if it has any.
   std::vector<std::optional<Bounds>> jointBounds;
   uint64_t boundMesh = 0;
-  /// For each joint, where it was in the world when the pose was last worked out, what that made of the joint and of
-  /// its box; and the box around all of them.
-  std::vector<Mat4> jointPlaces;
+  /// For each joint, the stamp of its place when the pose was last worked out, what that made of the joint and of its
+  /// box; and the box around all of them.
+  std::vector<uint64_t> jointStamps;
   std::vector<Mat4> pose;
   std::vector<std::optional<Bounds>> placedBounds;
   std::optional<Bounds> poseBounds;
