@@ -142,7 +142,7 @@ void Painter::PaintContents(const DrawList& list) {
   }
   device.Stream(list);
   for (const DrawList::Blended& item : list.BlendedItems()) {
-    item.mesh ? device.DrawMesh(*item.mesh, list.Lights()) : device.DrawRun(item);
+    item.mesh ? device.DrawMesh(list.BlendedMeshes()[*item.mesh], list.Lights()) : device.DrawRun(item);
   }
 }
 

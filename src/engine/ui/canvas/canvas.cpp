@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/kept_batches.h"
 #include "engine/ui/graphics/graphic.h"
 
 namespace engine {
@@ -170,10 +171,29 @@ void Canvas::Refresh() {
     MarkStale(inner.node);
   }
   ++refreshes;
+  bool hasBuilt = false;
   for (Section& section : sections) {
-    if (section.isStale) Build(section);
+    if (section.isStale) {
+      Build(section);
+      hasBuilt = true;
+    }
   }
+  if (hasBuilt || !kept) Keep();
   refreshedAt = Time::Real();
+}
+
+void Canvas::Keep() {
+  // A list that still holds the last ones draws them as they were.
+  if (!kept || kept.use_count() > 1) {
+    kept = std::make_shared<KeptBatches>();
+  } else {
+    kept->Clear();
+  }
+  for (const Section& section : sections) {
+    for (const auto& [order, batcher] : section.batchersByOrder) {
+      for (size_t i = 0; i < batcher.Count(); i++) kept->Add(batcher.At(i), order);
+    }
+  }
 }
 
 void Canvas::Build(Section& section) {
@@ -227,11 +247,7 @@ void Canvas::Add(Section& section, size_t node, Graphic& graphic, const CanvasSt
 void Canvas::Draw(DrawList& list) {
   if (!IsRoot() || (FillsCamera() && list.GetCamera() != camera)) return;
   Refresh();
-  for (const Section& section : sections) {
-    for (const auto& [order, batcher] : section.batchersByOrder) {
-      for (size_t i = 0; i < batcher.Count(); i++) list.Add(batcher.At(i), Mat4(1), order);
-    }
-  }
+  list.Add(kept);
 }
 
 void Canvas::OnEnable() { FitToScreen(); }

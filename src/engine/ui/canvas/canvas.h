@@ -9,6 +9,7 @@
 namespace engine {
 
 class Graphic;
+class KeptBatches;
 
 enum class CanvasMode {
   /// Over all cameras. Its world units are screen pixels.
@@ -111,6 +112,8 @@ class Canvas final : public Drawable {
   /// Brings the kept batches up to what is to be drawn now.
   void Refresh();
   void Build(Section& section);
+  /// Lays the runs' batches one after another for the draw lists, so that neighbours can share a draw call.
+  void Keep();
   const Entered& Enter(size_t node);
   void Add(Section& section, size_t node, Graphic& graphic, const CanvasState& state);
 
@@ -122,6 +125,7 @@ class Canvas final : public Drawable {
   /// Counts the layouts of `nodes`, so that news from an older one is not read as news of the present one.
   uint64_t layouts = 0;
   std::vector<Section> sections;
+  std::shared_ptr<KeptBatches> kept;
   std::vector<uint32_t> sectionOf;
   std::vector<Entered> entered;
   std::vector<Inner> inners;
