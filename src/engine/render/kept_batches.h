@@ -25,9 +25,20 @@ class KeptBatches {
     uint32_t indexCount = 0;
   };
 
+  /// Where a batch's triangles went.
+  struct Place {
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+
   void Clear();
   /// Behind all added before it. A batch that lacks a vertex leaves them as they were.
-  void Add(const Batch& batch, int sortingOrder);
+  Place Add(const Batch& batch, int sortingOrder);
+  /// Writes a batch over one added at `place`, which it must fill exactly. It is drawn as that one was: with its order,
+  /// texture, material and clip.
+  void Replace(const Place& place, const Batch& batch);
 
   std::span<const Run> Runs() const { return runs; }
   std::span<const BatchVertex> Vertices() const { return vertices; }

@@ -6,7 +6,6 @@
 #include "engine/engine.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/kept_batches.h"
 #include "engine/ui/graphics/graphic.h"
 
 namespace engine {
@@ -112,6 +111,7 @@ void Canvas::Divide(const std::vector<Node>& tree) {
     std::fill(sectionOf.begin() + section.first, sectionOf.begin() + section.end, static_cast<uint32_t>(i));
   }
   entered.assign(tree.size(), {});
+  isLaid = false;
   inners.clear();
   for (size_t i = 0; i < tree.size(); i++) {
     if (tree[i].canvas) inners.push_back({i, tree[i].canvas->Enabled(), tree[i].canvas->SortingOrder()});
@@ -171,29 +171,53 @@ void Canvas::Refresh() {
     MarkStale(inner.node);
   }
   ++refreshes;
-  bool hasBuilt = false;
+  // A list that still holds the kept batches draws them as they were.
+  bool mustLay = !isLaid || kept.use_count() > 1;
   for (Section& section : sections) {
-    if (section.isStale) {
-      Build(section);
-      hasBuilt = true;
-    }
+    if (!section.isStale) continue;
+    Build(section);
+    if (!mustLay) mustLay = !Rewrite(section);
   }
-  if (hasBuilt || !kept) Keep();
+  if (mustLay) Keep();
   refreshedAt = Time::Real();
 }
 
+void Canvas::ForEachBatch(const Section& section, FunctionRef<void(const Batch&, int sortingOrder)> visit) {
+  for (const auto& [order, batcher] : section.batchersByOrder) {
+    for (size_t i = 0; i < batcher.Count(); i++) visit(batcher.At(i), order);
+  }
+}
+
 void Canvas::Keep() {
-  // A list that still holds the last ones draws them as they were.
   if (!kept || kept.use_count() > 1) {
     kept = std::make_shared<KeptBatches>();
   } else {
     kept->Clear();
   }
-  for (const Section& section : sections) {
-    for (const auto& [order, batcher] : section.batchersByOrder) {
-      for (size_t i = 0; i < batcher.Count(); i++) kept->Add(batcher.At(i), order);
-    }
+  for (Section& section : sections) {
+    section.laid.clear();
+    ForEachBatch(section, [&](const Batch& batch, int order) {
+      section.laid.push_back({order, batch.texture, batch.material, batch.clip, kept->Add(batch, order)});
+    });
   }
+  isLaid = true;
+}
+
+// Most changes, such as a bar that fills, a colour or a marker that moves, keep the size of every batch.
+bool Canvas::Rewrite(const Section& section) {
+  size_t next = 0;
+  bool fits = true;
+  ForEachBatch(section, [&](const Batch& batch, int order) {
+    const Section::Laid* laid = next < section.laid.size() ? &section.laid[next] : nullptr;
+    next++;
+    fits = fits && laid && laid->sortingOrder == order && laid->texture == batch.texture &&
+           laid->material == batch.material && laid->clip == batch.clip &&
+           laid->place.vertexCount == batch.vertices.size() && laid->place.indexCount == batch.indices.size();
+  });
+  if (!fits || next != section.laid.size()) return false;
+  next = 0;
+  ForEachBatch(section, [&](const Batch& batch, int) { kept->Replace(section.laid[next++].place, batch); });
+  return true;
 }
 
 void Canvas::Build(Section& section) {
