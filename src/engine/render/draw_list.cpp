@@ -1,33 +1,27 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "engine/render/camera.h"
+#include "engine/render/kept_batches.h"
 #include "engine/render/material.h"
 #include "engine/render/shader.h"
 
 namespace engine {
 namespace {
 
-/// `b` follows `a` in the list's indices.
+/// `b` follows `a` in the same indices.
 bool CanShareCall(const DrawList::Blended& a, const DrawList::Blended& b) {
-  return !a.mesh && !b.mesh && a.firstIndex + a.indexCount == b.firstIndex && a.texture == b.texture &&
-         a.material == b.material && a.values == b.values && a.clip == b.clip;
+  return !a.mesh && !b.mesh && a.kept == b.kept && a.firstIndex + a.indexCount == b.firstIndex &&
+         a.texture == b.texture && a.material == b.material && a.values == b.values && a.clip == b.clip;
 }
 
-/// A stable sort that works each key out once and moves each entry once: entries are large, and keys take some work.
-/// The scratch vectors keep their memory for the next picture. Tells whether any entry has moved.
-template <class T, class Key, class KeyType = std::invoke_result_t<Key, const T&>>
-bool SortBy(std::vector<T>& entries, Key key, std::vector<std::pair<KeyType, uint32_t>>& keys, std::vector<T>& sorted) {
-  keys.clear();
-  for (const T& entry : entries) keys.emplace_back(key(entry), static_cast<uint32_t>(keys.size()));
-  if (std::ranges::is_sorted(keys)) return false;
-  std::ranges::sort(keys);
-  sorted.clear();
-  for (const auto& [unused, index] : keys) sorted.push_back(std::move(entries[index]));
-  std::swap(entries, sorted);
-  sorted.clear();
-  return true;
+/// Orders as the float does when compared as an unsigned number, so that a key of several parts compares in one step.
+/// -0 is 0, as it is to a comparison of floats.
+uint32_t OrderedBits(float value) {
+  const auto bits = std::bit_cast<uint32_t>(value + 0.0f);
+  return bits & 0x80000000u ? ~bits : bits | 0x80000000u;
 }
 
 }  // namespace
@@ -81,6 +75,19 @@ void DrawList::EndQuads() {
   if (blended.back().indexCount == 0) blended.pop_back();
 }
 
+void DrawList::Add(std::shared_ptr<const KeptBatches> kept) {
+  for (const KeptBatches::Run& run : kept->Runs()) {
+    blended.push_back({.order = run.sortingOrder,
+                       .depth = depth,
+                       .texture = run.texture,
+                       .material = run.material ? run.material : PlainMaterial(),
+                       .clip = run.clip,
+                       .kept = kept,
+                       .firstIndex = run.firstIndex,
+                       .indexCount = run.indexCount});
+  }
+}
+
 const std::shared_ptr<Material>& DrawList::PlainMaterial() {
   if (!plain) plain = Material::Default("Sprite");
   return plain;
@@ -90,7 +97,8 @@ void DrawList::Add(MeshDraw draw, int sortingOrder) {
   if (draw.material->GetShader().blend == Shader::Blend::Solid) {
     solids.push_back(std::move(draw));
   } else if (Sees(draw.bounds)) {
-    blended.push_back({.order = sortingOrder, .depth = depth, .mesh = std::move(draw)});
+    blended.push_back({.order = sortingOrder, .depth = depth, .mesh = static_cast<uint32_t>(blendedMeshes.size())});
+    blendedMeshes.push_back(std::move(draw));
   }
 }
 
@@ -106,6 +114,7 @@ void DrawList::Restart(const View& newView, Ref<Camera> newCamera) {
   statics.clear();
   solids.clear();
   blended.clear();
+  blendedMeshes.clear();
   lights.clear();
   poses.Clear();
   vertices.clear();
@@ -113,17 +122,44 @@ void DrawList::Restart(const View& newView, Ref<Camera> newCamera) {
 }
 
 void DrawList::Finish() {
-  // Near solids first, so that what they hide is never shaded.
-  const auto nearness = [&](const MeshDraw& draw) { return view.Depth(draw.bounds.center); };
-  SortBy(solids, nearness, solidKeys, sortedSolids);
-  const auto drawingOrder = [](const Blended& item) { return std::pair(item.order, -item.depth); };
-  // Left in the order in which they were added, the runs' indices are in order already.
-  const bool moved = SortBy(blended, drawingOrder, blendedKeys, joined);
+  SortSolids();
+  SortBlended();
+}
 
+// Near solids first, so that what they hide is never shaded.
+void DrawList::SortSolids() {
+  const Vec3 forward = view.Forward();
+  solidKeys.clear();
+  // The place in the low bits: ties go by it, as in a stable sort.
+  for (uint32_t place = 0; place < solids.size(); place++) {
+    const float depth = glm::dot(solids[place].bounds.center - view.position, forward);
+    solidKeys.push_back(uint64_t{OrderedBits(depth)} << 32 | place);
+  }
+  if (std::ranges::is_sorted(solidKeys)) return;
+  std::ranges::sort(solidKeys);
+  sortedSolids.clear();
+  for (const uint64_t key : solidKeys) sortedSolids.push_back(std::move(solids[static_cast<uint32_t>(key)]));
+  std::swap(solids, sortedSolids);
+  sortedSolids.clear();
+}
+
+// By order, then from far to near. Each entry is moved once, into its place or into the run before it that it joins.
+void DrawList::SortBlended() {
+  blendedKeys.clear();
+  for (uint32_t place = 0; place < blended.size(); place++) {
+    const Blended& item = blended[place];
+    const uint64_t drawingOrder =
+        uint64_t{static_cast<uint32_t>(item.order) ^ 0x80000000u} << 32 | OrderedBits(-item.depth);
+    blendedKeys.push_back({drawingOrder, place});
+  }
+  // Left in the order in which they were added, the list's own runs have their indices in order already.
+  const bool moved = !std::ranges::is_sorted(blendedKeys);
+  if (moved) std::ranges::sort(blendedKeys);
   joined.clear();
   ordered.clear();
-  for (Blended& item : blended) {
-    if (moved) {
+  for (const auto& [unused, place] : blendedKeys) {
+    Blended& item = blended[place];
+    if (moved && !item.kept && !item.mesh) {
       const auto run = std::span(indices).subspan(item.firstIndex, item.indexCount);
       item.firstIndex = static_cast<uint32_t>(ordered.size());
       ordered.insert(ordered.end(), run.begin(), run.end());

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Camera;
+class KeptBatches;
 class Mesh;
 class ShaderValues;
 
@@ -37,15 +38,19 @@ struct MeshDraw {
 /// sorting order, within one order from far to near, and what one drawable adds stays in the order it was added.
 class DrawList {
  public:
-  /// A mesh, or a run of the list's own triangles.
+  /// A mesh, or a run of triangles: the list's own, or those of batches kept by what added them. Small, since the list
+  /// is put in order at every picture.
   struct Blended {
     int order = 0;
     float depth = 0;
-    std::optional<MeshDraw> mesh;
+    /// For a mesh, its place in BlendedMeshes().
+    std::optional<uint32_t> mesh;
     std::shared_ptr<const Texture> texture;
     std::shared_ptr<Material> material;
     std::shared_ptr<const ShaderValues> values;
     std::optional<Rect> clip;
+    /// Null when the run's triangles are the list's own; otherwise its indices are those of the kept batches.
+    std::shared_ptr<const KeptBatches> kept;
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
   };
@@ -71,6 +76,8 @@ class DrawList {
     blended.back().indexCount += 6;
   }
   void EndQuads();
+  /// Refers to the batches rather than copying them: they must stay as they are until the list has been painted.
+  void Add(std::shared_ptr<const KeptBatches> kept);
   void Add(MeshDraw draw, int sortingOrder);
   /// A copy of a pose that holds until the list restarts, whatever becomes of the renderer that worked it out.
   std::span<const Mat4> KeepPose(std::span<const Mat4> pose) { return poses.Keep(pose); }
@@ -91,6 +98,7 @@ class DrawList {
   /// Includes those that are out of sight, whose shadows may not be.
   std::span<const MeshDraw> Solids() const { return solids; }
   std::span<const Blended> BlendedItems() const { return blended; }
+  std::span<const MeshDraw> BlendedMeshes() const { return blendedMeshes; }
   std::span<const LightPool> Lights() const { return lights; }
   std::span<const BatchVertex> Vertices() const { return vertices; }
   std::span<const uint32_t> Indices() const { return indices; }
@@ -98,6 +106,8 @@ class DrawList {
  private:
   /// What a batch without a material of its own is drawn with; asked for at every batch.
   const std::shared_ptr<Material>& PlainMaterial();
+  void SortSolids();
+  void SortBlended();
 
   View view;
   Frustum frustum{view.worldToClip};
@@ -108,13 +118,14 @@ class DrawList {
   std::vector<MeshDraw> statics;
   std::vector<MeshDraw> solids;
   std::vector<Blended> blended;
+  std::vector<MeshDraw> blendedMeshes;
   std::vector<LightPool> lights;
   KeptMatrices poses;
   std::vector<BatchVertex> vertices;
   std::vector<uint32_t> indices;
-  /// Scratch for Finish, kept for its memory.
-  std::vector<std::pair<float, uint32_t>> solidKeys;
-  std::vector<std::pair<std::pair<int, float>, uint32_t>> blendedKeys;
+  /// Scratch for Finish, kept for its memory: keys that compare in one step, and places.
+  std::vector<uint64_t> solidKeys;
+  std::vector<std::pair<uint64_t, uint32_t>> blendedKeys;
   std::vector<MeshDraw> sortedSolids;
   std::vector<Blended> joined;
   std::vector<uint32_t> ordered;

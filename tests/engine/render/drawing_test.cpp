@@ -5,6 +5,7 @@
 #include "engine/assets/content.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/kept_batches.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderers/mesh_renderer.h"
@@ -755,6 +756,44 @@ TEST_F(DrawingTest, ABatchIsMovedBehindThoseBeforeItAndOneThatLacksAVertexLeaves
   EXPECT_EQ(list.Vertices().size(), 8);
   ASSERT_EQ(list.BlendedItems().size(), 2);
   EXPECT_EQ(list.BlendedItems()[1].firstIndex, 6);
+}
+
+// Kept batches stay where their owner keeps them: the list puts their runs in order among its own and joins two runs
+// only where one follows the other in the same indices. A torn batch leaves the kept ones as they were.
+TEST_F(DrawingTest, KeptRunsGoByOrderAndDistanceAmongTheListsOwnAndJoinOnlyTheirNeighbours) {
+  Batch quad;
+  quad.AddQuad({{0, 0, 0}}, {{0, 1, 0}}, {{1, 1, 0}}, {{1, 0, 0}});
+  Batch torn = quad;
+  torn.indices.back() = 4;
+  const auto kept = std::make_shared<KeptBatches>();
+  kept->Add(quad, 0);
+  kept->Add(quad, 0);
+  kept->Add(quad, 2);
+  EXPECT_THROW(kept->Add(torn, 2), std::out_of_range);
+  kept->Add(quad, 0);
+  ASSERT_EQ(kept->Runs().size(), 3);
+  EXPECT_EQ(kept->Indices().size(), 24);
+  EXPECT_EQ(kept->Vertices().size(), 16);
+
+  DrawList list;
+  list.SortFrom({0, 0, 5});
+  list.Add(quad, Mat4(1), 1);
+  list.SortFrom({0, 0, 1});
+  list.Add(kept);
+  list.SortFrom({0, 0, 9});
+  list.Add(quad, Mat4(1), 1);
+  list.Finish();
+  struct Run {
+    bool isKept;
+    uint32_t firstIndex, indexCount;
+    bool operator==(const Run&) const = default;
+  };
+  std::vector<Run> runs;
+  for (const DrawList::Blended& item : list.BlendedItems()) {
+    runs.push_back({item.kept == kept, item.firstIndex, item.indexCount});
+  }
+  EXPECT_THAT(runs, ElementsAre(Run{true, 0, 12}, Run{true, 18, 6}, Run{false, 0, 12}, Run{true, 12, 6}));
+  EXPECT_THAT(list.Indices(), ElementsAre(4, 5, 6, 4, 6, 7, 0, 1, 2, 0, 2, 3)) << "the farther quad first";
 }
 
 }  // namespace

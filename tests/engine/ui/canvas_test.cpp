@@ -1,6 +1,8 @@
 #include "engine/ui/canvas/canvas.h"
 
+#include "engine/render/draw_list.h"
 #include "engine/render/drawing.h"
+#include "engine/render/kept_batches.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/canvas/rect_mask.h"
 #include "engine/ui/graphics/image.h"
@@ -132,6 +134,26 @@ TEST_F(CanvasTest, ACanvasTakenOutOfAnotherAgainDrawsWhatChangesOnIt) {
   inner->FindDescendant("A")->GetComponent<Image>()->SetColor(kGreen.ToColor());
   Capture();
   EXPECT_EQ(At(10, 10), kGreen);
+}
+
+// A list refers to the batches that the canvas keeps; a change made before the list is painted goes into new ones.
+TEST_F(CanvasTest, AListKeepsWhatItWasGivenWhenTheCanvasChangesBeforeItIsPainted) {
+  Show(R"("/A": {"rect": "bottom-left 20 20", "Image": {"color": "#f00"}})");
+  Capture();
+  const auto colours = [](const DrawList& list) {
+    std::vector<Color> all;
+    for (const DrawList::Blended& item : list.BlendedItems()) {
+      for (const BatchVertex& vertex : item.kept->Vertices()) all.push_back(vertex.color);
+    }
+    return all;
+  };
+  DrawList first, second;
+  canvas->GetComponent<Canvas>()->Draw(first);
+  Get<Image>("A").SetColor(kGreen.ToColor());
+  canvas->GetComponent<Canvas>()->Draw(second);
+  EXPECT_THAT(colours(first), testing::Each(kRed.ToColor()));
+  EXPECT_THAT(colours(second), testing::Each(kGreen.ToColor()));
+  EXPECT_FALSE(colours(second).empty());
 }
 
 TEST_F(CanvasTest, AMeshIsBuiltOnlyForAPictureAndOnlyAfterAChange) {
@@ -327,6 +349,32 @@ TEST_F(KeptCanvasTest, WhatAKeptBatchShowsFollowsEveryKindOfChange) {
     Destroy(fresh);
     Step();
   }
+}
+
+// What the device holds of a canvas's batches must not outlast them: the canvas changes while switched off, and one
+// destroyed gives way to another, drawn at once.
+TEST_F(KeptCanvasTest, ACanvasSwitchedOffOrMadeAgainBetweenPicturesShowsWhatItHoldsNow) {
+  const auto expectHalvesAlike = [&](std::string_view when) {
+    CaptureBoth();
+    EXPECT_EQ(Unlike(Half(0), Half(1)), 0) << when;
+    return Half(0);
+  };
+  ShowBoth();
+  const std::vector<Pixel> first = expectHalvesAlike("at first");
+  for (SceneObject* half : {kept.Get(), fresh.Get()}) {
+    half->GetComponent<Canvas>()->SetEnabled(false);
+    On<Image>(*half, "R1").SetColor(kBlue.ToColor());
+  }
+  EXPECT_TRUE(expectHalvesAlike("switched off") != first);
+  for (SceneObject* half : {kept.Get(), fresh.Get()}) half->GetComponent<Canvas>()->SetEnabled(true);
+  const std::vector<Pixel> changed = expectHalvesAlike("switched on again");
+  EXPECT_TRUE(changed != first);
+
+  Destroy(kept);
+  Destroy(fresh);
+  Step();
+  ShowBoth();
+  EXPECT_TRUE(expectHalvesAlike("made again") == first);
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ void Device::DrawRun(const DrawList::Blended& run) {
   glUniformMatrix4fv(program.toWorld, 1, GL_FALSE, glm::value_ptr(Mat4{1}));
   pipeline.Enable(Pipeline::Switch::CullFace, false);
   uploads.Bind(run.texture ? *run.texture : white, kPictureUnit);
-  uploads.BindStream();
+  run.kept ? uploads.Bind(run.kept) : uploads.BindStream();
   DrawTriangles(run.firstIndex, run.indexCount);
 }
 

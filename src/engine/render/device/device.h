@@ -58,7 +58,7 @@ class Device {
   void DrawMesh(const MeshDraw& draw, bool outlined = false);
   void DrawOutline(const MeshDraw& draw);
   void DrawShadow(const MeshDraw& draw, bool outlined);
-  /// Draws a run of the list that was streamed last.
+  /// Draws a run of the list that was streamed last, or of the kept batches that it names.
   void DrawRun(const DrawList::Blended& run);
   /// Fills `destination`; the material reads `picture` as uPicture.
   void DrawScreen(const Material& material, const Target& picture, const Target& destination);

@@ -145,7 +145,7 @@ void Painter::PaintContents(const DrawList& list) {
   }
   device.Stream(list);
   for (const DrawList::Blended& item : list.BlendedItems()) {
-    item.mesh ? device.DrawMesh(*item.mesh) : device.DrawRun(item);
+    item.mesh ? device.DrawMesh(list.BlendedMeshes()[*item.mesh]) : device.DrawRun(item);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/render/device/packing.h"
+#include "engine/render/kept_batches.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -19,6 +20,12 @@ void Describe(Attribute attribute, int count, GLenum type, size_t stride, size_t
   const bool normalized = type == GL_BYTE || type == GL_UNSIGNED_BYTE;
   glEnableVertexAttribArray(attribute);
   glVertexAttribPointer(attribute, count, type, normalized, stride, reinterpret_cast<const void*>(offset));
+}
+
+void DescribeBatchVertex() {
+  Describe(kPosition, 3, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, position));
+  Describe(kUv, 2, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, uv));
+  Describe(kColor, 4, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, color));
 }
 
 template <class T>
@@ -107,9 +114,7 @@ void Uploads::Shelf<T>::DropIf(auto shouldGo) {
 
 Uploads::Uploads() {
   Stream({}, {});
-  Describe(kPosition, 3, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, position));
-  Describe(kUv, 2, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, uv));
-  Describe(kColor, 4, GL_FLOAT, sizeof(BatchVertex), offsetof(BatchVertex, color));
+  DescribeBatchVertex();
 }
 
 Uploads::Geometry& Uploads::Update(const Mesh& mesh, bool forOutline) {
@@ -154,6 +159,21 @@ void Uploads::Ready(const Mesh& mesh, bool forOutline) { Update(mesh, forOutline
 
 void Uploads::Ready(const Texture& texture, int unit) { Update(texture, unit).isReadied = true; }
 
+void Uploads::Bind(const std::shared_ptr<const KeptBatches>& kept) {
+  Triangles& copy = keptBatches.For(*kept, self.Value());
+  copy.lastDrawn = pictures;
+  glBindVertexArray(copy.layout);
+  if (copy.revision == kept->Revision()) return;
+  const bool isNew = copy.revision == 0;
+  Fill(GL_ARRAY_BUFFER, copy.vertices, kept->Vertices(), isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+  Fill(GL_ELEMENT_ARRAY_BUFFER, copy.indices, kept->Indices(), isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW);
+  if (isNew) {
+    DescribeBatchVertex();
+    copy.original = kept;
+  }
+  copy.revision = kept->Revision();
+}
+
 void Uploads::Stream(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices) {
   BindStream();
   Fill(GL_ARRAY_BUFFER, stream.vertices, vertices, GL_STREAM_DRAW);
@@ -164,6 +184,7 @@ void Uploads::Clear() {
   const auto canUploadAgain = [](const Copy& copy) { return !copy.isKeptWithOriginal; };
   meshes.DropIf(canUploadAgain);
   textures.DropIf(canUploadAgain);
+  keptBatches.DropIf(canUploadAgain);
 }
 
 // A copy that has gone unused or lost its original is only memory held, so the copies are looked over now and then
@@ -174,6 +195,7 @@ void Uploads::Age() {
   const auto hasExpired = [this](const auto& copy) { return HasExpired(copy); };
   meshes.DropIf(hasExpired);
   textures.DropIf(hasExpired);
+  keptBatches.DropIf(hasExpired);
 }
 
 bool Uploads::HasExpired(const auto& copy) const {

@@ -10,6 +10,7 @@
 #include "engine/render/identity.h"
 
 namespace engine {
+class KeptBatches;
 class Mesh;
 class Object;
 }  // namespace engine
@@ -36,6 +37,8 @@ class Uploads {
   /// Replaces the triangles of the batches.
   void Stream(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices);
   void BindStream() const { glBindVertexArray(stream.layout); }
+  /// Uploaded again only after they have changed.
+  void Bind(const std::shared_ptr<const KeptBatches>& kept);
   /// To be called once a picture.
   void Age();
   /// Lets go of every copy that its original could upload again, so that what a new main scene draws is uploaded afresh
@@ -58,6 +61,12 @@ class Uploads {
     Buffer vertices;
     Buffer indices;
     bool hasOutline = false;
+  };
+  struct Triangles : Copy {
+    std::optional<std::weak_ptr<const KeptBatches>> original;
+    VertexArray layout;
+    Buffer vertices;
+    Buffer indices;
   };
   struct Picture : Copy {
     /// For a texture that shared pointers hold, whose copy goes with it.
@@ -88,6 +97,7 @@ class Uploads {
   Identity self;
   Shelf<Geometry> meshes;
   Shelf<Picture> textures;
+  Shelf<Triangles> keptBatches;
   Geometry stream;
   uint64_t pictures = 0;
   int meshesPacked = 0;

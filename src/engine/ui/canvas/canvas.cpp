@@ -111,6 +111,7 @@ void Canvas::Divide(const std::vector<Node>& tree) {
     std::fill(sectionOf.begin() + section.first, sectionOf.begin() + section.end, static_cast<uint32_t>(i));
   }
   entered.assign(tree.size(), {});
+  isLaid = false;
   inners.clear();
   for (size_t i = 0; i < tree.size(); i++) {
     if (tree[i].canvas) inners.push_back({i, tree[i].canvas->Enabled(), tree[i].canvas->SortingOrder()});
@@ -170,10 +171,53 @@ void Canvas::Refresh() {
     MarkStale(inner.node);
   }
   ++refreshes;
+  // A list that still holds the kept batches draws them as they were.
+  bool mustLay = !isLaid || kept.use_count() > 1;
   for (Section& section : sections) {
-    if (section.isStale) Build(section);
+    if (!section.isStale) continue;
+    Build(section);
+    if (!mustLay) mustLay = !Rewrite(section);
   }
+  if (mustLay) Keep();
   refreshedAt = Time::Real();
+}
+
+void Canvas::ForEachBatch(const Section& section, FunctionRef<void(const Batch&, int sortingOrder)> visit) {
+  for (const auto& [order, batcher] : section.batchersByOrder) {
+    for (size_t i = 0; i < batcher.Count(); i++) visit(batcher.At(i), order);
+  }
+}
+
+void Canvas::Keep() {
+  if (!kept || kept.use_count() > 1) {
+    kept = std::make_shared<KeptBatches>();
+  } else {
+    kept->Clear();
+  }
+  for (Section& section : sections) {
+    section.laid.clear();
+    ForEachBatch(section, [&](const Batch& batch, int order) {
+      section.laid.push_back({order, batch.texture, batch.material, batch.clip, kept->Add(batch, order)});
+    });
+  }
+  isLaid = true;
+}
+
+// Most changes, such as a bar that fills, a colour or a marker that moves, keep the size of every batch.
+bool Canvas::Rewrite(const Section& section) {
+  size_t next = 0;
+  bool fits = true;
+  ForEachBatch(section, [&](const Batch& batch, int order) {
+    const Section::Laid* laid = next < section.laid.size() ? &section.laid[next] : nullptr;
+    next++;
+    fits = fits && laid && laid->sortingOrder == order && laid->texture == batch.texture &&
+           laid->material == batch.material && laid->clip == batch.clip &&
+           laid->place.vertexCount == batch.vertices.size() && laid->place.indexCount == batch.indices.size();
+  });
+  if (!fits || next != section.laid.size()) return false;
+  next = 0;
+  ForEachBatch(section, [&](const Batch& batch, int) { kept->Replace(section.laid[next++].place, batch); });
+  return true;
 }
 
 void Canvas::Build(Section& section) {
@@ -227,11 +271,7 @@ void Canvas::Add(Section& section, size_t node, Graphic& graphic, const CanvasSt
 void Canvas::Draw(DrawList& list) {
   if (!IsRoot() || (FillsCamera() && list.GetCamera() != camera)) return;
   Refresh();
-  for (const Section& section : sections) {
-    for (const auto& [order, batcher] : section.batchersByOrder) {
-      for (size_t i = 0; i < batcher.Count(); i++) list.Add(batcher.At(i), Mat4(1), order);
-    }
-  }
+  list.Add(kept);
 }
 
 void Canvas::OnEnable() { FitToScreen(); }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/render/drawable.h"
+#include "engine/render/kept_batches.h"
 #include "engine/ui/canvas/ui_element.h"
 #include "engine/ui/graphics/batcher.h"
 
@@ -73,10 +74,20 @@ class Canvas final : public Drawable {
   /// only after a change on one of them: most of a screen stands still, and what changes at every picture, such as a
   /// counter, then costs the building of its own run alone.
   struct Section {
+    /// A batch as the kept batches hold it: what another must share with it to be written over it in place.
+    struct Laid {
+      int sortingOrder = 0;
+      std::shared_ptr<const Texture> texture;
+      std::shared_ptr<Material> material;
+      std::optional<Rect> clip;
+      KeptBatches::Place place;
+    };
+
     size_t first = 0;
     size_t end = 0;
     bool isStale = true;
     std::map<int, Batcher> batchersByOrder;
+    std::vector<Laid> laid;
   };
   /// What a node hands down to those below it, as the building of the present picture worked it out.
   struct Entered {
@@ -111,6 +122,11 @@ class Canvas final : public Drawable {
   /// Brings the kept batches up to what is to be drawn now.
   void Refresh();
   void Build(Section& section);
+  /// Lays the runs' batches one after another for the draw lists, so that neighbours can share a draw call.
+  void Keep();
+  /// Writes the run's batches over those it had, if they are as large and drawn alike; tells whether it could.
+  bool Rewrite(const Section& section);
+  static void ForEachBatch(const Section& section, FunctionRef<void(const Batch&, int sortingOrder)> visit);
   const Entered& Enter(size_t node);
   void Add(Section& section, size_t node, Graphic& graphic, const CanvasState& state);
 
@@ -122,6 +138,9 @@ class Canvas final : public Drawable {
   /// Counts the layouts of `nodes`, so that news from an older one is not read as news of the present one.
   uint64_t layouts = 0;
   std::vector<Section> sections;
+  std::shared_ptr<KeptBatches> kept;
+  /// Whether `kept` holds each run's batches where its `laid` says.
+  bool isLaid = false;
   std::vector<uint32_t> sectionOf;
   std::vector<Entered> entered;
   std::vector<Inner> inners;
