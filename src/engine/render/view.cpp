@@ -35,6 +35,17 @@ bool Frustum::Sees(const Bounds& bounds) const {
   return !outside;
 }
 
+bool Frustum::Holds(const Bounds& bounds) const {
+  const Vec3 center = bounds.center, extents = bounds.extents;
+  bool outside = false;
+  for (int index = 0; index < kPlanes; ++index) {
+    const float distance = x[index] * center.x + y[index] * center.y + z[index] * center.z + w[index];
+    const float reach = reachX[index] * extents.x + reachY[index] * extents.y + reachZ[index] * extents.z;
+    outside |= distance - reach < 0;
+  }
+  return !outside;
+}
+
 bool View::Sees(const Bounds& bounds) const { return Frustum(worldToClip).Sees(bounds); }
 
 Ray View::RayThrough(Vec2 viewportPoint) const {

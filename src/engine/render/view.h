@@ -13,6 +13,8 @@ class Frustum {
 
   /// Errs on the side of yes.
   bool Sees(const Bounds& bounds) const;
+  /// Whether the box lies wholly inside.
+  bool Holds(const Bounds& bounds) const;
 
  private:
   /// Six planes and two that let everything through, so that the test runs four planes at a time.

@@ -242,8 +242,9 @@ void ParticleSystem::FallAsleep(const Placement& placement, double from) {
   asleep = true;
   sleepsFrom = from;
   sleptAt = placement;
-  // A sleeper that is not attached draws where it fell asleep until it wakes.
-  asleepBounds = attached ? std::nullopt : std::optional(DrawnBounds());
+  // A sleeper that is not attached draws where it fell asleep until it wakes; the box of an earlier sleep is gone.
+  asleepBounds.reset();
+  if (!attached) asleepBounds = DrawnBounds();
   WaitForSight(DrawnBounds());
 }
 
@@ -319,6 +320,8 @@ struct ParticleSystem::Sight {
   Vec3 forward, right, up;
   /// The picture's corners, in the order of the quad's.
   std::array<Vec2, 4> uvs;
+  /// Whether each quad is to be tested, which the picture spares a system whose whole box it sees.
+  bool testsEach = true;
 };
 
 ParticleSystem::Reach ParticleSystem::FurthestReach() const {
@@ -355,7 +358,9 @@ Bounds ParticleSystem::DrawnBounds() const {
 
 void ParticleSystem::Draw(DrawList& list) {
   if (particles.empty() && !asleep) return;
-  if (!list.Sees(DrawnBounds())) return;
+  // A sleeper's box holds what waking brings too.
+  const Bounds drawn = DrawnBounds();
+  if (!list.Sees(drawn)) return;
   seen = true;
   if (asleep) Wake();
   if (particles.empty()) return;
@@ -368,8 +373,9 @@ void ParticleSystem::Draw(DrawList& list) {
                     .right = view.Right(),
                     .up = view.Up(),
                     .uvs = {Sprite::UvAt(uv, kQuadCorners[0]), Sprite::UvAt(uv, kQuadCorners[1]),
-                            Sprite::UvAt(uv, kQuadCorners[2]), Sprite::UvAt(uv, kQuadCorners[3])}};
-  list.BeginQuads(texture, SharedMaterial(), OwnValues(), clip, sortingOrder);
+                            Sprite::UvAt(uv, kQuadCorners[2]), Sprite::UvAt(uv, kQuadCorners[3])},
+                    .testsEach = !list.SeesWhole(drawn)};
+  list.BeginQuads(texture, SharedMaterial(), OwnValues(), clip, sortingOrder, particles.size());
   if (!attached) {
     for (const Particle& particle : particles) AddQuad(particle, list, sight);
   } else {
@@ -399,7 +405,7 @@ void ParticleSystem::AddQuad(const Particle& particle, DrawList& list, const Sig
     extent.y += glm::length(seen) * stretch;
   }
   extent *= particle.scale;
-  if (!list.Sees({center, Vec3(std::max(extent.x, extent.y))})) return;
+  if (sight.testsEach && !list.Sees({center, Vec3(std::max(extent.x, extent.y))})) return;
 
   // The quad's sides, turned within its plane.
   Vec3 right = sight.right, up = sight.up;
@@ -411,12 +417,13 @@ void ParticleSystem::AddQuad(const Particle& particle, DrawList& list, const Sig
   const float radians = -turn * kDegreesToRadians;
   const float cosine = turn == 0 ? 1 : std::cos(radians), sine = turn == 0 ? 0 : std::sin(radians);
   const Vec3 across = (right * cosine + up * sine) * extent.x, along = (up * cosine - right * sine) * extent.y;
-  const Color tint = particle.color * colorOverLife.Evaluate(age / particle.life);
-  const auto corner = [&](int index) {
-    const Vec2 offset = kQuadCorners[index] - 0.5f;
-    return BatchVertex{center + across * offset.x + along * offset.y, sight.uvs[index], tint};
-  };
-  list.AddQuad(corner(0), corner(1), corner(2), corner(3));
+  const Color tint =
+      colorOverLife.IsEmpty() ? particle.color : particle.color * colorOverLife.Evaluate(age / particle.life);
+  // The corners lie half of each side from the centre, round the quad as kQuadCorners go.
+  const Vec3 halfAcross = across * 0.5f, halfAlong = along * 0.5f;
+  const Vec3 low = center - halfAcross, high = center + halfAcross;
+  list.AddQuad({low - halfAlong, sight.uvs[0], tint}, {low + halfAlong, sight.uvs[1], tint},
+               {high + halfAlong, sight.uvs[2], tint}, {high - halfAlong, sight.uvs[3], tint});
 }
 
 }  // namespace engine
