@@ -53,8 +53,7 @@ class DrawList {
   const View& GetView() const { return view; }
   /// Whether the view sees it; cheaper than asking the view, for what is tested often.
   bool Sees(const Bounds& bounds) const { return frustum.Sees(bounds); }
-  /// Whether all of the box is in sight; errs on the side of no.
-  bool SeesWhole(const Bounds& bounds) const { return frustum.Holds(bounds); }
+  const Frustum& GetFrustum() const { return frustum; }
 
   /// Copies the batch.
   void Add(const Batch& batch, const Mat4& toWorld, int sortingOrder,

@@ -317,11 +317,13 @@ void ParticleSystem::Prepare(const Preparation& preparation) const {
 struct ParticleSystem::Sight {
   /// Turns a quad that faces the camera to lie on the ground.
   Quat lying;
-  Vec3 forward, right, up;
+  /// `nearer` metres toward the camera.
+  Vec3 closer;
+  Vec3 right, up;
   /// The picture's corners, in the order of the quad's.
   std::array<Vec2, 4> uvs;
-  /// Whether each quad is to be tested, which the picture spares a system whose whole box it sees.
-  bool testsEach = true;
+  /// The sides of the view that the system's box reaches beyond, the only ones that a quad within it can.
+  Frustum::Sides sides = 0;
 };
 
 ParticleSystem::Reach ParticleSystem::FurthestReach() const {
@@ -369,12 +371,12 @@ void ParticleSystem::Draw(DrawList& list) {
   const View& view = list.GetView();
   const Rect uv = picture.UvOn(*texture);
   const Sight sight{.lying = facing == Facing::Ground ? Euler(90, 0, 0) : kNoRotation,
-                    .forward = view.Forward(),
+                    .closer = -view.Forward() * nearer,
                     .right = view.Right(),
                     .up = view.Up(),
                     .uvs = {Sprite::UvAt(uv, kQuadCorners[0]), Sprite::UvAt(uv, kQuadCorners[1]),
                             Sprite::UvAt(uv, kQuadCorners[2]), Sprite::UvAt(uv, kQuadCorners[3])},
-                    .testsEach = !list.SeesWhole(drawn)};
+                    .sides = list.GetFrustum().Crossed(drawn)};
   list.BeginQuads(texture, SharedMaterial(), OwnValues(), clip, sortingOrder, particles.size());
   if (!attached) {
     for (const Particle& particle : particles) AddQuad(particle, list, sight);
@@ -396,7 +398,7 @@ void ParticleSystem::Draw(DrawList& list) {
 void ParticleSystem::AddQuad(const Particle& particle, DrawList& list, const Sight& sight) const {
   const auto age = static_cast<float>(clock - particle.born);
   const Flight flight = Fly(particle.velocity, {0, -gravity, 0}, drag, age);
-  const Vec3 center = particle.origin + (flight.offset - sight.forward * nearer) * particle.scale;
+  const Vec3 center = particle.origin + (flight.offset + sight.closer) * particle.scale;
   Vec2 extent = Vec2(1, aspect) * particle.size * sizeOverLife.Evaluate(age / particle.life);
   float turn = particle.rotation + particle.spin * age;
   if (facing == Facing::Velocity) {
@@ -405,7 +407,7 @@ void ParticleSystem::AddQuad(const Particle& particle, DrawList& list, const Sig
     extent.y += glm::length(seen) * stretch;
   }
   extent *= particle.scale;
-  if (sight.testsEach && !list.Sees({center, Vec3(std::max(extent.x, extent.y))})) return;
+  if (sight.sides != 0 && !list.GetFrustum().Sees({center, Vec3(std::max(extent.x, extent.y))}, sight.sides)) return;
 
   // The quad's sides, turned within its plane.
   Vec3 right = sight.right, up = sight.up;

@@ -1,8 +1,7 @@
+#include "engine/render/draw_list.h"
+
 #include <gmock/gmock.h>
 
-#include <glm/ext/matrix_clip_space.hpp>
-
-#include "engine/render/draw_list.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -39,19 +38,6 @@ TEST_F(DrawListTest, ARunOfQuadsGetsTrianglesForEachPastThoseBeforeItAndAnEmptyR
   ASSERT_EQ(list.Vertices().size(), 20);
   EXPECT_EQ(list.Vertices()[8].position, Vec3(4, 0, 0));
   EXPECT_EQ(list.Vertices()[18].position, Vec3(10, 1, 0));
-}
-
-// What draws many pieces tests each against the view only where it does not see its whole box.
-TEST_F(DrawListTest, SeesTheWholeOfABoxOnlyWhenNoPartOfItLiesBeyondAnySide) {
-  DrawList list;
-  list.Restart({.worldToClip = glm::orthoLH_NO(-10.0f, 10.0f, -10.0f, 10.0f, -10.0f, 10.0f)}, nullptr);
-  EXPECT_TRUE(list.SeesWhole({Vec3(0), Vec3(9.9f)}));
-  for (const Vec3 side : {kRight, -kRight, kUp, -kUp, kForward, -kForward}) {
-    const Bounds within{side * 6.9f, Vec3(3)}, across{side * 8.0f, Vec3(3)}, beyond{side * 14.0f, Vec3(3)};
-    EXPECT_TRUE(list.Sees(within) && list.SeesWhole(within)) << side.x << side.y << side.z;
-    EXPECT_TRUE(list.Sees(across) && !list.SeesWhole(across)) << side.x << side.y << side.z;
-    EXPECT_TRUE(!list.Sees(beyond) && !list.SeesWhole(beyond)) << side.x << side.y << side.z;
-  }
 }
 
 }  // namespace
