@@ -112,7 +112,13 @@ Color Gradient::Evaluate(float time) const {
   const auto next = std::ranges::upper_bound(keys, time, {}, &Key::time);
   if (next == keys.begin()) return keys.front().color;
   if (next == keys.end()) return keys.back().color;
-  return Lerp(next[-1].color, next->color, InverseLerp(next[-1].time, next->time, time));
+  // Between two keys the share lies in [0, 1) already: a clamp would change nothing, and this is worked out for every
+  // particle of every picture.
+  const Key& from = next[-1];
+  const float t = (time - from.time) / (next->time - from.time);
+  const Color a = from.color, b = next->color;
+  return {LerpUnclamped(a.r, b.r, t), LerpUnclamped(a.g, b.g, t), LerpUnclamped(a.b, b.b, t),
+          LerpUnclamped(a.a, b.a, t)};
 }
 
 void Gradient::ReadJson(const Json& json) {

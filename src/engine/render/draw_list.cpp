@@ -61,7 +61,8 @@ void DrawList::Add(const Batch& batch, const Mat4& toWorld, int sortingOrder,
 }
 
 void DrawList::BeginQuads(std::shared_ptr<const Texture> texture, std::shared_ptr<Material> material,
-                          std::shared_ptr<const ShaderValues> values, std::optional<Rect> clip, int sortingOrder) {
+                          std::shared_ptr<const ShaderValues> values, std::optional<Rect> clip, int sortingOrder,
+                          size_t most) {
   blended.push_back({.order = sortingOrder,
                      .depth = depth,
                      .texture = std::move(texture),
@@ -69,10 +70,24 @@ void DrawList::BeginQuads(std::shared_ptr<const Texture> texture, std::shared_pt
                      .values = std::move(values),
                      .clip = clip,
                      .firstIndex = static_cast<uint32_t>(indices.size())});
+  quadsFrom = vertices.size();
+  // Grown as push_back would grow it, so that many small runs do not each move the whole list.
+  if (const size_t needed = quadsFrom + 4 * most; needed > vertices.capacity()) {
+    vertices.reserve(std::max(needed, 2 * vertices.capacity()));
+  }
 }
 
 void DrawList::EndQuads() {
-  if (blended.back().indexCount == 0) blended.pop_back();
+  const size_t quads = (vertices.size() - quadsFrom) / 4;
+  if (quads == 0) return blended.pop_back();
+  const size_t firstIndex = indices.size();
+  indices.resize(firstIndex + 6 * quads);
+  uint32_t* index = indices.data() + firstIndex;
+  for (auto corner = static_cast<uint32_t>(quadsFrom); corner < vertices.size(); corner += 4, index += 6) {
+    index[0] = corner, index[1] = corner + 1, index[2] = corner + 2;
+    index[3] = corner, index[4] = corner + 2, index[5] = corner + 3;
+  }
+  blended.back().indexCount = static_cast<uint32_t>(6 * quads);
 }
 
 void DrawList::Add(std::shared_ptr<const KeptBatches> kept) {

@@ -60,21 +60,24 @@ class DrawList {
   const View& GetView() const { return view; }
   /// Whether the view sees it; cheaper than asking the view, for what is tested often.
   bool Sees(const Bounds& bounds) const { return frustum.Sees(bounds); }
+  const Frustum& GetFrustum() const { return frustum; }
 
   /// Copies the batch.
   void Add(const Batch& batch, const Mat4& toWorld, int sortingOrder,
            std::shared_ptr<const ShaderValues> values = nullptr);
   /// Begins a run of quads in the world that are written straight into the list: for what is built anew for every
-  /// picture, such as particles, which a batch of its own would only copy. EndQuads drops a run that got none.
+  /// picture, such as particles, which a batch of its own would only copy. Room is made for `most` quads at once.
   void BeginQuads(std::shared_ptr<const Texture> texture, std::shared_ptr<Material> material,
-                  std::shared_ptr<const ShaderValues> values, std::optional<Rect> clip, int sortingOrder);
+                  std::shared_ptr<const ShaderValues> values, std::optional<Rect> clip, int sortingOrder,
+                  size_t most = 1);
   /// The corners go round the quad, either way.
   void AddQuad(const BatchVertex& a, const BatchVertex& b, const BatchVertex& c, const BatchVertex& d) {
-    const auto first = static_cast<uint32_t>(vertices.size());
-    vertices.insert(vertices.end(), {a, b, c, d});
-    indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-    blended.back().indexCount += 6;
+    vertices.push_back(a);
+    vertices.push_back(b);
+    vertices.push_back(c);
+    vertices.push_back(d);
   }
+  /// Gives the run's quads their triangles; drops a run that got none.
   void EndQuads();
   /// Refers to the batches rather than copying them: they must stay as they are until the list has been painted.
   void Add(std::shared_ptr<const KeptBatches> kept);
@@ -123,6 +126,8 @@ class DrawList {
   KeptMatrices poses;
   std::vector<BatchVertex> vertices;
   std::vector<uint32_t> indices;
+  /// Where the vertices of the run of quads begin.
+  size_t quadsFrom = 0;
   /// Scratch for Finish, kept for its memory: keys that compare in one step, and places.
   std::vector<uint64_t> solidKeys;
   std::vector<std::pair<uint64_t, uint32_t>> blendedKeys;

@@ -1,5 +1,6 @@
 #include "engine/render/view.h"
 
+#include <bit>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_access.hpp>
 
@@ -25,14 +26,22 @@ Frustum::Frustum(const Mat4& worldToClip) {
 }
 
 bool Frustum::Sees(const Bounds& bounds) const {
-  const Vec3 center = bounds.center, extents = bounds.extents;
   bool outside = false;
-  for (int index = 0; index < kPlanes; ++index) {
-    const float distance = x[index] * center.x + y[index] * center.y + z[index] * center.z + w[index];
-    const float reach = reachX[index] * extents.x + reachY[index] * extents.y + reachZ[index] * extents.z;
-    outside |= distance + reach < 0;
-  }
+  for (int index = 0; index < kPlanes; ++index) outside |= Depth(index, bounds, 1) < 0;
   return !outside;
+}
+
+bool Frustum::Sees(const Bounds& bounds, Sides sides) const {
+  for (; sides != 0; sides &= sides - 1) {
+    if (Depth(std::countr_zero(sides), bounds, 1) < 0) return false;
+  }
+  return true;
+}
+
+Frustum::Sides Frustum::Crossed(const Bounds& bounds) const {
+  Sides crossed = 0;
+  for (int index = 0; index < kPlanes; ++index) crossed |= (Depth(index, bounds, -1) < 0) << index;
+  return crossed;
 }
 
 bool View::Sees(const Bounds& bounds) const { return Frustum(worldToClip).Sees(bounds); }

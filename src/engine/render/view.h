@@ -9,15 +9,31 @@ namespace engine {
 /// The six planes that bound what a view sees, worked out once for the many things that one picture tests.
 class Frustum {
  public:
+  /// Some of the planes, a bit for each.
+  using Sides = uint8_t;
+
   explicit Frustum(const Mat4& worldToClip);
 
   /// Errs on the side of yes.
   bool Sees(const Bounds& bounds) const;
+  /// The same, asking only the planes given: for what lies within a box that reaches beyond no other (`Crossed`).
+  bool Sees(const Bounds& bounds, Sides sides) const;
+  /// The planes that the box reaches beyond; none when it lies wholly inside.
+  Sides Crossed(const Bounds& bounds) const;
 
  private:
   /// Six planes and two that let everything through, so that the test runs four planes at a time.
   static constexpr int kPlanes = 8;
   using Column = std::array<float, kPlanes>;
+
+  /// How far the box reaches to the inner side of the plane: its nearest point with `reachSign` 1, its furthest
+  /// with -1.
+  float Depth(int index, const Bounds& bounds, float reachSign) const {
+    const Vec3 center = bounds.center, extents = bounds.extents;
+    const float distance = x[index] * center.x + y[index] * center.y + z[index] * center.z + w[index];
+    const float reach = reachX[index] * extents.x + reachY[index] * extents.y + reachZ[index] * extents.z;
+    return distance + reachSign * reach;
+  }
 
   /// Inside where x, y, z and w dotted with (x, y, z, 1) is not negative. `reach` is the size of each normal's parts,
   /// which a box's half size is dotted with.

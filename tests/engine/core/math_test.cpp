@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -125,6 +126,28 @@ TEST(Gradient, SpreadsPlainColoursEvenly) {
   EXPECT_EQ(gradient.Evaluate(0.25f), (Color{0.5f, 0, 0, 1}));
   EXPECT_EQ(gradient.Evaluate(2), (Color{1, 0, 0, 0}));
   EXPECT_EQ(Read<Gradient>(gradient.WriteJson().Dump()), gradient);
+}
+
+// Particles ask at their age of life, which often falls on a key's time, and twice at one time is a sudden change.
+TEST(Gradient, GivesAKeysColourAtItsTimeAndBlendsBetweenKeysByTheShareOfTheWay) {
+  const Gradient gradient({{0.1f, Color{0.2f, 0.4f, 0.6f, 0}},
+                           {0.25f, Color{1, 0, 0, 1}},
+                           {0.25f, Color{0, 1, 0, 0.5f}},
+                           {0.6f, Color{0.3f, 0.7f, 0.9f, 1}},
+                           {0.9f, kClear}});
+  const std::pair<float, Color> atKeys[] = {{0, gradient.Keys()[0].color},     {0.1f, gradient.Keys()[0].color},
+                                            {0.25f, gradient.Keys()[2].color}, {0.6f, gradient.Keys()[3].color},
+                                            {0.9f, gradient.Keys()[4].color},  {2, gradient.Keys()[4].color}};
+  for (const auto& [time, color] : atKeys) EXPECT_EQ(gradient.Evaluate(time), color) << time;
+  for (const float time : {0.1f, 0.17f, 0.25f, 0.4f, 0.6f, 0.8f, 0.9f}) {
+    for (const float near : {std::nextafter(time, 0.0f), std::nextafter(time, 1.0f)}) {
+      const auto& keys = gradient.Keys();
+      const auto next = std::ranges::find_if(keys, [&](const Gradient::Key& key) { return key.time > near; });
+      if (next == keys.begin() || next == keys.end()) continue;
+      const Color expected = Lerp(next[-1].color, next->color, InverseLerp(next[-1].time, next->time, near));
+      EXPECT_EQ(gradient.Evaluate(near), expected) << near;
+    }
+  }
 }
 
 }  // namespace

@@ -65,6 +65,42 @@ TEST_F(ParticleSystemTest, APictureThatSeesAnyCornerOfAParticleGetsIt) {
   }
 }
 
+TEST_F(ParticleSystemTest, APictureThatSeesPartOfASystemGetsOnlyTheQuadsThatItSees) {
+  const auto system = SpawnEffect(R"({"ParticleSystem": {"burst": 60, "life": 9, "size": 0.3, "emitter": "Box",
+                                      "box": [20, 0, 0]}})");
+  system->Step(0.01f);
+  const auto middles = [](const std::vector<Vec3>& corners) {
+    std::vector<float> xs;
+    for (size_t first = 0; first < corners.size(); first += 4)
+      xs.push_back((corners[first].x + corners[first + 2].x) / 2);
+    return xs;
+  };
+  const std::vector<float> all = middles(Drawn(*system));
+  ASSERT_EQ(all.size(), 60u);
+  // The picture's west side is at x = 0, and a quad 0.3 wide is seen while its middle lies within 0.3 of it.
+  const size_t seen = middles(Drawn(*system, {0, -1000, -1000}, Vec3(1000))).size();
+  EXPECT_GE(seen, std::ranges::count_if(all, [](float x) { return x > -0.29f; }));
+  EXPECT_LE(seen, std::ranges::count_if(all, [](float x) { return x > -0.31f; }));
+  EXPECT_LT(seen, 50u);
+}
+
+// Degrees clockwise, from the particle's first turn, by its spin a second.
+TEST_F(ParticleSystemTest, AQuadTurnsByItsRotationAndSpinsWithItsAge) {
+  const std::tuple<float, float, float> turns[] = {{0, 0, 0}, {30, 0, 30}, {0, 90, 45}, {30, -60, 0}, {-20, 100, 30}};
+  for (const auto& [rotation, spin, turned] : turns) {
+    const auto system = SpawnEffect(fmt::format(
+        R"({{"ParticleSystem": {{"burst": 1, "life": 9, "size": 1, "rotation": {}, "spin": {}}}}})", rotation, spin));
+    system->Step(0.001f);
+    system->Step(0.5f);
+    const std::vector<Vec3> corners = Drawn(*system);
+    ASSERT_EQ(corners.size(), 4u);
+    const Vec3 across = corners[3] - corners[0];
+    EXPECT_NEAR(std::atan2(-across.y, across.x) * kRadiansToDegrees, turned, 0.01f) << rotation << ", " << spin;
+    EXPECT_NEAR(glm::length(across), 1, 0.0001f);
+    EXPECT_NEAR(glm::dot(across, corners[1] - corners[0]), 0, 0.0001f);
+  }
+}
+
 TEST_F(ParticleSystemTest, ALoopThatNoPictureSeesSleepsAndWakesWithWhatItWouldHave) {
   constexpr std::string_view kFlame = R"({"ParticleSystem": {"loop": true, "rate": 60, "life": 0.5, "size": 0.2,
                                          "emitter": "Box", "box": [10, 0, 0]}})";
@@ -86,12 +122,12 @@ TEST_F(ParticleSystemTest, ALoopThatNoPictureSeesSleepsAndWakesWithWhatItWouldHa
   EXPECT_GE(ends, 4u * 2) << "about a fifth of 30";
   EXPECT_LE(ends, 4u * 12);
 
-  // A sleeper that moves wakes, so that what it bears is born where it is.
+  // A sleeper that moves wakes, so that what it bears is born where it is, and falls asleep there again.
   Step(100);
   sleeper->Self().SetPosition(elsewhere);
   Step(60);
-  EXPECT_TRUE(Drawn(*sleeper, low, high).empty()) << "all born before the move have died";
   EXPECT_NEAR(Drawn(*sleeper, elsewhere + low, elsewhere + high).size(), 4u * 30, 4u * 3);
+  EXPECT_TRUE(Drawn(*sleeper, low, high).empty()) << "all born before the move have died";
 }
 
 TEST_F(ParticleSystemTest, LayersFollowTheirParentAndStoppingLetsTheLivingFinish) {

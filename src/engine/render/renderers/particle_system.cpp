@@ -242,8 +242,9 @@ void ParticleSystem::FallAsleep(const Placement& placement, double from) {
   asleep = true;
   sleepsFrom = from;
   sleptAt = placement;
-  // A sleeper that is not attached draws where it fell asleep until it wakes.
-  asleepBounds = attached ? std::nullopt : std::optional(DrawnBounds());
+  // A sleeper that is not attached draws where it fell asleep until it wakes; the box of an earlier sleep is gone.
+  asleepBounds.reset();
+  if (!attached) asleepBounds = DrawnBounds();
   WaitForSight(DrawnBounds());
 }
 
@@ -316,9 +317,13 @@ void ParticleSystem::Prepare(const Preparation& preparation) const {
 struct ParticleSystem::Sight {
   /// Turns a quad that faces the camera to lie on the ground.
   Quat lying;
-  Vec3 forward, right, up;
+  /// `nearer` metres toward the camera.
+  Vec3 closer;
+  Vec3 right, up;
   /// The picture's corners, in the order of the quad's.
   std::array<Vec2, 4> uvs;
+  /// The sides of the view that the system's box reaches beyond, the only ones that a quad within it can.
+  Frustum::Sides sides = 0;
 };
 
 ParticleSystem::Reach ParticleSystem::FurthestReach() const {
@@ -355,7 +360,9 @@ Bounds ParticleSystem::DrawnBounds() const {
 
 void ParticleSystem::Draw(DrawList& list) {
   if (particles.empty() && !asleep) return;
-  if (!list.Sees(DrawnBounds())) return;
+  // A sleeper's box holds what waking brings too.
+  const Bounds drawn = DrawnBounds();
+  if (!list.Sees(drawn)) return;
   seen = true;
   if (asleep) Wake();
   if (particles.empty()) return;
@@ -364,12 +371,13 @@ void ParticleSystem::Draw(DrawList& list) {
   const View& view = list.GetView();
   const Rect uv = picture.UvOn(*texture);
   const Sight sight{.lying = facing == Facing::Ground ? Euler(90, 0, 0) : kNoRotation,
-                    .forward = view.Forward(),
+                    .closer = -view.Forward() * nearer,
                     .right = view.Right(),
                     .up = view.Up(),
                     .uvs = {Sprite::UvAt(uv, kQuadCorners[0]), Sprite::UvAt(uv, kQuadCorners[1]),
-                            Sprite::UvAt(uv, kQuadCorners[2]), Sprite::UvAt(uv, kQuadCorners[3])}};
-  list.BeginQuads(texture, SharedMaterial(), OwnValues(), clip, sortingOrder);
+                            Sprite::UvAt(uv, kQuadCorners[2]), Sprite::UvAt(uv, kQuadCorners[3])},
+                    .sides = list.GetFrustum().Crossed(drawn)};
+  list.BeginQuads(texture, SharedMaterial(), OwnValues(), clip, sortingOrder, particles.size());
   if (!attached) {
     for (const Particle& particle : particles) AddQuad(particle, list, sight);
   } else {
@@ -390,7 +398,7 @@ void ParticleSystem::Draw(DrawList& list) {
 void ParticleSystem::AddQuad(const Particle& particle, DrawList& list, const Sight& sight) const {
   const auto age = static_cast<float>(clock - particle.born);
   const Flight flight = Fly(particle.velocity, {0, -gravity, 0}, drag, age);
-  const Vec3 center = particle.origin + (flight.offset - sight.forward * nearer) * particle.scale;
+  const Vec3 center = particle.origin + (flight.offset + sight.closer) * particle.scale;
   Vec2 extent = Vec2(1, aspect) * particle.size * sizeOverLife.Evaluate(age / particle.life);
   float turn = particle.rotation + particle.spin * age;
   if (facing == Facing::Velocity) {
@@ -399,7 +407,7 @@ void ParticleSystem::AddQuad(const Particle& particle, DrawList& list, const Sig
     extent.y += glm::length(seen) * stretch;
   }
   extent *= particle.scale;
-  if (!list.Sees({center, Vec3(std::max(extent.x, extent.y))})) return;
+  if (sight.sides != 0 && !list.GetFrustum().Sees({center, Vec3(std::max(extent.x, extent.y))}, sight.sides)) return;
 
   // The quad's sides, turned within its plane.
   Vec3 right = sight.right, up = sight.up;
@@ -411,12 +419,13 @@ void ParticleSystem::AddQuad(const Particle& particle, DrawList& list, const Sig
   const float radians = -turn * kDegreesToRadians;
   const float cosine = turn == 0 ? 1 : std::cos(radians), sine = turn == 0 ? 0 : std::sin(radians);
   const Vec3 across = (right * cosine + up * sine) * extent.x, along = (up * cosine - right * sine) * extent.y;
-  const Color tint = particle.color * colorOverLife.Evaluate(age / particle.life);
-  const auto corner = [&](int index) {
-    const Vec2 offset = kQuadCorners[index] - 0.5f;
-    return BatchVertex{center + across * offset.x + along * offset.y, sight.uvs[index], tint};
-  };
-  list.AddQuad(corner(0), corner(1), corner(2), corner(3));
+  const Color tint =
+      colorOverLife.IsEmpty() ? particle.color : particle.color * colorOverLife.Evaluate(age / particle.life);
+  // The corners lie half of each side from the centre, round the quad as kQuadCorners go.
+  const Vec3 halfAcross = across * 0.5f, halfAlong = along * 0.5f;
+  const Vec3 low = center - halfAcross, high = center + halfAcross;
+  list.AddQuad({low - halfAlong, sight.uvs[0], tint}, {low + halfAlong, sight.uvs[1], tint},
+               {high + halfAlong, sight.uvs[2], tint}, {high - halfAlong, sight.uvs[3], tint});
 }
 
 }  // namespace engine
