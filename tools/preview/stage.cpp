@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/drawing.h"
+#include "engine/render/kept_batches.h"
 #include "engine/render/lights.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderers/mesh_renderer.h"
@@ -68,13 +69,18 @@ std::vector<Vec3> DrawnPoints(const DrawList& list) {
   std::vector<Vec3> points;
   const auto addMesh = [&](const MeshDraw& draw) {
     for (const Vertex& vertex : draw.mesh->Vertices()) {
-      points.emplace_back((draw.pose.empty() ? draw.toWorld : draw.pose.at(vertex.joint)) * Vec4(vertex.position, 1));
+      const bool isPosed = vertex.joint >= 0 && static_cast<size_t>(vertex.joint) < draw.pose.size();
+      points.emplace_back((isPosed ? draw.pose[vertex.joint] : draw.toWorld) * Vec4(vertex.position, 1));
     }
   };
   std::ranges::for_each(list.Statics(), addMesh);
   std::ranges::for_each(list.Solids(), addMesh);
   for (const DrawList::Blended& item : list.BlendedItems()) {
-    if (item.mesh) addMesh(*item.mesh);
+    if (item.mesh) addMesh(list.BlendedMeshes()[*item.mesh]);
+    if (!item.kept) continue;
+    for (const uint32_t index : item.kept->Indices().subspan(item.firstIndex, item.indexCount)) {
+      points.push_back(item.kept->Vertices()[index].position);
+    }
   }
   for (const BatchVertex& vertex : list.Vertices()) points.push_back(vertex.position);
   return points;
