@@ -75,6 +75,9 @@ class Uploads {
     void DropIf(auto shouldGo);
 
    private:
+    template <class Original>
+    T& Add(const Original& original, uint64_t device);
+
     std::vector<std::optional<T>> places;
     std::vector<uint32_t> free;
   };
@@ -82,6 +85,8 @@ class Uploads {
   /// Leaves the copy's layout bound.
   Geometry& Update(const Mesh& mesh, bool forOutline);
   Picture& Update(const Texture& texture, int unit);
+  void Upload(Geometry& copy, const Mesh& mesh, bool forOutline);
+  void Upload(Picture& copy, const Texture& texture);
   /// Whether the copy has gone unused for long, or has outlived its original.
   bool HasExpired(const auto& copy) const;
 
