@@ -49,6 +49,7 @@ class Device {
   /// Uploads it ahead of the picture that first draws it.
   void Upload(const Texture& texture) { uploads.Ready(texture, kUploadUnit); }
   void Upload(const Mesh& mesh, bool outlined) { uploads.Ready(mesh, outlined); }
+  void BeginReadying() { uploads.BeginReadying(); }
 
   /// `outlined`: the mesh is drawn with an outline too, so its copy carries the outline's directions from the start.
   void DrawMesh(const MeshDraw& draw, std::span<const LightPool> lights, bool outlined = false);

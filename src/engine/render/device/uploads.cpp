@@ -166,9 +166,15 @@ void Uploads::Bind(const Mesh& mesh, bool forOutline) { Update(mesh, forOutline)
 
 void Uploads::Bind(const Texture& texture, int unit) { Update(texture, unit).lastDrawn = pictures; }
 
-void Uploads::Ready(const Mesh& mesh, bool forOutline) { Update(mesh, forOutline).isReadied = true; }
+void Uploads::Ready(const Mesh& mesh, bool forOutline) { Keep(Update(mesh, forOutline)); }
 
-void Uploads::Ready(const Texture& texture, int unit) { Update(texture, unit).isReadied = true; }
+void Uploads::Ready(const Texture& texture, int unit) { Keep(Update(texture, unit)); }
+
+// A copy readied outside any readying, such as for a panel that is to open, is kept as long as one just drawn.
+void Uploads::Keep(Copy& copy) const {
+  copy.readying = readyings;
+  copy.lastDrawn = pictures;
+}
 
 void Uploads::Stream(std::span<const BatchVertex> vertices, std::span<const uint32_t> indices) {
   BindStream();
@@ -194,7 +200,8 @@ void Uploads::Age() {
 
 bool Uploads::HasExpired(const auto& copy) const {
   if (copy.original && copy.original->expired()) return true;
-  return !copy.isKeptWithOriginal && !copy.isReadied && pictures - copy.lastDrawn > kPicturesKept;
+  const bool isReadied = copy.readying != 0 && copy.readying == readyings;
+  return !copy.isKeptWithOriginal && !isReadied && pictures - copy.lastDrawn > kPicturesKept;
 }
 
 }  // namespace engine::gl
