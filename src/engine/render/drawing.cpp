@@ -33,6 +33,8 @@ class Studio : public Object, public Service<Studio> {
   DrawStatistics Statistics() const { return painter ? painter->Statistics() : DrawStatistics{}; }
   bool HasPainted() const { return painter.has_value(); }
   void Prepare(std::span<const Ref<IPreparable>> parts, bool hiddenToo);
+  /// What a new floor's or scene's preparing readies takes the place of what the last one readied.
+  void BeginReadying() { painter->BeginReadying(); }
 
   int qualityLevel = 1;
 
@@ -177,6 +179,7 @@ DrawStatistics Drawing::Statistics() { return Studio::Instance().Statistics(); }
 void Drawing::Prepare() {
   Studio& studio = Studio::Instance();
   if (!studio.HasPainted()) return;
+  studio.BeginReadying();
   studio.Prepare(Scenes::FindComponents<IPreparable>(Inactive::Include), false);
   // What the scene makes as it plays, such as shots and blows, would otherwise be read in the middle of a fight.
   for (const Ref<SceneObject>& made : TemplatesReached(Scenes::FindComponents<Component>(Inactive::Include))) {

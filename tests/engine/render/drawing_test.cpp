@@ -684,6 +684,16 @@ TEST_F(DrawingTest, PreparingPacksEachMeshInTheFormItIsDrawnAndKeepsItUntilItFir
   for (const Ref<MeshRenderer>& renderer : {creature, plain, scenery}) renderer->Self().SetActive(true);
   EXPECT_THAT(At(0, 0), Shows(kRed));
   EXPECT_EQ(Drawing::Statistics().meshesPacked, 1) << "only the merged scenery";
+
+  // A later readying that leaves a mesh out lets its copy age as if it were only drawn.
+  const std::shared_ptr<Mesh> left = plain->GetMesh();
+  Destroy(plain->Self());
+  Step();
+  Drawing::Prepare();
+  for (int picture = 0; picture < 700; ++picture) Drawing::Capture();
+  AddSolid(kRed, {0, 0, 0})->SetMesh(left);
+  EXPECT_THAT(At(0, 0), Shows(kRed));
+  EXPECT_EQ(Drawing::Statistics().meshesPacked, 1);
 }
 
 TEST_F(DrawingTest, ATrailMarksThePathUntilItHasFadedAndALineStays) {

@@ -51,6 +51,7 @@ class Device {
   /// Uploads it ahead of the picture that first draws it.
   void Upload(const Texture& texture) { uploads.Ready(texture, kUploadUnit); }
   void Upload(const Mesh& mesh, bool outlined) { uploads.Ready(mesh, outlined); }
+  void BeginReadying() { uploads.BeginReadying(); }
 
   /// `outlined`: the mesh is drawn with an outline too, so its copy carries the outline's directions from the start.
   /// The pools of light that shine on the meshes drawn from now on.

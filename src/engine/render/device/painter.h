@@ -26,6 +26,8 @@ class Painter {
   /// For a new main scene: the device's copies of meshes and textures are made again as they are drawn.
   void ForgetUploads() { device.ForgetUploads(); }
   void Precompile(const Shader& shader) { device.Precompile(shader); }
+  /// What is uploaded from now on is kept in place of what was uploaded ahead of its pictures before.
+  void BeginReadying() { device.BeginReadying(); }
   void Upload(const Texture& texture) { device.Upload(texture); }
   /// In the form that the picture will draw it, with its outline's directions if it has one.
   void Upload(const MeshDraw& draw);

@@ -87,14 +87,21 @@ void UploadChanges(const Texture& texture, uint64_t since) {
 template <class T>
 template <class Original>
 T& Uploads::Shelf<T>::For(const Original& original, uint64_t device) {
-  Identity::Slot& slot = original.DeviceSlot();
-  if (slot.device == device && slot.index < places.size()) {
+  const Identity::Slot& slot = original.DeviceSlot();
+  if (slot.device == device && slot.index < places.size()) [[likely]] {
     if (std::optional<T>& place = places[slot.index]; place && place->id == original.Id()) return *place;
   }
+  return Add(original, device);
+}
+
+template <class T>
+template <class Original>
+T& Uploads::Shelf<T>::Add(const Original& original, uint64_t device) {
   if (free.empty()) {
     free.push_back(static_cast<uint32_t>(places.size()));
     places.emplace_back();
   }
+  Identity::Slot& slot = original.DeviceSlot();
   slot = {device, free.back()};
   free.pop_back();
   T& copy = places[slot.index].emplace();
@@ -117,12 +124,26 @@ Uploads::Uploads() {
   DescribeBatchVertex();
 }
 
+// Every draw binds its mesh and texture, so the look-up is kept apart from the rare upload.
 Uploads::Geometry& Uploads::Update(const Mesh& mesh, bool forOutline) {
   Geometry& copy = meshes.For(mesh, self.Value());
-  if (copy.revision == 0 && !mesh.weak_from_this().expired()) copy.original = mesh.weak_from_this();
   glBindVertexArray(copy.layout);
-  if (copy.revision == mesh.Revision() && (copy.hasOutline || !forOutline)) return copy;
+  if (copy.revision != mesh.Revision() || (forOutline && !copy.hasOutline)) [[unlikely]] {
+    Upload(copy, mesh, forOutline);
+  }
+  return copy;
+}
 
+Uploads::Picture& Uploads::Update(const Texture& texture, int unit) {
+  Picture& copy = textures.For(texture, self.Value());
+  BindImage(unit, copy.image);
+  if (copy.revision != texture.Revision()) [[unlikely]]
+    Upload(copy, texture);
+  return copy;
+}
+
+void Uploads::Upload(Geometry& copy, const Mesh& mesh, bool forOutline) {
+  if (copy.revision == 0 && !mesh.weak_from_this().expired()) copy.original = mesh.weak_from_this();
   ++meshesPacked;
   const GLenum usage = copy.revision == 0 ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
   Fill<PackedVertex>(GL_ARRAY_BUFFER, copy.vertices, Pack(mesh, forOutline), usage);
@@ -137,27 +158,28 @@ Uploads::Geometry& Uploads::Update(const Mesh& mesh, bool forOutline) {
   copy.hasOutline = forOutline;
   copy.isKeptWithOriginal = mesh.HasSource() && copy.original;
   mesh.LetGoOfTriangles();
-  return copy;
 }
 
-Uploads::Picture& Uploads::Update(const Texture& texture, int unit) {
-  Picture& copy = textures.For(texture, self.Value());
-  BindImage(unit, copy.image);
-  if (copy.revision == texture.Revision()) return copy;
+void Uploads::Upload(Picture& copy, const Texture& texture) {
   UploadChanges(texture, std::exchange(copy.revision, texture.Revision()));
   if (!texture.weak_from_this().expired()) copy.original = texture.weak_from_this();
   copy.isKeptWithOriginal = texture.HasSource() && copy.original;
   texture.LetGoOfPixels();
-  return copy;
 }
 
 void Uploads::Bind(const Mesh& mesh, bool forOutline) { Update(mesh, forOutline).lastDrawn = pictures; }
 
 void Uploads::Bind(const Texture& texture, int unit) { Update(texture, unit).lastDrawn = pictures; }
 
-void Uploads::Ready(const Mesh& mesh, bool forOutline) { Update(mesh, forOutline).isReadied = true; }
+void Uploads::Ready(const Mesh& mesh, bool forOutline) { Keep(Update(mesh, forOutline)); }
 
-void Uploads::Ready(const Texture& texture, int unit) { Update(texture, unit).isReadied = true; }
+void Uploads::Ready(const Texture& texture, int unit) { Keep(Update(texture, unit)); }
+
+// A copy readied outside any readying, such as for a panel that is to open, is kept as long as one just drawn.
+void Uploads::Keep(Copy& copy) const {
+  copy.readying = readyings;
+  copy.lastDrawn = pictures;
+}
 
 void Uploads::Bind(const std::shared_ptr<const KeptBatches>& kept) {
   Triangles& copy = keptBatches.For(*kept, self.Value());
@@ -200,7 +222,8 @@ void Uploads::Age() {
 
 bool Uploads::HasExpired(const auto& copy) const {
   if (copy.original && copy.original->expired()) return true;
-  return !copy.isKeptWithOriginal && !copy.isReadied && pictures - copy.lastDrawn > kPicturesKept;
+  const bool isReadied = copy.readying != 0 && copy.readying == readyings;
+  return !copy.isKeptWithOriginal && !isReadied && pictures - copy.lastDrawn > kPicturesKept;
 }
 
 }  // namespace engine::gl

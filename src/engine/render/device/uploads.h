@@ -20,8 +20,8 @@ namespace engine::gl {
 /// The device's copies of meshes and textures: made on first use, renewed when the original changes, and dropped when
 /// they have not been drawn for a while or their original is gone. An original that can be made again from its source
 /// lets go of its own data once the device has it; its copy is then kept for as long as the original lives, so that it
-/// is not made again for nothing. What is readied ahead of its first picture is kept until the scene changes, however
-/// long it waits to be drawn.
+/// is not made again for nothing. What is readied ahead of its first picture is kept however long it waits to be drawn,
+/// until the scene changes or the next readying leaves it out.
 class Uploads {
  public:
   Uploads();
@@ -29,6 +29,8 @@ class Uploads {
   /// An outline needs one more direction for each vertex, which is only worked out for meshes that have one.
   void Bind(const Mesh& mesh, bool forOutline);
   void Bind(const Texture& texture, int unit);
+  /// What is readied after this is kept in place of what was readied before.
+  void BeginReadying() { ++readyings; }
   /// Packs and uploads it now, in the form that its pictures will bind.
   void Ready(const Mesh& mesh, bool forOutline);
   void Ready(const Texture& texture, int unit);
@@ -52,7 +54,8 @@ class Uploads {
     uint64_t revision = 0;
     uint64_t lastDrawn = 0;
     bool isKeptWithOriginal = false;
-    bool isReadied = false;
+    /// The readying that last asked for it; 0 for none.
+    uint64_t readying = 0;
   };
   struct Geometry : Copy {
     /// For a mesh that shared pointers hold, whose copy goes with it.
@@ -84,6 +87,9 @@ class Uploads {
     void DropIf(auto shouldGo);
 
    private:
+    template <class Original>
+    T& Add(const Original& original, uint64_t device);
+
     std::vector<std::optional<T>> places;
     std::vector<uint32_t> free;
   };
@@ -91,6 +97,10 @@ class Uploads {
   /// Leaves the copy's layout bound.
   Geometry& Update(const Mesh& mesh, bool forOutline);
   Picture& Update(const Texture& texture, int unit);
+  void Upload(Geometry& copy, const Mesh& mesh, bool forOutline);
+  void Upload(Picture& copy, const Texture& texture);
+  /// For the readying under way.
+  void Keep(Copy& copy) const;
   /// Whether the copy has gone unused for long, or has outlived its original.
   bool HasExpired(const auto& copy) const;
 
@@ -100,6 +110,7 @@ class Uploads {
   Shelf<Triangles> keptBatches;
   Geometry stream;
   uint64_t pictures = 0;
+  uint64_t readyings = 0;
   int meshesPacked = 0;
 };
 
