@@ -86,7 +86,7 @@ const std::shared_ptr<Material>& DrawList::PlainMaterial() {
   return plain;
 }
 
-void DrawList::Add(MeshDraw draw, int sortingOrder) {
+void DrawList::Add(MeshDraw&& draw, int sortingOrder) {
   if (draw.material->GetShader().blend == Shader::Blend::Solid) {
     solids.push_back(std::move(draw));
   } else if (Sees(draw.bounds)) {

@@ -71,11 +71,11 @@ class DrawList {
     blended.back().indexCount += 6;
   }
   void EndQuads();
-  void Add(MeshDraw draw, int sortingOrder);
+  void Add(MeshDraw&& draw, int sortingOrder);
   /// A copy of a pose that holds until the list restarts, whatever becomes of the renderer that worked it out.
   std::span<const Mat4> KeepPose(std::span<const Mat4> pose) { return poses.Keep(pose); }
   /// For a solid mesh that rarely moves, which is merged with its neighbours.
-  void AddStatic(MeshDraw draw) { statics.push_back(std::move(draw)); }
+  void AddStatic(MeshDraw&& draw) { statics.push_back(std::move(draw)); }
   void Add(const LightPool& light);
   void SetAtmosphere(const Atmosphere& value) { atmosphere = value; }
 

@@ -300,7 +300,7 @@ TEST_F(DrawingTest, MergedStaticMeshesCastShadowsOnlyFromWhatRisesAboveTheFloor)
   const MeshDraw wall = quad({Vec3{2, 0, 3}, {2, 2, 3}, {4, 2, 3}, {4, 0, 3}});
 
   StaticGeometry geometry;
-  const std::vector<MeshDraw> merged = geometry.Merge(std::vector{floor, wall, floor}, view);
+  const std::span<const MeshDraw> merged = geometry.Merge(std::vector{floor, wall, floor}, view);
   ASSERT_EQ(merged.size(), 1u);
   const MeshDraw& square = merged.front();
   // Once the device has a square, the square is made again from its pieces whenever it is read.
@@ -315,7 +315,8 @@ TEST_F(DrawingTest, MergedStaticMeshesCastShadowsOnlyFromWhatRisesAboveTheFloor)
   };
   EXPECT_THAT((std::vector{rises(0), rises(1), rises(2), rises(3), rises(4), rises(5)}),
               ElementsAre(true, true, false, false, false, false));
-  const std::vector<MeshDraw> flat = StaticGeometry().Merge(std::vector{floor}, view);
+  StaticGeometry other;
+  const std::span<const MeshDraw> flat = other.Merge(std::vector{floor}, view);
   ASSERT_EQ(flat.size(), 1u);
   EXPECT_EQ(flat.front().castingIndices, 0u);
 }
@@ -328,7 +329,7 @@ TEST_F(DrawingTest, AMergedSquareIsForgottenOnceItsPiecesAreGone) {
   {
     const MeshDraw draws[] = {
         {.mesh = piece, .material = std::make_shared<Material>("Scenery"), .bounds = piece->LocalBounds()}};
-    merged = geometry.Merge(draws, View{}).at(0).mesh;
+    merged = geometry.Merge(draws, View{}).front().mesh;
   }
   geometry.Age();
   EXPECT_FALSE(merged.expired());
