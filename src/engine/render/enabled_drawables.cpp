@@ -7,6 +7,10 @@
 namespace engine {
 namespace {
 
+/// Up to this many drawables enabled since the last picture, such as a hit's spark and its number, are put in place
+/// one by one.
+constexpr size_t kFewJoining = 8;
+
 bool ComesFirst(const EnabledDrawables::Entry& a, const EnabledDrawables::Entry& b) {
   return World::Instance().ComesFirst(*a.drawable, *b.drawable);
 }
@@ -109,8 +113,13 @@ void EnabledDrawables::Reorder() {
 void EnabledDrawables::TakeInJoining() {
   // Those that came in one activation are mostly in order already.
   std::ranges::stable_sort(joining, ComesFirst);
-  const auto firstNew = ordered.insert(ordered.end(), joining.begin(), joining.end());
-  std::inplace_merge(ordered.begin(), firstNew, ordered.end(), ComesFirst);
+  if (joining.size() <= kFewJoining) {
+    // Each is put where halving the list finds its place; a merge would compare it with every entry after that.
+    for (Entry& entry : joining) ordered.insert(std::ranges::upper_bound(ordered, entry, ComesFirst), std::move(entry));
+  } else {
+    const auto firstNew = ordered.insert(ordered.end(), joining.begin(), joining.end());
+    std::inplace_merge(ordered.begin(), firstNew, ordered.end(), ComesFirst);
+  }
   joining.clear();
 }
 
