@@ -68,9 +68,18 @@ void SkinnedMeshRenderer::Bind() {
     const Ref<SceneObject> below = root.FindDescendant(joint.name);
     joints.push_back(!below && root.Name() == joint.name ? Ref(&root) : below);
   }
-  jointBounds.assign(joints.size(), std::nullopt);
+  // The corners first and each box once: a creature's mesh has thousands of vertices, and it is bound while it plays.
+  std::vector<std::pair<Vec3, Vec3>> corners(joints.size(), {Vec3(INFINITY), Vec3(-INFINITY)});
   if (!joints.empty()) {
-    for (const Vertex& vertex : mesh->Vertices()) Include(jointBounds.at(vertex.joint), {vertex.position});
+    for (const Vertex& vertex : mesh->Vertices()) {
+      auto& [low, high] = corners.at(vertex.joint);
+      low = glm::min(low, vertex.position);
+      high = glm::max(high, vertex.position);
+    }
+  }
+  jointBounds.clear();
+  for (const auto& [low, high] : corners) {
+    jointBounds.push_back(low.x <= high.x ? std::optional(Bounds::FromCorners(low, high)) : std::nullopt);
   }
   // Nothing of the pose before holds for these joints.
   jointStamps.clear();
