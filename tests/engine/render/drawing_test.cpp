@@ -460,6 +460,7 @@ TEST_F(DrawingTest, ASkinnedPoseShowsEveryMoveOfItsJointsInTheNextPictureAndOutl
       Spawn(R"({"SkinnedMeshRenderer": {}, "/Hips": {"/Spine": {"/Arm": {"position": [0, 1, 0]}}}, "/Shelf": {}})");
   const auto skin = body->GetComponent<SkinnedMeshRenderer>();
   skin->SetMesh(Square(kRed));
+  for (int corner = 0; corner < 4; ++corner) skin->GetMesh()->EditVertices()[corner].joint = corner % 3;
   skin->GetMesh()->SetJoints({{"Hips"}, {"Spine", Compose({0, -1, 0}, kNoRotation, Vec3(1))}, {"Arm"}});
   const auto named = [&](std::string_view name) { return body->FindDescendant(name); };
   DrawList list;
@@ -467,8 +468,13 @@ TEST_F(DrawingTest, ASkinnedPoseShowsEveryMoveOfItsJointsInTheNextPictureAndOutl
     list.Restart({}, nullptr);
     skin->Draw(list);
     EXPECT_EQ(list.Solids().size(), 1u);
-    const std::span<const Mat4> pose = list.Solids().front().pose;
-    return std::vector(pose.begin(), pose.end());
+    const MeshDraw& draw = list.Solids().front();
+    // The box holds every vertex where its joint puts it.
+    for (const Vertex& vertex : skin->GetMesh()->Vertices()) {
+      const Vec3 placed = draw.pose[vertex.joint] * Vec4(vertex.position, 1);
+      EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(placed - draw.bounds.center), draw.bounds.extents + 1e-4f)));
+    }
+    return std::vector(draw.pose.begin(), draw.pose.end());
   };
   // Each joint's place composed afresh from the local poses down the tree, in the order the tree composes them.
   const auto expected = [&] {
