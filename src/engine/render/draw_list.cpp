@@ -101,6 +101,7 @@ void DrawList::Add(const LightPool& light) {
 void DrawList::Restart(const View& newView, Ref<Camera> newCamera) {
   view = newView;
   frustum = Frustum(view.worldToClip);
+  forward = view.Forward();
   camera = std::move(newCamera);
   atmosphere = {};
   statics.clear();
@@ -114,7 +115,7 @@ void DrawList::Restart(const View& newView, Ref<Camera> newCamera) {
 
 void DrawList::Finish() {
   // Near solids first, so that what they hide is never shaded.
-  const auto nearness = [&](const MeshDraw& draw) { return view.Depth(draw.bounds.center); };
+  const auto nearness = [&](const MeshDraw& draw) { return Depth(draw.bounds.center); };
   SortBy(solids, nearness, solidKeys, sortedSolids);
   const auto drawingOrder = [](const Blended& item) { return std::pair(item.order, -item.depth); };
   // Left in the order in which they were added, the runs' indices are in order already.

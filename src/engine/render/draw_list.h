@@ -82,7 +82,7 @@ class DrawList {
   /// Empties the list for another picture; its memory is kept.
   void Restart(const View& newView, Ref<Camera> newCamera);
   /// What is added from now on is sorted as if it lay at this point.
-  void SortFrom(Vec3 position) { depth = view.Depth(position); }
+  void SortFrom(Vec3 position) { depth = Depth(position); }
   /// Puts everything in drawing order and joins neighbouring runs that can share a draw call.
   void Finish();
 
@@ -96,11 +96,14 @@ class DrawList {
   std::span<const uint32_t> Indices() const { return indices; }
 
  private:
+  /// The view's depth, with its forward direction worked out once a picture rather than for every drawable.
+  float Depth(Vec3 point) const { return glm::dot(point - view.position, forward); }
   /// What a batch without a material of its own is drawn with; asked for at every batch.
   const std::shared_ptr<Material>& PlainMaterial();
 
   View view;
   Frustum frustum{view.worldToClip};
+  Vec3 forward = view.Forward();
   Ref<Camera> camera;
   std::shared_ptr<Material> plain;
   float depth = 0;

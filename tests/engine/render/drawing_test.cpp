@@ -130,6 +130,15 @@ TEST_F(DrawingTest, BlendedThingsGoByOrderThenDistanceAndHideBehindSolids) {
   EXPECT_THAT(At(0, 0), Shows(kBlue));
 }
 
+TEST_F(DrawingTest, DistanceGoesAlongEachCamerasOwnDirection) {
+  const Ref<Camera> turned = AddCamera();
+  turned->Self().SetPosition({0, 0, 10});
+  turned->Self().SetRotation(Yaw(180));
+  AddSprite(kRed, {0, 0, 0})->Self().SetRotation(Yaw(180));
+  AddSprite(kGreen, {0, 0, 2})->Self().SetRotation(Yaw(180));
+  EXPECT_THAT(At(0, 0), Shows(kGreen)) << "the nearer is drawn over the farther";
+}
+
 TEST_F(DrawingTest, OneSortingOrderSpansACanvasAndRenderersAndMasksCut) {
   const Ref<Camera> camera = AddCamera();
   Spawn(R"({"RectTransform": {}, "Canvas": {"mode": "Camera", "sortingOrder": 5},
