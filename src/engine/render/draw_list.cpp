@@ -108,7 +108,7 @@ const std::shared_ptr<Material>& DrawList::PlainMaterial() {
   return plain;
 }
 
-void DrawList::Add(MeshDraw draw, int sortingOrder) {
+void DrawList::Add(MeshDraw&& draw, int sortingOrder) {
   if (draw.material->GetShader().blend == Shader::Blend::Solid) {
     solids.push_back(std::move(draw));
   } else if (Sees(draw.bounds)) {
@@ -124,6 +124,7 @@ void DrawList::Add(const LightPool& light) {
 void DrawList::Restart(const View& newView, Ref<Camera> newCamera) {
   view = newView;
   frustum = Frustum(view.worldToClip);
+  forward = view.Forward();
   camera = std::move(newCamera);
   atmosphere = {};
   statics.clear();
@@ -143,11 +144,10 @@ void DrawList::Finish() {
 
 // Near solids first, so that what they hide is never shaded.
 void DrawList::SortSolids() {
-  const Vec3 forward = view.Forward();
   solidKeys.clear();
   // The place in the low bits: ties go by it, as in a stable sort.
   for (uint32_t place = 0; place < solids.size(); place++) {
-    const float depth = glm::dot(solids[place].bounds.center - view.position, forward);
+    const float depth = Depth(solids[place].bounds.center);
     solidKeys.push_back(uint64_t{OrderedBits(depth)} << 32 | place);
   }
   if (std::ranges::is_sorted(solidKeys)) return;

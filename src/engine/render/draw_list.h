@@ -81,18 +81,18 @@ class DrawList {
   void EndQuads();
   /// Refers to the batches rather than copying them: they must stay as they are until the list has been painted.
   void Add(std::shared_ptr<const KeptBatches> kept);
-  void Add(MeshDraw draw, int sortingOrder);
+  void Add(MeshDraw&& draw, int sortingOrder);
   /// A copy of a pose that holds until the list restarts, whatever becomes of the renderer that worked it out.
   std::span<const Mat4> KeepPose(std::span<const Mat4> pose) { return poses.Keep(pose); }
   /// For a solid mesh that rarely moves, which is merged with its neighbours.
-  void AddStatic(MeshDraw draw) { statics.push_back(std::move(draw)); }
+  void AddStatic(MeshDraw&& draw) { statics.push_back(std::move(draw)); }
   void Add(const LightPool& light);
   void SetAtmosphere(const Atmosphere& value) { atmosphere = value; }
 
   /// Empties the list for another picture; its memory is kept.
   void Restart(const View& newView, Ref<Camera> newCamera);
   /// What is added from now on is sorted as if it lay at this point.
-  void SortFrom(Vec3 position) { depth = view.Depth(position); }
+  void SortFrom(Vec3 position) { depth = Depth(position); }
   /// Puts everything in drawing order and joins neighbouring runs that can share a draw call.
   void Finish();
 
@@ -107,6 +107,8 @@ class DrawList {
   std::span<const uint32_t> Indices() const { return indices; }
 
  private:
+  /// The view's depth, with its forward direction worked out once a picture rather than for every drawable.
+  float Depth(Vec3 point) const { return glm::dot(point - view.position, forward); }
   /// What a batch without a material of its own is drawn with; asked for at every batch.
   const std::shared_ptr<Material>& PlainMaterial();
   void SortSolids();
@@ -114,6 +116,7 @@ class DrawList {
 
   View view;
   Frustum frustum{view.worldToClip};
+  Vec3 forward = view.Forward();
   Ref<Camera> camera;
   std::shared_ptr<Material> plain;
   float depth = 0;

@@ -139,7 +139,7 @@ void Studio::Draw(Drawable& drawable) {
 }
 
 void Studio::Finish() {
-  for (MeshDraw& merged : staticGeometry.Merge(list.Statics(), list.GetView())) list.Add(std::move(merged), 0);
+  for (const MeshDraw& merged : staticGeometry.Merge(list.Statics(), list.GetView())) list.Add(MeshDraw(merged), 0);
   list.Finish();
 }
 

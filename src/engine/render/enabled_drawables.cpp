@@ -7,6 +7,10 @@
 namespace engine {
 namespace {
 
+/// Up to this many drawables enabled since the last picture, such as a hit's spark and its number, are put in place
+/// one by one.
+constexpr size_t kFewJoining = 8;
+
 bool ComesFirst(const EnabledDrawables::Entry& a, const EnabledDrawables::Entry& b) {
   return World::Instance().ComesFirst(*a.drawable, *b.drawable);
 }
@@ -28,25 +32,34 @@ void EnabledDrawables::Remove(Drawable& drawable) {
 }
 
 void EnabledDrawables::Wait(const Drawable& drawable, std::optional<Bounds> box) {
-  Entry* entry = Find(drawable.Serial());
-  if (!entry) return;
-  // A waiting one whose box moves, as one carried asleep does in every frame, leaves every row where it was: only its
-  // own row's box is worked out again.
-  const bool onlyMoves =
-      entry->sightBox && box && !rowsChanged && entry >= ordered.data() && entry < ordered.data() + ordered.size();
-  entry->sightBox = box;
-  if (!onlyMoves) {
-    rowsChanged = true;
-    return;
+  if (Entry* entry = Find(drawable.Serial())) {
+    entry->sightBox = box;
+    MarkAround(*entry);
   }
-  size_t first = entry - ordered.data();
-  while (first > 0 && ordered[first - 1].sightBox && ordered[first - 1].layer == entry->layer) --first;
-  MarkRow(first);
 }
 
 void EnabledDrawables::NoteLayer(const Drawable& drawable) {
-  if (Entry* entry = Find(drawable.Serial())) entry->layer = drawable.Self().Layer();
-  rowsChanged = true;
+  if (Entry* entry = Find(drawable.Serial())) {
+    entry->layer = drawable.Self().Layer();
+    MarkAround(*entry);
+  }
+}
+
+// One still joining is marked when it is taken in.
+void EnabledDrawables::MarkAround(const Entry& entry) {
+  if (&entry >= ordered.data() && &entry < ordered.data() + ordered.size()) MarkAround(&entry - ordered.data());
+}
+
+// A change at one place can only join, split or resize the rows that meet the places beside it.
+void EnabledDrawables::MarkAround(size_t place) {
+  if (ordered.empty()) return;
+  place = std::min(place, ordered.size() - 1);
+  const auto inOneRow = [&](size_t index) {
+    return ordered[index].sightBox && ordered[index + 1].sightBox && ordered[index].layer == ordered[index + 1].layer;
+  };
+  size_t first = place > 0 ? place - 1 : 0;
+  while (first > 0 && inOneRow(first - 1)) --first;
+  while (first <= place + 1 && first < ordered.size()) first = MarkRow(first);
 }
 
 EnabledDrawables::Entry* EnabledDrawables::Find(uint64_t serial) {
@@ -57,19 +70,13 @@ EnabledDrawables::Entry* EnabledDrawables::Find(uint64_t serial) {
 }
 
 std::span<const EnabledDrawables::Entry> EnabledDrawables::InOrder() {
-  if (std::exchange(hasGaps, false)) {
-    std::erase_if(ordered, [](const Entry& entry) { return entry.serial == 0; });
-    rowsChanged = true;
-  }
+  if (std::exchange(hasGaps, false)) CloseGaps();
   if (const uint64_t moves = World::Instance().MoveRevision(); moves != movesSeen) {
     Reorder();
     movesSeen = moves;
     rowsChanged = true;
   }
-  if (!joining.empty()) {
-    TakeInJoining();
-    rowsChanged = true;
-  }
+  if (!joining.empty()) TakeInJoining();
   if (std::exchange(rowsChanged, false)) MarkRows();
   return ordered;
 }
@@ -98,6 +105,21 @@ size_t EnabledDrawables::MarkRow(size_t first) {
   return end;
 }
 
+void EnabledDrawables::CloseGaps() {
+  gapPlaces.clear();
+  size_t kept = 0;
+  for (size_t index = 0; index < ordered.size(); ++index) {
+    if (ordered[index].serial == 0) {
+      if (gapPlaces.empty() || gapPlaces.back() != kept) gapPlaces.push_back(kept);
+    } else {
+      if (kept != index) ordered[kept] = std::move(ordered[index]);
+      ++kept;
+    }
+  }
+  ordered.erase(ordered.begin() + static_cast<ptrdiff_t>(kept), ordered.end());
+  for (const size_t place : gapPlaces) MarkAround(place);
+}
+
 void EnabledDrawables::Reorder() {
   for (auto next = ordered.begin(); next != ordered.end(); ++next) {
     auto place = next;
@@ -109,8 +131,17 @@ void EnabledDrawables::Reorder() {
 void EnabledDrawables::TakeInJoining() {
   // Those that came in one activation are mostly in order already.
   std::ranges::stable_sort(joining, ComesFirst);
-  const auto firstNew = ordered.insert(ordered.end(), joining.begin(), joining.end());
-  std::inplace_merge(ordered.begin(), firstNew, ordered.end(), ComesFirst);
+  if (joining.size() <= kFewJoining) {
+    // Each is put where halving the list finds its place; a merge would compare it with every entry after that.
+    for (Entry& entry : joining) {
+      MarkAround(ordered.insert(std::ranges::upper_bound(ordered, entry, ComesFirst), std::move(entry)) -
+                 ordered.begin());
+    }
+  } else {
+    const auto firstNew = ordered.insert(ordered.end(), joining.begin(), joining.end());
+    std::inplace_merge(ordered.begin(), firstNew, ordered.end(), ComesFirst);
+    rowsChanged = true;
+  }
   joining.clear();
 }
 

@@ -46,6 +46,11 @@ class EnabledDrawables : public Service<EnabledDrawables> {
   /// Rows are the longest runs of waiting ones on one layer, so one can be marked alone from its first. Tells where
   /// the next begins.
   size_t MarkRow(size_t first);
+  /// Marks again the rows that a change of that entry, or one that came or went at that place, can have touched.
+  void MarkAround(const Entry& entry);
+  void MarkAround(size_t place);
+  /// Takes out those that were disabled, and marks the rows where they were.
+  void CloseGaps();
 
   std::vector<Entry> ordered;
   /// Enabled since the list was last asked for, in no particular order.
@@ -53,8 +58,10 @@ class EnabledDrawables : public Service<EnabledDrawables> {
   /// The moves that `ordered` is in order for.
   uint64_t movesSeen = 0;
   bool hasGaps = false;
-  /// Whether the rows of waiting ones may have changed since they were last marked.
+  /// Whether all the rows of waiting ones are to be marked again, after changes all over the list.
   bool rowsChanged = false;
+  /// Scratch for CloseGaps.
+  std::vector<size_t> gapPlaces;
 };
 
 }  // namespace engine

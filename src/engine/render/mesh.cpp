@@ -1,5 +1,6 @@
 #include "engine/render/mesh.h"
 
+#include <cstring>
 #include <glm/matrix.hpp>
 
 #include "engine/assets/mesh_loader.h"
@@ -111,10 +112,18 @@ const Bounds& Mesh::LocalBounds() const {
   return bounds.emplace(Bounds::FromCorners(min, max));
 }
 
+// In vector registers, since every joint of every creature needs one in every picture. The sums go in glm's order
+// (the extents axis by axis, the centre's four terms in pairs), so that no bit differs from glm's arithmetic.
 Bounds Transformed(const Bounds& bounds, const Mat4& transform) {
-  Vec3 extents{};
-  for (int axis = 0; axis < 3; ++axis) extents += glm::abs(Vec3(transform[axis])) * bounds.extents[axis];
-  return {transform * Vec4(bounds.center, 1), extents};
+  using Lanes = float __attribute__((vector_size(16)));
+  using Bits = uint32_t __attribute__((vector_size(16)));
+  Lanes columns[4];
+  std::memcpy(columns, &transform, sizeof columns);
+  const auto size = [&](int axis) { return Lanes(Bits(columns[axis]) & 0x7fffffffu) * bounds.extents[axis]; };
+  const Lanes extents = size(0) + size(1) + size(2);
+  const Vec3 at = bounds.center;
+  const Lanes center = (columns[0] * at.x + columns[1] * at.y) + (columns[2] * at.z + columns[3]);
+  return {{center[0], center[1], center[2]}, {extents[0], extents[1], extents[2]}};
 }
 
 }  // namespace engine

@@ -85,7 +85,8 @@ std::pair<Mesh, size_t> MergeSquare(std::span<const Placed> pieces, int x, int z
 
 }  // namespace
 
-std::vector<MeshDraw> StaticGeometry::Merge(std::span<const MeshDraw> pieces, const View& view) {
+std::span<const MeshDraw> StaticGeometry::Merge(std::span<const MeshDraw> pieces, const View& view) {
+  merged.clear();
   // Only the world's camera sees static pieces; the others and the overlay must not undo its arrangement each picture.
   if (pieces.empty()) return {};
   Arrange(pieces);
@@ -94,7 +95,6 @@ std::vector<MeshDraw> StaticGeometry::Merge(std::span<const MeshDraw> pieces, co
   for (size_t index = 0; index < pieces.size(); ++index) {
     nearView[index] = frustum.Sees({pieces[index].bounds.center, pieces[index].bounds.extents + kShadowReach});
   }
-  std::vector<MeshDraw> merged;
   for (const Layout& layout : layouts) {
     if (std::ranges::none_of(layout.pieces, [&](size_t index) { return nearView[index]; })) continue;
     Square& square = squares[layout.fingerprint];
@@ -168,6 +168,7 @@ MeshDraw StaticGeometry::Build(const Layout& layout, std::span<const MeshDraw> p
 // A square drawn in the last picture was made of that picture's pieces, so its pieces are only looked at once it is
 // idle: one that has gone since is found a picture later.
 void StaticGeometry::Age() {
+  merged.clear();
   for (auto entry = squares.begin(); entry != squares.end();) {
     Square& square = entry->second;
     const bool wasDrawn = square.idlePictures++ == 0;

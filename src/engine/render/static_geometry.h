@@ -12,8 +12,8 @@ namespace engine {
 /// can never be drawn again.
 class StaticGeometry {
  public:
-  /// The merged form of those pieces that are in or near the view.
-  std::vector<MeshDraw> Merge(std::span<const MeshDraw> pieces, const View& view);
+  /// The merged form of those pieces that are in or near the view, until the next Merge or Age.
+  std::span<const MeshDraw> Merge(std::span<const MeshDraw> pieces, const View& view);
   /// To be called once a picture; forgets the squares that have long been out of sight.
   void Age();
 
@@ -60,6 +60,8 @@ class StaticGeometry {
   std::vector<Layout> layouts;
   /// For each piece of the picture, whether it can be seen or cast a shadow into sight; kept for its memory.
   std::vector<uint8_t> nearView;
+  /// What Merge last gave; kept for its memory.
+  std::vector<MeshDraw> merged;
 };
 
 }  // namespace engine

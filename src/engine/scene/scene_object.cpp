@@ -226,8 +226,8 @@ void SceneObject::SetLocalScale(Vec3 value) {
   if (std::exchange(localScale, value) != value) InvalidatePose();
 }
 
-const Mat4& SceneObject::LocalToWorld() const {
-  if (!std::exchange(poseIsStale, false)) return localToWorld;
+const Mat4& SceneObject::WorkOutPlace() const {
+  poseIsStale = false;
   static uint64_t placesWorkedOut = 0;
   placeStamp = ++placesWorkedOut;
   localToWorld = Compose(localPosition, localRotation, localScale);

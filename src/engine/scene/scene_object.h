@@ -99,7 +99,8 @@ class SceneObject final : public Object {
   void LookAt(Vec3 point) { SetForward(point - Position()); }
   Vec3 Right() const { return Rotation() * kRight; }
   Vec3 Up() const { return Rotation() * kUp; }
-  const Mat4& LocalToWorld() const;
+  /// Kept until this object or one above it moves; asked for many times a picture, so the kept case is inline.
+  const Mat4& LocalToWorld() const { return poseIsStale ? WorkOutPlace() : localToWorld; }
   /// Changes whenever the matrix above is worked out again after a move of this object or one above it, and no two
   /// objects ever share one: what keeps something worked out from the matrix can tell whether it still holds.
   uint64_t PlaceStamp() const { return LocalToWorld(), placeStamp; }
@@ -186,6 +187,7 @@ class SceneObject final : public Object {
   /// Wakes, enables or disables whatever a change of switch or parent has affected.
   void RefreshActivity();
   void InvalidatePose();
+  const Mat4& WorkOutPlace() const;
   void NotifyChildrenChanged();
   /// For a change on this object or below it, which is one below each object above it too.
   void NoteChangeBelow();

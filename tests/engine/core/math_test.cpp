@@ -9,6 +9,7 @@
 
 #include "engine/core/curve.h"
 #include "engine/core/json.h"
+#include "engine/render/mesh.h"
 
 namespace engine {
 namespace {
@@ -54,7 +55,7 @@ TEST(Math, SameBitsTellsZeroFromMinusZeroAndKnowsANan) {
   EXPECT_FALSE(SameBits({1, 2, 3, 4}, {1, 2, 3, 4.0001f}));
 }
 
-TEST(Math, AProductOfMatricesHasTheBitsOfGlmsOwn) {
+TEST(Math, AProductOfMatricesAndAMovedBoxHaveTheBitsOfGlmsArithmetic) {
   // Terms of many sizes and both signs, whose sums round differently in any other order.
   uint32_t state = 1;
   const auto next = [&state] {
@@ -68,6 +69,13 @@ TEST(Math, AProductOfMatricesHasTheBitsOfGlmsOwn) {
     }
     const Mat4 product = Product(a, b), expected = a * b;
     for (int column = 0; column < 4; ++column) EXPECT_TRUE(SameBits(product[column], expected[column])) << trial;
+    // A box moved by a matrix, in the plain arithmetic of glm.
+    const Bounds box{{next(), next(), next()}, glm::abs(Vec3{next(), next(), next()})};
+    const Bounds moved = Transformed(box, a);
+    Vec3 extents{};
+    for (int axis = 0; axis < 3; ++axis) extents += glm::abs(Vec3(a[axis])) * box.extents[axis];
+    EXPECT_TRUE(SameBits(Vec4(moved.center, 0), Vec4(Vec3(a * Vec4(box.center, 1)), 0))) << trial;
+    EXPECT_TRUE(SameBits(Vec4(moved.extents, 0), Vec4(extents, 0))) << trial;
   }
 }
 

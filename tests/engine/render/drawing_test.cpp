@@ -131,6 +131,15 @@ TEST_F(DrawingTest, BlendedThingsGoByOrderThenDistanceAndHideBehindSolids) {
   EXPECT_THAT(At(0, 0), Shows(kBlue));
 }
 
+TEST_F(DrawingTest, DistanceGoesAlongEachCamerasOwnDirection) {
+  const Ref<Camera> turned = AddCamera();
+  turned->Self().SetPosition({0, 0, 10});
+  turned->Self().SetRotation(Yaw(180));
+  AddSprite(kRed, {0, 0, 0})->Self().SetRotation(Yaw(180));
+  AddSprite(kGreen, {0, 0, 2})->Self().SetRotation(Yaw(180));
+  EXPECT_THAT(At(0, 0), Shows(kGreen)) << "the nearer is drawn over the farther";
+}
+
 TEST_F(DrawingTest, OneSortingOrderSpansACanvasAndRenderersAndMasksCut) {
   const Ref<Camera> camera = AddCamera();
   Spawn(R"({"RectTransform": {}, "Canvas": {"mode": "Camera", "sortingOrder": 5},
@@ -327,7 +336,7 @@ TEST_F(DrawingTest, MergedStaticMeshesCastShadowsOnlyFromWhatRisesAboveTheFloor)
   const MeshDraw wall = quad({Vec3{2, 0, 3}, {2, 2, 3}, {4, 2, 3}, {4, 0, 3}});
 
   StaticGeometry geometry;
-  const std::vector<MeshDraw> merged = geometry.Merge(std::vector{floor, wall, floor}, view);
+  const std::span<const MeshDraw> merged = geometry.Merge(std::vector{floor, wall, floor}, view);
   ASSERT_EQ(merged.size(), 1u);
   const MeshDraw& square = merged.front();
   // Once the device has a square, the square is made again from its pieces whenever it is read.
@@ -342,7 +351,8 @@ TEST_F(DrawingTest, MergedStaticMeshesCastShadowsOnlyFromWhatRisesAboveTheFloor)
   };
   EXPECT_THAT((std::vector{rises(0), rises(1), rises(2), rises(3), rises(4), rises(5)}),
               ElementsAre(true, true, false, false, false, false));
-  const std::vector<MeshDraw> flat = StaticGeometry().Merge(std::vector{floor}, view);
+  StaticGeometry other;
+  const std::span<const MeshDraw> flat = other.Merge(std::vector{floor}, view);
   ASSERT_EQ(flat.size(), 1u);
   EXPECT_EQ(flat.front().castingIndices, 0u);
 }
@@ -355,7 +365,7 @@ TEST_F(DrawingTest, AMergedSquareIsForgottenOnceItsPiecesAreGone) {
   {
     const MeshDraw draws[] = {
         {.mesh = piece, .material = std::make_shared<Material>("Scenery"), .bounds = piece->LocalBounds()}};
-    merged = geometry.Merge(draws, View{}).at(0).mesh;
+    merged = geometry.Merge(draws, View{}).front().mesh;
   }
   geometry.Age();
   EXPECT_FALSE(merged.expired());
@@ -486,6 +496,7 @@ TEST_F(DrawingTest, ASkinnedPoseShowsEveryMoveOfItsJointsInTheNextPictureAndOutl
       Spawn(R"({"SkinnedMeshRenderer": {}, "/Hips": {"/Spine": {"/Arm": {"position": [0, 1, 0]}}}, "/Shelf": {}})");
   const auto skin = body->GetComponent<SkinnedMeshRenderer>();
   skin->SetMesh(Square(kRed));
+  for (int corner = 0; corner < 4; ++corner) skin->GetMesh()->EditVertices()[corner].joint = corner % 3;
   skin->GetMesh()->SetJoints({{"Hips"}, {"Spine", Compose({0, -1, 0}, kNoRotation, Vec3(1))}, {"Arm"}});
   const auto named = [&](std::string_view name) { return body->FindDescendant(name); };
   DrawList list;
@@ -493,8 +504,13 @@ TEST_F(DrawingTest, ASkinnedPoseShowsEveryMoveOfItsJointsInTheNextPictureAndOutl
     list.Restart({}, nullptr);
     skin->Draw(list);
     EXPECT_EQ(list.Solids().size(), 1u);
-    const std::span<const Mat4> pose = list.Solids().front().pose;
-    return std::vector(pose.begin(), pose.end());
+    const MeshDraw& draw = list.Solids().front();
+    // The box holds every vertex where its joint puts it.
+    for (const Vertex& vertex : skin->GetMesh()->Vertices()) {
+      const Vec3 placed = draw.pose[vertex.joint] * Vec4(vertex.position, 1);
+      EXPECT_TRUE(glm::all(glm::lessThanEqual(glm::abs(placed - draw.bounds.center), draw.bounds.extents + 1e-4f)));
+    }
+    return std::vector(draw.pose.begin(), draw.pose.end());
   };
   // Each joint's place composed afresh from the local poses down the tree, in the order the tree composes them.
   const auto expected = [&] {

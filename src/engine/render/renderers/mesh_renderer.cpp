@@ -8,11 +8,19 @@
 namespace engine {
 namespace {
 
-void Include(std::optional<Bounds>& whole, const Bounds& part) {
-  if (!whole) whole = part;
-  whole->Encapsulate(part.Min());
-  whole->Encapsulate(part.Max());
-}
+/// The corners around all it is given, and a box once it has been given anything: corners first and the box once,
+/// for the thousands of vertices of a creature and its joints' boxes in every picture.
+struct Extent {
+  void Include(Vec3 low, Vec3 high) {
+    lowest = glm::min(lowest, low);
+    highest = glm::max(highest, high);
+  }
+  std::optional<Bounds> Box() const {
+    return lowest.x <= highest.x ? std::optional(Bounds::FromCorners(lowest, highest)) : std::nullopt;
+  }
+
+  Vec3 lowest{INFINITY}, highest{-INFINITY};
+};
 
 }  // namespace
 
@@ -78,10 +86,12 @@ void SkinnedMeshRenderer::Bind() {
     const Ref<SceneObject> below = root.FindDescendant(joint.name);
     joints.push_back(!below && root.Name() == joint.name ? Ref(&root) : below);
   }
-  jointBounds.assign(joints.size(), std::nullopt);
+  std::vector<Extent> extents(joints.size());
   if (!joints.empty()) {
-    for (const Vertex& vertex : mesh->Vertices()) Include(jointBounds.at(vertex.joint), {vertex.position});
+    for (const Vertex& vertex : mesh->Vertices()) extents.at(vertex.joint).Include(vertex.position, vertex.position);
   }
+  jointBounds.clear();
+  for (const Extent& extent : extents) jointBounds.push_back(extent.Box());
   // Nothing of the pose before holds for these joints.
   jointStamps.clear();
   boundMesh = mesh->Id();
@@ -108,10 +118,11 @@ const std::vector<Mat4>& SkinnedMeshRenderer::Pose() {
     moved = true;
   }
   if (moved) {
-    poseBounds.reset();
+    Extent whole;
     for (const std::optional<Bounds>& placed : placedBounds) {
-      if (placed) Include(poseBounds, *placed);
+      if (placed) whole.Include(placed->Min(), placed->Max());
     }
+    poseBounds = whole.Box();
   }
   return pose;
 }
