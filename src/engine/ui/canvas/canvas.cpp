@@ -1,5 +1,6 @@
 #include "engine/ui/canvas/canvas.h"
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/time.h"
@@ -92,7 +93,7 @@ void Canvas::AddNodes(SceneObject& object, size_t parent, std::vector<Node>& tre
 // not share batches, so shorter ones build less after a change but cost more draw calls; most of a screen's nodes lie
 // in closed panels, and at this length a HUD's visible part spans a handful of runs.
 void Canvas::Divide(const std::vector<Node>& tree) {
-  constexpr size_t kNodesInSection = 64;
+  constexpr size_t kNodesInSection = 16;
   std::vector<size_t> starts{0};
   const std::function<void(size_t)> pack = [&](size_t index) {
     const size_t size = tree[index].end - index, filled = index - starts.back();
@@ -182,41 +183,115 @@ void Canvas::Refresh() {
   refreshedAt = Time::Real();
 }
 
-void Canvas::ForEachBatch(const Section& section, FunctionRef<void(const Batch&, int sortingOrder)> visit) {
+void Canvas::ForEachBatch(const Section& section, BatchVisitor visit) {
   for (const auto& [order, batcher] : section.batchersByOrder) {
-    for (size_t i = 0; i < batcher.Count(); i++) visit(batcher.At(i), order);
+    for (size_t i = 0; i < batcher.Count(); i++) visit(batcher.At(i), order, batcher.CoveredAt(i));
   }
 }
 
+namespace {
+
+bool AnyOverlaps(std::span<const Rect> some, std::span<const Rect> others) {
+  return std::ranges::any_of(some, [&](const Rect& one) {
+    return std::ranges::any_of(others, [&](const Rect& other) { return one.Overlaps(other); });
+  });
+}
+
+}  // namespace
+
+// The runs' batches of one order go into layers as a batcher puts meshes into batches: a batch joins an earlier layer
+// that draws alike as long as it overlaps nothing laid since, so that runs cost few more draw calls than one would.
 void Canvas::Keep() {
+  struct Item {
+    Section::Laid* laid;
+    const Batch* batch;
+    /// Its run, and its place in the run's `laid`.
+    std::pair<uint32_t, uint32_t> where;
+    size_t layer = 0;
+    /// Its place in the order of the tree.
+    size_t rank = 0;
+  };
+  struct Layer {
+    const Section::Laid* look;
+    Rect bounds;
+    std::vector<Rect> covered;
+  };
+  std::vector<Item> items;
+  for (Section& section : sections) {
+    section.laid.clear();
+    ForEachBatch(section, [&](const Batch& batch, int order, std::span<const Rect> covered) {
+      section.laid.push_back(
+          {order, batch.texture, batch.material, batch.clip, {}, std::vector<Rect>(covered.begin(), covered.end())});
+    });
+    uint32_t next = 0;
+    const auto run = static_cast<uint32_t>(&section - sections.data());
+    ForEachBatch(section, [&](const Batch& batch, int, std::span<const Rect>) {
+      items.push_back({&section.laid[next], &batch, {run, next}, 0, items.size()});
+      next++;
+    });
+  }
+  std::vector<Layer> layers;
+  for (Item& item : items) {
+    const Section::Laid& laid = *item.laid;
+    Rect bounds = laid.covered.empty() ? Rect{} : laid.covered.front();
+    for (const Rect& area : laid.covered) {
+      bounds = Rect::FromCorners(glm::min(bounds.Min(), area.Min()), glm::max(bounds.Max(), area.Max()));
+    }
+    size_t chosen = layers.size();
+    for (size_t i = layers.size(); i-- > 0;) {
+      const Layer& layer = layers[i];
+      if (layer.look->sortingOrder != laid.sortingOrder) continue;
+      if (layer.look->texture == laid.texture && layer.look->material == laid.material && layer.look->clip == laid.clip)
+        chosen = i;
+      if (layer.bounds.Overlaps(bounds) && AnyOverlaps(layer.covered, laid.covered)) break;
+    }
+    if (chosen == layers.size()) layers.push_back({&laid, bounds, {}});
+    Layer& layer = layers[chosen];
+    layer.covered.insert(layer.covered.end(), laid.covered.begin(), laid.covered.end());
+    layer.bounds =
+        Rect::FromCorners(glm::min(layer.bounds.Min(), bounds.Min()), glm::max(layer.bounds.Max(), bounds.Max()));
+    item.layer = chosen;
+  }
+  // Drawn by order, then layer by layer, each in the order of the tree.
+  std::ranges::stable_sort(items, [](const Item& a, const Item& b) {
+    return std::pair(a.laid->sortingOrder, a.layer) < std::pair(b.laid->sortingOrder, b.layer);
+  });
   if (!kept || kept.use_count() > 1) {
     kept = std::make_shared<KeptBatches>();
   } else {
     kept->Clear();
   }
-  for (Section& section : sections) {
-    section.laid.clear();
-    ForEachBatch(section, [&](const Batch& batch, int order) {
-      section.laid.push_back({order, batch.texture, batch.material, batch.clip, kept->Add(batch, order)});
-    });
+  for (Item& item : items) {
+    item.laid->place = kept->Add(*item.batch, item.laid->sortingOrder);
+    for (const Item& other : items) {
+      const bool isCrossed = (&other < &item) != (other.rank < item.rank);
+      if (isCrossed && other.laid->sortingOrder == item.laid->sortingOrder) item.laid->crossed.push_back(other.where);
+    }
   }
   isLaid = true;
 }
 
 // Most changes, such as a bar that fills, a colour or a marker that moves, keep the size of every batch.
-bool Canvas::Rewrite(const Section& section) {
+bool Canvas::Rewrite(Section& section) {
   size_t next = 0;
   bool fits = true;
-  ForEachBatch(section, [&](const Batch& batch, int order) {
+  ForEachBatch(section, [&](const Batch& batch, int order, std::span<const Rect> covered) {
     const Section::Laid* laid = next < section.laid.size() ? &section.laid[next] : nullptr;
     next++;
     fits = fits && laid && laid->sortingOrder == order && laid->texture == batch.texture &&
            laid->material == batch.material && laid->clip == batch.clip &&
-           laid->place.vertexCount == batch.vertices.size() && laid->place.indexCount == batch.indices.size();
+           laid->place.vertexCount == batch.vertices.size() && laid->place.indexCount == batch.indices.size() &&
+           std::ranges::none_of(laid->crossed, [&](const std::pair<uint32_t, uint32_t>& other) {
+             return AnyOverlaps(sections[other.first].laid[other.second].covered, covered);
+           });
   });
   if (!fits || next != section.laid.size()) return false;
   next = 0;
-  ForEachBatch(section, [&](const Batch& batch, int) { kept->Replace(section.laid[next++].place, batch); });
+  ForEachBatch(section, [&](const Batch& batch, int, std::span<const Rect> covered) {
+    Section::Laid& laid = section.laid[next++];
+    kept->Replace(laid.place, batch);
+    laid.covered.assign(covered.begin(), covered.end());
+  });
   return true;
 }
 

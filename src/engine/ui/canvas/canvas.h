@@ -81,6 +81,11 @@ class Canvas final : public Drawable {
       std::shared_ptr<Material> material;
       std::optional<Rect> clip;
       KeptBatches::Place place;
+      /// The areas of its meshes.
+      std::vector<Rect> covered;
+      /// The batches, by run and place in its `laid`, that are drawn on the other side of it than the tree has them:
+      /// another may take its place only if it overlaps none of them.
+      std::vector<std::pair<uint32_t, uint32_t>> crossed;
     };
 
     size_t first = 0;
@@ -125,8 +130,9 @@ class Canvas final : public Drawable {
   /// Lays the runs' batches one after another for the draw lists, so that neighbours can share a draw call.
   void Keep();
   /// Writes the run's batches over those it had, if they are as large and drawn alike; tells whether it could.
-  bool Rewrite(const Section& section);
-  static void ForEachBatch(const Section& section, FunctionRef<void(const Batch&, int sortingOrder)> visit);
+  bool Rewrite(Section& section);
+  using BatchVisitor = FunctionRef<void(const Batch&, int sortingOrder, std::span<const Rect> covered)>;
+  static void ForEachBatch(const Section& section, BatchVisitor visit);
   const Entered& Enter(size_t node);
   void Add(Section& section, size_t node, Graphic& graphic, const CanvasState& state);
 
