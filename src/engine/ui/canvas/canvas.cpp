@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <numeric>
 
 #include "engine/core/time.h"
 #include "engine/engine.h"
@@ -199,44 +200,63 @@ bool AnyOverlaps(std::span<const Rect> some, std::span<const Rect> others) {
 
 }  // namespace
 
-// The runs' batches of one order go into layers as a batcher puts meshes into batches: a batch joins an earlier layer
-// that draws alike as long as it overlaps nothing laid since, so that runs cost few more draw calls than one would.
 void Canvas::Keep() {
-  struct Item {
-    Section::Laid* laid;
-    const Batch* batch;
-    /// Its run, and its place in the run's `laid`.
-    std::pair<uint32_t, uint32_t> where;
-    size_t layer = 0;
-    /// Its place in the order of the tree.
-    size_t rank = 0;
-  };
-  struct Layer {
-    const Section::Laid* look;
-    Rect bounds;
-    std::vector<Rect> covered;
-  };
-  std::vector<Item> items;
-  for (Section& section : sections) {
+  std::vector<Piece> pieces = PiecesInTreeOrder();
+  LayLikeABatcher(pieces);
+  // Drawn by order, then layer by layer, each in the order of the tree.
+  std::ranges::stable_sort(pieces, [](const Piece& a, const Piece& b) {
+    return std::pair(a.laid->sortingOrder, a.layer) < std::pair(b.laid->sortingOrder, b.layer);
+  });
+  // A list that still holds the last ones draws them as they were.
+  if (!kept || kept.use_count() > 1) {
+    kept = std::make_shared<KeptBatches>();
+  } else {
+    kept->Clear();
+  }
+  for (const Piece& piece : pieces) {
+    piece.laid->place = kept->Add(*piece.batch, piece.laid->sortingOrder);
+    for (const Piece& other : pieces) {
+      const bool isCrossed = (&other < &piece) != (other.rank < piece.rank);
+      if (isCrossed && other.laid->sortingOrder == piece.laid->sortingOrder) piece.laid->crossed.push_back(other.where);
+    }
+  }
+  isLaid = true;
+}
+
+std::vector<Canvas::Piece> Canvas::PiecesInTreeOrder() {
+  std::vector<Piece> pieces;
+  for (uint32_t run = 0; run < sections.size(); run++) {
+    Section& section = sections[run];
     section.laid.clear();
     ForEachBatch(section, [&](const Batch& batch, int order, std::span<const Rect> covered) {
       section.laid.push_back(
           {order, batch.texture, batch.material, batch.clip, {}, std::vector<Rect>(covered.begin(), covered.end())});
     });
-    uint32_t next = 0;
-    const auto run = static_cast<uint32_t>(&section - sections.data());
+    uint32_t place = 0;
     ForEachBatch(section, [&](const Batch& batch, int, std::span<const Rect>) {
-      items.push_back({&section.laid[next], &batch, {run, next}, 0, items.size()});
-      next++;
+      pieces.push_back({&section.laid[place], &batch, {run, place}, pieces.size()});
+      place++;
     });
   }
+  return pieces;
+}
+
+// The batches of one order go into layers as a batcher puts meshes into batches: a batch joins an earlier layer that
+// draws alike as long as it overlaps nothing laid since.
+void Canvas::LayLikeABatcher(std::span<Piece> pieces) {
+  struct Layer {
+    const Section::Laid* look;
+    Rect bounds;
+    std::vector<Rect> covered;
+  };
+  const auto join = [](Rect a, Rect b) {
+    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+  };
   std::vector<Layer> layers;
-  for (Item& item : items) {
-    const Section::Laid& laid = *item.laid;
-    Rect bounds = laid.covered.empty() ? Rect{} : laid.covered.front();
-    for (const Rect& area : laid.covered) {
-      bounds = Rect::FromCorners(glm::min(bounds.Min(), area.Min()), glm::max(bounds.Max(), area.Max()));
-    }
+  for (Piece& piece : pieces) {
+    const Section::Laid& laid = *piece.laid;
+    const Rect bounds = std::accumulate(laid.covered.begin(), laid.covered.end(),
+                                        laid.covered.empty() ? Rect{} : laid.covered.front(), join);
     size_t chosen = layers.size();
     for (size_t i = layers.size(); i-- > 0;) {
       const Layer& layer = layers[i];
@@ -248,27 +268,9 @@ void Canvas::Keep() {
     if (chosen == layers.size()) layers.push_back({&laid, bounds, {}});
     Layer& layer = layers[chosen];
     layer.covered.insert(layer.covered.end(), laid.covered.begin(), laid.covered.end());
-    layer.bounds =
-        Rect::FromCorners(glm::min(layer.bounds.Min(), bounds.Min()), glm::max(layer.bounds.Max(), bounds.Max()));
-    item.layer = chosen;
+    layer.bounds = join(layer.bounds, bounds);
+    piece.layer = chosen;
   }
-  // Drawn by order, then layer by layer, each in the order of the tree.
-  std::ranges::stable_sort(items, [](const Item& a, const Item& b) {
-    return std::pair(a.laid->sortingOrder, a.layer) < std::pair(b.laid->sortingOrder, b.layer);
-  });
-  if (!kept || kept.use_count() > 1) {
-    kept = std::make_shared<KeptBatches>();
-  } else {
-    kept->Clear();
-  }
-  for (Item& item : items) {
-    item.laid->place = kept->Add(*item.batch, item.laid->sortingOrder);
-    for (const Item& other : items) {
-      const bool isCrossed = (&other < &item) != (other.rank < item.rank);
-      if (isCrossed && other.laid->sortingOrder == item.laid->sortingOrder) item.laid->crossed.push_back(other.where);
-    }
-  }
-  isLaid = true;
 }
 
 // Most changes, such as a bar that fills, a colour or a marker that moves, keep the size of every batch.

@@ -127,8 +127,21 @@ class Canvas final : public Drawable {
   /// Brings the kept batches up to what is to be drawn now.
   void Refresh();
   void Build(Section& section);
-  /// Lays the runs' batches one after another for the draw lists, so that neighbours can share a draw call.
+  /// A batch of a run while the kept batches are laid out.
+  struct Piece {
+    Section::Laid* laid = nullptr;
+    const Batch* batch = nullptr;
+    /// Its run, and its place in the run's `laid`.
+    std::pair<uint32_t, uint32_t> where;
+    /// Its place in the order of the tree, and the layer that it is drawn in.
+    size_t rank = 0;
+    size_t layer = 0;
+  };
+
+  /// Lays the runs' batches out for the draw lists, so that neighbours can share a draw call.
   void Keep();
+  std::vector<Piece> PiecesInTreeOrder();
+  static void LayLikeABatcher(std::span<Piece> pieces);
   /// Writes the run's batches over those it had, if they are as large and drawn alike; tells whether it could.
   bool Rewrite(Section& section);
   using BatchVisitor = FunctionRef<void(const Batch&, int sortingOrder, std::span<const Rect> covered)>;
