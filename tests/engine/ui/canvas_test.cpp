@@ -136,6 +136,31 @@ TEST_F(CanvasTest, ACanvasTakenOutOfAnotherAgainDrawsWhatChangesOnIt) {
   EXPECT_EQ(At(10, 10), kGreen);
 }
 
+// A long screen is kept in several runs, whose batches still share a draw call where nothing drawn between them
+// overlaps; one that a change moves onto what it was drawn before is laid out again, behind it.
+TEST_F(CanvasTest, RunsShareBatchesWhereNothingBetweenOverlapsAndOneMovedOntoSuchAThingIsDrawnAfterIt) {
+  Show(R"("/Nothing": {"rect": "fill"})");
+  Capture();
+  const int bare = Drawing::Statistics().drawCalls;
+  std::string fillers;
+  for (int i = 0; i < 40; i++) {
+    fillers += fmt::format(R"(, "/F{}": {{"rect": "bottom-left {} 600 4 4", "Image": {{"color": "#888"}}}})", i, i * 6);
+  }
+  Show(R"("/Under": {"rect": "bottom-left 0 0 100 100", "Image": {"color": "#f00"}},
+    "/Over": {"rect": "bottom-left 200 0 100 100", "Image": {"sprite": "Circle", "color": "#00f"}})" +
+       fillers + R"(, "/Late": {"rect": "bottom-left 400 0 40 40", "Image": {"color": "#0f0"}})");
+  Capture();
+  EXPECT_EQ(Drawing::Statistics().drawCalls - bare, 2);
+  EXPECT_EQ(At(420, 20), kGreen);
+  EXPECT_EQ(At(250, 50), kBlue);
+
+  Get<RectTransform>("Late").SetAnchoredPosition({230, 30});
+  Step();
+  Capture();
+  EXPECT_EQ(At(250, 50), kGreen);
+  EXPECT_EQ(Drawing::Statistics().drawCalls - bare, 3);
+}
+
 // A list refers to the batches that the canvas keeps; a change made before the list is painted goes into new ones.
 TEST_F(CanvasTest, AListKeepsWhatItWasGivenWhenTheCanvasChangesBeforeItIsPainted) {
   Show(R"("/A": {"rect": "bottom-left 20 20", "Image": {"color": "#f00"}})");

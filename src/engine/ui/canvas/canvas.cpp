@@ -1,6 +1,8 @@
 #include "engine/ui/canvas/canvas.h"
 
+#include <algorithm>
 #include <functional>
+#include <numeric>
 
 #include "engine/core/time.h"
 #include "engine/engine.h"
@@ -92,7 +94,7 @@ void Canvas::AddNodes(SceneObject& object, size_t parent, std::vector<Node>& tre
 // not share batches, so shorter ones build less after a change but cost more draw calls; most of a screen's nodes lie
 // in closed panels, and at this length a HUD's visible part spans a handful of runs.
 void Canvas::Divide(const std::vector<Node>& tree) {
-  constexpr size_t kNodesInSection = 64;
+  constexpr size_t kNodesInSection = 16;
   std::vector<size_t> starts{0};
   const std::function<void(size_t)> pack = [&](size_t index) {
     const size_t size = tree[index].end - index, filled = index - starts.back();
@@ -182,41 +184,116 @@ void Canvas::Refresh() {
   refreshedAt = Time::Real();
 }
 
-void Canvas::ForEachBatch(const Section& section, FunctionRef<void(const Batch&, int sortingOrder)> visit) {
+void Canvas::ForEachBatch(const Section& section, BatchVisitor visit) {
   for (const auto& [order, batcher] : section.batchersByOrder) {
-    for (size_t i = 0; i < batcher.Count(); i++) visit(batcher.At(i), order);
+    for (size_t i = 0; i < batcher.Count(); i++) visit(batcher.At(i), order, batcher.CoveredAt(i));
   }
 }
 
+namespace {
+
+bool AnyOverlaps(std::span<const Rect> some, std::span<const Rect> others) {
+  return std::ranges::any_of(some, [&](const Rect& one) {
+    return std::ranges::any_of(others, [&](const Rect& other) { return one.Overlaps(other); });
+  });
+}
+
+}  // namespace
+
 void Canvas::Keep() {
+  std::vector<Piece> pieces = PiecesInTreeOrder();
+  LayLikeABatcher(pieces);
+  // Drawn by order, then layer by layer, each in the order of the tree.
+  std::ranges::stable_sort(pieces, [](const Piece& a, const Piece& b) {
+    return std::pair(a.laid->sortingOrder, a.layer) < std::pair(b.laid->sortingOrder, b.layer);
+  });
+  // A list that still holds the last ones draws them as they were.
   if (!kept || kept.use_count() > 1) {
     kept = std::make_shared<KeptBatches>();
   } else {
     kept->Clear();
   }
-  for (Section& section : sections) {
-    section.laid.clear();
-    ForEachBatch(section, [&](const Batch& batch, int order) {
-      section.laid.push_back({order, batch.texture, batch.material, batch.clip, kept->Add(batch, order)});
-    });
+  for (const Piece& piece : pieces) {
+    piece.laid->place = kept->Add(*piece.batch, piece.laid->sortingOrder);
+    for (const Piece& other : pieces) {
+      const bool isCrossed = (&other < &piece) != (other.rank < piece.rank);
+      if (isCrossed && other.laid->sortingOrder == piece.laid->sortingOrder) piece.laid->crossed.push_back(other.where);
+    }
   }
   isLaid = true;
 }
 
+std::vector<Canvas::Piece> Canvas::PiecesInTreeOrder() {
+  std::vector<Piece> pieces;
+  for (uint32_t run = 0; run < sections.size(); run++) {
+    Section& section = sections[run];
+    section.laid.clear();
+    ForEachBatch(section, [&](const Batch& batch, int order, std::span<const Rect> covered) {
+      section.laid.push_back(
+          {order, batch.texture, batch.material, batch.clip, {}, std::vector<Rect>(covered.begin(), covered.end())});
+    });
+    uint32_t place = 0;
+    ForEachBatch(section, [&](const Batch& batch, int, std::span<const Rect>) {
+      pieces.push_back({&section.laid[place], &batch, {run, place}, pieces.size()});
+      place++;
+    });
+  }
+  return pieces;
+}
+
+// The batches of one order go into layers as a batcher puts meshes into batches: a batch joins an earlier layer that
+// draws alike as long as it overlaps nothing laid since.
+void Canvas::LayLikeABatcher(std::span<Piece> pieces) {
+  struct Layer {
+    const Section::Laid* look;
+    Rect bounds;
+    std::vector<Rect> covered;
+  };
+  const auto join = [](Rect a, Rect b) {
+    return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+  };
+  std::vector<Layer> layers;
+  for (Piece& piece : pieces) {
+    const Section::Laid& laid = *piece.laid;
+    const Rect bounds = std::accumulate(laid.covered.begin(), laid.covered.end(),
+                                        laid.covered.empty() ? Rect{} : laid.covered.front(), join);
+    size_t chosen = layers.size();
+    for (size_t i = layers.size(); i-- > 0;) {
+      const Layer& layer = layers[i];
+      if (layer.look->sortingOrder != laid.sortingOrder) continue;
+      if (layer.look->texture == laid.texture && layer.look->material == laid.material && layer.look->clip == laid.clip)
+        chosen = i;
+      if (layer.bounds.Overlaps(bounds) && AnyOverlaps(layer.covered, laid.covered)) break;
+    }
+    if (chosen == layers.size()) layers.push_back({&laid, bounds, {}});
+    Layer& layer = layers[chosen];
+    layer.covered.insert(layer.covered.end(), laid.covered.begin(), laid.covered.end());
+    layer.bounds = join(layer.bounds, bounds);
+    piece.layer = chosen;
+  }
+}
+
 // Most changes, such as a bar that fills, a colour or a marker that moves, keep the size of every batch.
-bool Canvas::Rewrite(const Section& section) {
+bool Canvas::Rewrite(Section& section) {
   size_t next = 0;
   bool fits = true;
-  ForEachBatch(section, [&](const Batch& batch, int order) {
+  ForEachBatch(section, [&](const Batch& batch, int order, std::span<const Rect> covered) {
     const Section::Laid* laid = next < section.laid.size() ? &section.laid[next] : nullptr;
     next++;
     fits = fits && laid && laid->sortingOrder == order && laid->texture == batch.texture &&
            laid->material == batch.material && laid->clip == batch.clip &&
-           laid->place.vertexCount == batch.vertices.size() && laid->place.indexCount == batch.indices.size();
+           laid->place.vertexCount == batch.vertices.size() && laid->place.indexCount == batch.indices.size() &&
+           std::ranges::none_of(laid->crossed, [&](const std::pair<uint32_t, uint32_t>& other) {
+             return AnyOverlaps(sections[other.first].laid[other.second].covered, covered);
+           });
   });
   if (!fits || next != section.laid.size()) return false;
   next = 0;
-  ForEachBatch(section, [&](const Batch& batch, int) { kept->Replace(section.laid[next++].place, batch); });
+  ForEachBatch(section, [&](const Batch& batch, int, std::span<const Rect> covered) {
+    Section::Laid& laid = section.laid[next++];
+    kept->Replace(laid.place, batch);
+    laid.covered.assign(covered.begin(), covered.end());
+  });
   return true;
 }
 

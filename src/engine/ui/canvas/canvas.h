@@ -81,6 +81,11 @@ class Canvas final : public Drawable {
       std::shared_ptr<Material> material;
       std::optional<Rect> clip;
       KeptBatches::Place place;
+      /// The areas of its meshes.
+      std::vector<Rect> covered;
+      /// The batches, by run and place in its `laid`, that are drawn on the other side of it than the tree has them:
+      /// another may take its place only if it overlaps none of them.
+      std::vector<std::pair<uint32_t, uint32_t>> crossed;
     };
 
     size_t first = 0;
@@ -122,11 +127,25 @@ class Canvas final : public Drawable {
   /// Brings the kept batches up to what is to be drawn now.
   void Refresh();
   void Build(Section& section);
-  /// Lays the runs' batches one after another for the draw lists, so that neighbours can share a draw call.
+  /// A batch of a run while the kept batches are laid out.
+  struct Piece {
+    Section::Laid* laid = nullptr;
+    const Batch* batch = nullptr;
+    /// Its run, and its place in the run's `laid`.
+    std::pair<uint32_t, uint32_t> where;
+    /// Its place in the order of the tree, and the layer that it is drawn in.
+    size_t rank = 0;
+    size_t layer = 0;
+  };
+
+  /// Lays the runs' batches out for the draw lists, so that neighbours can share a draw call.
   void Keep();
+  std::vector<Piece> PiecesInTreeOrder();
+  static void LayLikeABatcher(std::span<Piece> pieces);
   /// Writes the run's batches over those it had, if they are as large and drawn alike; tells whether it could.
-  bool Rewrite(const Section& section);
-  static void ForEachBatch(const Section& section, FunctionRef<void(const Batch&, int sortingOrder)> visit);
+  bool Rewrite(Section& section);
+  using BatchVisitor = FunctionRef<void(const Batch&, int sortingOrder, std::span<const Rect> covered)>;
+  static void ForEachBatch(const Section& section, BatchVisitor visit);
   const Entered& Enter(size_t node);
   void Add(Section& section, size_t node, Graphic& graphic, const CanvasState& state);
 

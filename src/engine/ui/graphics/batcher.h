@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "engine/render/batch.h"
@@ -26,6 +27,8 @@ class Batcher {
   /// Back to front.
   size_t Count() const { return used; }
   const Batch& At(size_t index) const { return layers.at(index).batch; }
+  /// The areas of the meshes in it, clipped.
+  std::span<const Rect> CoveredAt(size_t index) const { return layers.at(index).covered; }
 
  private:
   struct Layer {
