@@ -1,6 +1,5 @@
 #include "engine/render/view.h"
 
-#include <bit>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_access.hpp>
 
@@ -29,13 +28,6 @@ bool Frustum::Sees(const Bounds& bounds) const {
   bool outside = false;
   for (int index = 0; index < kPlanes; ++index) outside |= Depth(index, bounds, 1) < 0;
   return !outside;
-}
-
-bool Frustum::Sees(const Bounds& bounds, Sides sides) const {
-  for (; sides != 0; sides &= sides - 1) {
-    if (Depth(std::countr_zero(sides), bounds, 1) < 0) return false;
-  }
-  return true;
 }
 
 Frustum::Sides Frustum::Crossed(const Bounds& bounds) const {
