@@ -31,9 +31,10 @@ bool Frustum::Sees(const Bounds& bounds) const {
 }
 
 Frustum::Sides Frustum::Crossed(const Bounds& bounds) const {
-  Sides crossed = 0;
-  for (int index = 0; index < kPlanes; ++index) crossed |= (Depth(index, bounds, -1) < 0) << index;
-  return crossed;
+  // A sum of distinct bits rather than their union, which the compiler works out four planes at a time.
+  uint32_t crossed = 0;
+  for (int index = 0; index < kPlanes; ++index) crossed += uint32_t{Depth(index, bounds, -1) < 0} << index;
+  return static_cast<Sides>(crossed);
 }
 
 bool View::Sees(const Bounds& bounds) const { return Frustum(worldToClip).Sees(bounds); }
