@@ -33,8 +33,7 @@ class Frustum {
   static constexpr int kPlanes = 8;
   using Column = std::array<float, kPlanes>;
 
-  /// How far the box reaches to the inner side of the plane: its nearest point with `reachSign` 1, its furthest
-  /// with -1.
+  /// How far inside the plane the box lies: at its deepest point with `reachSign` 1, at its shallowest with -1.
   float Depth(int index, const Bounds& bounds, float reachSign) const {
     const Vec3 center = bounds.center, extents = bounds.extents;
     const float distance = x[index] * center.x + y[index] * center.y + z[index] * center.z + w[index];
