@@ -1,6 +1,5 @@
 #include "engine/render/view.h"
 
-#include <bit>
 #include <glm/ext/matrix_clip_space.hpp>
 #include <glm/gtc/matrix_access.hpp>
 
@@ -31,17 +30,11 @@ bool Frustum::Sees(const Bounds& bounds) const {
   return !outside;
 }
 
-bool Frustum::Sees(const Bounds& bounds, Sides sides) const {
-  for (; sides != 0; sides &= sides - 1) {
-    if (Depth(std::countr_zero(sides), bounds, 1) < 0) return false;
-  }
-  return true;
-}
-
 Frustum::Sides Frustum::Crossed(const Bounds& bounds) const {
-  Sides crossed = 0;
-  for (int index = 0; index < kPlanes; ++index) crossed |= (Depth(index, bounds, -1) < 0) << index;
-  return crossed;
+  // A sum of distinct bits rather than their union, which the compiler works out four planes at a time.
+  uint32_t crossed = 0;
+  for (int index = 0; index < kPlanes; ++index) crossed += uint32_t{Depth(index, bounds, -1) < 0} << index;
+  return static_cast<Sides>(crossed);
 }
 
 bool View::Sees(const Bounds& bounds) const { return Frustum(worldToClip).Sees(bounds); }

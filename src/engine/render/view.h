@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 
 #include "engine/core/math.h"
 
@@ -17,7 +18,13 @@ class Frustum {
   /// Errs on the side of yes.
   bool Sees(const Bounds& bounds) const;
   /// The same, asking only the planes given: for what lies within a box that reaches beyond no other (`Crossed`).
-  bool Sees(const Bounds& bounds, Sides sides) const;
+  /// Inline, as it is asked for each of many pieces.
+  bool Sees(const Bounds& bounds, Sides sides) const {
+    for (; sides != 0; sides &= sides - 1) {
+      if (Depth(std::countr_zero(sides), bounds, 1) < 0) return false;
+    }
+    return true;
+  }
   /// The planes that the box reaches beyond; none when it lies wholly inside.
   Sides Crossed(const Bounds& bounds) const;
 
@@ -26,8 +33,7 @@ class Frustum {
   static constexpr int kPlanes = 8;
   using Column = std::array<float, kPlanes>;
 
-  /// How far the box reaches to the inner side of the plane: its nearest point with `reachSign` 1, its furthest
-  /// with -1.
+  /// How far inside the plane the box lies: at its deepest point with `reachSign` 1, at its shallowest with -1.
   float Depth(int index, const Bounds& bounds, float reachSign) const {
     const Vec3 center = bounds.center, extents = bounds.extents;
     const float distance = x[index] * center.x + y[index] * center.y + z[index] * center.z + w[index];
