@@ -11,6 +11,8 @@ namespace {
 
 /// The glow is worked out at this height whatever the screen's, so that halos keep their share of the picture.
 constexpr int kGlowHeight = 180;
+/// In texels of the glow; each spread blurs across and then up.
+constexpr float kBlurSpreads[] = {1.0f, 2.5f};
 constexpr float kFarthestFloor = 60;
 /// The shadow map reaches this far toward and away from the light, and covers things up to this high.
 constexpr float kShadowDepth = 40;
@@ -147,22 +149,29 @@ void Painter::PaintContents(const DrawList& list) {
   }
 }
 
+Painter::Glow::Glow()
+    : source(Material::Default("Hidden/GlowSource")),
+      blurs{Material("Hidden/Blur"), Material("Hidden/Blur"), Material("Hidden/Blur"), Material("Hidden/Blur")},
+      finish("Hidden/Finish") {}
+
 void Painter::PaintGlow(const Layer& layer) {
   const auto& [front, back] = targets->glow;
+  if (!glow) glow.emplace();
   BindImage(kGlowUnit, 0);
-  device.DrawScreen(*Material::Default("Hidden/GlowSource"), Picture(), front);
-  Material blur("Hidden/Blur");
-  for (const float spread : {1.0f, 2.5f}) {
-    blur.SetVector("_Step", {spread / front.Size().x, 0, 0, 0});
-    device.DrawScreen(blur, front, back);
-    blur.SetVector("_Step", {0, spread / front.Size().y, 0, 0});
-    device.DrawScreen(blur, back, front);
+  device.DrawScreen(*glow->source, Picture(), front);
+  for (size_t pass = 0; pass < std::size(kBlurSpreads); ++pass) {
+    const float spread = kBlurSpreads[pass];
+    Material& across = glow->blurs[2 * pass];
+    Material& up = glow->blurs[2 * pass + 1];
+    across.SetVector("_Step", {spread / front.Size().x, 0, 0, 0});
+    device.DrawScreen(across, front, back);
+    up.SetVector("_Step", {0, spread / front.Size().y, 0, 0});
+    device.DrawScreen(up, back, front);
   }
-  Material finish("Hidden/Finish");
-  finish.SetFloat("_Glow", layer.glow);
-  finish.SetFloat("_Vignette", layer.vignette);
+  glow->finish.SetFloat("_Glow", layer.glow);
+  glow->finish.SetFloat("_Vignette", layer.vignette);
   BindImage(kGlowUnit, front.Picture());
-  Filter(finish);
+  Filter(glow->finish);
 }
 
 void Painter::Filter(const Material& material) {
