@@ -80,7 +80,7 @@ void Painter::BeginPicture(glm::ivec2 size, bool full) {
 void Painter::Paint(const DrawList& list, const Layer& layer) {
   Pass pass = MakePass(list.GetView(), list.GetAtmosphere(), targets->plain[0].Size());
   const bool hasSolids = !list.Solids().empty();
-  outlined.assign(list.Solids().size(), Outlined::Unknown);
+  learned.assign(list.Solids().size(), {});
   if (fullQuality && hasSolids && list.GetAtmosphere().shadowStrength > 0) PaintShadows(list, pass);
   BindImage(kShadowUnit, shadowMap.Picture());
   device.BeginPass(pass);
@@ -115,13 +115,19 @@ void Painter::PaintShadows(const DrawList& list, Pass& pass) {
     const MeshDraw& draw = solids[index];
     const Bounds withShadow{draw.bounds.center, draw.bounds.extents + kShadowedHeight / 2};
     const bool casts = draw.castsShadow && draw.castingIndices != 0;
-    if (casts && list.Sees(withShadow)) device.DrawShadow(draw, IsOutlined(index, draw));
+    if (!casts) continue;
+    if (list.Sees(withShadow)) {
+      device.DrawShadow(draw, IsOutlined(index, draw));
+    } else {
+      learned[index].farFromSight = true;
+    }
   }
 }
 
 bool Painter::IsOutlined(size_t solid, const MeshDraw& draw) {
-  if (outlined[solid] == Outlined::Unknown) outlined[solid] = HasOutline(draw, outline) ? Outlined::Yes : Outlined::No;
-  return outlined[solid] == Outlined::Yes;
+  Outlined& outlined = learned[solid].outlined;
+  if (outlined == Outlined::Unknown) outlined = HasOutline(draw, outline) ? Outlined::Yes : Outlined::No;
+  return outlined == Outlined::Yes;
 }
 
 void Painter::BindCanvas(bool wantsSmoothEdges, bool keepsPicture) {
@@ -138,7 +144,7 @@ void Painter::PaintContents(const DrawList& list) {
   const std::span<const MeshDraw> solids = list.Solids();
   for (size_t index = 0; index < solids.size(); ++index) {
     const MeshDraw& draw = solids[index];
-    if (!list.Sees(draw.bounds)) continue;
+    if (learned[index].farFromSight || !list.Sees(draw.bounds)) continue;
     const bool isOutlined = IsOutlined(index, draw);
     device.DrawMesh(draw, isOutlined);
     if (isOutlined) device.DrawOutline(draw);

@@ -52,6 +52,12 @@ class Painter {
   /// Whether a solid mesh has an outline, asked for once a picture: its shadow and its own draw both upload it with the
   /// outline's directions when it has one, so that it is uploaded once.
   enum class Outlined : uint8_t { Unknown, No, Yes };
+  /// What the passes of one picture learn of a solid.
+  struct Solid {
+    Outlined outlined = Outlined::Unknown;
+    /// Its bounds grown by the height of a shadow lie out of sight, so the bounds themselves do too.
+    bool farFromSight = false;
+  };
 
   void PaintShadows(const DrawList& list, Pass& pass);
   bool IsOutlined(size_t solid, const MeshDraw& draw);
@@ -63,7 +69,7 @@ class Painter {
   Device device;
   ShaderValues::NameId outline = ShaderValues::Id("_Outline");
   /// By the solid's place in the list being painted.
-  std::vector<Outlined> outlined;
+  std::vector<Solid> learned;
   std::optional<Targets> targets;
   std::optional<Glow> glow;
   Target shadowMap{Target::Kind::Shadow, glm::ivec2(1536)};
