@@ -51,9 +51,9 @@ class Device {
   /// Uploads it ahead of the picture that first draws it.
   void Upload(const Texture& texture) { uploads.Bind(texture, kUploadUnit); }
 
-  /// `outlined`: the mesh is drawn with an outline too, so its copy carries the outline's directions from the start.
   /// The pools of light that shine on the meshes drawn from now on.
   void SetLights(std::span<const LightPool> lights) { nearestLights.Reset(lights); }
+  /// `outlined`: the mesh is drawn with an outline too, so its copy carries the outline's directions from the start.
   void DrawMesh(const MeshDraw& draw, bool outlined = false);
   void DrawOutline(const MeshDraw& draw);
   void DrawShadow(const MeshDraw& draw, bool outlined);
