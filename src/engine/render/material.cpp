@@ -49,8 +49,8 @@ std::shared_ptr<Material> Material::Copy() const {
   return copy;
 }
 
-const Shader& Material::GetShader() const {
-  if (!found) found = Shader::Find(shader);
+const Shader& Material::FindShader() const {
+  found = Shader::Find(shader);
   if (!found) throw std::runtime_error(fmt::format("There is no shader \"{}\"", shader));
   return *found;
 }

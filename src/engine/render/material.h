@@ -22,7 +22,8 @@ class Material : public Asset, public ShaderValues {
   explicit Material(std::string shaderName);
 
   std::shared_ptr<Material> Copy() const;
-  const Shader& GetShader() const;
+  /// Asked for at every draw, so the shader once found is at hand.
+  const Shader& GetShader() const { return found ? *found : FindShader(); }
   /// The material's value, else the shader's default, else zero.
   Vec4 GetVector(std::string_view name) const { return GetVector(ShaderValues::Id(name)); }
   Vec4 GetVector(NameId name) const;
@@ -32,6 +33,7 @@ class Material : public Asset, public ShaderValues {
 
  private:
   void TakeAuthoredValues();
+  const Shader& FindShader() const;
 
   std::string shader = "Sprite";
   OrderedMap<std::string, Json> values;

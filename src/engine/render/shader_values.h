@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -34,6 +35,8 @@ class ShaderValues {
   void SetKeyword(std::string_view keyword, bool on);
 
   std::optional<Vec4> FindVector(std::string_view name) const { return FindVector(Id(name)); }
+  /// Each name once.
+  std::span<const std::pair<NameId, Vec4>> Vectors() const { return vectors; }
   std::optional<Vec4> FindVector(NameId name) const;
   /// Null when it has none.
   const Texture* FindTexture(NameId name) const;

@@ -230,29 +230,35 @@ TEST_F(DrawingTest, AProgramThatTwoMaterialsShareShowsEachOnesValuesAfterEveryCh
 }
 
 // Draw after draw with one program and the same values finds everything in place but where each mesh lies, and the
-// pipeline's switches are set only when they change. Neither may hide what changed in the meantime: an outline's
-// culling, or a texture edited between pictures.
+// pipeline's switches are set only when they change. Neither may hide what changed in the meantime: a texture edited
+// between pictures, a value that one material has and the next lacks, or an outline's culling.
 TEST_F(DrawingTest, DrawsThatRepeatAProgramAndItsValuesShowEachMeshAndWhatChangedBetweenThem) {
   Content::Mount("shaders/Probe.glsl", R"(#include "unlit"
 #ifndef VERTEX
 uniform sampler2D _Probe;
-void main() { oColor = texture(_Probe, vec2(0.5)); }
+uniform vec4 _Added;
+void main() { oColor = texture(_Probe, vec2(0.5)) + _Added; }
 #endif)");
   AddCamera();
   const auto texture = std::make_shared<Texture>(1, 1, Pixel::From(kRed));
   const auto probe = std::make_shared<Material>("Probe");
   probe->SetTexture("_Probe", texture);
-  for (const float x : {-3.0f, 3.0f}) AddSolid(kWhite, {x, 0, 0})->SetSharedMaterial(probe);
+  const Ref<MeshRenderer> left = AddSolid(kWhite, {-3, 0, 0});
+  left->SetSharedMaterial(probe);
+  AddSolid(kWhite, {3, 0, 0})->SetSharedMaterial(probe);
   EXPECT_THAT(At(-3, 0), Shows(kRed));
   EXPECT_THAT(At(3, 0), Shows(kRed));
   texture->Write(0, 0, 1, std::vector{Pixel::From(kGreen)});
   EXPECT_THAT(At(-3, 0), Shows(kGreen));
   EXPECT_THAT(At(3, 0), Shows(kGreen));
 
+  left->OwnMaterial().SetColor("_Added", kBlue);
+  EXPECT_THAT(At(-3, 0), Shows(Color{0, 1, 1}));
+  EXPECT_THAT(At(3, 0), Shows(kGreen)) << "drawn after one whose material had a value that its own lacks";
+
   AddSolid(kWhite, {0, -3, -1})->SetSharedMaterial(Material::Default("Creature"));
   AddSolid(kWhite, {0, 3, 0})->SetSharedMaterial(Material::Default("Scenery"));
   EXPECT_GT(At(0, 3).r, 0.2f) << "a solid that shows one side, drawn after an outline";
-  EXPECT_THAT(At(3, 0), Shows(kGreen));
 }
 
 TEST_F(DrawingTest, TheScreenEffectLeavesLaterCamerasAlone) {

@@ -5,22 +5,34 @@
 namespace engine::gl {
 namespace {
 
-/// The pools that shine on a box of 2 metres at the origin, by their ranges: each stands on the x axis at `x`.
-std::vector<float> Chosen(const std::vector<std::pair<float, float>>& xAndRange) {
+using testing::ElementsAre;
+
+/// Pools on the x axis, each at `x` with its range.
+std::vector<LightPool> Pools(const std::vector<std::pair<float, float>>& xAndRange, float intensity = 1) {
   std::vector<LightPool> pools;
-  for (const auto& [x, range] : xAndRange) pools.push_back({.position = {x, 0, 0}, .range = range, .color = kWhite});
-  NearestLights lights;
-  lights.Reset(pools);
+  for (const auto& [x, range] : xAndRange) {
+    pools.push_back({.position = {x, 0, 0}, .range = range, .color = kWhite, .intensity = intensity});
+  }
+  return pools;
+}
+
+/// Where the chosen pools stand on the x axis, nearest first, for a box of 2 metres around `middle`.
+std::vector<float> Chosen(NearestLights& lights, Vec3 middle = {}) {
   NearestLights::Packed packed;
-  const int count = lights.Choose({{}, Vec3(1)}, packed);
+  const int count = lights.Choose({middle, Vec3(1)}, packed);
   std::vector<float> shown;
   for (int i = 0; i < count; ++i) shown.push_back(packed[2 * i].x);
   for (int i = count; i < NearestLights::kMost; ++i) EXPECT_EQ(packed[2 * i], Vec4{}) << "an unused place";
   return shown;
 }
 
+std::vector<float> Chosen(const std::vector<std::pair<float, float>>& xAndRange) {
+  NearestLights lights;
+  lights.Reset(Pools(xAndRange));
+  return Chosen(lights);
+}
+
 TEST(NearestLightsTest, TheNearestInShareOfTheirRangeComeFirstTiesByPlaceAndAtMostEight) {
-  using testing::ElementsAre;
   // 1 metre beyond the box's face: at range 2 half the range away, at range 4 a quarter, at range 1 out of reach.
   EXPECT_THAT(Chosen({{2, 2}, {-2, 4}, {3, 1}}), ElementsAre(-2, 2));
   EXPECT_THAT(Chosen({{0.5f, 1}, {5, 3}}), ElementsAre(0.5f)) << "one inside the box, and one short of it";
@@ -41,6 +53,41 @@ TEST(NearestLightsTest, APoolIsPackedWithItsReachAndItsColourInLinearLight) {
   ASSERT_EQ(lights.Choose({{}, Vec3(1)}, packed), 1);
   EXPECT_EQ(packed[0], Vec4(1, 2, 0, 0.25f));
   EXPECT_EQ(packed[1], Vec4(0.5f, 2, 0, 0));
+}
+
+// What is chosen for bounds is kept from list to list, so each kind of change must reach the next choice.
+TEST(NearestLightsTest, AChoiceKeptForBoundsThatComeAgainFollowsEveryChangeOfThePools) {
+  NearestLights lights;
+  lights.Reset(Pools({{2, 2}, {-2, 4}}));
+  EXPECT_THAT(Chosen(lights), ElementsAre(-2, 2));
+  lights.Reset({});
+  EXPECT_THAT(Chosen(lights), ElementsAre()) << "a list without pools";
+  lights.Reset(Pools({{2, 2}, {-2, 4}}, 3));
+  NearestLights::Packed packed;
+  lights.Choose({{}, Vec3(1)}, packed);
+  EXPECT_EQ(packed[1], Vec4(3, 3, 3, 0)) << "a stronger light";
+
+  lights.Reset(Pools({{1.5f, 2}, {-2, 4}}));
+  EXPECT_THAT(Chosen(lights), ElementsAre(1.5f, -2)) << "a pool that moved nearer";
+  lights.Reset(Pools({{1.5f, 1}, {-2, 4}}));
+  EXPECT_THAT(Chosen(lights), ElementsAre(-2, 1.5f)) << "a pool whose reach shrank";
+  lights.Reset(Pools({{-2, 4}, {1.5f, 1}}));
+  EXPECT_THAT(Chosen(lights), ElementsAre(-2, 1.5f)) << "pools that changed places in the list";
+  lights.Reset(Pools({{-2, 4}, {1.5f, 1}, {6, 2}}));
+  EXPECT_THAT(Chosen(lights), ElementsAre(-2, 1.5f));
+  EXPECT_THAT(Chosen(lights, {4, 0, 0}), ElementsAre(6)) << "a mesh that moved into another pool's reach";
+
+  // More bounds than choices are kept, twice over: each is given its own, never another's.
+  const std::vector<LightPool> row = Pools({{-8, 3}, {-4, 2}, {0, 5}, {3, 1}, {7, 4}});
+  lights.Reset(row);
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int step = 0; step < 400; ++step) {
+      const Vec3 middle{-10 + 0.05f * float(step), 0, 0};
+      NearestLights fresh;
+      fresh.Reset(row);
+      ASSERT_EQ(Chosen(lights, middle), Chosen(fresh, middle)) << "at " << middle.x;
+    }
+  }
 }
 
 }  // namespace

@@ -138,9 +138,9 @@ Program& Device::UseForMesh(const Shader& shader, const MeshDraw& draw) {
 
 Program& Device::Use(const Shader& shader, ValueSources sources, bool skinned) {
   SourceStamps stamps{};
-  if (sources.size() == 0 || sources.size() > stamps.size())
+  if (sources.size() == 0 || sources.size() > stamps.of.size())
     throw std::logic_error("A draw takes its values from one to five sources");
-  std::ranges::transform(sources, stamps.begin(),
+  std::ranges::transform(sources, stamps.of.begin(),
                          [](const ShaderValues* values) { return values ? values->Stamp() : 0; });
   const int variant = 2 * shader.id + skinned + 1;
   const bool repeats = lastUse.variant == variant && lastUse.from == stamps;
@@ -158,23 +158,29 @@ Program& Device::Use(const Shader& shader, ValueSources sources, bool skinned) {
 }
 
 // Draws that share a material often differ only in their first source, a renderer's own values: what the sources after
-// it give is kept apart, and while their stamps stay the same only the first is searched.
+// it give is kept apart, and while their stamps stay the same only the first is read.
 void Device::SupplyVectors(Program& program, ValueSources sources, const SourceStamps& stamps) {
   const std::span<const ShaderValues* const> all(sources.begin(), sources.size());
   SourceStamps after = stamps;
-  after[0] = 0;
+  after.of[0] = 0;
   if (program.fromLaterSourcesOf != after) {
-    for (size_t input = 0; input < program.inputs.size(); ++input) {
-      program.fromLaterSources[input] = FindVector(program.inputs[input].id, all.subspan(1));
-    }
+    std::ranges::fill(program.fromLaterSources, Vec4{});
+    // The first source that has a value gives it, so the last are laid down first and the earlier over them.
+    for (size_t source = all.size() - 1; source > 0; --source) LayDown(program, all[source], program.fromLaterSources);
     program.fromLaterSourcesOf = after;
   }
-  const ShaderValues* first = all.front();
-  for (size_t input = 0; input < program.inputs.size(); ++input) {
-    const std::optional<Vec4> own = first ? first->FindVector(program.inputs[input].id) : std::nullopt;
-    program.Set(input, own.value_or(program.fromLaterSources[input].value_or(Vec4{})));
-  }
+  supplied.assign(program.fromLaterSources.begin(), program.fromLaterSources.end());
+  LayDown(program, all.front(), supplied);
+  for (size_t input = 0; input < supplied.size(); ++input) program.Set(input, supplied[input]);
   program.suppliedFrom = stamps;
+}
+
+// A program has about a dozen inputs and a source a few values, so the source's values are walked, not searched.
+void Device::LayDown(const Program& program, const ShaderValues* source, std::vector<Vec4>& values) {
+  if (!source) return;
+  for (const auto& [name, value] : source->Vectors()) {
+    if (const std::optional<size_t> input = program.InputOf(name)) values[*input] = value;
+  }
 }
 
 // Asked for at every draw call, so the program is found by a number: the shader's id, and a bit for skinning and for
@@ -225,14 +231,6 @@ void Device::SupplyTexture(const Program::Input& input, ValueSources sources) {
     if (values && !texture) texture = values->FindTexture(input.id);
   }
   uploads.Bind(texture ? *texture : white, input.textureUnit);
-}
-
-std::optional<Vec4> Device::FindVector(ShaderValues::NameId name, std::span<const ShaderValues* const> sources) {
-  for (const ShaderValues* values : sources) {
-    if (!values) continue;
-    if (const std::optional<Vec4> found = values->FindVector(name)) return found;
-  }
-  return std::nullopt;
 }
 
 void Device::DrawTriangles(size_t firstIndex, size_t indexCount) {

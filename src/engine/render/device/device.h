@@ -53,9 +53,9 @@ class Device {
   void Upload(const Mesh& mesh, bool outlined) { uploads.Ready(mesh, outlined); }
   void BeginReadying() { uploads.BeginReadying(); }
 
-  /// `outlined`: the mesh is drawn with an outline too, so its copy carries the outline's directions from the start.
   /// The pools of light that shine on the meshes drawn from now on.
   void SetLights(std::span<const LightPool> lights) { nearestLights.Reset(lights); }
+  /// `outlined`: the mesh is drawn with an outline too, so its copy carries the outline's directions from the start.
   void DrawMesh(const MeshDraw& draw, bool outlined = false);
   void DrawOutline(const MeshDraw& draw);
   void DrawShadow(const MeshDraw& draw, bool outlined);
@@ -93,7 +93,8 @@ class Device {
   uint32_t Compiled(const Shader& shader, uint64_t variant);
   void SupplyTexture(const Program::Input& input, ValueSources sources);
   void SupplyVectors(Program& program, ValueSources sources, const SourceStamps& stamps);
-  static std::optional<Vec4> FindVector(ShaderValues::NameId name, std::span<const ShaderValues* const> sources);
+  /// Writes what the source gives each of the program's inputs into `values`, by the input's place.
+  static void LayDown(const Program& program, const ShaderValues* source, std::vector<Vec4>& values);
   Program& UseForMesh(const Shader& shader, const MeshDraw& draw);
   void SupplyLights(const Program& program, const Bounds& bounds);
   void DrawDepthAlone(const Mesh& mesh);
@@ -126,6 +127,8 @@ class Device {
   ShaderValues clipping;
   ShaderValues::NameId clipRect = ShaderValues::Id("_ClipRect");
   NearestLights nearestLights;
+  /// Scratch for SupplyVectors, kept for its memory.
+  std::vector<Vec4> supplied;
 };
 
 }  // namespace engine::gl

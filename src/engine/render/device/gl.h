@@ -30,8 +30,6 @@ using Image = Handle<glGenTextures, glDeleteTextures>;
 using Renderbuffer = Handle<glGenRenderbuffers, glDeleteRenderbuffers>;
 using VertexArray = Handle<glGenVertexArrays, glDeleteVertexArrays>;
 
-inline void Enable(GLenum capability, bool on) { on ? glEnable(capability) : glDisable(capability); }
-
 /// For the texture that is bound.
 inline void SetSampling(GLint minifying, GLint wrapping) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minifying);

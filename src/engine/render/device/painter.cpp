@@ -11,6 +11,8 @@ namespace {
 
 /// The glow is worked out at this height whatever the screen's, so that halos keep their share of the picture.
 constexpr int kGlowHeight = 180;
+/// In texels of the glow; each spread blurs across and then up.
+constexpr float kBlurSpreads[] = {1.0f, 2.5f};
 constexpr float kFarthestFloor = 60;
 /// The shadow map reaches this far toward and away from the light, and covers things up to this high.
 constexpr float kShadowDepth = 40;
@@ -78,7 +80,7 @@ void Painter::BeginPicture(glm::ivec2 size, bool full) {
 void Painter::Paint(const DrawList& list, const Layer& layer) {
   Pass pass = MakePass(list.GetView(), list.GetAtmosphere(), targets->plain[0].Size());
   const bool hasSolids = !list.Solids().empty();
-  outlined.assign(list.Solids().size(), Outlined::Unknown);
+  learned.assign(list.Solids().size(), {});
   if (fullQuality && hasSolids && list.GetAtmosphere().shadowStrength > 0) PaintShadows(list, pass);
   BindImage(kShadowUnit, shadowMap.Picture());
   device.BeginPass(pass);
@@ -113,15 +115,21 @@ void Painter::PaintShadows(const DrawList& list, Pass& pass) {
     const MeshDraw& draw = solids[index];
     const Bounds withShadow{draw.bounds.center, draw.bounds.extents + kShadowedHeight / 2};
     const bool casts = draw.castsShadow && draw.castingIndices != 0;
-    if (casts && list.Sees(withShadow)) device.DrawShadow(draw, IsOutlined(index, draw));
+    if (!casts) continue;
+    if (list.Sees(withShadow)) {
+      device.DrawShadow(draw, IsOutlined(index, draw));
+    } else {
+      learned[index].farFromSight = true;
+    }
   }
 }
 
 void Painter::Upload(const MeshDraw& draw) { device.Upload(*draw.mesh, HasOutline(draw, outline)); }
 
 bool Painter::IsOutlined(size_t solid, const MeshDraw& draw) {
-  if (outlined[solid] == Outlined::Unknown) outlined[solid] = HasOutline(draw, outline) ? Outlined::Yes : Outlined::No;
-  return outlined[solid] == Outlined::Yes;
+  Outlined& outlined = learned[solid].outlined;
+  if (outlined == Outlined::Unknown) outlined = HasOutline(draw, outline) ? Outlined::Yes : Outlined::No;
+  return outlined == Outlined::Yes;
 }
 
 void Painter::BindCanvas(bool wantsSmoothEdges, bool keepsPicture) {
@@ -138,7 +146,7 @@ void Painter::PaintContents(const DrawList& list) {
   const std::span<const MeshDraw> solids = list.Solids();
   for (size_t index = 0; index < solids.size(); ++index) {
     const MeshDraw& draw = solids[index];
-    if (!list.Sees(draw.bounds)) continue;
+    if (learned[index].farFromSight || !list.Sees(draw.bounds)) continue;
     const bool isOutlined = IsOutlined(index, draw);
     device.DrawMesh(draw, isOutlined);
     if (isOutlined) device.DrawOutline(draw);
@@ -149,22 +157,29 @@ void Painter::PaintContents(const DrawList& list) {
   }
 }
 
+Painter::Glow::Glow()
+    : source(Material::Default("Hidden/GlowSource")),
+      blurs{Material("Hidden/Blur"), Material("Hidden/Blur"), Material("Hidden/Blur"), Material("Hidden/Blur")},
+      finish("Hidden/Finish") {}
+
 void Painter::PaintGlow(const Layer& layer) {
   const auto& [front, back] = targets->glow;
+  if (!glow) glow.emplace();
   BindImage(kGlowUnit, 0);
-  device.DrawScreen(*Material::Default("Hidden/GlowSource"), Picture(), front);
-  Material blur("Hidden/Blur");
-  for (const float spread : {1.0f, 2.5f}) {
-    blur.SetVector("_Step", {spread / front.Size().x, 0, 0, 0});
-    device.DrawScreen(blur, front, back);
-    blur.SetVector("_Step", {0, spread / front.Size().y, 0, 0});
-    device.DrawScreen(blur, back, front);
+  device.DrawScreen(*glow->source, Picture(), front);
+  for (size_t pass = 0; pass < std::size(kBlurSpreads); ++pass) {
+    const float spread = kBlurSpreads[pass];
+    Material& across = glow->blurs[2 * pass];
+    Material& up = glow->blurs[2 * pass + 1];
+    across.SetVector("_Step", {spread / front.Size().x, 0, 0, 0});
+    device.DrawScreen(across, front, back);
+    up.SetVector("_Step", {0, spread / front.Size().y, 0, 0});
+    device.DrawScreen(up, back, front);
   }
-  Material finish("Hidden/Finish");
-  finish.SetFloat("_Glow", layer.glow);
-  finish.SetFloat("_Vignette", layer.vignette);
+  glow->finish.SetFloat("_Glow", layer.glow);
+  glow->finish.SetFloat("_Vignette", layer.vignette);
   BindImage(kGlowUnit, front.Picture());
-  Filter(finish);
+  Filter(glow->finish);
 }
 
 void Painter::Filter(const Material& material) {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/device/device.h"
+#include "engine/render/material.h"
 
 namespace engine::gl {
 
@@ -42,9 +43,25 @@ class Painter {
     std::optional<Target> smooth;
   };
 
+  /// What the glow is drawn with, kept so that values that stay the same are not supplied again at every picture.
+  struct Glow {
+    Glow();
+
+    std::shared_ptr<Material> source;
+    /// Across and then up, at each spread.
+    Material blurs[4];
+    Material finish;
+  };
+
   /// Whether a solid mesh has an outline, asked for once a picture: its shadow and its own draw both upload it with the
   /// outline's directions when it has one, so that it is uploaded once.
   enum class Outlined : uint8_t { Unknown, No, Yes };
+  /// What the passes of one picture learn of a solid.
+  struct Solid {
+    Outlined outlined = Outlined::Unknown;
+    /// Its bounds grown by the height of a shadow lie out of sight, so the bounds themselves do too.
+    bool farFromSight = false;
+  };
 
   void PaintShadows(const DrawList& list, Pass& pass);
   bool IsOutlined(size_t solid, const MeshDraw& draw);
@@ -56,8 +73,9 @@ class Painter {
   Device device;
   ShaderValues::NameId outline = ShaderValues::Id("_Outline");
   /// By the solid's place in the list being painted.
-  std::vector<Outlined> outlined;
+  std::vector<Solid> learned;
   std::optional<Targets> targets;
+  std::optional<Glow> glow;
   Target shadowMap{Target::Kind::Shadow, glm::ivec2(1536)};
   bool fullQuality = true;
   /// Where the picture is: in the multisampled target, or else in this one of the plain pair.

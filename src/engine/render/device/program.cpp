@@ -59,11 +59,7 @@ Program::Program(const Shader& shader, std::span<const std::string> keywords) : 
   FindUniforms();
 }
 
-void Program::Set(size_t input, Vec4 value) {
-  std::optional<Vec4>& holds = held[input];
-  if (holds && SameBits(*holds, value)) return;
-  holds = value;
-  const Input& uniform = inputs[input];
+void Program::Supply(const Input& uniform, Vec4 value) {
   if (uniform.type == GL_FLOAT) glUniform1f(uniform.location, value.x);
   if (uniform.type == GL_FLOAT_VEC2) glUniform2fv(uniform.location, 1, glm::value_ptr(value));
   if (uniform.type == GL_FLOAT_VEC3) glUniform3fv(uniform.location, 1, glm::value_ptr(value));
@@ -101,6 +97,11 @@ void Program::FindUniforms() {
   }
   held.resize(inputs.size());
   fromLaterSources.resize(inputs.size());
+  for (size_t place = 0; place < inputs.size(); ++place) {
+    const ShaderValues::NameId id = inputs[place].id;
+    if (id >= inputOfName.size()) inputOfName.resize(id + 1, -1);
+    inputOfName[id] = static_cast<int>(place);
+  }
 }
 
 }  // namespace engine::gl
