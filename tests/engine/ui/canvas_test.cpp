@@ -161,6 +161,40 @@ TEST_F(CanvasTest, RunsShareBatchesWhereNothingBetweenOverlapsAndOneMovedOntoSuc
   EXPECT_EQ(Drawing::Statistics().drawCalls - bare, 3);
 }
 
+// A batch drawn out of the tree's order may be written over in place only while it overlaps none of those it was moved
+// past, whichever side it was moved to: the last square, drawn with the first one before the circle, or the circle,
+// drawn after all the squares.
+TEST_F(CanvasTest, ABatchMovedOntoOneThatItWasDrawnOnTheOtherSideOfIsLaidOutAgain) {
+  Show(R"("/Nothing": {"rect": "fill"})");
+  Capture();
+  const int bare = Drawing::Statistics().drawCalls;
+  std::string fillers;
+  for (int i = 0; i < 40; i++) {
+    fillers += fmt::format(R"(, "/F{}": {{"rect": "bottom-left {} 600 4 4", "Image": {{"color": "#888"}}}})", i, i * 6);
+  }
+  const struct {
+    std::string_view moved;
+    Vec2 to;
+    /// Where the square, drawn after the circle in the tree, must now cover it.
+    Vec2 seen;
+  } moves[] = {{"Late", {230, 30}, {250, 50}}, {"Over", {380, 0}, {420, 20}}};
+  for (const auto& [moved, to, seen] : moves) {
+    Show(R"("/Under": {"rect": "bottom-left 0 0 100 100", "Image": {"color": "#f00"}},
+      "/Over": {"rect": "bottom-left 200 0 100 100", "Image": {"sprite": "Circle", "color": "#00f"}})" +
+         fillers + R"(, "/Late": {"rect": "bottom-left 400 0 40 40", "Image": {"color": "#0f0"}})");
+    Capture();
+    ASSERT_EQ(Drawing::Statistics().drawCalls - bare, 2);
+
+    Get<RectTransform>(moved).SetAnchoredPosition(to);
+    Step();
+    Capture();
+    EXPECT_EQ(At(static_cast<int>(seen.x), static_cast<int>(seen.y)), kGreen) << moved;
+    EXPECT_EQ(Drawing::Statistics().drawCalls - bare, 3) << moved;
+    Destroy(canvas);
+    Step();
+  }
+}
+
 // A list refers to the batches that the canvas keeps; a change made before the list is painted goes into new ones.
 TEST_F(CanvasTest, AListKeepsWhatItWasGivenWhenTheCanvasChangesBeforeItIsPainted) {
   Show(R"("/A": {"rect": "bottom-left 20 20", "Image": {"color": "#f00"}})");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <numeric>
 
 #include "engine/core/time.h"
@@ -192,84 +193,161 @@ void Canvas::ForEachBatch(const Section& section, BatchVisitor visit) {
 
 namespace {
 
-bool AnyOverlaps(std::span<const Rect> some, std::span<const Rect> others) {
-  return std::ranges::any_of(some, [&](const Rect& one) {
-    return std::ranges::any_of(others, [&](const Rect& other) { return one.Overlaps(other); });
-  });
-}
+/// Rectangles with the corners of all of them, which a rectangle must reach into to overlap any of them.
+struct Areas {
+  explicit Areas(std::span<const Rect> rects) : rects(rects) {
+    // A side that is not a number overlaps nothing, so it is left out of the corners.
+    for (const Rect& rect : rects) {
+      const Vec2 min = rect.Min(), max = rect.Max();
+      low = {std::min(low.x, min.x), std::min(low.y, min.y)};
+      high = {std::max(high.x, max.x), std::max(high.y, max.y)};
+    }
+  }
+
+  bool AnyOverlaps(std::span<const Rect> others) const {
+    return std::ranges::any_of(others, [&](const Rect& other) {
+      const Vec2 min = other.Min(), max = other.Max();
+      return min.x < high.x && min.y < high.y && low.x < max.x && low.y < max.y &&
+             std::ranges::any_of(rects, [&](const Rect& one) { return one.Overlaps(other); });
+    });
+  }
+
+  std::span<const Rect> rects;
+  Vec2 low{std::numeric_limits<float>::infinity()}, high{-std::numeric_limits<float>::infinity()};
+};
 
 }  // namespace
 
 void Canvas::Keep() {
-  std::vector<Piece> pieces = PiecesInTreeOrder();
-  LayLikeABatcher(pieces);
-  // Drawn by order, then layer by layer, each in the order of the tree.
-  std::ranges::stable_sort(pieces, [](const Piece& a, const Piece& b) {
-    return std::pair(a.laid->sortingOrder, a.layer) < std::pair(b.laid->sortingOrder, b.layer);
-  });
+  TakePiecesInTreeOrder();
+  LayLikeABatcher();
+  PutInDrawnOrder();
   // A list that still holds the last ones draws them as they were.
   if (!kept || kept.use_count() > 1) {
     kept = std::make_shared<KeptBatches>();
   } else {
     kept->Clear();
   }
-  for (const Piece& piece : pieces) {
-    piece.laid->place = kept->Add(*piece.batch, piece.laid->sortingOrder);
-    for (const Piece& other : pieces) {
-      const bool isCrossed = (&other < &piece) != (other.rank < piece.rank);
-      if (isCrossed && other.laid->sortingOrder == piece.laid->sortingOrder) piece.laid->crossed.push_back(other.where);
-    }
-  }
+  for (const Piece& piece : pieces) piece.laid->place = kept->Add(*piece.batch, piece.laid->sortingOrder);
+  NoteCrossed();
+  pieces.clear();
+  drawnPieces.clear();
   isLaid = true;
 }
 
-std::vector<Canvas::Piece> Canvas::PiecesInTreeOrder() {
-  std::vector<Piece> pieces;
+// A run's `laid` keeps the memory of its areas and crossings from one lay to the next.
+void Canvas::TakePiecesInTreeOrder() {
+  pieces.clear();
   for (uint32_t run = 0; run < sections.size(); run++) {
     Section& section = sections[run];
-    section.laid.clear();
-    ForEachBatch(section, [&](const Batch& batch, int order, std::span<const Rect> covered) {
-      section.laid.push_back(
-          {order, batch.texture, batch.material, batch.clip, {}, std::vector<Rect>(covered.begin(), covered.end())});
-    });
+    size_t count = 0;
+    for (const auto& [order, batcher] : section.batchersByOrder) count += batcher.Count();
+    section.laid.resize(count);
     uint32_t place = 0;
-    ForEachBatch(section, [&](const Batch& batch, int, std::span<const Rect>) {
-      pieces.push_back({&section.laid[place], &batch, {run, place}, pieces.size()});
+    ForEachBatch(section, [&](const Batch& batch, int order, std::span<const Rect> covered) {
+      Section::Laid& laid = section.laid[place];
+      laid.sortingOrder = order;
+      laid.texture = batch.texture;
+      laid.material = batch.material;
+      laid.clip = batch.clip;
+      laid.place = {};
+      laid.covered.assign(covered.begin(), covered.end());
+      laid.crossed.clear();
+      pieces.push_back({&laid, &batch, {run, place}, pieces.size()});
       place++;
     });
   }
-  return pieces;
 }
 
 // The batches of one order go into layers as a batcher puts meshes into batches: a batch joins an earlier layer that
 // draws alike as long as it overlaps nothing laid since.
-void Canvas::LayLikeABatcher(std::span<Piece> pieces) {
-  struct Layer {
-    const Section::Laid* look;
-    Rect bounds;
-    std::vector<Rect> covered;
-  };
+void Canvas::LayLikeABatcher() {
   const auto join = [](Rect a, Rect b) {
     return Rect::FromCorners(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
   };
-  std::vector<Layer> layers;
+  layersUsed = 0;
   for (Piece& piece : pieces) {
     const Section::Laid& laid = *piece.laid;
     const Rect bounds = std::accumulate(laid.covered.begin(), laid.covered.end(),
                                         laid.covered.empty() ? Rect{} : laid.covered.front(), join);
-    size_t chosen = layers.size();
-    for (size_t i = layers.size(); i-- > 0;) {
+    const Areas areas(laid.covered);
+    size_t chosen = layersUsed;
+    for (size_t i = layersUsed; i-- > 0;) {
       const Layer& layer = layers[i];
-      if (layer.look->sortingOrder != laid.sortingOrder) continue;
-      if (layer.look->texture == laid.texture && layer.look->material == laid.material && layer.look->clip == laid.clip)
+      if (layer.sortingOrder != laid.sortingOrder) continue;
+      if (const Section::Laid& look = *pieces[layer.opener].laid;
+          look.texture == laid.texture && look.material == laid.material && look.clip == laid.clip) {
         chosen = i;
-      if (layer.bounds.Overlaps(bounds) && AnyOverlaps(layer.covered, laid.covered)) break;
+      }
+      if (layer.bounds.Overlaps(bounds) && areas.AnyOverlaps(layer.covered)) break;
     }
-    if (chosen == layers.size()) layers.push_back({&laid, bounds, {}});
+    if (chosen == layersUsed) {
+      if (layersUsed++ == layers.size()) layers.emplace_back();
+      Layer& fresh = layers[chosen];
+      fresh.sortingOrder = laid.sortingOrder;
+      fresh.opener = piece.rank;
+      fresh.bounds = bounds;
+      fresh.covered.clear();
+      fresh.pieces = 0;
+    }
     Layer& layer = layers[chosen];
     layer.covered.insert(layer.covered.end(), laid.covered.begin(), laid.covered.end());
     layer.bounds = join(layer.bounds, bounds);
+    layer.pieces++;
     piece.layer = chosen;
+  }
+}
+
+// The layers of one order were made in the order that they are drawn in, and each holds its pieces in the order of the
+// tree, so the pieces are dealt out to their layers' places as they come.
+void Canvas::PutInDrawnOrder() {
+  drawnLayers.resize(layersUsed);
+  std::iota(drawnLayers.begin(), drawnLayers.end(), 0);
+  std::ranges::sort(drawnLayers, [&](uint32_t a, uint32_t b) {
+    return std::pair(layers[a].sortingOrder, a) < std::pair(layers[b].sortingOrder, b);
+  });
+  size_t next = 0;
+  for (const uint32_t index : drawnLayers) {
+    layers[index].first = next;
+    next += layers[index].pieces;
+  }
+  drawnPieces.resize(pieces.size());
+  for (const Piece& piece : pieces) drawnPieces[layers[piece.layer].first++] = piece;
+  // Each layer's `first` has moved past its pieces.
+  for (const uint32_t index : drawnLayers) layers[index].first -= layers[index].pieces;
+  pieces.swap(drawnPieces);
+}
+
+// Within a layer the pieces keep the tree's order, so a piece is drawn on the other side of the later pieces of an
+// earlier layer and of the earlier pieces of a later one: the end of the one and the start of the other.
+void Canvas::NoteCrossed() {
+  const auto rankOf = [&](size_t drawnAt) { return pieces[drawnAt].rank; };
+  for (size_t from = 0; from < drawnLayers.size();) {
+    const int order = layers[drawnLayers[from]].sortingOrder;
+    size_t to = from + 1;
+    while (to < drawnLayers.size() && layers[drawnLayers[to]].sortingOrder == order) to++;
+    const std::span<const uint32_t> sameOrder(drawnLayers.data() + from, to - from);
+    for (size_t own = 0; own < sameOrder.size(); own++) {
+      const Layer& layer = layers[sameOrder[own]];
+      for (size_t at = layer.first; at < layer.first + layer.pieces; at++) {
+        const size_t rank = pieces[at].rank;
+        std::vector<std::pair<uint32_t, uint32_t>>& crossed = pieces[at].laid->crossed;
+        for (size_t other = 0; other < sameOrder.size(); other++) {
+          if (other == own) continue;
+          const Layer& those = layers[sameOrder[other]];
+          const size_t begin = those.first, end = those.first + those.pieces;
+          if (other < own) {
+            if (rankOf(end - 1) < rank) continue;
+            size_t first = end - 1;
+            while (first > begin && rankOf(first - 1) > rank) first--;
+            for (size_t i = first; i < end; i++) crossed.push_back(pieces[i].where);
+          } else {
+            for (size_t i = begin; i < end && rankOf(i) < rank; i++) crossed.push_back(pieces[i].where);
+          }
+        }
+      }
+    }
+    from = to;
   }
 }
 
@@ -283,8 +361,8 @@ bool Canvas::Rewrite(Section& section) {
     fits = fits && laid && laid->sortingOrder == order && laid->texture == batch.texture &&
            laid->material == batch.material && laid->clip == batch.clip &&
            laid->place.vertexCount == batch.vertices.size() && laid->place.indexCount == batch.indices.size() &&
-           std::ranges::none_of(laid->crossed, [&](const std::pair<uint32_t, uint32_t>& other) {
-             return AnyOverlaps(sections[other.first].laid[other.second].covered, covered);
+           std::ranges::none_of(laid->crossed, [&, areas = Areas(covered)](const std::pair<uint32_t, uint32_t>& other) {
+             return areas.AnyOverlaps(sections[other.first].laid[other.second].covered);
            });
   });
   if (!fits || next != section.laid.size()) return false;

@@ -137,11 +137,26 @@ class Canvas final : public Drawable {
     size_t rank = 0;
     size_t layer = 0;
   };
+  /// Batches of one order that draw alike and are drawn together, in the order of the tree.
+  struct Layer {
+    int sortingOrder = 0;
+    /// The piece, by its place in the order of the tree, that began it and gives its look.
+    size_t opener = 0;
+    Rect bounds;
+    std::vector<Rect> covered;
+    size_t pieces = 0;
+    /// Where its pieces lie once they are in the order that they are drawn in.
+    size_t first = 0;
+  };
 
   /// Lays the runs' batches out for the draw lists, so that neighbours can share a draw call.
   void Keep();
-  std::vector<Piece> PiecesInTreeOrder();
-  static void LayLikeABatcher(std::span<Piece> pieces);
+  void TakePiecesInTreeOrder();
+  void LayLikeABatcher();
+  /// Puts the pieces in the order that they are drawn in: by order, then layer by layer.
+  void PutInDrawnOrder();
+  /// Tells each piece which others of its order it is drawn on the other side of than the tree has them.
+  void NoteCrossed();
   /// Writes the run's batches over those it had, if they are as large and drawn alike; tells whether it could.
   bool Rewrite(Section& section);
   using BatchVisitor = FunctionRef<void(const Batch&, int sortingOrder, std::span<const Rect> covered)>;
@@ -165,6 +180,13 @@ class Canvas final : public Drawable {
   std::vector<Inner> inners;
   /// Nodes whose look moves with the clock, to build again once it has moved.
   std::vector<size_t> easing;
+  /// What a lay works with, kept for its memory; the pieces are let go when it ends. `layers` past `layersUsed` are
+  /// spare.
+  std::vector<Piece> pieces, drawnPieces;
+  std::vector<Layer> layers;
+  size_t layersUsed = 0;
+  /// The layers used, in the order that they are drawn in.
+  std::vector<uint32_t> drawnLayers;
   uint64_t refreshes = 0;
   bool isRefreshing = false;
   double refreshedAt = 0;
