@@ -26,6 +26,11 @@ void KeptBatches::Clear() {
   indices.clear();
 }
 
+void KeptBatches::Reserve(size_t vertexCount, size_t indexCount) {
+  vertices.reserve(vertexCount);
+  indices.reserve(indexCount);
+}
+
 KeptBatches::Place KeptBatches::Add(const Batch& batch, int sortingOrder) {
   if (batch.indices.empty()) return {};
   const Place place{.firstVertex = static_cast<uint32_t>(vertices.size()),

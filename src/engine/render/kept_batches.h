@@ -34,6 +34,8 @@ class KeptBatches {
   };
 
   void Clear();
+  /// Makes room for that many vertices and indices, so that adding them moves none of those before.
+  void Reserve(size_t vertexCount, size_t indexCount);
   /// Behind all added before it. A batch that lacks a vertex leaves them as they were.
   Place Add(const Batch& batch, int sortingOrder);
   /// Writes a batch over one added at `place`, which it must fill exactly. It is drawn as that one was: with its order,

@@ -219,6 +219,8 @@ struct Areas {
 }  // namespace
 
 void Canvas::Keep() {
+  // Until it is done, what was laid before has gone and not all that is laid now has been written.
+  isLaid = false;
   TakePiecesInTreeOrder();
   LayLikeABatcher();
   PutInDrawnOrder();
@@ -228,6 +230,12 @@ void Canvas::Keep() {
   } else {
     kept->Clear();
   }
+  size_t vertexCount = 0, indexCount = 0;
+  for (const Piece& piece : pieces) {
+    vertexCount += piece.batch->vertices.size();
+    indexCount += piece.batch->indices.size();
+  }
+  kept->Reserve(vertexCount, indexCount);
   for (const Piece& piece : pieces) piece.laid->place = kept->Add(*piece.batch, piece.laid->sortingOrder);
   NoteCrossed();
   pieces.clear();
@@ -235,7 +243,7 @@ void Canvas::Keep() {
   isLaid = true;
 }
 
-// A run's `laid` keeps the memory of its areas and crossings from one lay to the next.
+// A run's `laid` keeps the memory of its areas from one lay to the next.
 void Canvas::TakePiecesInTreeOrder() {
   pieces.clear();
   for (uint32_t run = 0; run < sections.size(); run++) {
@@ -252,7 +260,6 @@ void Canvas::TakePiecesInTreeOrder() {
       laid.clip = batch.clip;
       laid.place = {};
       laid.covered.assign(covered.begin(), covered.end());
-      laid.crossed.clear();
       pieces.push_back({&laid, &batch, {run, place}, pieces.size()});
       place++;
     });
@@ -322,6 +329,7 @@ void Canvas::PutInDrawnOrder() {
 // earlier layer and of the earlier pieces of a later one: the end of the one and the start of the other.
 void Canvas::NoteCrossed() {
   const auto rankOf = [&](size_t drawnAt) { return pieces[drawnAt].rank; };
+  crossed.clear();
   for (size_t from = 0; from < drawnLayers.size();) {
     const int order = layers[drawnLayers[from]].sortingOrder;
     size_t to = from + 1;
@@ -331,7 +339,8 @@ void Canvas::NoteCrossed() {
       const Layer& layer = layers[sameOrder[own]];
       for (size_t at = layer.first; at < layer.first + layer.pieces; at++) {
         const size_t rank = pieces[at].rank;
-        std::vector<std::pair<uint32_t, uint32_t>>& crossed = pieces[at].laid->crossed;
+        Section::Laid& laid = *pieces[at].laid;
+        laid.firstCrossed = static_cast<uint32_t>(crossed.size());
         for (size_t other = 0; other < sameOrder.size(); other++) {
           if (other == own) continue;
           const Layer& those = layers[sameOrder[other]];
@@ -345,6 +354,7 @@ void Canvas::NoteCrossed() {
             for (size_t i = begin; i < end && rankOf(i) < rank; i++) crossed.push_back(pieces[i].where);
           }
         }
+        laid.crossedCount = static_cast<uint32_t>(crossed.size()) - laid.firstCrossed;
       }
     }
     from = to;
@@ -361,9 +371,10 @@ bool Canvas::Rewrite(Section& section) {
     fits = fits && laid && laid->sortingOrder == order && laid->texture == batch.texture &&
            laid->material == batch.material && laid->clip == batch.clip &&
            laid->place.vertexCount == batch.vertices.size() && laid->place.indexCount == batch.indices.size() &&
-           std::ranges::none_of(laid->crossed, [&, areas = Areas(covered)](const std::pair<uint32_t, uint32_t>& other) {
-             return areas.AnyOverlaps(sections[other.first].laid[other.second].covered);
-           });
+           std::ranges::none_of(std::span(crossed).subspan(laid->firstCrossed, laid->crossedCount),
+                                [&, areas = Areas(covered)](const std::pair<uint32_t, uint32_t>& other) {
+                                  return areas.AnyOverlaps(sections[other.first].laid[other.second].covered);
+                                });
   });
   if (!fits || next != section.laid.size()) return false;
   next = 0;

@@ -83,9 +83,9 @@ class Canvas final : public Drawable {
       KeptBatches::Place place;
       /// The areas of its meshes.
       std::vector<Rect> covered;
-      /// The batches, by run and place in its `laid`, that are drawn on the other side of it than the tree has them:
-      /// another may take its place only if it overlaps none of them.
-      std::vector<std::pair<uint32_t, uint32_t>> crossed;
+      /// Where the batches that it was drawn past lie in the canvas's `crossed`.
+      uint32_t firstCrossed = 0;
+      uint32_t crossedCount = 0;
     };
 
     size_t first = 0;
@@ -187,6 +187,9 @@ class Canvas final : public Drawable {
   size_t layersUsed = 0;
   /// The layers used, in the order that they are drawn in.
   std::vector<uint32_t> drawnLayers;
+  /// For each laid batch in turn, the batches, by run and place in its `laid`, that are drawn on the other side of it
+  /// than the tree has them: another may take its place only if it overlaps none of them.
+  std::vector<std::pair<uint32_t, uint32_t>> crossed;
   uint64_t refreshes = 0;
   bool isRefreshing = false;
   double refreshedAt = 0;
