@@ -74,6 +74,31 @@ TEST_F(TemplatesTest, WhatObjectsCanMakeIsReachedThroughTheirFieldsEachTemplateO
   EXPECT_THAT(names, testing::UnorderedElementsAre("Shot", "Ring", "Hook", "Blow", "Spark"));
 }
 
+// What a template names is worked out when a search first meets it and is remembered, so a later search must find just
+// what a first one would, in the same order, also where the first one had met the names already; a new Engine builds
+// its templates afresh, and is told nothing of the old ones.
+TEST_F(TemplatesTest, ALaterSearchFindsWhatAFirstWouldAndANewEngineSearchesItsOwnTemplates) {
+  const auto mount = [](std::string_view blow) {
+    Write("Spark", "{}");
+    Write("Smoke", "{}");
+    Write("Blow", std::string(blow));
+    Write("Shot", R"({"Probe": {"object": "@Spark"}, "/Trail": {"Probe": {"object": "@Blow"}}})");
+  };
+  const auto reached = [this](std::string_view holder) {
+    std::vector<std::string> names;
+    for (const Ref<SceneObject>& made : TemplatesReached(Spawn(holder)->GetComponentsInChildren<Component>())) {
+      names.push_back(made->Name());
+    }
+    return names;
+  };
+  mount(R"({"Probe": {"object": "@Spark"}})");
+  EXPECT_THAT(reached(R"({"Probe": {"object": "@Shot"}})"), ElementsAre("Shot", "Spark", "Blow"));
+  EXPECT_THAT(reached(R"({"Probe": {"first": {"target": "@Blow:Probe"}}})"), ElementsAre("Blow", "Spark"));
+  Restart();
+  mount(R"({"Probe": {"object": "@Smoke"}})");
+  EXPECT_THAT(reached(R"({"Probe": {"object": "@Shot"}})"), ElementsAre("Shot", "Spark", "Blow", "Smoke"));
+}
+
 TEST_F(TemplatesTest, AFaultIsReportedWithItsFileAndField) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"Probe": )", ""},
