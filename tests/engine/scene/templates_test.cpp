@@ -8,6 +8,30 @@ namespace {
 using testing::ElementsAre;
 using testing::StartsWith;
 
+struct Knot;
+
+/// A record that holds itself through another, so that only a way round the loop leads to its handle.
+struct Rope {
+  static void Describe(Type<Rope>& type) { type.Fields<&Rope::knots, &Rope::end>(); }
+
+  std::vector<Knot> knots;
+  Ref<SceneObject> end;
+};
+
+struct Knot {
+  static void Describe(Type<Knot>& type) { type.Fields<&Knot::rope>(); }
+
+  std::optional<Rope> rope;
+};
+
+class Winch : public Component {
+ public:
+  static void Describe(Type<Winch>& type) { type.Fields<&Winch::rope>(); }
+
+  Rope rope;
+};
+REGISTER_TYPE(Winch, Component);
+
 class TemplatesTest : public EngineTest {
  protected:
   static void Write(const std::string& name, std::string json) {
@@ -72,6 +96,18 @@ TEST_F(TemplatesTest, WhatObjectsCanMakeIsReachedThroughTheirFieldsEachTemplateO
     names.push_back(made->Name());
   }
   EXPECT_THAT(names, testing::UnorderedElementsAre("Shot", "Ring", "Hook", "Blow", "Spark"));
+}
+
+// Whether a class can name anything is worked out once for good, and a loop of classes must not leave a class in it
+// taken to name nothing while the answer through the loop was still open.
+TEST_F(TemplatesTest, AHandleIsReachedThroughRecordsThatHoldEachOther) {
+  Write("Spark", "{}");
+  const Ref<SceneObject> winch = Spawn(R"({"Winch": {"rope": {"knots": [{"rope": {"end": "@Spark"}}]}}})");
+  std::vector<std::string> names;
+  for (const Ref<SceneObject>& made : TemplatesReached(winch->GetComponents<Component>())) {
+    names.push_back(made->Name());
+  }
+  EXPECT_THAT(names, ElementsAre("Spark"));
 }
 
 // What a template names is worked out when a search first meets it and is remembered, so a later search must find just
