@@ -40,7 +40,7 @@ class Reach {
  private:
   /// Null when the component's class can name nothing, so that no value is built for it.
   const TypeInfo* ClassToSearch(Component& component) {
-    const auto [entry, isNew] = memory.components.try_emplace(&typeid(component), nullptr);
+    const auto [entry, isNew] = ReachMemory::Instance().components.try_emplace(&typeid(component), nullptr);
     if (isNew) {
       const Instance instance(&component);
       if (!MembersToRead(instance.Class()).empty()) entry->second = &instance.Class();
@@ -50,9 +50,9 @@ class Reach {
 
   /// The roots that the template names, searched the first time that it is reached.
   const std::vector<Ref<SceneObject>>& NamedBy(Ref<SceneObject> root) {
-    const auto [entry, isNew] = memory.named.try_emplace(root);
+    const auto [entry, isNew] = ReachMemory::Instance().named.try_emplace(root);
     if (!isNew) return entry->second;
-    searching = root.Get();
+    searching = root;
     for (const Ref<Component>& component : root->GetComponentsInChildren<Component>(Inactive::Include)) {
       Search(*component);
     }
@@ -78,7 +78,8 @@ class Reach {
 
   /// A class that holds itself names nothing through that member, unless something else in it does.
   bool MayName(const TypeInfo& type) {
-    if (const auto known = memory.classes.find(&type); known != memory.classes.end()) return known->second;
+    auto& classes = ReachMemory::Instance().classes;
+    if (const auto known = classes.find(&type); known != classes.end()) return known->second;
     if (!open.insert(&type).second) {
       ++cuts;
       return false;
@@ -88,12 +89,12 @@ class Reach {
     for (const Member& member : type.Members()) names = names || (member.stored && MayName(member.GetShape()));
     open.erase(&type);
     // A no that was cut short by a class that is still being worked out may be wrong once that class is known.
-    if (names || cuts == cutsBefore || open.empty()) memory.classes.emplace(&type, names);
+    if (names || cuts == cutsBefore || open.empty()) classes.emplace(&type, names);
     return names;
   }
 
   const std::vector<const Member*>& MembersToRead(const TypeInfo& type) {
-    const auto [entry, isNew] = memory.membersToRead.try_emplace(&type);
+    const auto [entry, isNew] = ReachMemory::Instance().membersToRead.try_emplace(&type);
     if (isNew && MayName(type)) {
       for (const Member& member : type.Members()) {
         if (member.stored && member.CanGet() && MayName(member.GetShape())) entry->second.push_back(&member);
@@ -126,7 +127,7 @@ class Reach {
     if (object.GetScene()) return;
     const Ref<SceneObject> root = object.Root();
     if (searching) {
-      if (root.Get() != searching && namedSet.insert(root.Get()).second) namedBySearched.push_back(root);
+      if (root != searching && namedSet.insert(root.Get()).second) namedBySearched.push_back(root);
       return;
     }
     Add(root);
@@ -136,14 +137,13 @@ class Reach {
     if (seen.insert(root.Get()).second) found.push_back(root);
   }
 
-  ReachMemory& memory = ReachMemory::Instance();
   /// The classes being worked out, and how often one of them was met again inside itself.
   std::unordered_set<const TypeInfo*> open;
   int cuts = 0;
   std::unordered_set<const SceneObject*> seen;
   std::vector<Ref<SceneObject>> found;
   /// While a template is searched, what it names goes here instead.
-  const SceneObject* searching = nullptr;
+  Ref<SceneObject> searching;
   std::unordered_set<const SceneObject*> namedSet;
   std::vector<Ref<SceneObject>> namedBySearched;
 };
