@@ -40,7 +40,7 @@ class Reach {
  private:
   /// Null when the component's class can name nothing, so that no value is built for it.
   const TypeInfo* ClassToSearch(Component& component) {
-    const auto [entry, isNew] = ReachMemory::Instance().components.try_emplace(&typeid(component), nullptr);
+    const auto [entry, isNew] = memory.components.try_emplace(&typeid(component), nullptr);
     if (isNew) {
       const Instance instance(&component);
       if (!MembersToRead(instance.Class()).empty()) entry->second = &instance.Class();
@@ -50,7 +50,7 @@ class Reach {
 
   /// The roots that the template names, searched the first time that it is reached.
   const std::vector<Ref<SceneObject>>& NamedBy(Ref<SceneObject> root) {
-    const auto [entry, isNew] = ReachMemory::Instance().named.try_emplace(root);
+    const auto [entry, isNew] = memory.named.try_emplace(root);
     if (!isNew) return entry->second;
     searching = root;
     for (const Ref<Component>& component : root->GetComponentsInChildren<Component>(Inactive::Include)) {
@@ -78,7 +78,7 @@ class Reach {
 
   /// A class that holds itself names nothing through that member, unless something else in it does.
   bool MayName(const TypeInfo& type) {
-    auto& classes = ReachMemory::Instance().classes;
+    auto& classes = memory.classes;
     if (const auto known = classes.find(&type); known != classes.end()) return known->second;
     if (!open.insert(&type).second) {
       ++cuts;
@@ -94,7 +94,7 @@ class Reach {
   }
 
   const std::vector<const Member*>& MembersToRead(const TypeInfo& type) {
-    const auto [entry, isNew] = ReachMemory::Instance().membersToRead.try_emplace(&type);
+    const auto [entry, isNew] = memory.membersToRead.try_emplace(&type);
     if (isNew && MayName(type)) {
       for (const Member& member : type.Members()) {
         if (member.stored && member.CanGet() && MayName(member.GetShape())) entry->second.push_back(&member);
@@ -137,6 +137,8 @@ class Reach {
     if (seen.insert(root.Get()).second) found.push_back(root);
   }
 
+  // Looked up once, since the search asks for it thousands of times a floor.
+  ReachMemory& memory = ReachMemory::Instance();
   /// The classes being worked out, and how often one of them was met again inside itself.
   std::unordered_set<const TypeInfo*> open;
   int cuts = 0;
