@@ -8,6 +8,30 @@ namespace {
 using testing::ElementsAre;
 using testing::StartsWith;
 
+struct Knot;
+
+/// A record that holds itself through another, so that only a way round the loop leads to its handle.
+struct Rope {
+  static void Describe(Type<Rope>& type) { type.Fields<&Rope::knots, &Rope::end>(); }
+
+  std::vector<Knot> knots;
+  Ref<SceneObject> end;
+};
+
+struct Knot {
+  static void Describe(Type<Knot>& type) { type.Fields<&Knot::rope>(); }
+
+  std::optional<Rope> rope;
+};
+
+class Winch : public Component {
+ public:
+  static void Describe(Type<Winch>& type) { type.Fields<&Winch::rope>(); }
+
+  Rope rope;
+};
+REGISTER_TYPE(Winch, Component);
+
 class TemplatesTest : public EngineTest {
  protected:
   static void Write(const std::string& name, std::string json) {
@@ -72,6 +96,43 @@ TEST_F(TemplatesTest, WhatObjectsCanMakeIsReachedThroughTheirFieldsEachTemplateO
     names.push_back(made->Name());
   }
   EXPECT_THAT(names, testing::UnorderedElementsAre("Shot", "Ring", "Hook", "Blow", "Spark"));
+}
+
+// Whether a class can name anything is worked out once for good, and a loop of classes must not leave a class in it
+// taken to name nothing while the answer through the loop was still open.
+TEST_F(TemplatesTest, AHandleIsReachedThroughRecordsThatHoldEachOther) {
+  Write("Spark", "{}");
+  const Ref<SceneObject> winch = Spawn(R"({"Winch": {"rope": {"knots": [{"rope": {"end": "@Spark"}}]}}})");
+  std::vector<std::string> names;
+  for (const Ref<SceneObject>& made : TemplatesReached(winch->GetComponents<Component>())) {
+    names.push_back(made->Name());
+  }
+  EXPECT_THAT(names, ElementsAre("Spark"));
+}
+
+// What a template names is worked out when a search first meets it and is remembered, so a later search must find just
+// what a first one would, in the same order, also where the first one had met the names already; a new Engine builds
+// its templates afresh, and is told nothing of the old ones.
+TEST_F(TemplatesTest, ALaterSearchFindsWhatAFirstWouldAndANewEngineSearchesItsOwnTemplates) {
+  const auto mount = [](std::string_view blow) {
+    Write("Spark", "{}");
+    Write("Smoke", "{}");
+    Write("Blow", std::string(blow));
+    Write("Shot", R"({"Probe": {"object": "@Spark"}, "/Trail": {"Probe": {"object": "@Blow"}}})");
+  };
+  const auto reached = [this](std::string_view holder) {
+    std::vector<std::string> names;
+    for (const Ref<SceneObject>& made : TemplatesReached(Spawn(holder)->GetComponentsInChildren<Component>())) {
+      names.push_back(made->Name());
+    }
+    return names;
+  };
+  mount(R"({"Probe": {"object": "@Spark"}})");
+  EXPECT_THAT(reached(R"({"Probe": {"object": "@Shot"}})"), ElementsAre("Shot", "Spark", "Blow"));
+  EXPECT_THAT(reached(R"({"Probe": {"first": {"target": "@Blow:Probe"}}})"), ElementsAre("Blow", "Spark"));
+  Restart();
+  mount(R"({"Probe": {"object": "@Smoke"}})");
+  EXPECT_THAT(reached(R"({"Probe": {"object": "@Shot"}})"), ElementsAre("Shot", "Spark", "Blow", "Smoke"));
 }
 
 TEST_F(TemplatesTest, AFaultIsReportedWithItsFileAndField) {
