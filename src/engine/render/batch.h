@@ -12,6 +12,8 @@ class Material;
 class Texture;
 
 struct BatchVertex {
+  bool operator==(const BatchVertex&) const = default;
+
   Vec3 position{};
   Vec2 uv{};
   Color color;

@@ -28,6 +28,7 @@ class ShaderValues {
   static NameId Id(std::string_view name);
 
   void SetFloat(std::string_view name, float value) { SetVector(name, {value, 0, 0, 0}); }
+  void SetFloat(NameId name, float value) { SetVector(name, {value, 0, 0, 0}); }
   void SetColor(std::string_view name, Color color) { SetVector(name, color.ToVec4()); }
   void SetVector(std::string_view name, Vec4 value) { SetVector(Id(name), value); }
   void SetVector(NameId name, Vec4 value);

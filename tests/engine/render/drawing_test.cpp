@@ -17,6 +17,7 @@
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/sprites/sprite.h"
+#include "engine/ui/text/world_text.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -826,6 +827,59 @@ TEST_F(DrawingTest, KeptRunsGoByOrderAndDistanceAmongTheListsOwnAndJoinOnlyTheir
   }
   EXPECT_THAT(runs, ElementsAre(Run{true, 0, 12}, Run{true, 18, 6}, Run{false, 0, 12}, Run{true, 12, 6}));
   EXPECT_THAT(list.Indices(), ElementsAre(4, 5, 6, 4, 6, 7, 0, 1, 2, 0, 2, 3)) << "the farther quad first";
+}
+
+// A text keeps its layout and mesh from one picture to the next, and a new colour rewrites the colours alone; a sprite
+// writes its quad straight into the list. Each picture must show them where and as they are now.
+TEST_F(DrawingTest, ATextOrSpriteShowsInEachPictureWhereAndAsItIsNow) {
+  AddCamera();
+  const Ref<SpriteRenderer> sprite = AddSprite(kRed, {-3, 0, 0});
+  const Ref<WorldText> text =
+      Spawn(R"({"position": [3, 0, 0], "WorldText": {"text": "十", "size": 4, "outline": 0, "color": "#0f0"}})")
+          ->GetComponent<WorldText>();
+  // Of the pixels within two metres of the place, how many show the colour, at least a third as bright where the small
+  // glyphs of a small screen are blurred; for black, how many are dark.
+  const auto around = [](Vec2 place, Color color) {
+    const Texture picture = Drawing::Capture();
+    const Vec3 wanted(color.ToVec4());
+    int count = 0;
+    for (int y = Floor(30 - place.y * 10); y < Floor(70 - place.y * 10); y++) {
+      for (int x = Floor(30 + place.x * 10); x < Floor(70 + place.x * 10); x++) {
+        const Vec3 shown(picture.At(x, y).ToColor().ToVec4());
+        const float share = color == kBlack ? 1 : glm::dot(shown, wanted) / glm::dot(wanted, wanted);
+        count += (color == kBlack || share > 0.33f) && glm::distance(shown, share * wanted) < 0.05f;
+      }
+    }
+    return count;
+  };
+  constexpr int kStrokes = 40;
+  EXPECT_GT(around({3, 0}, kGreen), kStrokes);
+  EXPECT_THAT(At(-3, 0), Shows(kRed));
+
+  text->SetColor(kBlue);
+  EXPECT_GT(around({3, 0}, kBlue), kStrokes) << "a new colour";
+  EXPECT_EQ(around({3, 0}, kGreen), 0) << "a new colour";
+  text->SetAlpha(0);
+  EXPECT_EQ(around({3, 0}, kBlack), 1600) << "faded out";
+  text->SetAlpha(1);
+  text->Self().SetPosition({3, 3, 0});
+  EXPECT_GT(around({3, 3}, kBlue), kStrokes) << "moved";
+  EXPECT_EQ(around({3, -2}, kBlack), 1600) << "moved";
+  text->SetText("");
+  EXPECT_EQ(around({3, 3}, kBlack), 1600) << "emptied";
+  text->SetText("十");
+  text->SetColor(kRed);
+  text->Self().SetPosition({3, 0, 0});
+  EXPECT_GT(around({3, 0}, kRed), kStrokes) << "given words again, a colour and a place at once";
+
+  sprite->Self().SetPosition({-3, 3, 0});
+  EXPECT_THAT(At(-3, 3), Shows(kRed)) << "moved";
+  EXPECT_THAT(At(-3, 0), Shows(kBlack)) << "moved";
+  sprite->SetColor(kGreen);
+  EXPECT_THAT(At(-3, 3), Shows(kGreen)) << "a new colour";
+  sprite->SetSprite(Sprite::FromTexture(std::make_shared<Texture>(1, 1, Pixel::From(kBlue))));
+  sprite->SetColor(kWhite);
+  EXPECT_THAT(At(-3, 3), Shows(kBlue)) << "a new sprite";
 }
 
 }  // namespace

@@ -171,13 +171,13 @@ void Painter::PaintGlow(const Layer& layer) {
     const float spread = kBlurSpreads[pass];
     Material& across = glow->blurs[2 * pass];
     Material& up = glow->blurs[2 * pass + 1];
-    across.SetVector("_Step", {spread / front.Size().x, 0, 0, 0});
+    across.SetVector(glow->step, {spread / front.Size().x, 0, 0, 0});
     device.DrawScreen(across, front, back);
-    up.SetVector("_Step", {0, spread / front.Size().y, 0, 0});
+    up.SetVector(glow->step, {0, spread / front.Size().y, 0, 0});
     device.DrawScreen(up, back, front);
   }
-  glow->finish.SetFloat("_Glow", layer.glow);
-  glow->finish.SetFloat("_Vignette", layer.vignette);
+  glow->finish.SetFloat(glow->strength, layer.glow);
+  glow->finish.SetFloat(glow->vignette, layer.vignette);
   BindImage(kGlowUnit, front.Picture());
   Filter(glow->finish);
 }

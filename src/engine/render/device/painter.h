@@ -51,6 +51,9 @@ class Painter {
     /// Across and then up, at each spread.
     Material blurs[4];
     Material finish;
+    ShaderValues::NameId step = ShaderValues::Id("_Step");
+    ShaderValues::NameId strength = ShaderValues::Id("_Glow");
+    ShaderValues::NameId vignette = ShaderValues::Id("_Vignette");
   };
 
   /// Whether a solid mesh has an outline, asked for once a picture: its shadow and its own draw both upload it with the

@@ -22,16 +22,21 @@ void SpriteRenderer::Prepare(const Preparation& preparation) const {
   if (sprite) preparation.use(sprite->GetTexture());
 }
 
+// The quad goes straight into the list, which a batch of its own would only be copied into.
 void SpriteRenderer::Draw(DrawList& list) {
   if (!sprite) return;
   const Vec2 extent = size.value_or(sprite->Size() / kPixelsPerMetre);
   const Mat4 toWorld =
       facesCamera ? Compose(Self().Position(), list.GetView().rotation, Self().WorldScale()) : Self().LocalToWorld();
   if (!list.Sees(Transformed({{}, {extent / 2.0f, 0}}, toWorld))) return;
-  const auto corner = [&](Vec2 point) { return BatchVertex{{(point - 0.5f) * extent, 0}, sprite->UvAt(point), color}; };
-  Batch batch{.texture = sprite->GetTexture()};
-  batch.AddQuad(corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
-  Submit(list, batch, toWorld);
+  const std::shared_ptr<const Texture>& texture = sprite->GetTexture();
+  const Rect uv = sprite->UvOn(*texture);
+  const auto corner = [&](Vec2 point) {
+    return BatchVertex{toWorld * Vec4((point - 0.5f) * extent, 0, 1), Sprite::UvAt(uv, point), color};
+  };
+  list.BeginQuads(texture, SharedMaterial(), OwnValues(), std::nullopt, sortingOrder);
+  list.AddQuad(corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
+  list.EndQuads();
 }
 
 }  // namespace engine

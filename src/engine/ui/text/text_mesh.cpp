@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <stdexcept>
 
 #include "engine/render/batch.h"
 #include "engine/render/texture.h"
@@ -76,6 +77,12 @@ struct Layer {
   float drop = 0;
 };
 
+Color GlyphColor(const Layer& layer, const TextLayout::PlacedGlyph& placed) {
+  Color color = layer.takesMarkupColor ? placed.color.value_or(layer.color) : layer.color;
+  color.a = layer.color.a * placed.color.value_or(kWhite).a;
+  return color;
+}
+
 /// False when the page ran full.
 bool AddLayer(const TextLayout& layout, const Layer& layer, float pixelsPerUnit, GlyphPage& page, Batch& batch) {
   for (const TextLayout::PlacedGlyph& placed : layout.glyphs) {
@@ -84,8 +91,7 @@ bool AddLayer(const TextLayout& layout, const Layer& layer, float pixelsPerUnit,
     auto entry = page.Find({placed.glyph.face, placed.glyph.index, pixelSize, outlineSteps});
     if (!entry) return false;
 
-    Color color = layer.takesMarkupColor ? placed.color.value_or(layer.color) : layer.color;
-    color.a = layer.color.a * placed.color.value_or(kWhite).a;
+    const Color color = GlyphColor(layer, placed);
     Vec2 pen = placed.pen - Vec2{0, layer.drop};
     Vec2 low = pen + entry->bounds.Min() * placed.size, high = pen + entry->bounds.Max() * placed.size;
     Vec2 topLeft = entry->uv.Min(), bottomRight = entry->uv.Max();
@@ -119,6 +125,22 @@ void BuildTextMesh(const TextLayout& layout, Color color, const TextEffects& eff
   if (build()) return;
   page = GlyphPage();
   build();
+}
+
+// A mesh has a quad for each glyph in each layer, laid in the order that BuildTextMesh adds them.
+void RecolorTextMesh(const TextLayout& layout, Color color, const TextEffects& effects,
+                     std::span<BatchVertex> vertices) {
+  const std::vector<Layer> layers = LayersOf(color, effects);
+  if (vertices.size() != 4 * layers.size() * layout.glyphs.size()) {
+    throw std::invalid_argument("The mesh was not built of this layout with these effects");
+  }
+  auto vertex = vertices.begin();
+  for (const Layer& layer : layers) {
+    for (const TextLayout::PlacedGlyph& placed : layout.glyphs) {
+      const Color glyphColor = GlyphColor(layer, placed);
+      for (int corner = 0; corner < 4; corner++) (vertex++)->color = glyphColor;
+    }
+  }
 }
 
 }  // namespace engine

@@ -23,23 +23,33 @@ void WorldText::Describe(Type<WorldText>& type) {
 }
 
 void WorldText::SetText(std::string value) {
-  if (value != text) mesh.reset();
+  if (value != text) layout.reset();
   text = std::move(value);
 }
 
 void WorldText::SetColor(Color value) {
-  if (value != color) mesh.reset();
+  if (value != color) isRecolored = true;
   color = value;
 }
 
+// A fade, such as a damage number's, changes the colour at every picture, and then rewrites the colours alone.
 void WorldText::Draw(DrawList& list) {
-  if (!mesh) {
-    TextLayout layout = TextLayout::Of(text, {.fontSize = kLayoutSize, .bold = bold, .alignment = alignment});
-    mesh = Batch{.material = material};
-    BuildTextMesh(layout, color, {outline * kLayoutSize, outlineColor}, Canvas::ScaleFactor(), *mesh);
+  if (!layout) Build();
+  if (isRecolored) {
+    RecolorTextMesh(*layout, color, Effects(), mesh.vertices);
+    isRecolored = false;
   }
-  Quat rotation = facesCamera ? list.GetView().rotation : Self().Rotation();
-  list.Add(*mesh, Compose(Self().Position(), rotation, Self().WorldScale() * size / kLayoutSize), sortingOrder);
+  const Quat rotation = facesCamera ? list.GetView().rotation : Self().Rotation();
+  list.Add(mesh, Compose(Self().Position(), rotation, Self().WorldScale() * size / kLayoutSize), sortingOrder);
+}
+
+TextEffects WorldText::Effects() const { return {outline * kLayoutSize, outlineColor}; }
+
+void WorldText::Build() {
+  layout = TextLayout::Of(text, {.fontSize = kLayoutSize, .bold = bold, .alignment = alignment});
+  mesh = Batch{.material = material};
+  BuildTextMesh(*layout, color, Effects(), Canvas::ScaleFactor(), mesh);
+  isRecolored = false;
 }
 
 }  // namespace engine

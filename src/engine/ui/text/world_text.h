@@ -22,6 +22,10 @@ class WorldText final : public Drawable {
   void Draw(DrawList& list) override;
 
  private:
+  TextEffects Effects() const;
+  /// Lays the text out and builds its mesh in its own space.
+  void Build();
+
   std::string text;
   Color color;
   /// The font size in metres.
@@ -33,7 +37,12 @@ class WorldText final : public Drawable {
   Color outlineColor = TextEffects().outlineColor;
   bool facesCamera = true;
   std::shared_ptr<Material> material;
-  std::optional<Batch> mesh;
+  /// Where the glyphs stand; laid out again only when the words change, since a fade keeps them.
+  std::optional<TextLayout> layout;
+  /// In the text's own space.
+  Batch mesh;
+  /// The colour has changed since the mesh was coloured.
+  bool isRecolored = false;
 };
 
 }  // namespace engine
