@@ -27,13 +27,14 @@ TEST_F(TextMeshTest, ARecolouredMeshIsTheMeshBuiltInThatColour) {
     BuildTextMesh(layout, faded, test.effects, 1, expected);
     BuildTextMesh(layout, built, test.effects, 1, recolored);
     ASSERT_NE(recolored.vertices, expected.vertices) << test.text;
-    RecolorTextMesh(layout, faded, test.effects, recolored.vertices);
+    EXPECT_TRUE(RecolorTextMesh(layout, faded, test.effects, recolored.vertices)) << test.text;
     EXPECT_EQ(recolored.vertices, expected.vertices) << test.text;
   }
   Batch other;
   BuildTextMesh(TextLayout::Of("123", {.fontSize = 30}), built, {}, 1, other);
-  EXPECT_THROW(RecolorTextMesh(TextLayout::Of("12", {.fontSize = 30}), faded, {}, other.vertices),
-               std::invalid_argument);
+  const std::vector<BatchVertex> before = other.vertices;
+  EXPECT_FALSE(RecolorTextMesh(TextLayout::Of("12", {.fontSize = 30}), faded, {}, other.vertices));
+  EXPECT_EQ(other.vertices, before);
 }
 
 }  // namespace

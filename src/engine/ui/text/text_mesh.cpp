@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <map>
-#include <stdexcept>
 
 #include "engine/render/batch.h"
 #include "engine/render/texture.h"
@@ -128,12 +127,10 @@ void BuildTextMesh(const TextLayout& layout, Color color, const TextEffects& eff
 }
 
 // A mesh has a quad for each glyph in each layer, laid in the order that BuildTextMesh adds them.
-void RecolorTextMesh(const TextLayout& layout, Color color, const TextEffects& effects,
+bool RecolorTextMesh(const TextLayout& layout, Color color, const TextEffects& effects,
                      std::span<BatchVertex> vertices) {
   const std::vector<Layer> layers = LayersOf(color, effects);
-  if (vertices.size() != 4 * layers.size() * layout.glyphs.size()) {
-    throw std::invalid_argument("The mesh was not built of this layout with these effects");
-  }
+  if (vertices.size() != 4 * layers.size() * layout.glyphs.size()) return false;
   auto vertex = vertices.begin();
   for (const Layer& layer : layers) {
     for (const TextLayout::PlacedGlyph& placed : layout.glyphs) {
@@ -141,6 +138,7 @@ void RecolorTextMesh(const TextLayout& layout, Color color, const TextEffects& e
       for (int corner = 0; corner < 4; corner++) (vertex++)->color = glyphColor;
     }
   }
+  return true;
 }
 
 }  // namespace engine

@@ -22,8 +22,9 @@ struct TextEffects {
 void BuildTextMesh(const TextLayout& layout, Color color, const TextEffects& effects, float pixelsPerUnit,
                    Batch& batch);
 /// Gives the vertices of a mesh that BuildTextMesh made of the same layout with the same effects the colours that it
-/// would give them in another colour, and leaves the rest of them alone.
-void RecolorTextMesh(const TextLayout& layout, Color color, const TextEffects& effects,
+/// would give them in another colour, and leaves the rest of them alone. False, changing nothing, when the mesh does
+/// not hold every glyph of the layout, as one that ran out of glyph space does: it is to be built again.
+bool RecolorTextMesh(const TextLayout& layout, Color color, const TextEffects& effects,
                      std::span<BatchVertex> vertices);
 
 }  // namespace engine

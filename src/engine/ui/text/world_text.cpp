@@ -34,11 +34,8 @@ void WorldText::SetColor(Color value) {
 
 // A fade, such as a damage number's, changes the colour at every picture, and then rewrites the colours alone.
 void WorldText::Draw(DrawList& list) {
-  if (!layout) Build();
-  if (isRecolored) {
-    RecolorTextMesh(*layout, color, Effects(), mesh.vertices);
-    isRecolored = false;
-  }
+  if (!layout || (isRecolored && !RecolorTextMesh(*layout, color, Effects(), mesh.vertices))) Build();
+  isRecolored = false;
   const Quat rotation = facesCamera ? list.GetView().rotation : Self().Rotation();
   list.Add(mesh, Compose(Self().Position(), rotation, Self().WorldScale() * size / kLayoutSize), sortingOrder);
 }
