@@ -137,34 +137,10 @@ TEST_F(CanvasTest, ACanvasTakenOutOfAnotherAgainDrawsWhatChangesOnIt) {
 }
 
 // A long screen is kept in several runs, whose batches still share a draw call where nothing drawn between them
-// overlaps; one that a change moves onto what it was drawn before is laid out again, behind it.
-TEST_F(CanvasTest, RunsShareBatchesWhereNothingBetweenOverlapsAndOneMovedOntoSuchAThingIsDrawnAfterIt) {
-  Show(R"("/Nothing": {"rect": "fill"})");
-  Capture();
-  const int bare = Drawing::Statistics().drawCalls;
-  std::string fillers;
-  for (int i = 0; i < 40; i++) {
-    fillers += fmt::format(R"(, "/F{}": {{"rect": "bottom-left {} 600 4 4", "Image": {{"color": "#888"}}}})", i, i * 6);
-  }
-  Show(R"("/Under": {"rect": "bottom-left 0 0 100 100", "Image": {"color": "#f00"}},
-    "/Over": {"rect": "bottom-left 200 0 100 100", "Image": {"sprite": "Circle", "color": "#00f"}})" +
-       fillers + R"(, "/Late": {"rect": "bottom-left 400 0 40 40", "Image": {"color": "#0f0"}})");
-  Capture();
-  EXPECT_EQ(Drawing::Statistics().drawCalls - bare, 2);
-  EXPECT_EQ(At(420, 20), kGreen);
-  EXPECT_EQ(At(250, 50), kBlue);
-
-  Get<RectTransform>("Late").SetAnchoredPosition({230, 30});
-  Step();
-  Capture();
-  EXPECT_EQ(At(250, 50), kGreen);
-  EXPECT_EQ(Drawing::Statistics().drawCalls - bare, 3);
-}
-
-// A batch drawn out of the tree's order may be written over in place only while it overlaps none of those it was moved
-// past, whichever side it was moved to: the last square, drawn with the first one before the circle, or the circle,
-// drawn after all the squares.
-TEST_F(CanvasTest, ABatchMovedOntoOneThatItWasDrawnOnTheOtherSideOfIsLaidOutAgain) {
+// overlaps. A batch drawn out of the tree's order may be written over in place only while it overlaps none of those it
+// was moved past, whichever side it was moved to: the last square, drawn with the first one before the circle, or the
+// circle, drawn after all the squares. One moved onto such a batch is laid out again, on its side of it.
+TEST_F(CanvasTest, RunsShareBatchesWhereNothingBetweenOverlapsAndOneMovedOntoWhatItWasDrawnPastIsLaidOutAgain) {
   Show(R"("/Nothing": {"rect": "fill"})");
   Capture();
   const int bare = Drawing::Statistics().drawCalls;
@@ -184,6 +160,8 @@ TEST_F(CanvasTest, ABatchMovedOntoOneThatItWasDrawnOnTheOtherSideOfIsLaidOutAgai
          fillers + R"(, "/Late": {"rect": "bottom-left 400 0 40 40", "Image": {"color": "#0f0"}})");
     Capture();
     ASSERT_EQ(Drawing::Statistics().drawCalls - bare, 2);
+    EXPECT_EQ(At(420, 20), kGreen);
+    EXPECT_EQ(At(250, 50), kBlue);
 
     Get<RectTransform>(moved).SetAnchoredPosition(to);
     Step();
