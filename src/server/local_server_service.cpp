@@ -7,6 +7,7 @@
 #include "data/saves/game_storage_message.h"
 #include "foundation/logging/logger.h"
 #include "foundation/serialization/json_extension.h"
+#include "server/game/repair.h"
 #include "server/rules/rules.h"
 #include "server/saves/database_service.h"
 
@@ -60,11 +61,15 @@ void LocalServerService::Init() {
   InitRemote();
 }
 
-void LocalServerService::BeginGame() {
-  if (IsGameServerEnabled() || game) return;
+std::optional<std::string> LocalServerService::BeginGame() {
+  if (IsGameServerEnabled() || game) return std::nullopt;
   DatabaseService::Instance().Load();
-  game = std::make_unique<OfflineGame>();
+  auto loaded = std::make_unique<OfflineGame>();
+  // Refused, the documents are neither repaired nor written, and a sound build plays them as they were.
+  if (std::optional<std::string> fault = Repair::FindUnplayable(*loaded)) return fault;
+  game = std::move(loaded);
   game->Begin();
+  return std::nullopt;
 }
 
 void LocalServerService::FlushSaves(bool now) {

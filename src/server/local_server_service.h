@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/core/event.h"
 #include "engine/core/service.h"
@@ -30,8 +32,9 @@ class LocalServerService : public Service<LocalServerService>, public Object, pu
 
   /// Loads the tables, and starts passing a game server's answers on to the screens.
   void Init();
-  /// Loads the save and starts play, unless a game server is configured. The mirrors must be listening.
-  void BeginGame();
+  /// Loads the save and starts play, unless a game server is configured. The mirrors must be listening. A save that
+  /// these tables cannot account for is left as it is, and the fault that keeps it from play is returned.
+  [[nodiscard]] std::optional<std::string> BeginGame();
   /// Hands the changes that are due to the save thread; `now`, all of them.
   void FlushSaves(bool now = false);
   void EndGame();

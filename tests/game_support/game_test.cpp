@@ -26,7 +26,7 @@ void GameTest::StartServices() {
 }
 
 void GameTest::BeginGame() {
-  server::LocalServerService::Instance().BeginGame();
+  if (const auto fault = server::LocalServerService::Instance().BeginGame()) ADD_FAILURE() << *fault;
   Step();
 }
 

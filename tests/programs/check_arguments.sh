@@ -20,10 +20,13 @@ fail() {
 
 # NAME, the file of the content changed, the change as a sed expression, and the line that the check must print.
 runes=tables/Data/Common/RuneData.json
+weapons=tables/Data/Common/WeaponItemData.json
 cases=(
   "no_item_id|$runes|"'s/"ItemID": "Rune_Might", //|Common/RuneData: row 0: ItemID is missing'
   "twice|$runes|"'s/"ItemID": "Rune_Might"/"ItemID": "Rune_Wrath"/|row 1: ItemID Rune_Wrath is there twice'
   "wrong_type|$runes|"'0,/"AttributeValue": 3,/s//"AttributeValue": "three",/|tables/Data/Common/RuneData.json: RuneItems[0].AttributeValue'
+  "no_text|$runes|"'s/"@Rune_Might.Name"/"@Rune_Nowhere.Name"/|tables/Data/Common/RuneData.json: RuneItems[0].ItemName: there is no text @Rune_Nowhere.Name'
+  "no_default_weapon|$weapons|"'s/"ItemID": "Sword_A"/"ItemID": "Sword_Z"/|Common/WeaponItemData, ItemID of a default weapon: there is no Weapon "Sword_A"'
   'untranslated|texts/runes.json|/"Rune_Might.Name"/s/, "SPA": /, "SPN": /|texts: Rune_Might.Name lacks SPA'
   'misnamed|texts/runes.json|/"Rune_Might.Name"/s/, "SPA": /, "SPN": /|Rune_Might.Name has a text in SPN, which is no language'
 )

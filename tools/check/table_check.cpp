@@ -196,6 +196,11 @@ void TableCheck::CheckGear() {
     Link("AttributeID", row.AttributeID, tables.characteristicDataDictionary);
     for (const std::string& piece : row.SuitTemplate) LinkItem("SuitTemplate", {ItemType::Equipment, piece});
   });
+  // The start refuses content without them, since a hero who has lost his own weapon would be left unarmed.
+  place = WeaponItemContainer::kPath;
+  for (const char* itemID : {Config::DefaultMainWeaponID, Config::DefaultSecondWeaponID})
+    LinkItem("ItemID of a default weapon", {ItemType::Weapon, itemID});
+  LinkItem("ItemID of a default weapon", {ItemType::Firearm, Config::DefaultFirearmID});
 }
 
 void TableCheck::CheckPiece(const WeaponItemData& piece) {

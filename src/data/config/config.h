@@ -46,5 +46,9 @@ inline constexpr char CurrencyEnoughColor[] = "#27E809FF";
 inline constexpr char CurrencyNotEnoughColor[] = "#FF0000FF";
 inline constexpr char OrangeColor[] = "#FF7E00FF";
 inline constexpr char TutorialWeaponID[] = "HeavySword_A";
+/// What a hero wields in a hand whose own weapon is gone; the start needs their rows.
+inline constexpr char DefaultMainWeaponID[] = "Sword_A";
+inline constexpr char DefaultSecondWeaponID[] = "HeavySword_A";
+inline constexpr char DefaultFirearmID[] = "SubmachineGun_B";
 
 }  // namespace data::Config

@@ -18,15 +18,15 @@ std::shared_ptr<BundleRequest> RequestTable(const std::string& path) {
   return ContentBundles::Instance().LoadText(Text::ToLower(fullPath.substr(0, slash)), fullPath.substr(slash + 1));
 }
 
-bool TryPreLoad(const DataPreloadTask::DataItem& item, const std::string& asset) {
+/// The fault that keeps the bundle's table out, with its file, row and field.
+std::optional<std::string> TryPreLoad(const DataPreloadTask::DataItem& item, const std::string& asset) {
   const TypeInfo* type = TypeInfo::Find(item.typeName);
-  if (!type) return false;
+  if (!type) return fmt::format("dataList: there is no class {0}", item.typeName);
   try {
     DataManager::Instance().PreLoad(item.path, *type, asset);
-    return true;
+    return std::nullopt;
   } catch (const std::exception& error) {
-    Log::Exception(error);
-    return false;
+    return error.what();
   }
 }
 
@@ -65,8 +65,12 @@ Routine DataPreloadTask::PreloadAll() {
     progress = static_cast<float>(index) / dataList.size();
     co_await NextFrame();
   }
-  // Loaded now, with the bundles' tables in place, a broken table is told in a box instead of stopping the start.
-  if (const std::optional<std::string> fault = LoadTables()) OnTablesBroken(*fault);
+  // A broken table ends the start here: the login would read the save against it, and repair the documents by it.
+  if (broken) co_return;
+  if (const std::optional<std::string> fault = LoadTables()) {
+    OnTablesBroken(*fault);
+    co_return;
+  }
   progress = 1;
   done = true;
 }
@@ -76,11 +80,16 @@ Routine DataPreloadTask::Preload(DataItem item) {
   if (request) co_await request->Done();
   const std::optional<std::string> asset = request ? request->Text() : std::nullopt;
   if (const auto hold = client::NetworkHoldManager::Existing()) hold->CloseNetworkMessageBox();
-  if (!asset || !TryPreLoad(item, *asset)) OnAssetBundleFailed(item);
+  if (!asset) {
+    OnAssetBundleFailed(item);
+  } else if (const std::optional<std::string> fault = TryPreLoad(item, *asset)) {
+    OnTablesBroken(*fault);
+  }
 }
 
 void DataPreloadTask::OnTablesBroken(const std::string& fault) {
   Log::Error("{0}", fault);
+  broken = true;
   shell::ShowStartupFailure(*this, messageBoxName, LocalizedText("Startup.DataErrorTitle"),
                             fmt::format("{0}\n{1}", LocalizedText("Startup.TablesBroken"), fault));
 }

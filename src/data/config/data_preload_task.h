@@ -37,6 +37,8 @@ class DataPreloadTask : public Component, public shell::ITask {
   std::vector<DataItem> dataList;
   float progress = 0;
   bool done = false;
+  /// A table read but unsound: the step shows its fault and never ends.
+  bool broken = false;
 };
 
 }  // namespace data

@@ -30,7 +30,7 @@ void BeginRun(const std::string& difficulty) {
   Instantiate(Templates::Load("System/Services"));
   client::NetworkCore::Instance().Init();
   shell::GameDataManager::GetInstance();
-  server::LocalServerService::Instance().BeginGame();
+  if (const auto fault = server::LocalServerService::Instance().BeginGame()) return Log::Error("{0}", *fault);
   client::Server().StartGame(difficulty);
 }
 

@@ -15,6 +15,8 @@ namespace {
 struct ContentFiles : Service<ContentFiles> {
   std::map<std::string, std::string, std::less<>> mounted;
   std::map<std::string, std::shared_ptr<const Json>, std::less<>> parsed;
+  /// Why a file in `parsed` is null, with its name.
+  std::map<std::string, std::string, std::less<>> faults;
 };
 
 /// Names can come from saves and from the network, so none may lead out of the content folders.
@@ -67,12 +69,20 @@ std::shared_ptr<const Json> Content::ReadJson(std::string_view file) {
   auto& parsed = ContentFiles::Instance().parsed;
   if (const auto found = parsed.find(file); found != parsed.end()) return found->second;
   std::shared_ptr<const Json>& json = parsed[std::string(file)];
+  std::string& fault = ContentFiles::Instance().faults[std::string(file)];
   try {
     if (const std::optional<std::string> text = Read(file)) json = std::make_shared<Json>(Json::Parse(*text));
+    if (!json) fault = fmt::format("{}: there is no such file", file);
   } catch (const std::exception& error) {
-    Log::Error("{}: {}", file, error.what());
+    fault = fmt::format("{}: {}", file, error.what());
+    Log::Error("{}", fault);
   }
   return json;
+}
+
+std::string Content::ReadFault(std::string_view file) {
+  if (ReadJson(file)) return {};
+  return ContentFiles::Instance().faults.find(file)->second;
 }
 
 std::vector<std::string> Content::List(std::string_view folder, std::string_view ending) {

@@ -21,6 +21,8 @@ std::optional<std::string> Read(std::string_view file);
 std::optional<std::string> ReadStart(std::string_view file, size_t bytes);
 /// Parsed once. Null when the file is missing, or malformed, which is logged.
 std::shared_ptr<const Json> ReadJson(std::string_view file);
+/// Why ReadJson gives null, with the file's name and, when it is malformed, the place; empty when it does not.
+std::string ReadFault(std::string_view file);
 /// The files at any depth below `folder` that end in `ending`, as sorted resource paths: without folder or ending.
 std::vector<std::string> List(std::string_view folder, std::string_view ending = ".json");
 /// Lays a file over the shipped ones until the Engine ends.

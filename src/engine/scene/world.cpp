@@ -9,6 +9,11 @@
 #include "engine/system/memory.h"
 
 namespace engine {
+namespace {
+
+std::string SceneFile(std::string_view name) { return fmt::format("scenes/{}.json", name); }
+
+}  // namespace
 
 World::World() : kept(MakeScene("Kept")) { scenes.push_back(MakeScene("")); }
 
@@ -305,6 +310,12 @@ void World::UnloadRequested() {
 void World::LoadRequested() {
   std::vector<Load> due;
   std::erase_if(loads, [&](const Load& load) {
+    // Told at once, so that whoever holds the load ready need not wait for its activation to learn of it.
+    if (std::string fault = Content::ReadFault(SceneFile(load.name)); !fault.empty()) {
+      Log::Error("Scene \"{}\" cannot be loaded", load.name);
+      load.operation->Fail(std::move(fault));
+      return true;
+    }
     load.operation->SetProgress(AsyncOperation::kHeldProgress);
     const bool isDue = load.operation->AllowsActivation() && load.earliestFrame <= Clock::Instance().frame;
     if (isDue) due.push_back(load);
@@ -317,7 +328,7 @@ void World::LoadRequested() {
 }
 
 void World::LoadNow(const std::string& name, LoadMode mode) {
-  const std::string file = fmt::format("scenes/{}.json", name);
+  const std::string file = SceneFile(name);
   const std::shared_ptr<const Json> description = Content::ReadJson(file);
   if (!description) return Log::Error("Scene \"{}\" cannot be loaded", name);
 

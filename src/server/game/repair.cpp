@@ -8,9 +8,7 @@
 namespace server::Repair {
 namespace {
 
-constexpr char kDefaultMainWeapon[] = "Sword_A";
-constexpr char kDefaultSecondWeapon[] = "HeavySword_A";
-constexpr char kDefaultFirearm[] = "SubmachineGun_B";
+constexpr size_t kFaultsShown = 3;
 
 const EngineLogger logger(typeid(OfflineGame));
 
@@ -23,14 +21,25 @@ void MatchWeaponInstanceIDs(Inventory& inventory) {
   }
 }
 
-/// A weapon whose row a content update took away has nothing to draw or wield; its slots fall back as for a sold one.
-void DropWeaponsWithoutRow(Inventory& inventory) {
-  for (const int instanceID : inventory.WeaponItems().Keys()) {
-    const std::string itemID = inventory.WeaponItems().At(instanceID)->ItemID();
-    if (Tables().weaponItemDataDictionary.Contains(itemID)) continue;
-    logger.Error("Inventory.json: WeaponItems.{0}.ItemID \"{1}\" has no row; the weapon is dropped", instanceID,
-                 itemID);
-    inventory.WeaponItems().Remove(instanceID);
+void FindDefaultWeaponFaults(std::vector<std::string>& faults) {
+  const std::pair<const char*, ItemType> defaults[] = {{Config::DefaultMainWeaponID, ItemType::Weapon},
+                                                       {Config::DefaultSecondWeaponID, ItemType::Weapon},
+                                                       {Config::DefaultFirearmID, ItemType::Firearm}};
+  for (const auto& [itemID, type] : defaults) {
+    const auto row = Tables().weaponItemDataDictionary.GetOr(itemID);
+    if (row && row->ItemType == type) continue;
+    faults.push_back(
+        fmt::format("{0}: ItemID: there is no {1} \"{2}\", which a hero without a weapon of his own wields",
+                    WeaponItemContainer::kPath, type, itemID));
+  }
+}
+
+/// A weapon whose row is gone would be lost for good if it were dropped: its level and rolls are in the save alone.
+void FindWeaponsWithoutRow(const Inventory& inventory, std::vector<std::string>& faults) {
+  for (const auto& [instanceID, weapon] : inventory.WeaponItems()) {
+    if (Tables().weaponItemDataDictionary.Contains(weapon->ItemID())) continue;
+    faults.push_back(fmt::format("Inventory.json: WeaponItems.{0}.ItemID: \"{1}\" has no row in {2}", instanceID,
+                                 weapon->ItemID(), WeaponItemContainer::kPath));
   }
 }
 
@@ -108,9 +117,20 @@ int WeaponFor(const OfflineGame& game, int equippedID, int backupID, std::string
 
 }  // namespace
 
+std::optional<std::string> FindUnplayable(const OfflineGame& game) {
+  std::vector<std::string> faults;
+  FindDefaultWeaponFaults(faults);
+  FindWeaponsWithoutRow(*game.inventory, faults);
+  if (faults.empty()) return std::nullopt;
+  for (const std::string& fault : faults) logger.Error("{0}", fault);
+  const size_t shown = std::min(faults.size(), kFaultsShown);
+  std::string told = fmt::format("{0}", fmt::join(faults.begin(), faults.begin() + shown, "\n"));
+  if (faults.size() > shown) told += fmt::format("\n(+{0})", faults.size() - shown);
+  return told;
+}
+
 void All(OfflineGame& game) {
   MatchWeaponInstanceIDs(*game.inventory);
-  DropWeaponsWithoutRow(*game.inventory);
   ChooseKnownHero(game);
   AddWeaponTemplates(*game.inventory);
   GrantConfiguredWeapons(game);
@@ -123,12 +143,12 @@ void All(OfflineGame& game) {
 void VerifyWeaponInstanceID(OfflineGame& game) {
   Player& player = *game.player;
   const SelectEquipmentConfig backup = *player.BackUpEquipments();
-  player.SetMainWeaponID(
-      WeaponFor(game, player.MainWeaponID(), backup.mainWeaponID, kDefaultMainWeapon, player.SecondWeaponID()));
-  player.SetSecondWeaponID(
-      WeaponFor(game, player.SecondWeaponID(), backup.secondWeaponID, kDefaultSecondWeapon, player.MainWeaponID()));
-  player.SetFirearmWeaponID(
-      WeaponFor(game, player.FirearmWeaponID(), backup.firearmWeaponID, kDefaultFirearm, Config::InvalidInstanceID));
+  player.SetMainWeaponID(WeaponFor(game, player.MainWeaponID(), backup.mainWeaponID, Config::DefaultMainWeaponID,
+                                   player.SecondWeaponID()));
+  player.SetSecondWeaponID(WeaponFor(game, player.SecondWeaponID(), backup.secondWeaponID,
+                                     Config::DefaultSecondWeaponID, player.MainWeaponID()));
+  player.SetFirearmWeaponID(WeaponFor(game, player.FirearmWeaponID(), backup.firearmWeaponID, Config::DefaultFirearmID,
+                                      Config::InvalidInstanceID));
   player.SetHeadEquipmentID(EquipmentFor(game, player.HeadEquipmentID(), backup.headEquipmentID));
   player.SetBackEquipmentID(EquipmentFor(game, player.BackEquipmentID(), backup.backEquipmentID));
   player.SetStampEquipmentID(EquipmentFor(game, player.StampEquipmentID(), backup.stampEquipmentID));

@@ -2,6 +2,8 @@
 
 #include "data/config/game_data_set.h"
 #include "shell/game_data_manager.h"
+#include "shell/localization/localization.h"
+#include "shell/startup/startup_reports.h"
 
 namespace shell {
 
@@ -10,7 +12,7 @@ REGISTER_TYPE(SceneLoader, BindableBehaviour);
 void SceneLoader::Describe(Type<SceneLoader>& type) {
   using T = SceneLoader;
   DeclareSource(type);
-  type.Fields<&T::tipsPictureCount, &T::offset, &T::sceneActivation>();
+  type.Fields<&T::tipsPictureCount, &T::offset, &T::sceneActivation, &T::messageBoxName>();
   type.Getters<&T::AlmostDone, &T::Progress, &T::ProgressPercent, &T::TipsText, &T::TipsPictureIndex>();
   type.Methods<&T::ActivateScene>();
 }
@@ -36,6 +38,7 @@ Routine SceneLoader::Load(std::string sceneName) {
 
 void SceneLoader::OnFrame() {
   if (!async) return;
+  if (async->Failed()) return OnLoadFailed();
   SetProgress(std::clamp(async->Progress() + offset, progress, 1.0f));
   if (AlmostDone() && sceneActivation) {
     ActivateScene();
@@ -46,6 +49,13 @@ void SceneLoader::OnFrame() {
 void SceneLoader::ActivateScene() {
   if (!async) return Log::Warning("Null async object");
   async->SetAllowsActivation(true);
+}
+
+// The bar would stand still for ever: the player is told why, and can only quit.
+void SceneLoader::OnLoadFailed() {
+  ShowStartupFailure(*this, messageBoxName, Localize("Startup.DataErrorTitle"),
+                     fmt::format("{0}\n{1}", Localize("Loading.SceneBroken"), async->Fault()));
+  async = nullptr;
 }
 
 void SceneLoader::SetProgress(float value) {

@@ -28,12 +28,15 @@ class SceneLoader : public BindableBehaviour {
 
   Routine Load(std::string sceneName);
   void SetProgress(float value);
+  void OnLoadFailed();
 
   int tipsPictureCount = 4;
   /// The bar runs this far ahead of the load.
   float offset = 0.1f;
   /// False leaves the last step to ActivateScene.
   bool sceneActivation = true;
+  /// Tells of a scene that cannot be loaded; its one button quits.
+  std::string messageBoxName = "OkMessageBox";
 
   std::shared_ptr<AsyncOperation> async;
   float progress = 0.01f;

@@ -17,6 +17,7 @@
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/scenes/scene_loader_manager.h"
 #include "shell/startup/scene_loading_task.h"
+#include "shell/startup/startup_reports.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
 namespace shell {
@@ -28,6 +29,8 @@ using server::LoginType;
 const EngineLogger logger(typeid(GameLogin));
 
 constexpr char kLoginMenu[] = "LoginMenu";
+/// A box whose one button quits.
+constexpr char kFailureBox[] = "OkMessageBox";
 
 const client::MasterServer::Config& RemoteConfig() { return client::MasterServer::Instance()->currentConfig; }
 client::SessionController& Session() { return *ConnectionController::Instance()->SessionController(); }
@@ -122,7 +125,10 @@ void GameLogin::AskOrQuit(MessageBoxArgs texts, Callback<> otherwise) {
 
 void GameLogin::BeginOfflineGame() {
   currentState = State::EnterGame;
-  server::LocalServerService::Instance().BeginGame();
+  if (const std::optional<std::string> fault = server::LocalServerService::Instance().BeginGame()) {
+    return ShowStartupFailure(*this, kFailureBox, Localize("Startup.DataErrorTitle"),
+                              fmt::format("{0}\n{1}", Localize("Startup.SaveUnplayable"), *fault));
+  }
   ConnectionController::Instance()->SetDisableNetwork(true);
   ConnectionController::Instance()->Disconnect();
   client::Server().GetTriggerTutorialState();
@@ -141,10 +147,10 @@ void GameLogin::OnConnectionTimeout() {
 void GameLogin::OnReplyGetVersion(int serverVersion) {
   StopTimeout();
   if (serverVersion == clientVersion) return ShowLoginMenu();
-  MessageBoxManager::Instance()->Open("OkMessageBox", {.titleText = Localize("Login.UpdateTitle"),
-                                                       .messageText = Localize("Login.Update"),
-                                                       .yesText = Localize("Network.Quit"),
-                                                       .resultCallback = {this, Quit}});
+  MessageBoxManager::Instance()->Open(kFailureBox, {.titleText = Localize("Login.UpdateTitle"),
+                                                    .messageText = Localize("Login.Update"),
+                                                    .yesText = Localize("Network.Quit"),
+                                                    .resultCallback = {this, Quit}});
 }
 
 void GameLogin::DeviceLogin() {

@@ -73,6 +73,8 @@ Routine StartupController::BeginAfterMovie() {
     Preferences::Save();
     co_await Until([movie] { return !movie; });
   }
+  // Found out at the end, the login would have begun the game already.
+  if (loadingTask && !loadingTask->CheckScene()) co_return;
   StartNextTask();
 }
 

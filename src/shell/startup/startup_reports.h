@@ -11,7 +11,7 @@ namespace shell {
 /// The line under the progress bar, if the scene has one.
 void ShowStartupStatus(std::string text);
 
-/// For a fault that the game cannot start with: a box whose button quits.
+/// For a fault that the game cannot start or go on with: a box whose button quits.
 void ShowStartupFailure(Object& step, const std::string& messageBoxName, std::string title, std::string message);
 
 }  // namespace shell

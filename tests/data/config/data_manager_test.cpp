@@ -53,12 +53,14 @@ TEST_F(DataManagerTest, RefusesMalformedFilesWithoutCachingThem) {
 }
 
 TEST_F(DataManagerTest, PutsTextsInThePlaceOfTheirKeys) {
-  Ship(R"({"RuneItems": [{"ItemID": "Gold.Name", "ItemName": "@Gold.Name", "Description": "@Nowhere"}]})");
-  const RuneItemData rune = LoadRunes()->RuneItems.at(0);
+  Ship(
+      R"({"RuneItems": [{"ItemID": "A"}, {"ItemID": "Gold.Name", "ItemName": "@Gold.Name", "Description": "@Nowhere"}]})");
+  const RuneItemData rune = LoadRunes()->RuneItems.at(1);
   EXPECT_EQ(rune.ItemID, "Gold.Name");
   EXPECT_EQ(rune.ItemName, "Gold");
   EXPECT_EQ(rune.Description, "@Nowhere");
-  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("there is no text @Nowhere")));
+  EXPECT_THAT(TakeErrors(), Contains(testing::AllOf(HasSubstr("Test/Runes"),
+                                                    HasSubstr("RuneItems[1].Description: there is no text @Nowhere"))));
 }
 
 TEST_F(DataManagerTest, AChangeOfLanguageRewritesTheTextsOfTheRowsInPlace) {

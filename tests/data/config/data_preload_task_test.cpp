@@ -1,6 +1,7 @@
 #include "data/config/data_preload_task.h"
 
 #include "data/config/game_data_set.h"
+#include "engine/assets/content.h"
 #include "engine/assets/content_bundles.h"
 #include "engine/system/files.h"
 #include "shell/boxes/message_box_manager.h"
@@ -18,11 +19,10 @@ class DataPreloadTaskTest : public EngineTest {
   const std::string folder = Files::CreateTemporaryDirectory();
 };
 
-TEST_F(DataPreloadTaskTest, BundleTablesWinAndAMissingOrBrokenOneDoesNotHoldUpTheStart) {
+TEST_F(DataPreloadTaskTest, BundleTablesWinAndAMissingOneDoesNotHoldUpTheStart) {
   Files::CreateDirectories(folder + "/data/common");
-  Files::WriteAtomically(folder + "/Version.json", R"({"bundles": {"data/common": ["RuneData", "DropData"]}})");
+  Files::WriteAtomically(folder + "/Version.json", R"({"bundles": {"data/common": ["RuneData"]}})");
   Files::WriteAtomically(folder + "/data/common/RuneData.json", R"({"RuneItems": [{"ItemID": "Patched"}]})");
-  Files::WriteAtomically(folder + "/data/common/DropData.json", R"({"PoolItems": [)");
   Spawn(R"({"base": "Shell/Root"})");
   const auto task = Spawn(R"({"DataPreloadTask": {"messageBoxName": "GeneralMessageBox", "dataList": [
       {"path": "Client/HintData", "typeName": "HintDataContainer"},
@@ -40,8 +40,8 @@ TEST_F(DataPreloadTaskTest, BundleTablesWinAndAMissingOrBrokenOneDoesNotHoldUpTh
     return task->IsDone();
   }));
   EXPECT_THAT(seen, testing::ElementsAre(0, 1 / 3.0f, 2 / 3.0f, 1));
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre("Failed to load data Client/HintData", HasSubstr("Common/DropData"),
-                                                 "Failed to load data Common/DropData"));
+  EXPECT_THAT(TakeErrors(),
+              testing::ElementsAre("Failed to load data Client/HintData", "Failed to load data Common/DropData"));
 
   EXPECT_EQ(shell::MessageBoxManager::Instance()->CurrentOpenMSG(), "GeneralMessageBox");
 
@@ -50,7 +50,8 @@ TEST_F(DataPreloadTaskTest, BundleTablesWinAndAMissingOrBrokenOneDoesNotHoldUpTh
   EXPECT_NE(GameDataSet::Instance().GetDropConfigData("Bonus"), nullptr);
 }
 
-TEST_F(DataPreloadTaskTest, ABrokenTableIsToldInTheBoxWithItsFileAndField) {
+// The start goes no further than the box: the login would read the save against tables that lack what it holds.
+TEST_F(DataPreloadTaskTest, ABrokenTableIsToldInTheBoxWithItsFileAndFieldAndTheStepNeverEnds) {
   const std::pair<const char*, const char*> cases[] = {
       {R"({"RuneItems": [{"ItemID": "A"}, {"ItemID": "A"}]})", "Common/RuneData: row 1: ItemID A is there twice"},
       {R"({"RuneItems": [{"ItemID": "A"}, {"AttributeValue": 2}]})", "Common/RuneData: row 1: ItemID is missing"},
@@ -73,12 +74,27 @@ TEST_F(DataPreloadTaskTest, ABrokenTableIsToldInTheBoxWithItsFileAndField) {
     const auto task = Spawn(R"({"DataPreloadTask": {"messageBoxName": "GeneralMessageBox", "dataList": [
         {"path": "Common/RuneData", "typeName": "RuneDataContainer"}]}})")
                           ->GetComponent<DataPreloadTask>();
+    const auto& box = shell::MessageBoxManager::Instance()->CurrentOpenMSG();
     task->StartTask();
-    ASSERT_TRUE(RunUntil([&] { return task->IsDone(); }));
-    EXPECT_EQ(shell::MessageBoxManager::Instance()->CurrentOpenMSG(), "GeneralMessageBox");
+    ASSERT_TRUE(RunUntil([&] { return box == "GeneralMessageBox"; }));
+    RunFor(1);
+    EXPECT_FALSE(task->IsDone());
+    EXPECT_LT(task->Progress(), 1);
     EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr(fault)));
     shell::MessageBoxManager::Instance()->Close("GeneralMessageBox", false);
   }
+}
+
+TEST_F(DataPreloadTaskTest, AShippedTableThatFailsStopsTheStepAsWell) {
+  Content::Mount("tables/Data/Common/HeartItemData.json", "{}");
+  Spawn(R"({"base": "Shell/Root"})");
+  const auto task =
+      Spawn(R"({"DataPreloadTask": {"messageBoxName": "GeneralMessageBox"}})")->GetComponent<DataPreloadTask>();
+  task->StartTask();
+  RunFor(1);
+  EXPECT_EQ(shell::MessageBoxManager::Instance()->CurrentOpenMSG(), "GeneralMessageBox");
+  EXPECT_FALSE(task->IsDone());
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre("Common/HeartItemData: HeartConfigItems: has no configuration"));
 }
 
 }  // namespace

@@ -49,6 +49,27 @@ TEST_F(ScenesTest, AHeldLoadWaitsAndADirectLoadDiscardsIt) {
   EXPECT_EQ(Scenes::Main().Name(), "Two");
 }
 
+// A held load of a file that cannot be read ends at once with its fault, so that nobody waits for it; the scene stays.
+TEST_F(ScenesTest, ALoadOfAnUnreadableSceneFailsAtTheFramesEndWithItsFault) {
+  Content::Mount("scenes/Cut.json", R"({"/Half": )");
+  Scenes::Load("One");
+  Step();
+  const std::pair<const char*, const char*> unreadable[] = {{"Cut", "scenes/Cut.json: "},
+                                                            {"Nowhere", "scenes/Nowhere.json: there is no such file"}};
+  for (const auto& [name, fault] : unreadable) {
+    const auto load = Scenes::LoadAsync(name);
+    load->SetAllowsActivation(false);
+    EXPECT_FALSE(load->IsDone());
+    Step();
+    EXPECT_TRUE(load->Failed()) << name;
+    EXPECT_TRUE(load->IsDone());
+    EXPECT_THAT(load->Fault(), testing::StartsWith(fault));
+    EXPECT_EQ(Scenes::Main().Name(), "One");
+  }
+  EXPECT_FALSE(Scenes::LoadAsync("Two")->Failed());
+  TakeErrors();
+}
+
 TEST_F(ScenesTest, AdditiveScenesComeAndGoWithoutTakingParentlessObjects) {
   Scenes::LoadAsync("Level", LoadMode::Additive);
   Scenes::Unload("Level");

@@ -1,3 +1,5 @@
+#include "engine/system/files.h"
+#include "server/local_server_service.h"
 #include "server/rules_test.h"
 
 namespace server {
@@ -38,24 +40,66 @@ TEST_F(RepairTest, AHandWithoutItsBackupTakesAnyWeaponButTheOtherHands) {
 }
 
 TEST_F(RepairTest, RecordsThatNoRowOrKeyBacksAreMendedWithALine) {
-  const auto renamed = Home().AddWeapon(*Tables().GetWeaponItemData("Axe_A"));
-  renamed->SetItemID("Axe_Renamed");
-  Me().SetMainWeaponID(renamed->InstanceID());
-  Me().BackUpEquipments()->mainWeaponID = renamed->InstanceID();
   const auto misfiled = Home().AddWeapon(*Tables().GetWeaponItemData("Axe_H"));
   misfiled->SetInstanceID(misfiled->InstanceID() + 1);
   Me().SetCurrentCharacter("RetiredHero");
 
   Relaunch();
-  EXPECT_FALSE(Home().GetWeaponItemByItemID("Axe_Renamed"));
-  EXPECT_EQ(Home().WeaponItems().At(Me().MainWeaponID())->ItemID(), "Sword_A");
   const auto axe = Home().GetWeaponItemByItemID("Axe_H");
   EXPECT_EQ(Home().GetWeaponItem(axe->InstanceID()), axe);
   EXPECT_TRUE(Tables().GetCharacterItemData(Me().CurrentCharacter()));
-  EXPECT_THAT(TakeErrors(), testing::ElementsAre(
-                                testing::HasSubstr("WeaponItems"),
-                                testing::HasSubstr("WeaponItems." + std::to_string(renamed->InstanceID()) + ".ItemID"),
-                                testing::HasSubstr("CurrentCharacter \"RetiredHero\"")));
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("WeaponItems"),
+                                                 testing::HasSubstr("CurrentCharacter \"RetiredHero\"")));
+}
+
+// A weapon without a row, or tables without the weapons that arm a hero who has lost his own, keep the save from
+// play as it is; once the tables are whole again, it plays with nothing lost.
+TEST_F(RepairTest, TablesThatCannotAccountForTheSaveLeaveItUntouched) {
+  const auto renamed = Home().AddWeapon(*Tables().GetWeaponItemData("Axe_A"));
+  renamed->SetItemID("Axe_Renamed");
+  renamed->SetLevel(4);
+  Me().SetMainWeaponID(renamed->InstanceID());
+  const int instanceID = renamed->InstanceID();
+  const auto begin = [&](std::initializer_list<const char*> removedRows) {
+    Restart();
+    StartServices();
+    for (const char* itemID : removedRows) EditTables().weaponItemDataDictionary.Remove(itemID);
+    return LocalServerService::Instance().BeginGame();
+  };
+  const auto files = [&] {
+    std::map<std::string, std::optional<std::string>> read;
+    for (const std::string& name : Files::List(settings.dataDirectory)) {
+      read[name] = Files::Read(settings.dataDirectory + "/" + name);
+    }
+    return read;
+  };
+
+  Restart();
+  const auto written = files();
+  const std::pair<std::initializer_list<const char*>, std::string> refusals[] = {
+      {{},
+       fmt::format(R"(Inventory.json: WeaponItems.{0}.ItemID: "Axe_Renamed" has no row in Common/WeaponItemData)",
+                   instanceID)},
+      {{"SubmachineGun_B"}, R"(Common/WeaponItemData: ItemID: there is no Firearm "SubmachineGun_B")"},
+  };
+  for (const auto& [removedRows, fault] : refusals) {
+    SCOPED_TRACE(fault);
+    const std::optional<std::string> refused = begin(removedRows);
+    ASSERT_TRUE(refused);
+    EXPECT_THAT(*refused, testing::HasSubstr(fault));
+    EXPECT_FALSE(LocalServerService::Instance().HasGame());
+    Step(3);
+    EXPECT_THAT(TakeErrors(), testing::Contains(testing::HasSubstr(fault)));
+    Restart();
+    EXPECT_EQ(files(), written);
+  }
+
+  StartServices();
+  CopyRow(EditTables().weaponItemDataDictionary, "Axe_A", "Axe_Renamed");
+  BeginGame();
+  ASSERT_TRUE(Home().GetWeaponItem(instanceID));
+  EXPECT_EQ(Home().GetWeaponItem(instanceID)->Level(), 4);
+  EXPECT_EQ(Me().MainWeaponID(), instanceID);
 }
 
 }  // namespace

@@ -7,16 +7,20 @@
 #include "data/saves/documents.h"
 #include "data/saves/game_storage_data.h"
 #include "engine/assets/content.h"
+#include "engine/core/text.h"
 #include "engine/system/files.h"
 #include "engine/system/preferences.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/label.h"
 #include "game_support/loopback_game_server.h"
 #include "screens/meta/title/game_start_view_model.h"
+#include "server/game/offline_game.h"
+#include "server/local_server_service.h"
 #include "server/saves/save_helper.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/game_data_manager.h"
 #include "shell/menus/screen_manager_ex.h"
+#include "shell/scenes/scene_loader_manager.h"
 #include "shell/startup/scene_loading_task.h"
 #include "shell/startup/startup_controller.h"
 #include "shell/startup/verify_game_doc.h"
@@ -27,6 +31,7 @@ namespace shell {
 namespace {
 
 using client::LoopbackGameServer;
+using testing::HasSubstr;
 using Request = LoopbackGameServer::RequestType;
 using Answer = LoopbackGameServer::AnswerType;
 
@@ -40,6 +45,12 @@ class StartupTest : public EngineTest {
   void Launch() {
     Scenes::Load("Start");
     Step();
+  }
+  /// Quits, and launches the engine again on the same save with the story already seen.
+  void Relaunch() {
+    Restart();
+    Preferences::SetInt(StartupController::PlayStartMovie, 1);
+    Preferences::SetText("Fresco", "Fresco");
   }
   static StartupController& Startup() { return *Scenes::FindComponent<StartupController>(); }
   /// Leaves sockets and downloads a little real time in each frame.
@@ -61,6 +72,16 @@ class StartupTest : public EngineTest {
   }
   static std::string Message() { return Scenes::FindObject("Message")->GetComponent<Label>()->Text(); }
   static void Press(std::string_view name) { Scenes::FindObject(name)->GetComponent<Button>()->Clicked.Raise(); }
+
+  /// Every file of the data directory, by name.
+  std::map<std::string, std::string> SaveFiles() const {
+    std::map<std::string, std::string> files;
+    for (const std::string& name : Files::List(settings.dataDirectory)) {
+      const std::string path = settings.dataDirectory + "/" + name;
+      if (!Files::IsDirectory(path)) files[name] = *Files::Read(path);
+    }
+    return files;
+  }
 
   Ref<LoopbackGameServer> LaunchOnline(int serverVersion = 1) {
     Launch();
@@ -122,6 +143,134 @@ TEST_F(StartupTest, ARefusedContinueLeavesNoRunBehind) {
   Step(3);
   EXPECT_EQ(GameDataManager::GetInstance()->storageMessage, nullptr);
   EXPECT_EQ(Scenes::Main().Name(), "Start");
+}
+
+/// One careless edit of a shipped file, and what the box that stops the start must name.
+struct Breakage {
+  const char* file;
+  std::string (*change)(std::string text);
+  const char* told;
+};
+
+std::string ReplaceFirst(std::string text, std::string_view from, std::string_view to) {
+  const size_t at = text.find(from);
+  if (at == text.npos) throw std::logic_error(fmt::format("\"{0}\" is not there to change", from));
+  return text.replace(at, from.size(), to);
+}
+
+constexpr char kWeapons[] = "tables/Data/Common/WeaponItemData.json";
+constexpr char kLevels[] = "tables/Data/Common/LevelData.json";
+constexpr char kRunes[] = "tables/Data/Common/RuneData.json";
+
+const Breakage kBreakages[] = {
+    {kWeapons, [](std::string text) { return ReplaceFirst(text, R"("MaxLevel": 6)", R"("MaxLevel": "six")"); },
+     "Common/WeaponItemData: WeaponItems[0].MaxLevel"},
+    {kLevels, [](std::string text) { return text.erase(text.rfind('}')); }, "Common/LevelData"},
+    {kRunes,
+     [](std::string text) { return ReplaceFirst(text, R"("ItemID": "Rune_Might")", R"("ItemID": "Rune_Wrath")"); },
+     "Common/RuneData: row 1: ItemID Rune_Wrath is there twice"},
+    {kWeapons, [](std::string text) { return ReplaceFirst(text, R"("Grade": "C")", R"("Grade": "Z")"); },
+     "Common/WeaponItemData: WeaponItems[0].Grade"},
+    {kLevels, [](std::string text) { return ReplaceFirst(text, R"("HPAddition": 0.6)", R"("HPAddition": null)"); },
+     "Common/LevelData.json: LevelDifficultyItems"},
+    {kRunes, [](std::string text) { return ReplaceFirst(text, R"("ItemID": "Rune_Might", )", ""); },
+     "Common/RuneData: row 0: ItemID is missing"},
+    {"tables/Data/Common/CharacterData.json", [](std::string) { return std::string(); }, "Common/CharacterData"},
+    {kWeapons,
+     [](std::string text) { return ReplaceFirst(text, R"("ItemID": "Sword_A")", R"("ItemID": "Sword_Gone")"); },
+     R"(Common/WeaponItemData: ItemID: there is no Weapon "Sword_A")"},
+    {"scenes/MainMenu.json", [](std::string text) { return text.substr(0, text.size() / 2); }, "scenes/MainMenu.json"},
+};
+
+/// The content server of a patch that holds every table, as the start-up asks for them.
+std::map<std::string, std::string> PatchPages(const Breakage& breakage, const std::string& broken) {
+  constexpr char kPatch[] = "/bundles/v100/";
+  std::map<std::string, std::string> pages{
+      {"/config/serverConfig.json", R"({"enablePatchServer": true, "patchVersions": [100]})"},
+      {fmt::format("{0}Version.json", kPatch), *Files::Read(Content::BakedDirectory() + "/AssetBundles/Version.json")}};
+  for (const std::string& table : Content::List("tables/Data")) {
+    const std::string file = fmt::format("tables/Data/{0}.json", table);
+    const size_t slash = table.rfind('/');
+    const std::string page =
+        fmt::format("{0}data/{1}/{2}.json", kPatch, Text::ToLower(table.substr(0, slash)), table.substr(slash + 1));
+    pages[page] = file == breakage.file ? broken : *Content::Read(file);
+  }
+  return pages;
+}
+
+// Each broken copy of the content stops the start at its box, before the login reads the save against it: the
+// documents stay as they were to the byte, and the next sound start finds every weapon at its level.
+TEST_F(StartupTest, ABrokenTableOrSceneStopsTheStartAndLeavesTheSaveAlone) {
+  Launch();
+  ASSERT_TRUE(AwaitTitle());
+  server::OfflineGame& game = server::LocalServerService::Instance().Game();
+  std::map<int, std::pair<std::string, int>> weapons;
+  for (const auto& [instanceID, weapon] : game.inventory->WeaponItems()) {
+    weapon->SetLevel(static_cast<int>(weapons.size()) + 2);
+    weapons[instanceID] = {weapon->ItemID(), weapon->Level()};
+  }
+  ASSERT_GE(weapons.size(), 3);
+  game.Commit({server::Doc::Inventory});
+  Relaunch();
+  const std::map<std::string, std::string> before = SaveFiles();
+  ASSERT_TRUE(before.contains("Inventory.json"));
+
+  for (const Breakage& breakage : kBreakages) {
+    SCOPED_TRACE(breakage.told);
+    const std::string broken = breakage.change(*Content::Read(breakage.file));
+    const WebServer web(PatchPages(breakage, broken));
+    Content::Mount(breakage.file, broken);
+    GetHost().SetInternetReachable(true);
+    Scenes::Loaded().Add(this, [&] { client::MasterServer::Instance()->cdnUrl = web.Url(); });
+    Launch();
+    ASSERT_TRUE(AwaitPanel("OkMessageBox"));
+    EXPECT_THAT(Message(), HasSubstr(breakage.told));
+    RunFor(1);
+    EXPECT_FALSE(Startup().ShowStartGameButton());
+    EXPECT_FALSE(server::LocalServerService::Instance().HasGame());
+    TakeErrors();
+    Relaunch();
+    EXPECT_EQ(SaveFiles(), before);
+  }
+
+  Launch();
+  ASSERT_TRUE(AwaitTitle());
+  std::map<int, std::pair<std::string, int>> kept;
+  for (const auto& [instanceID, weapon] : server::LocalServerService::Instance().Game().inventory->WeaponItems()) {
+    kept[instanceID] = {weapon->ItemID(), weapon->Level()};
+  }
+  EXPECT_EQ(kept, weapons);
+}
+
+TEST_F(StartupTest, AWeaponThatTheTablesDoNotKnowStopsTheLoginAndIsKept) {
+  Launch();
+  ASSERT_TRUE(AwaitTitle());
+  server::OfflineGame& game = server::LocalServerService::Instance().Game();
+  game.inventory->WeaponItems().Values().front()->SetItemID("Sword_Retired");
+  game.inventory->WeaponItems().Values().front()->SetLevel(5);
+  game.Commit({server::Doc::Inventory});
+  Relaunch();
+  const std::map<std::string, std::string> before = SaveFiles();
+
+  Launch();
+  ASSERT_TRUE(AwaitPanel("OkMessageBox"));
+  EXPECT_THAT(Message(), HasSubstr(R"(ItemID: "Sword_Retired" has no row in Common/WeaponItemData)"));
+  EXPECT_FALSE(server::LocalServerService::Instance().HasGame());
+  TakeErrors();
+  Relaunch();
+  EXPECT_EQ(SaveFiles(), before);
+}
+
+TEST_F(StartupTest, TheLoadingScreenTellsOfASceneThatCannotBeRead) {
+  Content::Mount("scenes/Cut.json", R"({"/Half": {)");
+  SceneLoaderManager::LoadScene("Cut");
+  Step(2);
+  ASSERT_TRUE(AwaitPanel("OkMessageBox"));
+  EXPECT_EQ(Scenes::Main().Name(), "SceneLoader");
+  EXPECT_THAT(Message(), HasSubstr("scenes/Cut.json"));
+  EXPECT_THAT(TakeErrors(), testing::Contains(R"(Scene "Cut" cannot be loaded)"));
+  Press("Yes");
+  EXPECT_TRUE(Engine::Current().QuitRequested());
 }
 
 TEST(VerifyGameDocTest, VersionsCompareAsNumbers) {
