@@ -172,7 +172,7 @@ const Breakage kBreakages[] = {
     {kWeapons, [](std::string text) { return ReplaceFirst(text, R"("Grade": "C")", R"("Grade": "Z")"); },
      "Common/WeaponItemData: WeaponItems[0].Grade"},
     {kLevels, [](std::string text) { return ReplaceFirst(text, R"("HPAddition": 0.6)", R"("HPAddition": null)"); },
-     "Common/LevelData.json: LevelDifficultyItems"},
+     "Common/LevelData.json: LevelDifficultyItems[1].HPAddition"},
     {kRunes, [](std::string text) { return ReplaceFirst(text, R"("ItemID": "Rune_Might", )", ""); },
      "Common/RuneData: row 0: ItemID is missing"},
     {"tables/Data/Common/CharacterData.json", [](std::string) { return std::string(); }, "Common/CharacterData"},
