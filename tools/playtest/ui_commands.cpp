@@ -121,22 +121,36 @@ bool Overlaps(const std::optional<Rect>& one, const Rect& other) {
   return overlap.width > 0.5f && overlap.height > 0.5f;
 }
 
-/// The controls in front: those that a tap reaches now, and those that only the overlay holding `cover` keeps from
-/// the finger, as a lesson's shade does while it lifts one button.
-std::vector<Ref<SceneObject>> ControlsInFront(SceneObject& cover) {
+/// The controls in front: those that a tap reaches now, and those of the topmost screen that only the overlay holding
+/// `cover` keeps from the finger, as a lesson's shade does while it lifts one button. `drawn` is in the order of
+/// drawing, so that the screen drawn last is the one on top.
+std::vector<Ref<SceneObject>> ControlsInFront(SceneObject& cover, const std::vector<Ref<Graphic>>& drawn) {
   std::vector<Ref<SceneObject>> found = UiQueries::Pressable();
   const Ref<Canvas> overlay = cover.GetComponentInParent<Canvas>();
   if (!overlay) return found;
+  std::vector<Ref<SceneObject>> heldOff;
   Scenes::Search(Inactive::Skip, [&](SceneObject& object) {
     const Ref<Selectable> control = object.GetComponent<Selectable>();
     const std::optional<Vec2> center = control ? UiQueries::ScreenCenter(object) : std::nullopt;
     const Ref<SceneObject> hit = center ? EventSystem::Instance().HitAt(*center).object : nullptr;
-    if (hit && hit->IsWithin(overlay->Self()) && !hit->IsWithin(object) &&
-        std::ranges::find(found, Ref<SceneObject>(object)) == found.end()) {
-      found.emplace_back(object);
+    if (hit && hit->IsWithin(overlay->Self()) && !hit->IsWithin(object) && !object.IsWithin(overlay->Self())) {
+      heldOff.emplace_back(object);
     }
     return false;
   });
+  const auto lastDrawn = [&](const Ref<SceneObject>& control) {
+    const auto part = std::ranges::find_if(
+        drawn.rbegin(), drawn.rend(), [&](const Ref<Graphic>& graphic) { return graphic->Self().IsWithin(*control); });
+    return std::distance(part, drawn.rend());
+  };
+  const auto top = std::ranges::max_element(heldOff, {}, lastDrawn);
+  if (top == heldOff.end() || lastDrawn(*top) == 0) return found;
+  const Ref<Canvas> screen = (*top)->GetComponentInParent<Canvas>();
+  for (const Ref<SceneObject>& control : heldOff) {
+    if (control->GetComponentInParent<Canvas>() == screen && std::ranges::find(found, control) == found.end()) {
+      found.push_back(control);
+    }
+  }
   return found;
 }
 
@@ -158,7 +172,7 @@ void CheckClear(Playtest&, const Arguments& arguments) {
   std::vector<std::string> report;
   std::vector<Ref<SceneObject>> covered;
   std::vector<Ref<Canvas>> inFront;
-  for (const Ref<SceneObject>& control : ControlsInFront(note)) {
+  for (const Ref<SceneObject>& control : ControlsInFront(note, drawn)) {
     if (IsWithin(*control, note)) continue;
     inFront.push_back(control->GetComponentInParent<Canvas>());
     const auto hides = [&](const Ref<Graphic>& part) {
