@@ -7,11 +7,13 @@
 #include "command.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/events/raycaster.h"
 #include "engine/ui/events/ui_queries.h"
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/label.h"
@@ -121,36 +123,42 @@ bool Overlaps(const std::optional<Rect>& one, const Rect& other) {
   return overlap.width > 0.5f && overlap.height > 0.5f;
 }
 
-/// The controls in front: those that a tap reaches now, and those of the topmost screen that only the overlay holding
-/// `cover` keeps from the finger, as a lesson's shade does while it lifts one button. `drawn` is in the order of
-/// drawing, so that the screen drawn last is the one on top.
-std::vector<Ref<SceneObject>> ControlsInFront(SceneObject& cover, const std::vector<Ref<Graphic>>& drawn) {
+/// What a press at that point would reach if the canvas `overlay` were not there, ranked as the event system ranks its
+/// raycasters' hits.
+RaycastHit HitWithout(Vec2 point, SceneObject& overlay) {
+  const auto rank = [](const RaycastHit& hit) {
+    return std::tuple(!hit.camera, hit.camera ? hit.camera->Order() : 0, hit.sortingOrder);
+  };
+  RaycastHit front;
+  Scenes::Search(Inactive::Skip, [&](SceneObject& object) {
+    const Ref<Raycaster> raycaster = object.GetComponent<Raycaster>();
+    if (!raycaster || !raycaster->IsActiveAndEnabled() || object.IsWithin(overlay)) return false;
+    std::vector<RaycastHit> hits;
+    raycaster->Raycast(point, hits);
+    const auto best = std::ranges::max_element(hits, {}, rank);
+    if (best != hits.end() && (!front.object || rank(*best) >= rank(front))) front = *best;
+    return false;
+  });
+  return front;
+}
+
+/// The controls in front: those that a tap reaches now, and those that a tap would reach but for the overlay that
+/// holds `cover`, as a lesson's shade holds off all but the button that it lifts.
+std::vector<Ref<SceneObject>> ControlsInFront(SceneObject& cover) {
   std::vector<Ref<SceneObject>> found = UiQueries::Pressable();
-  const Ref<Canvas> overlay = cover.GetComponentInParent<Canvas>();
-  if (!overlay) return found;
-  std::vector<Ref<SceneObject>> heldOff;
+  const Ref<Canvas> canvas = cover.GetComponentInParent<Canvas>();
+  if (!canvas) return found;
+  SceneObject& overlay = canvas->Root().Self();
   Scenes::Search(Inactive::Skip, [&](SceneObject& object) {
     const Ref<Selectable> control = object.GetComponent<Selectable>();
-    const std::optional<Vec2> center = control ? UiQueries::ScreenCenter(object) : std::nullopt;
-    const Ref<SceneObject> hit = center ? EventSystem::Instance().HitAt(*center).object : nullptr;
-    if (hit && hit->IsWithin(overlay->Self()) && !hit->IsWithin(object) && !object.IsWithin(overlay->Self())) {
-      heldOff.emplace_back(object);
+    const std::optional<Vec2> center =
+        control && !object.IsWithin(overlay) ? UiQueries::ScreenCenter(object) : std::nullopt;
+    const Ref<SceneObject> hit = center ? HitWithout(*center, overlay).object : nullptr;
+    if (hit && hit->IsWithin(object) && std::ranges::find(found, Ref<SceneObject>(object)) == found.end()) {
+      found.emplace_back(object);
     }
     return false;
   });
-  const auto lastDrawn = [&](const Ref<SceneObject>& control) {
-    const auto part = std::ranges::find_if(
-        drawn.rbegin(), drawn.rend(), [&](const Ref<Graphic>& graphic) { return graphic->Self().IsWithin(*control); });
-    return std::distance(part, drawn.rend());
-  };
-  const auto top = std::ranges::max_element(heldOff, {}, lastDrawn);
-  if (top == heldOff.end() || lastDrawn(*top) == 0) return found;
-  const Ref<Canvas> screen = (*top)->GetComponentInParent<Canvas>();
-  for (const Ref<SceneObject>& control : heldOff) {
-    if (control->GetComponentInParent<Canvas>() == screen && std::ranges::find(found, control) == found.end()) {
-      found.push_back(control);
-    }
-  }
   return found;
 }
 
@@ -172,7 +180,7 @@ void CheckClear(Playtest&, const Arguments& arguments) {
   std::vector<std::string> report;
   std::vector<Ref<SceneObject>> covered;
   std::vector<Ref<Canvas>> inFront;
-  for (const Ref<SceneObject>& control : ControlsInFront(note, drawn)) {
+  for (const Ref<SceneObject>& control : ControlsInFront(note)) {
     if (IsWithin(*control, note)) continue;
     inFront.push_back(control->GetComponentInParent<Canvas>());
     const auto hides = [&](const Ref<Graphic>& part) {
