@@ -11,7 +11,6 @@
 #include "data/mirrors/bag_manager.h"
 #include "data/models/gear/weapon_item_model.h"
 #include "data/models/items/fragment_item_model.h"
-#include "dungeon/drops/blueprint_drop_item.h"
 #include "dungeon/elements/element.h"
 #include "dungeon/npcs/dungeon_event_npc.h"
 #include "dungeon/npcs/dungeon_npc_random_controller.h"
@@ -53,19 +52,10 @@ dungeon::DungeonRoomManager& Run() {
   return *run;
 }
 
-/// An object by its name, or else what lies on the floor to be picked up by its item's id, such as Hammer.
-Ref<SceneObject> FindPlace(const std::string& name) {
-  if (const Ref<SceneObject> object = Scenes::FindObject(name)) return object;
-  for (const Ref<dungeon::BlueprintDropItem>& item : Scenes::FindComponents<dungeon::BlueprintDropItem>()) {
-    if (item->ItemID() == name) return Ref(&item->Self());
-  }
-  return nullptr;
-}
-
 /// Holds the thumb on the joystick, pushed along the paths toward the object, until the hero stands there. Fails when
 /// something stops the hero on the way.
 void Walk(Playtest& playtest, const Arguments& arguments) {
-  const Ref<SceneObject> place = FindPlace(arguments[0]);
+  const Ref<SceneObject> place = Scenes::FindObject(arguments[0]);
   if (!place) throw Failure("there is no such object");
   const Vec3 goal = place->Position() + Vec3(arguments.Number(1), 0, arguments.Number(2, -1.5f));
   // The thumb goes down on the stick's base, which then stays where it is.
@@ -138,10 +128,7 @@ void SeedDice(Playtest&, const Arguments& arguments) {
 
 const Commands kCommands{
     {"walk OBJECT [DX] [DZ]",
-     "walk the hero by the joystick, along the paths, to beside an object, or a pick-up named by its item: by default "
-     "1.5 m "
-     "nearer the camera",
-     Walk},
+     "walk the hero by the joystick, along the paths, to beside an object: by default 1.5 m nearer the camera", Walk},
     {"dweller NAME", "the floor's spots that are still to be made hold that dweller, such as Tinkerer", ChooseDweller},
     {"dice SEED", "the game's shared dice start again from that seed, so that the next draws are known", SeedDice},
 };
