@@ -21,7 +21,8 @@ void NavWorld::Remove(NavObstacle& obstacle) { std::erase(obstacles, &obstacle);
 
 void NavWorld::Step() {
   // Only a surface that has baked once bakes again: before that, its first bake is still to come.
-  if (std::exchange(bakePending, false) && surface) surface->Bake();
+  const bool obstaclesChanged = std::exchange(bakePending, false);
+  if (surface) surface->StepRebake(obstaclesChanged);
   for (const Ref<NavAgent>& agent : agents) agent->Advance(Time::Delta());
 }
 

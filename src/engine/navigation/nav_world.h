@@ -23,7 +23,9 @@ class NavWorld : public Service<NavWorld> {
   void Remove(NavAgent& agent);
   void Add(NavObstacle& obstacle);
   void Remove(NavObstacle& obstacle);
-  /// The surface bakes its mesh anew before the agents next move, since what it is cut around has changed.
+  /// Those that are on, in the order that they came.
+  const std::vector<Ref<NavObstacle>>& Obstacles() const { return obstacles; }
+  /// The surface bakes its mesh anew, since what it is cut around has changed; see `NavSurface::kRebakeFrames`.
   void BakeAgain() { bakePending = true; }
 
   /// Advances every agent by one frame.

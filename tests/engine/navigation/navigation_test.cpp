@@ -76,7 +76,8 @@ TEST_F(NavigationTest, OnlySolidSceneryClosesACorridor) {
 }
 
 // A stall set up in a room after the floor was baked, and taken down again: the mesh is cut around it for as long as
-// it stands, and only a carving one has any effect on the mesh.
+// it stands, and only a carving one has any effect on the mesh. Each change is built on a worker and takes over a fixed
+// number of frames later; the old mesh serves until then.
 TEST_F(NavigationTest, ACarvingObstacleIsCutOutOfTheMeshWhileItStands) {
   surface->Bake();
   const Ref<SceneObject> plain = Spawn(R"({"NavObstacle": {}, "BoxCollider": {"size": [1, 2, 4]}})");
@@ -88,6 +89,8 @@ TEST_F(NavigationTest, ACarvingObstacleIsCutOutOfTheMeshWhileItStands) {
   const Ref<SceneObject> stall =
       Spawn(R"({"NavObstacle": {"carve": true}, "/Body": {"BoxCollider": {"size": [3, 1.2, 2]}}})");
   stall->SetPosition({-6, 0, 2});
+  Step(NavSurface::kRebakeFrames);
+  EXPECT_TRUE(Navigation::NearestPoint({-6, 0, 2}, 1)) << "while the worker builds";
   Step();
   EXPECT_FALSE(Navigation::NearestPoint({-6, 0, 2}, 1)) << "under the stall";
   EXPECT_TRUE(Navigation::NearestPoint({-6, 0, 4}, 0.1f)) << "beside it";
@@ -100,17 +103,40 @@ TEST_F(NavigationTest, ACarvingObstacleIsCutOutOfTheMeshWhileItStands) {
   EXPECT_LE(rebuilt(), 4);
 
   stall->SetActive(false);
-  Step();
+  Step(NavSurface::kRebakeFrames + 1);
   EXPECT_TRUE(Navigation::NearestPoint({-6, 0, 2}, 0.1f));
   EXPECT_LE(rebuilt(), 4);
   surface->Bake();
   EXPECT_EQ(rebuilt(), 0) << "nothing changed";
   EXPECT_EQ(NavWorld::Instance().Mesh()->TileCount(), squares);
+  // Coming and going while a rebake is under way: the last state wins.
   stall->SetActive(true);
+  Step();
   Destroy(stall);
-  Step();
-  Step();
+  Step(2 * NavSurface::kRebakeFrames + 2);
   EXPECT_TRUE(Navigation::NearestPoint({-6, 0, 2}, 0.1f)) << "once it is gone";
+}
+
+// A rebake cuts obstacles into the scenery of the last bake, so that paths change only where an obstacle came or went;
+// a bake of the whole floor sees everything, and drops a rebake under way.
+TEST_F(NavigationTest, ARebakeChangesOnlyWhereTheObstaclesAre) {
+  surface->Bake();
+  const Ref<SceneObject> door = Spawn(R"({"BoxCollider": {"size": [1, 2, 4]}})");
+  door->SetPosition({15, 0, 0});
+  const Ref<SceneObject> stall = Spawn(R"({"NavObstacle": {"carve": true}, "BoxCollider": {"size": [3, 1.2, 2]}})");
+  stall->SetPosition({-6, 0, 2});
+  Step(NavSurface::kRebakeFrames + 1);
+  EXPECT_FALSE(Navigation::NearestPoint({-6, 0, 2}, 1));
+  EXPECT_TRUE(Navigation::HasPath(kWestRoom, kEastRoom)) << "the wall that is no obstacle waits for a bake";
+
+  stall->SetActive(false);
+  Step();
+  surface->Bake();
+  EXPECT_FALSE(Navigation::HasPath(kWestRoom, kEastRoom));
+  EXPECT_TRUE(Navigation::NearestPoint({-6, 0, 2}, 0.1f));
+  Step(NavSurface::kRebakeFrames);
+  EXPECT_FALSE(Navigation::HasPath(kWestRoom, kEastRoom)) << "the dropped rebake had no wall";
+  EXPECT_TRUE(Navigation::NearestPoint({-6, 0, 2}, 0.1f)) << "and no stall to come back";
 }
 
 TEST_F(NavigationTest, AgentsMadeBeforeTheBakeCrossBothWaysAroundAnObstacle) {
