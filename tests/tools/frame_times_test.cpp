@@ -26,8 +26,9 @@ TEST(FrameTimesTest, PercentilesAreThoseOfTheSortedTimesToTheMicrosecond) {
   }
   std::ranges::sort(times);
   EXPECT_EQ(histogram.Count(), std::ssize(times));
-  for (const int percent : {0, 1, 50, 90, 99}) {
-    EXPECT_NEAR(histogram.Percentile(percent), times[(times.size() - 1) * percent / 100], 0.0011) << percent;
+  for (const double percent : {0.0, 1.0, 50.0, 90.0, 99.0, 99.9}) {
+    const auto rank = static_cast<size_t>(static_cast<double>(times.size() - 1) * percent / 100);
+    EXPECT_NEAR(histogram.Percentile(percent), times[rank], 0.0011) << percent;
   }
   EXPECT_EQ(histogram.Percentile(100), 250);
 }

@@ -13,11 +13,11 @@ void FrameTimes::Add(double milliseconds) {
   longest = std::max(longest, milliseconds);
 }
 
-double FrameTimes::Percentile(int percent) const {
+double FrameTimes::Percentile(double percent) const {
   if (count == 0) return 0;
   if (percent >= 100) return std::round(longest * 1000) / 1000;
   // The frame at this rank of the frames in order, as a sort of every time would give.
-  const int64_t rank = (count - 1) * percent / 100;
+  const auto rank = static_cast<int64_t>(std::floor(static_cast<double>(count - 1) * percent / 100));
   int64_t seen = 0;
   for (int bin = 0; bin < kBins; ++bin) {
     seen += bins[bin];

@@ -16,7 +16,7 @@ class FrameTimes {
   int64_t Count() const { return count; }
   /// The time below which `percent` of the frames lie, to the microsecond; 100 gives the longest. Zero before any
   /// frame.
-  double Percentile(int percent) const;
+  double Percentile(double percent) const;
 
  private:
   static constexpr int kBins = 100'000;

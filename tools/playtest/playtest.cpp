@@ -87,7 +87,10 @@ void Playtest::Step(int frames) {
     game->RunFrame();
     const double milliseconds = CpuMilliseconds() - start;
     frameTimes.Add(milliseconds);
-    if (milliseconds > kFrameBudget && steps > loads->lastLoad + 1) longPlayingFrames.Add(milliseconds);
+    if (steps > loads->lastLoad + 1) {
+      playingFrames.Add(milliseconds);
+      if (milliseconds > kFrameBudget) longPlayingFrames.Add(milliseconds);
+    }
     ++steps;
     lastScene = Scenes::Main().Name();
     if (drawEvery > 0 && steps % drawEvery == 0) Drawing::Capture();
@@ -130,6 +133,8 @@ Json Playtest::Summary() const {
                                {"frame_ms_max", frameTimes.Percentile(100)},
                                {"long_playing_frames", longPlayingFrames.Count()},
                                {"long_playing_frame_ms_max", longPlayingFrames.Percentile(100)},
+                               {"playing_frame_ms_p99_9", playingFrames.Percentile(99.9)},
+                               {"playing_frame_ms_max", playingFrames.Percentile(100)},
                                {"peak_rss_mb", PeakMemoryMegabytes()}};
   if (lastShot) {
     summary.Set("draw_calls", lastShot->drawCalls);

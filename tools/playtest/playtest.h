@@ -83,6 +83,8 @@ class Playtest {
   FrameTimes frameTimes;
   /// Frames that miss 60 a second although no scene came in them or in the frame before, when a floor is built.
   FrameTimes longPlayingFrames;
+  /// Every frame in which no scene came, nor in the frame before.
+  FrameTimes playingFrames;
   struct LoadWatch : Object {
     int64_t lastLoad = -2;
   };
