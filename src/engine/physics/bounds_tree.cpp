@@ -67,6 +67,11 @@ void BoundsTree::CollectPairs(const BoundsTree& other, FunctionRef<void(int, int
   tree->nodes.collideTT(tree->nodes.m_root, other.tree->nodes.m_root, collector);
 }
 
+void BoundsTree::CollectPairs(FunctionRef<void(int, int)> visit) const {
+  PairCollector collector(visit);
+  tree->nodes.collideTT(tree->nodes.m_root, tree->nodes.m_root, collector);
+}
+
 void BoundsTree::Collect(const Bounds& bounds, std::vector<int>& indices) const {
   Collector collector(indices);
   tree->nodes.collideTVNoStackAlloc(tree->nodes.m_root, ToVolume(bounds), tree->stack, collector);

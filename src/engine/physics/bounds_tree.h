@@ -23,6 +23,8 @@ class BoundsTree {
   /// Calls `visit` with the indices of each box of this tree and each of the other that overlap, and perhaps of some
   /// that are merely close, in no particular order. One walk of both trees is far cheaper than a search for each box.
   void CollectPairs(const BoundsTree& other, FunctionRef<void(int, int)> visit) const;
+  /// The same within this tree: each two boxes once, and no box with itself.
+  void CollectPairs(FunctionRef<void(int, int)> visit) const;
 
  private:
   struct Tree;

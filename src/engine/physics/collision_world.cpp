@@ -117,9 +117,13 @@ void CollisionWorld::Collect(const Bounds& bounds, bool solids, bool triggers) {
   std::erase_if(foundSlots, [&](int slot) { return !entries[slot].bounds.Overlaps(bounds); });
 }
 
-void CollisionWorld::ForEachNear(const BoundsTree& boxes, FunctionRef<void(int, int)> visit) {
+void CollisionWorld::ForEachSolidNear(const BoundsTree& boxes, FunctionRef<void(int, int)> visit) {
   Refresh();
   boxes.CollectPairs(solidTree, visit);
+}
+
+void CollisionWorld::ForEachTriggerNear(const BoundsTree& boxes, FunctionRef<void(int, int)> visit) {
+  Refresh();
   boxes.CollectPairs(triggerTree, visit);
 }
 

@@ -46,9 +46,10 @@ class CollisionWorld : public Service<CollisionWorld>, public Object {
   std::span<const int> Near(const Bounds& bounds, Triggers triggers);
   /// The triggers alone, in no particular order. Valid until the next search.
   std::span<const int> NearTriggers(const Bounds& bounds);
-  /// Calls `visit` with the index of each box and the slot of each collider that may overlap it, and perhaps of some
-  /// that are merely close, in no particular order.
-  void ForEachNear(const BoundsTree& boxes, FunctionRef<void(int, int)> visit);
+  /// Calls `visit` with the index of each box and the slot of each solid, or each trigger, that may overlap it, and
+  /// perhaps of some that are merely close, in no particular order.
+  void ForEachSolidNear(const BoundsTree& boxes, FunctionRef<void(int, int)> visit);
+  void ForEachTriggerNear(const BoundsTree& boxes, FunctionRef<void(int, int)> visit);
   /// The solids that can stop this collider. Valid until the next search.
   std::span<const Barrier> BarriersFor(const Collider& mover, const Bounds& reach);
 

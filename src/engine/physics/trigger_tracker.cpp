@@ -133,7 +133,19 @@ void TriggerTracker::FindPairsOfFlown(std::span<const int> flown, std::vector<Pa
   };
   if (std::ssize(flown) >= kFlightsForOneWalk) {
     PlantFlights(flown);
-    return world.ForEachNear(flightTree, meet);
+    world.ForEachSolidNear(flightTree, meet);
+    // The triggers that flew meet each other in one walk of their own tree, which is half the walk beside the world's
+    // tree of triggers and never pairs one with itself; each way round, as a search for each would.
+    flightTree.CollectPairs([&](int slot, int otherSlot) {
+      meet(slot, otherSlot);
+      meet(otherSlot, slot);
+    });
+    if (world.TriggerCount() > std::ssize(flown)) {
+      world.ForEachTriggerNear(flightTree, [&](int slot, int otherSlot) {
+        if (!HasFlownNow(otherSlot)) meet(slot, otherSlot);
+      });
+    }
+    return;
   }
   for (const int slot : flown) {
     for (const int otherSlot : world.Near(flights[slot].bounds, Triggers::Include)) meet(slot, otherSlot);
@@ -151,6 +163,8 @@ void TriggerTracker::FindRestingTriggersOf(int slot, std::vector<Pair>& found) c
     }
   }
 }
+
+bool TriggerTracker::HasFlownNow(int slot) const { return slot < std::ssize(flights) && flights[slot].step == steps; }
 
 bool TriggerTracker::HasRested(Party party) const {
   const CollisionWorld::Entry& entry = CollisionWorld::Instance().At(party.slot);

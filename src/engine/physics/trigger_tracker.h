@@ -54,6 +54,7 @@ class TriggerTracker : public Service<TriggerTracker> {
   /// The triggers that have stayed as they were and that a solid which has moved now overlaps.
   void FindRestingTriggersOf(int slot, std::vector<Pair>& found) const;
   bool HasRested(Party party) const;
+  bool HasFlownNow(int slot) const;
   static std::vector<Pair> Without(const std::vector<Pair>& pairs, const std::vector<Pair>& others);
   static void Report(TriggerPhase phase, std::vector<Pair> pairs);
   static Ref<Collider> ColliderOf(Party party);
