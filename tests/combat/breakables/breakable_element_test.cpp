@@ -57,7 +57,8 @@ TEST_F(BreakableTest, PathsGoRoundACrateOnlyWhileItStands) {
   hero->Self().SetRotation(Yaw(0));
   Strike(*crate, 100);
   ASSERT_TRUE(crate->IsDead());
-  Step();
+  // The rebake that the crate's own coming asked for may still be under way; this one follows it.
+  Step(2 * NavSurface::kRebakeFrames + 1);
   EXPECT_TRUE(Navigation::NearestPoint(at, 0.1f)) << "once it is broken";
 }
 

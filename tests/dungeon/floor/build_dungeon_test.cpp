@@ -4,6 +4,7 @@
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/assets/mesh_loader.h"
+#include "engine/navigation/nav_surface.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/mesh.h"
@@ -153,7 +154,8 @@ TEST_F(BuildDungeonTest, TheTutorialsPathsLeadThroughItsDoorwaysOnceTheBarsDrop)
     return false;
   });
   EXPECT_GT(bars, 0);
-  Step();
+  // The rebake that their dropping asks for follows any that the floor's build left under way.
+  Step(2 * NavSurface::kRebakeFrames + 1);
   for (const Ref<RoomDataContainer>& room : manager->rooms) {
     EXPECT_TRUE(Navigation::HasPath(manager->player->Position(), room->centerPoint->Position())) << room->Self().Name();
   }

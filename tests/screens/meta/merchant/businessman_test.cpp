@@ -4,6 +4,7 @@
 #include "data/mirrors/player_character.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_route.h"
+#include "engine/navigation/nav_surface.h"
 #include "engine/navigation/nav_world.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/events/ui_queries.h"
@@ -89,7 +90,8 @@ TEST_F(BusinessmanTest, TheWaresBoundsRiseToOneAndSkipWhatMayNotBeOffered) {
 TEST_F(BusinessmanTest, TheFloorsPathsLeadRoundHisStall) {
   StartAt(2, 1);
   GoTo("Merchant");
-  Step();
+  // The stall's rebake follows any that the room's doors left under way.
+  Step(2 * NavSurface::kRebakeFrames + 1);
   const Ref<Businessman> merchant = Scenes::FindComponent<Businessman>();
   ASSERT_TRUE(merchant);
   const Ref<SceneObject> solid = merchant->Self().Find("Solid");
