@@ -2,16 +2,21 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "command.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/controls/selectable.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/events/raycaster.h"
 #include "engine/ui/events/ui_queries.h"
 #include "engine/ui/graphics/graphic.h"
+#include "engine/ui/graphics/label.h"
 #include "engine/ui/graphics/mesh_builder.h"
 #include "touch.h"
 
@@ -93,25 +98,108 @@ bool IsWithin(const SceneObject& object, const SceneObject& root) {
   return (object.Path() + "/").starts_with(root.Path() + "/");
 }
 
-/// A notice may stand over the fight, but never over a control that the player may need while it shows. A control is
-/// what it draws: a joystick's wide touch area, which draws nothing, is not hidden by what covers a part of it.
+/// Where it draws, in pixels of the screen that canvases scale from: the box about its mesh, so that a text takes the
+/// room of its letters rather than of its whole box.
+std::optional<Rect> DrawnRect(Graphic& graphic) {
+  const MeshBuilder& mesh = graphic.GetMesh();
+  const Ref<Canvas> canvas = graphic.Self().GetComponentInParent<Canvas>();
+  if (!canvas || mesh.vertices.empty()) return std::nullopt;
+  Vec2 low(std::numeric_limits<float>::max()), high = -low;
+  for (const BatchVertex& vertex : mesh.vertices) {
+    const Vec2 point = canvas->WorldToScreen(graphic.Self().TransformPoint(vertex.position)) / Canvas::ScaleFactor();
+    low = glm::min(low, point);
+    high = glm::max(high, point);
+  }
+  return Rect::FromCorners(low, high);
+}
+
+std::string Quoted(std::string_view text) {
+  constexpr size_t kShown = 40;
+  return text.size() <= kShown ? fmt::format("\"{}\"", text) : fmt::format("\"{}...\"", text.substr(0, kShown));
+}
+
+bool Overlaps(const std::optional<Rect>& one, const Rect& other) {
+  const Rect overlap = one ? one->Intersection(other) : Rect{};
+  return overlap.width > 0.5f && overlap.height > 0.5f;
+}
+
+/// What a press at that point would reach if the canvas `overlay` were not there, ranked as the event system ranks its
+/// raycasters' hits.
+RaycastHit HitWithout(Vec2 point, SceneObject& overlay) {
+  const auto rank = [](const RaycastHit& hit) {
+    return std::tuple(!hit.camera, hit.camera ? hit.camera->Order() : 0, hit.sortingOrder);
+  };
+  RaycastHit front;
+  Scenes::Search(Inactive::Skip, [&](SceneObject& object) {
+    const Ref<Raycaster> raycaster = object.GetComponent<Raycaster>();
+    if (!raycaster || !raycaster->IsActiveAndEnabled() || object.IsWithin(overlay)) return false;
+    std::vector<RaycastHit> hits;
+    raycaster->Raycast(point, hits);
+    const auto best = std::ranges::max_element(hits, {}, rank);
+    if (best != hits.end() && (!front.object || rank(*best) >= rank(front))) front = *best;
+    return false;
+  });
+  return front;
+}
+
+/// The controls in front: those that a tap reaches now, and those that a tap would reach but for the overlay that
+/// holds `cover`, as a lesson's shade holds off all but the button that it lifts.
+std::vector<Ref<SceneObject>> ControlsInFront(SceneObject& cover) {
+  std::vector<Ref<SceneObject>> found = UiQueries::Pressable();
+  const Ref<Canvas> canvas = cover.GetComponentInParent<Canvas>();
+  if (!canvas) return found;
+  SceneObject& overlay = canvas->Root().Self();
+  Scenes::Search(Inactive::Skip, [&](SceneObject& object) {
+    const Ref<Selectable> control = object.GetComponent<Selectable>();
+    const std::optional<Vec2> center =
+        control && !object.IsWithin(overlay) ? UiQueries::ScreenCenter(object) : std::nullopt;
+    const Ref<SceneObject> hit = center ? HitWithout(*center, overlay).object : nullptr;
+    if (hit && hit->IsWithin(object) && std::ranges::find(found, Ref<SceneObject>(object)) == found.end()) {
+      found.emplace_back(object);
+    }
+    return false;
+  });
+  return found;
+}
+
+/// A notice may stand over the fight, and a lesson over what it does not speak of, but never over a control, a title,
+/// a name or a figure of the screen in front. A control is what it draws: a joystick's wide touch area, which draws
+/// nothing, is not hidden by what covers a part of it. The screen in front is every canvas that holds such a control;
+/// the texts of a screen that a menu dims behind it do not count.
 void CheckClear(Playtest&, const Arguments& arguments) {
   const std::vector<Ref<SceneObject>> found = FindVisible(arguments[0]);
   const std::optional<Rect> cover = found.empty() ? std::nullopt : ScreenRect(*found.front());
   if (!cover) throw Failure("nothing of that name is on the screen");
-  std::vector<Ref<SceneObject>> drawn;
+  SceneObject& note = *found.front();
+  std::vector<Ref<Graphic>> drawn;
   UiQueries::VisitDrawn([&](Graphic& graphic) {
-    if (graphic.Alpha() > 0 && graphic.GetMesh().VertexCount() > 0) drawn.emplace_back(graphic.Self());
+    if (graphic.Alpha() > 0 && graphic.GetMesh().VertexCount() > 0 && !IsWithin(graphic.Self(), note)) {
+      drawn.emplace_back(graphic);
+    }
   });
   std::vector<std::string> report;
-  for (const Ref<SceneObject>& control : UiQueries::Pressable()) {
-    if (IsWithin(*control, *found.front())) continue;
-    const auto covered = [&](const Ref<SceneObject>& part) {
-      const std::optional<Rect> rect = IsWithin(*part, *control) ? ScreenRect(*part) : std::nullopt;
-      const Rect overlap = rect ? rect->Intersection(*cover) : Rect{};
-      return overlap.width > 0.5f && overlap.height > 0.5f;
+  std::vector<Ref<SceneObject>> covered;
+  std::vector<Ref<Canvas>> inFront;
+  for (const Ref<SceneObject>& control : ControlsInFront(note)) {
+    if (IsWithin(*control, note)) continue;
+    inFront.push_back(control->GetComponentInParent<Canvas>());
+    const auto hides = [&](const Ref<Graphic>& part) {
+      return IsWithin(part->Self(), *control) && Overlaps(ScreenRect(part->Self()), *cover);
     };
-    if (std::ranges::any_of(drawn, covered)) report.push_back(control->Path());
+    if (std::ranges::any_of(drawn, hides)) covered.push_back(control);
+  }
+  for (const Ref<SceneObject>& control : covered) report.push_back(control->Path());
+  for (const Ref<Graphic>& graphic : drawn) {
+    const auto* label = dynamic_cast<const Label*>(graphic.Get());
+    SceneObject& object = graphic->Self();
+    if (!label || label->Text().empty() ||
+        std::ranges::find(inFront, object.GetComponentInParent<Canvas>()) == inFront.end()) {
+      continue;
+    }
+    const bool told =
+        std::ranges::any_of(covered, [&](const Ref<SceneObject>& control) { return IsWithin(object, *control); });
+    if (!told && Overlaps(DrawnRect(*graphic), *cover))
+      report.push_back(fmt::format("{} {}", object.Path(), Quoted(label->Text())));
   }
   if (!report.empty()) throw Failure(fmt::format("it covers {}", Text::Join(report, ", ")));
 }
@@ -140,7 +228,10 @@ const Commands kCommands{
     {"tap OBJECT [SECONDS]", "press its middle; OBJECT is a name or the end of a path, and NAME#N the Nth of that name",
      Tap},
     {"drag OBJECT DX DY [SECONDS]", "drag from its middle by pixels, y up, and hold there", Drag},
-    {"check clear OBJECT", "fail if it is drawn over a control that a tap can reach now", CheckClear},
+    {"check clear OBJECT",
+     "fail if it is drawn over a control or a text of the screen in front; a control that only its own overlay "
+     "holds off counts",
+     CheckClear},
     {"until visible OBJECT", "run until it is drawn", UntilVisible},
     {"until hidden OBJECT", "run until it is not", UntilHidden},
     {"check hidden OBJECT", "fail if it is drawn now", ExpectHidden},

@@ -41,6 +41,9 @@ void BoolSelector::Describe(Type<BoolSelector>& type) {
 }
 
 void BoolSelector::CreateBindings() {
+  // An inactive object never starts its own selector, so one that switches itself must be authored active.
+  Require(!targets.empty() || !inverseTargets.empty() || Self().Active(),
+          "BoolSelector switches its own object, which is inactive and so never shows");
   objects.Add(targets);
   objects.Add(inverseTargets);
   Bind(path, this, "IsEnabled");
