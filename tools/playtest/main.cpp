@@ -99,7 +99,7 @@ bool Run(CommandLine& commandLine) {
   playtest.Quit();
   if (!keepsData) Files::Remove(settings.dataDirectory);
   fmt::print("{}\n", playtest.Summary().Dump());
-  return completed && Log::ErrorCount() == 0;
+  return completed && Log::ErrorCount() == playtest.ExpectedErrors();
 }
 
 }  // namespace

@@ -63,6 +63,10 @@ class Playtest {
   /// Null when nothing has that name.
   const std::string* Noted(const std::string& name) const;
 
+  /// Error lines that the script causes on purpose, as a damaged save does; any other fails the playtest.
+  void ExpectErrors(int count) { expectedErrors = count; }
+  int ExpectedErrors() const { return expectedErrors; }
+
   void SaveScreenshot(const std::string& path);
   /// Adds a figure to the summary, or replaces it.
   void Report(std::string_view name, Json value) { reported.Set(name, std::move(value)); }
@@ -74,6 +78,7 @@ class Playtest {
   bool inWindow = false;
   std::unique_ptr<Engine> game;
   float timeout = 60;
+  int expectedErrors = 0;
   std::string lastScene;
   FrameTimes frameTimes;
   /// Frames that miss 60 a second although no scene came in them or in the frame before, when a floor is built.

@@ -8,6 +8,7 @@
 #include "command.h"
 #include "engine/core/text.h"
 #include "engine/reflect/enum.h"
+#include "engine/system/files.h"
 #include "server/saves/save_helper.h"
 #include "server/saves/save_writer.h"
 #include "touch.h"
@@ -80,11 +81,43 @@ void UntilSaved(Playtest& playtest, const Arguments& arguments) {
   throw Failure(text ? fmt::format("the file holds \"{}\"", *text) : "the file cannot be read");
 }
 
+/// What a worn-out flash page or a half-finished copy leaves: bytes that are no save file.
+void DamageSave(Playtest& playtest, const Arguments& arguments) {
+  const std::optional<server::SaveFile> file = ParseEnum<server::SaveFile>(arguments[0]);
+  if (!file) throw Failure("a save file is Player, Inventory, State, Version or Metadata");
+  playtest.Quit();
+  const std::string path = server::PathOf(playtest.Settings().dataDirectory, *file);
+  for (const std::string& damaged : {path, server::SaveHelper::GetBackupPath(path)}) {
+    Files::WriteAtomically(damaged, "these bytes are no save file");
+  }
+  playtest.Launch();
+}
+
+/// Nothing new can be made on the disk, as on a phone whose storage has filled up.
+void FillDisk(Playtest&, const Arguments&) {
+  Files::SetWriteWatcher([](std::string_view step, const std::string&) {
+    if (step == "create") throw FileError("No space left on device");
+  });
+}
+
+void FreeDisk(Playtest&, const Arguments&) { Files::SetWriteWatcher(nullptr); }
+
+void ExpectErrors(Playtest& playtest, const Arguments& arguments) {
+  const std::optional<int> count = Text::ParseInt(arguments[0]);
+  if (!count || *count < 0) throw Failure("errors needs a whole number");
+  playtest.ExpectErrors(*count);
+}
+
 const Commands kCommands{
     {"until saved FILE.Path VALUE",
      "run until the save file on the disk holds that, as in State.DailyMissionItems.*.State; a member left out "
      "reads missing",
      UntilSaved},
+    {"damage save FILE", "quit, write junk over that save file and its backup, and launch again", DamageSave},
+    {"disk full", "from now on nothing new can be written to the disk", FillDisk},
+    {"disk free", "the disk has room again", FreeDisk},
+    {"errors COUNT", "pass only if the game logs that many error lines in all, as a damaged save makes it",
+     ExpectErrors, false},
 };
 
 }  // namespace

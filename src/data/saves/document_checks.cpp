@@ -5,16 +5,49 @@ namespace {
 
 using Fault = std::optional<std::string>;
 
-Fault Negative(std::string_view field, int64_t value) {
-  if (value >= 0) return std::nullopt;
-  return fmt::format("{0} is {1}, below 0", field, value);
+/// Amounts start at 0, the levels of players and heroes at 1.
+constexpr int64_t kLeastAmount = 0;
+constexpr int64_t kLeastLevel = 1;
+
+Fault Below(std::string_view field, int64_t value, int64_t least) {
+  if (value >= least) return std::nullopt;
+  return fmt::format("{0} is {1}, below {2}", field, value, least);
 }
 
-/// The first record of `records` whose `amount` is below 0.
+Fault Negative(std::string_view field, int64_t value) { return Below(field, value, kLeastAmount); }
+
+/// The first record of `records` whose `value` is below `least`.
+template <class Records, class Value>
+Fault BelowIn(std::string_view field, const Records& records, std::string_view member, Value value, int64_t least) {
+  for (const auto& [key, record] : records) {
+    if (Fault fault = Below(fmt::format("{0}.{1}.{2}", field, key, member), ((*record).*value)(), least)) return fault;
+  }
+  return std::nullopt;
+}
+
 template <class Records, class Amount>
 Fault NegativeIn(std::string_view field, const Records& records, std::string_view member, Amount amount) {
-  for (const auto& [key, record] : records) {
-    if (Fault fault = Negative(fmt::format("{0}.{1}.{2}", field, key, member), ((*record).*amount)())) return fault;
+  return BelowIn(field, records, member, amount, kLeastAmount);
+}
+
+std::string FieldName(std::string_view within, std::string_view name) {
+  return within.empty() ? std::string(name) : fmt::format("{0}.{1}", within, name);
+}
+
+Fault MissingWithin(const Json& read, const Json& written, std::string_view within) {
+  if (read.IsNull() && !written.IsNull()) return fmt::format("{0} is null", within);
+  if (read.IsObject() && written.IsObject()) {
+    for (const auto& [name, member] : written.AsObject()) {
+      const Json* found = read.Find(name);
+      if (!found) return fmt::format("{0} is missing", FieldName(within, name));
+      if (Fault fault = MissingWithin(*found, member, FieldName(within, name))) return fault;
+    }
+  } else if (read.IsArray() && written.IsArray()) {
+    const size_t count = std::min(read.AsArray().size(), written.AsArray().size());
+    for (size_t index = 0; index < count; ++index) {
+      const std::string item = FieldName(within, std::to_string(index));
+      if (Fault fault = MissingWithin(read.AsArray()[index], written.AsArray()[index], item)) return fault;
+    }
   }
   return std::nullopt;
 }
@@ -34,16 +67,24 @@ Fault First(Faults... faults) {
 
 }  // namespace
 
+Fault MissingMemberOf(const Json& read, const Json& written) { return MissingWithin(read, written, ""); }
+
 Fault FaultOf(const Player& player) {
   return First(Empty("CurrentCharacter", player.CurrentCharacter().empty(), "every player has a hero"),
                Negative("Gold", player.Gold()), Negative("Diamond", player.Diamond()), Negative("Soul", player.Soul()),
                Negative("InventoryCellCount", player.InventoryCellCount()),
                Negative("BoughtWeaponCount", player.BoughtWeaponCount()),
-               Negative("Heart.Amount", player.Heart()->Amount()));
+               Negative("Heart.Amount", player.Heart()->Amount()),
+               Negative("Heart.Capacity", player.Heart()->Capacity()),
+               Below("PlayerLevel.Level", player.PlayerLevel()->Level(), kLeastLevel));
 }
 
 Fault FaultOf(const Inventory& inventory) {
   return First(Empty("CharacterItems", inventory.CharacterItems().IsEmpty(), "every player owns a hero"),
+               Empty("WeaponItems", inventory.WeaponItems().IsEmpty(), "every player owns a weapon"),
+               BelowIn("CharacterItems", inventory.CharacterItems(), "Level", &CharacterItem::Level, kLeastLevel),
+               // A weapon's first level is its row's, which may be 0.
+               NegativeIn("WeaponItems", inventory.WeaponItems(), "Level", &WeaponItem::Level),
                NegativeIn("FragmentItems", inventory.FragmentItems(), "Number", &FragmentItem::Number),
                NegativeIn("PowerUpItems", inventory.PowerUpItems(), "Number", &PowerUpItem::Number),
                NegativeIn("SkillItems", inventory.SkillItems(), "Number", &SkillItem::Number),

@@ -28,8 +28,10 @@ class Store : public Service<Store> {
       Files::CreateDirectories(folder);
       Files::WriteAtomically(Path(), values.Dump(true));
       saved = values;
+      failing = false;
     } catch (const FileError& error) {
-      Log::Error("Cannot save the preferences: {0}", error.what());
+      // A full disk fails every save until there is room again; one line tells of it.
+      if (!std::exchange(failing, true)) Log::Error("Cannot save the preferences: {0}", error.what());
     }
   }
 
@@ -40,6 +42,7 @@ class Store : public Service<Store> {
 
   std::string folder = Engine::Current().GetHost().DataDirectory();
   Json saved;
+  bool failing = false;
 };
 
 Json& Values() { return Store::Instance().values; }

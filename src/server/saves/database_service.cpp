@@ -25,8 +25,12 @@ DatabaseService::DatabaseService()
       worker([this] { WriteWaiting(); }) {}
 
 bool DatabaseService::Load() {
-  ResumeWriting();
-  if (LoadData()) return false;
+  const bool countersKept = ResumeWriting();
+  if (LoadData()) {
+    // Fresh counters are only sound once a pass has written them whole, with the version that every commit names.
+    if (!countersKept) Update(SaveFile::Version);
+    return false;
+  }
   // Without a cipher the fault is not the save's, and nothing can be written over it.
   if (EncryptionService::Cipher()) {
     if (const std::string folder = SetUnreadableSaveAside(); !folder.empty()) notices.TellSetAside(folder);
@@ -37,41 +41,61 @@ bool DatabaseService::Load() {
 
 /// A main file that fails is replaced by its backup's copy, which would otherwise give way to it at the next write.
 template <class T>
-std::shared_ptr<T> DatabaseService::Read(SaveFile file) const {
+std::shared_ptr<T> DatabaseService::Read(SaveFile file, SaveHelper::Form form) const {
   const std::string path = PathOf(directory, file);
-  if (auto document = SaveHelper::Load<T>(path)) return document;
+  if (auto document = SaveHelper::Load<T>(path, form)) return document;
   const std::string backupPath = SaveHelper::GetBackupPath(path);
-  auto backup = SaveHelper::Load<T>(backupPath);
-  if (backup && Files::Exists(path)) Files::WriteAtomically(path, *Files::Read(backupPath));
+  auto backup = SaveHelper::Load<T>(backupPath, form);
+  if (backup && Files::Exists(path)) RestoreFromBackup(path, backupPath);
   return backup;
 }
 
-data::SaveDocuments DatabaseService::ReadDocuments() const {
-  data::SaveDocuments read{Read<data::Player>(SaveFile::Player), Read<data::Inventory>(SaveFile::Inventory),
-                           Read<data::State>(SaveFile::State), Read<data::Metadata>(SaveFile::Metadata)};
+/// The backup's document stands either way: a main file that cannot be mended now is no reason to lose the save, and
+/// the writer never makes a damaged one the backup.
+void DatabaseService::RestoreFromBackup(const std::string& path, const std::string& backupPath) const {
+  try {
+    // Something else by the file's name would stop every later pass. It is kept, but out of the way.
+    if (Files::IsDirectory(path)) {
+      const std::string folder = NewAsideFolder();
+      Files::Rename(path, folder + "/" + FileNameOf(path));
+      logger.Error("{0} was a folder, and is now in {1}", path, folder);
+    }
+    Files::WriteAtomically(path, *Files::Read(backupPath));
+  } catch (const FileError& error) {
+    logger.Error(error);
+  }
+}
+
+data::SaveDocuments DatabaseService::ReadDocuments(SaveHelper::Form form) const {
+  data::SaveDocuments read{Read<data::Player>(SaveFile::Player, form), Read<data::Inventory>(SaveFile::Inventory, form),
+                           Read<data::State>(SaveFile::State, form),
+                           Read<data::Metadata>(SaveFile::Metadata, SaveHelper::Form::Current)};
   // Four write counters are not worth a player's progress.
   if (!read.metadataDoc) read.metadataDoc = std::make_shared<data::Metadata>();
   return read;
 }
 
-/// The metadata names the last whole pass, which the rest is read from.
-void DatabaseService::ResumeWriting() {
+/// The metadata names the last whole pass, which the rest is read from. False when it was lost, and the counts begin
+/// again.
+bool DatabaseService::ResumeWriting() {
   try {
-    const auto stored = Read<data::Metadata>(SaveFile::Metadata);
+    const auto stored = Read<data::Metadata>(SaveFile::Metadata, SaveHelper::Form::Current);
     const data::Metadata counters = stored ? *stored : data::Metadata();
     writer.Resume({counters.playerDocVersion, counters.inventoryDocVersion, counters.stateDocVersion,
                    counters.versionDocVersion});
+    return stored != nullptr;
   } catch (const std::exception& error) {
     logger.Error(error);
+    return false;
   }
 }
 
 bool DatabaseService::LoadData() {
   try {
-    const auto version = Read<data::Version>(SaveFile::Version);
+    const auto version = Read<data::Version>(SaveFile::Version, SaveHelper::Form::Current);
     if (!version) return false;
     if (version->saveVersion != data::Version::CurrentVersion) return UpgradeSave(version->saveVersion);
-    documents = ReadDocuments();
+    documents = ReadDocuments(SaveHelper::Form::Current);
     return documents.IsComplete();
   } catch (const std::exception& error) {
     logger.Warn("Save file corrupted");
@@ -81,7 +105,8 @@ bool DatabaseService::LoadData() {
 }
 
 bool DatabaseService::UpgradeSave(const std::string& storedVersion) {
-  const auto upgraded = data::GameSaveManager::UpdateSave(storedVersion, [this] { return ReadDocuments(); });
+  const auto upgraded =
+      data::GameSaveManager::UpdateSave(storedVersion, [this] { return ReadDocuments(SaveHelper::Form::Older); });
   if (!upgraded) {
     logger.Error("Version.json: saveVersion \"{0}\" cannot be brought up to {1}", storedVersion,
                  data::Version::CurrentVersion);
@@ -93,6 +118,15 @@ bool DatabaseService::UpgradeSave(const std::string& storedVersion) {
 }
 
 /// Each unreadable save gets a folder of its own, so that none ever replaces one set aside before.
+std::string DatabaseService::NewAsideFolder() const {
+  std::string folder;
+  for (int number = 1; folder.empty() || Files::Exists(folder); ++number) {
+    folder = fmt::format("{0}/unreadable-{1}", directory, number);
+  }
+  Files::CreateDirectories(folder);
+  return folder;
+}
+
 std::string DatabaseService::SetUnreadableSaveAside() const {
   std::vector<std::string> present;
   for (const SaveFile file : kFiles) {
@@ -102,11 +136,7 @@ std::string DatabaseService::SetUnreadableSaveAside() const {
     }
   }
   if (present.empty()) return {};
-  std::string folder;
-  for (int number = 1; folder.empty() || Files::Exists(folder); ++number) {
-    folder = fmt::format("{0}/unreadable-{1}", directory, number);
-  }
-  Files::CreateDirectories(folder);
+  const std::string folder = NewAsideFolder();
   for (const std::string& path : present) Files::Rename(path, folder + "/" + FileNameOf(path));
   return folder;
 }

@@ -10,6 +10,10 @@
 
 namespace server {
 
+namespace SaveHelper {
+enum class Form : int;
+}
+
 /// The save store. It holds the player's documents, takes the text of those that were marked when they are due, and
 /// has a background thread encipher and write them. The EncryptionService must be awake before its first use.
 class DatabaseService : public Service<DatabaseService> {
@@ -40,11 +44,13 @@ class DatabaseService : public Service<DatabaseService> {
 
  private:
   template <class T>
-  std::shared_ptr<T> Read(SaveFile file) const;
-  data::SaveDocuments ReadDocuments() const;
-  void ResumeWriting();
+  std::shared_ptr<T> Read(SaveFile file, SaveHelper::Form form) const;
+  void RestoreFromBackup(const std::string& path, const std::string& backupPath) const;
+  data::SaveDocuments ReadDocuments(SaveHelper::Form form) const;
+  bool ResumeWriting();
   bool LoadData();
   bool UpgradeSave(const std::string& storedVersion);
+  std::string NewAsideFolder() const;
   /// The folder that the files went to; empty when there were none.
   std::string SetUnreadableSaveAside() const;
   void CreateNewPlayer();

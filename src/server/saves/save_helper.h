@@ -35,15 +35,23 @@ void Save(const T& document, const std::string& path) {
   WriteText(path, ToText(document), *cipher);
 }
 
+/// What a save document of its version must hold. A file of an older version lacks what later ones added, which the
+/// steps of the upgrade fill in.
+enum class Form : int { Current, Older };
+
 /// Null when the file is missing or unreadable, or a save document in it holds what no save can.
 template <class T>
-std::shared_ptr<T> Load(const std::string& path) {
+std::shared_ptr<T> Load(const std::string& path, Form form = Form::Current) {
   std::shared_ptr<T> document;
   if (const auto cipher = EncryptionService::Cipher()) {
     ReadText(path, *cipher, [&](const std::string& text) {
-      auto read = JsonExtension::FromJson<std::shared_ptr<T>>(text);
+      const Json tree = Json::Parse(text);
+      auto read = JsonExtension::FromTree<std::shared_ptr<T>>(tree);
       if constexpr (requires { data::FaultOf(*read); }) {
         if (!read) throw JsonError("the document is null");
+        if (form == Form::Current) {
+          if (const auto missing = data::MissingMemberOf(tree, WriteJson(*read))) throw JsonError(*missing);
+        }
         if (const auto fault = data::FaultOf(*read)) throw JsonError(*fault);
       }
       document = std::move(read);
@@ -54,9 +62,9 @@ std::shared_ptr<T> Load(const std::string& path) {
 
 /// Falls back on the file's backup.
 template <class T>
-std::shared_ptr<T> LoadFromJson(const std::string& path) {
-  const auto document = Load<T>(path);
-  return document ? document : Load<T>(GetBackupPath(path));
+std::shared_ptr<T> LoadFromJson(const std::string& path, Form form = Form::Current) {
+  const auto document = Load<T>(path, form);
+  return document ? document : Load<T>(GetBackupPath(path), form);
 }
 
 }  // namespace server::SaveHelper

@@ -1,5 +1,7 @@
 #include "server/saves/save_writer.h"
 
+#include <limits>
+
 #include "engine/system/files.h"
 #include "foundation/logging/logger.h"
 #include "server/saves/save_helper.h"
@@ -18,6 +20,9 @@ std::string MetadataText(const SaveWriter::Counters& counters) {
       R"({{"playerDocVersion":{},"inventoryDocVersion":{},"stateDocVersion":{},"versionDocVersion":{}}})", player,
       inventory, state, version);
 }
+
+/// A counter that has reached the top starts again at 1, since a metadata holds no count below that.
+int NextCount(int count) { return count == std::numeric_limits<int>::max() ? 1 : count + 1; }
 
 /// Later texts replace earlier ones.
 void Join(SaveWriter::Texts& into, SaveWriter::Texts& later) {
@@ -46,7 +51,7 @@ void SaveWriter::Resume(const Counters& stored) {
   Settle();
   Files::SyncFolder(directory);
   for (int index = 0; index < kDocumentCount; ++index) {
-    Files::Remove(StagedPathOf(directory, static_cast<SaveFile>(index), counters[index] + 1));
+    Files::Remove(StagedPathOf(directory, static_cast<SaveFile>(index), NextCount(counters[index])));
   }
 }
 
@@ -106,7 +111,8 @@ void SaveWriter::WritePass(const Texts& texts) {
   for (int index = 0; index < kDocumentCount; ++index) {
     if (!texts[index]) continue;
     const auto file = static_cast<SaveFile>(index);
-    Files::WriteInPlace(StagedPathOf(directory, file, ++next[index]), SaveHelper::Seal(*texts[index], *cipher));
+    next[index] = NextCount(next[index]);
+    Files::WriteInPlace(StagedPathOf(directory, file, next[index]), SaveHelper::Seal(*texts[index], *cipher));
   }
   const std::string metadataPath = PathOf(directory, SaveFile::Metadata);
   const std::string stagedMetadata = metadataPath + ".partial";

@@ -4,6 +4,7 @@
 #include "engine/physics/collider.h"
 #include "foundation/sensors/tag.h"
 #include "screens/meta/runes/rune_shop_view_model.h"
+#include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/level/level_state_machine.h"
@@ -72,7 +73,7 @@ class NewTutorialTrigger : public Component {
   void OnTriggerStay(Collider& other) override { Fire(other); }
   void Fire(const Collider& other) {
     const auto play = GamePlayStateController::Existing();
-    if (init || !IsPlayer(other) || (play && !play->InGamePlayState()) || !ScreenShown()) return;
+    if (init || !IsPlayer(other) || (play && !play->InGamePlayState()) || !ScreenShown() || BoxShown()) return;
     init = true;
     Tutorial::AchiveStep(stageType, type);
   }
@@ -81,6 +82,12 @@ class NewTutorialTrigger : public Component {
   bool ScreenShown() const {
     const auto screens = ScreenManagerEx::Existing();
     return whileScreen.empty() || !screens || screens->GetPeekStateName() == whileScreen;
+  }
+
+  // A lesson shades the screen above every box, and would keep the box from being answered until it moves on.
+  static bool BoxShown() {
+    const auto boxes = MessageBoxManager::Existing();
+    return boxes && !boxes->CurrentOpenMSG().empty();
   }
 
   GuideStageType stageType = GuideStageType::None;

@@ -30,5 +30,27 @@ TEST_F(PreferencesTest, ADamagedFileCostsAWarningAndTheSettings) {
   }
 }
 
+TEST_F(PreferencesTest, AFullDiskIsLoggedOnceASpellAndTheSettingsLandOnceThereIsRoom) {
+  const auto fillDisk = [](bool full) {
+    Files::SetWriteWatcher(full ? Files::WriteWatcher([](std::string_view step, const std::string&) {
+      if (step == "create") throw FileError("No space left on device");
+    })
+                                : nullptr);
+  };
+  for (int spell = 0; spell < 2; ++spell) {
+    fillDisk(true);
+    for (int value = 1; value <= 3; ++value) {
+      Preferences::SetInt("Quality", value + 10 * spell);
+      Preferences::Save();
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("No space left on device")));
+    fillDisk(false);
+    Preferences::Save();
+    EXPECT_THAT(*Files::Read(settings.dataDirectory + "/Preferences.json"),
+                testing::HasSubstr(std::to_string(3 + 10 * spell)));
+  }
+  EXPECT_THAT(TakeErrors(), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,8 +5,10 @@
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/saves/game_storage_message.h"
+#include "engine/system/files.h"
 #include "foundation/binding/model/command.h"
 #include "foundation/binding/registry/binding_manager.h"
+#include "foundation/binding/registry/data_context.h"
 #include "foundation/serialization/json_extension.h"
 #include "game_support/run_test.h"
 #include "screens/run/challenges/room_challenge_view_model.h"
@@ -15,6 +17,7 @@
 #include "screens/run/pause/game_resume_view_model.h"
 #include "screens/run/revive/game_revive_view_model.h"
 #include "shell/boxes/message_box_manager.h"
+#include "shell/boxes/message_box_view_model.h"
 #include "shell/game_data_manager.h"
 #include "shell/hints/hint_controller.h"
 #include "shell/level/game_play_state_controller.h"
@@ -26,6 +29,8 @@ namespace {
 using data::KPIType;
 using shell::LevelStateMachine;
 using shell::MessageBoxManager;
+using testing::Contains;
+using testing::HasSubstr;
 
 /// The screens of a run, in the dungeon's own scene.
 class RunFlowTest : public dungeon::RunTest {
@@ -43,6 +48,17 @@ class RunFlowTest : public dungeon::RunTest {
     for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("\"MainMenu\""));
   }
   static bool IsPaused() { return LevelStateMachine::Instance()->IsPaused(); }
+  static constexpr char kCannotSaveBox[] = "GeneralTwoWayMessageBox";
+  void AnswerCannotSave(shell::MessageBoxResult answer) {
+    ASSERT_EQ(MessageBoxManager::Instance()->CurrentOpenMSG(), kCannotSaveBox);
+    auto& box = *Scenes::FindObject(kCannotSaveBox)
+                     ->GetComponent<IDataContext>()
+                     ->Source()
+                     .As<Ref<shell::MessageBoxViewModel>>();
+    EXPECT_EQ(box.TitleText(), "The game cannot save");
+    answer == shell::MessageBoxResult::Yes ? box.ClickYes() : box.ClickNo();
+    Step();
+  }
   /// As the command's button would.
   static void Press(std::string_view source, std::string_view command) {
     Value(BindingManager::Instance().GetSource(source)).Get(command).TryObject<ICommand>()->ExecuteIfAble();
@@ -196,7 +212,7 @@ TEST_F(RunFlowTest, StoringTheRunQuitsOnlyOnceItIsStored) {
   EXPECT_TRUE(pause.LockInput());
   Facade().ReplySaveDungeonDataEvent.Raise(server::LevelResult::Failed);
   EXPECT_FALSE(pause.LockInput());
-  Step();
+  AnswerCannotSave(shell::MessageBoxResult::No);
   EXPECT_FALSE(Engine::Current().QuitRequested());
   EXPECT_TRUE(IsOpen(GameResumeViewModel::kPauseBox));
   Facade().ReplySaveDungeonDataEvent.Raise(server::LevelResult::Success);
@@ -205,8 +221,28 @@ TEST_F(RunFlowTest, StoringTheRunQuitsOnlyOnceItIsStored) {
   pause.ExitApplication();
   Step(2);
   EXPECT_TRUE(Engine::Current().QuitRequested());
+  EXPECT_FALSE(IsOpen(kCannotSaveBox));
   Server().LoadDungeonData();
   EXPECT_EQ(std::get<0>(Await(Facade().ReplyLoadDungeonDataEvent)), server::LevelResult::Success);
+}
+
+// The store's own notice waits for the boxes to close; the player hears of this failure at once, over the pause box.
+TEST_F(RunFlowTest, OnAFullDiskThePlayerMayStayOrQuitWithoutStoringTheRun) {
+  GameResumeViewModel& pause = *GameResumeViewModel::Instance();
+  pause.PauseCommand();
+  Step();
+  Files::SetWriteWatcher([](std::string_view step, const std::string&) {
+    if (step == "create") throw FileError("No space left on device");
+  });
+  for (const auto choice : {shell::MessageBoxResult::No, shell::MessageBoxResult::Yes}) {
+    pause.ExitApplication();
+    Step(2);
+    EXPECT_TRUE(IsOpen(GameResumeViewModel::kPauseBox));
+    AnswerCannotSave(choice);
+    EXPECT_EQ(Engine::Current().QuitRequested(), choice == shell::MessageBoxResult::Yes);
+  }
+  Files::SetWriteWatcher(nullptr);
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("No space left on device")));
 }
 
 TEST_F(RunFlowTest, GivingUpSendsTheHeroToTownWithoutItsLoot) {

@@ -23,7 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr char kKillAtVariable[] = "WYRMVALE_KILL_AT_RENAME";
+constexpr char kKillAtVariable[] = "WYRMVALE_KILL_AT_STEP";
+constexpr char kLoseMetadataVariable[] = "WYRMVALE_KILL_LOSE_METADATA";
 constexpr char kFolderVariable[] = "WYRMVALE_KILL_FOLDER_NOTE";
 constexpr int kKilled = 86;
 constexpr int64_t kGold = 5000;
@@ -36,17 +37,24 @@ std::string ReadFile(const fs::path& path) {
 }
 
 /// The game's side, run in a process of its own: a hub purchase, a stored run and a run's end, and the process is
-/// ended at once at the chosen rename of any file.
+/// ended at once at the chosen rename or sync of any file. On a save whose metadata is lost first, if asked.
 class SaveKillScenario : public RulesTest {};
 
 TEST_F(SaveKillScenario, DISABLED_BuyStoreAndEndARun) {
   SetPurse(kGold, kSoul);
   Relaunch();
+  if (std::string_view(std::getenv(kLoseMetadataVariable)) == "1") {
+    // While the game is down, since its end writes what it holds.
+    Restart();
+    for (const char* name : {"Metadata.json", "_Metadata.json"}) fs::remove(fs::path(settings.dataDirectory) / name);
+    StartServices();
+    BeginGame();
+  }
   std::ofstream(std::getenv(kFolderVariable)) << settings.dataDirectory;
   const int killAt = std::atoi(std::getenv(kKillAtVariable));
   Files::SetWriteWatcher(
-      [renames = std::make_shared<std::atomic<int>>(0), killAt](std::string_view step, const std::string&) {
-        if (step == "rename" && ++*renames == killAt) _exit(kKilled);
+      [steps = std::make_shared<std::atomic<int>>(0), killAt](std::string_view step, const std::string&) {
+        if ((step == "rename" || step == "sync") && ++*steps == killAt) _exit(kKilled);
       });
   ANSWERS(UpgradePlayerLevel, ("CharacterA"), Success);
   Step();
@@ -86,9 +94,10 @@ class SaveReader {
     return json::parse(Decrypt(body));
   }
 
-  /// The metadata names the last whole pass; a staged file of that pass stands for its document.
-  json Document(const fs::path& folder, const std::string& name, int count) const {
-    const fs::path staged = folder / fmt::format("{0}.{1}", name, count);
+  /// The metadata names the last whole pass; a staged file of that pass stands for its document. Without a metadata
+  /// the documents are those in place.
+  json Document(const fs::path& folder, const std::string& name, const json& count) const {
+    const fs::path staged = folder / fmt::format("{0}.{1}", name, count.is_null() ? -1 : count.get<int>());
     return Decode(fs::exists(staged) ? staged : folder / name);
   }
 
@@ -122,40 +131,44 @@ class SaveReader {
 };
 
 /// What a save says of the three changes, each of which spans two documents.
-struct Progress {
+struct Saved {
   int64_t gold = 0;
   int heroLevel = 0;
   int64_t soul = 0;
   int clears = 0;
   bool storedRun = false;
-  bool operator==(const Progress&) const = default;
+  bool operator==(const Saved&) const = default;
 };
 
-void PrintTo(const Progress& progress, std::ostream* out) {
+void PrintTo(const Saved& progress, std::ostream* out) {
   *out << fmt::format("gold {} level {} soul {} clears {} stored {}", progress.gold, progress.heroLevel, progress.soul,
                       progress.clears, progress.storedRun);
 }
 
-std::optional<Progress> ReadProgress(const SaveReader& reader, const fs::path& folder) {
+Saved ReadProgress(const SaveReader& reader, const fs::path& folder) {
   json metadata = reader.Decode(folder / "Metadata.json");
   if (metadata.is_null()) metadata = reader.Decode(folder / "_Metadata.json");
-  if (metadata.is_null()) return std::nullopt;
-  const json player = reader.Document(folder, "Player.json", metadata["playerDocVersion"]);
-  const json inventory = reader.Document(folder, "Inventory.json", metadata["inventoryDocVersion"]);
-  const json state = reader.Document(folder, "State.json", metadata["stateDocVersion"]);
-  EXPECT_EQ(reader.Document(folder, "Version.json", metadata["versionDocVersion"])["saveVersion"], "1.0.2");
+  const auto count = [&](const char* member) { return metadata.is_null() ? json() : metadata[member]; };
+  const json player = reader.Document(folder, "Player.json", count("playerDocVersion"));
+  const json inventory = reader.Document(folder, "Inventory.json", count("inventoryDocVersion"));
+  const json state = reader.Document(folder, "State.json", count("stateDocVersion"));
+  EXPECT_EQ(reader.Document(folder, "Version.json", count("versionDocVersion"))["saveVersion"], "1.0.2");
   int clears = 0;
   for (const auto& [levelID, level] : state["LevelItems"].items()) clears += level["ClearCount"].get<int>();
-  return Progress{player["Gold"], inventory["CharacterItems"]["CharacterA"]["Level"], player["Soul"], clears,
-                  !player["StorageData"].get<std::string>().empty()};
+  return Saved{player["Gold"], inventory["CharacterItems"]["CharacterA"]["Level"], player["Soul"], clears,
+               !player["StorageData"].get<std::string>().empty()};
 }
 
 /// The exit code, and the folder that the save was in.
-std::pair<int, fs::path> RunScenario(int killAt) {
+std::pair<int, fs::path> RunScenario(int killAt, bool loseMetadata) {
   const fs::path note = fs::temp_directory_path() / fmt::format("save_kill_{}_{}", getpid(), killAt);
   std::vector<std::string> variables{fmt::format("{}={}", kKillAtVariable, killAt),
+                                     fmt::format("{}={}", kLoseMetadataVariable, loseMetadata ? 1 : 0),
                                      fmt::format("{}={}", kFolderVariable, note.string())};
-  for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+  // The test's own sharding, repeats and report are not the scenario's: sharded, its one test could fall to no shard.
+  for (char** variable = environ; *variable; ++variable) {
+    if (!std::string_view(*variable).starts_with("GTEST_")) variables.emplace_back(*variable);
+  }
   std::vector<char*> environment;
   for (std::string& variable : variables) environment.push_back(variable.data());
   environment.push_back(nullptr);
@@ -178,29 +191,49 @@ std::pair<int, fs::path> RunScenario(int killAt) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder};
 }
 
-// Each purchase, the stored run and the run's end change two documents; a save from one pass has both or neither.
-TEST(SaveKillTest, AKillAtAnyRenameLeavesTheDocumentsOfOnePass) {
-  const SaveReader reader;
-  std::vector<Progress> seen;
-  int killAt = 1;
-  for (;; ++killAt) {
-    SCOPED_TRACE(killAt);
-    const auto [code, folder] = RunScenario(killAt);
-    ASSERT_TRUE(code == 0 || code == kKilled) << "exit code " << code;
-    const std::optional<Progress> progress = ReadProgress(reader, folder);
-    fs::remove_all(folder);
-    ASSERT_TRUE(progress);
-    if (seen.empty() || seen.back() != *progress) seen.push_back(*progress);
-    if (code == 0) break;
+/// Kills the scenario at each step in turn, and reads what each kill left both as another program would and as the
+/// next launch of the game does.
+class SaveKillTest : public RulesTest {
+ protected:
+  /// The game runs on the folder from then on; the one before, which its end may still have written to, goes.
+  Saved LaunchOn(const fs::path& folder) {
+    const std::string before = std::exchange(settings.dataDirectory, folder.string());
+    Relaunch();
+    fs::remove_all(before);
+    int clears = 0;
+    for (const auto& [levelID, level] : RulesTest::Progress().LevelItems()) clears += level->ClearCount();
+    return {Me().Gold(), Home().CharacterItems().At("CharacterA")->Level(), Me().Soul(), clears,
+            !Me().StorageData().empty()};
   }
-  EXPECT_GT(killAt, 10);
-  ASSERT_EQ(seen.size(), 4) << testing::PrintToString(seen);
-  const auto [bought, stored, ended] = std::tuple(seen[1], seen[2], seen[3]);
-  EXPECT_EQ(seen[0], (Progress{kGold, 1, kSoul, 0, false}));
-  EXPECT_TRUE(bought.gold < kGold && bought.heroLevel == 2 && bought.soul == kSoul && bought.clears == 0);
-  EXPECT_TRUE(stored.storedRun && stored.clears == 0);
-  EXPECT_TRUE(ended.soul > kSoul && ended.clears == 1);
-}
+
+  // Each purchase, the stored run and the run's end change two documents; a save from one pass has both or neither.
+  void KillAtEachStep(bool loseMetadata) {
+    const SaveReader reader;
+    std::vector<Saved> seen;
+    int killAt = 1;
+    for (;; ++killAt) {
+      SCOPED_TRACE(killAt);
+      const auto [code, folder] = RunScenario(killAt, loseMetadata);
+      ASSERT_TRUE(code == 0 || code == kKilled) << "exit code " << code;
+      const Saved progress = ReadProgress(reader, folder);
+      EXPECT_EQ(LaunchOn(folder), progress) << "the game reads what the files say";
+      if (seen.empty() || seen.back() != progress) seen.push_back(progress);
+      if (code == 0) break;
+    }
+    EXPECT_GT(killAt, 20);
+    ASSERT_EQ(seen.size(), 4) << testing::PrintToString(seen);
+    const auto [bought, stored, ended] = std::tuple(seen[1], seen[2], seen[3]);
+    EXPECT_EQ(seen[0], (Saved{kGold, 1, kSoul, 0, false}));
+    EXPECT_TRUE(bought.gold < kGold && bought.heroLevel == 2 && bought.soul == kSoul && bought.clears == 0);
+    EXPECT_TRUE(stored.storedRun && stored.clears == 0);
+    EXPECT_TRUE(ended.soul > kSoul && ended.clears == 1);
+  }
+};
+
+TEST_F(SaveKillTest, AKillAtAnyRenameOrSyncLeavesTheDocumentsOfOnePass) { KillAtEachStep(false); }
+
+// The counts begin again, and the passes that follow are as whole as any other.
+TEST_F(SaveKillTest, AfterTheMetadataIsLostAKillAtAnyStepStillLeavesTheDocumentsOfOnePass) { KillAtEachStep(true); }
 
 }  // namespace
 }  // namespace server

@@ -1,4 +1,7 @@
 #include <atomic>
+#include <chrono>
+#include <limits>
+#include <thread>
 
 #include "engine/core/text.h"
 #include "engine/system/files.h"
@@ -87,8 +90,20 @@ class SaveStoreTest : public EngineTest {
         seconds);
   }
 
+  /// Waits in real time, with no frame stepped, for what the save thread was handed to reach the disk.
+  static bool AwaitDisk(FunctionRef<bool()> done) {
+    constexpr auto kPatience = std::chrono::seconds(60);
+    for (const auto end = std::chrono::steady_clock::now() + kPatience; !done();) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return true;
+  }
+
+  /// -1 while no metadata can be read.
   int WritesOf(SaveFile file) const {
     const auto counters = SaveHelper::LoadFromJson<data::Metadata>(Path(SaveFile::Metadata));
+    if (!counters) return -1;
     const std::array written{counters->playerDocVersion, counters->inventoryDocVersion, counters->stateDocVersion,
                              counters->versionDocVersion};
     return written.at(static_cast<int>(file));
@@ -187,6 +202,48 @@ TEST_F(SaveStoreTest, TheCountersRiseWithEachWriteAndTheirLossCostsNothingElse) 
   Files::Remove(SaveHelper::GetBackupPath(Path(SaveFile::Metadata)));
   EXPECT_FALSE(Launch());
   EXPECT_THAT(Stamps(), Each(1));
+
+  // The counts begin again, with the version among them, and the next launch takes them as any other.
+  Save(2);
+  EXPECT_FALSE(Launch());
+  EXPECT_THAT(Stamps(), Each(2));
+  EXPECT_EQ(WritesOf(SaveFile::Player), 1);
+  EXPECT_EQ(WritesOf(SaveFile::Version), 1);
+}
+
+TEST_F(SaveStoreTest, CountersAtTheirTopBeginAgainAndStillNameTheLastPass) {
+  Launch();
+  Save(1);
+  const int top = std::numeric_limits<int>::max();
+  Seal(SaveFile::Metadata,
+       fmt::format(
+           R"({{"playerDocVersion":{0},"inventoryDocVersion":{0},"stateDocVersion":{0},"versionDocVersion":{0}}})",
+           top - 1));
+  for (int number = 2; number <= 4; ++number) {
+    ASSERT_FALSE(Launch());
+    Save(number);
+  }
+  ASSERT_FALSE(Launch());
+  EXPECT_THAT(Stamps(), Each(4));
+  EXPECT_EQ(WritesOf(SaveFile::Player), 2);
+  EXPECT_EQ(WritesOf(SaveFile::Version), top - 1);
+}
+
+TEST_F(SaveStoreTest, AFolderInPlaceOfAFileIsPutAsideAndItsBackupStands) {
+  Launch();
+  Save(1);
+  Save(2);
+  Files::Remove(Path(SaveFile::Player));
+  Files::CreateDirectories(Path(SaveFile::Player) + "/kept");
+  EXPECT_FALSE(Launch());
+  EXPECT_EQ(Store().FindPlayer()->Gold(), 1);
+  EXPECT_EQ(Store().FindInventory()->GetWeaponItem(1)->Durability(), 2);
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr(Path(SaveFile::Player) + " was a folder")));
+  EXPECT_TRUE(Files::IsDirectory(settings.dataDirectory + "/unreadable-1/Player.json/kept"));
+
+  Save(3);
+  EXPECT_FALSE(Launch());
+  EXPECT_THAT(Stamps(), Each(3));
 }
 
 TEST_F(SaveStoreTest, AnUnreadableSaveIsSetAsideButOneWithoutItsCipherIsLeftAlone) {
@@ -285,6 +342,24 @@ TEST_F(SaveStoreTest, ADocumentThatReadsAsNonsenseIsTakenFromItsBackupAndNamed) 
     };
   };
   const auto seal = [this](SaveFile file, std::string_view text) { return [this, file, text] { Seal(file, text); }; };
+  // The member at the dotted path becomes `to`, or goes when `to` is absent.
+  const auto edit = [this](SaveFile file, std::string path, std::optional<Json> to = std::nullopt) {
+    return [this, file, path, to] {
+      Json tree = Json::Parse(TextOf(file));
+      std::vector<std::string> steps = Text::Split(path, '.');
+      const std::string last = steps.back();
+      steps.pop_back();
+      Json* within = &tree;
+      for (const std::string& step : steps) within = within->Find(step);
+      ASSERT_TRUE(within && within->Find(last)) << path;
+      if (to) {
+        within->Set(last, *to);
+      } else {
+        std::erase_if(within->AsObject(), [&](const auto& member) { return member.first == last; });
+      }
+      Seal(file, tree.Dump());
+    };
+  };
   struct Case {
     SaveFile file;
     std::function<void()> damage;
@@ -292,20 +367,53 @@ TEST_F(SaveStoreTest, ADocumentThatReadsAsNonsenseIsTakenFromItsBackupAndNamed) 
   };
   const Case cases[] = {
       {SaveFile::Player, [this] { Files::WriteAtomically(Path(SaveFile::Player), "{\"Gold\""); }, "corrupted"},
-      {SaveFile::Player, seal(SaveFile::Player, "{}"), "CurrentCharacter is empty"},
+      {SaveFile::Player, seal(SaveFile::Player, "{}"), "UserID is missing"},
+      {SaveFile::Player, edit(SaveFile::Player, "CurrentCharacter", ""), "CurrentCharacter is empty"},
       {SaveFile::Player, seal(SaveFile::Player, "null"), "the document is null"},
       {SaveFile::Player, seal(SaveFile::Player, R"({"Gold": 1)"), "corrupted"},
       {SaveFile::Player, replace(SaveFile::Player, "Gold", R"("lots")"), "Gold"},
       {SaveFile::Player, replace(SaveFile::Player, "Gold", "-2"), "Gold is -2, below 0"},
       {SaveFile::Player, replace(SaveFile::Player, "Soul", "-60"), "Soul is -60, below 0"},
       {SaveFile::Player, replace(SaveFile::Player, "Gold", "99999999999999999999"), "Gold"},
-      {SaveFile::Inventory, seal(SaveFile::Inventory, "{}"), "CharacterItems is empty"},
+      {SaveFile::Inventory, seal(SaveFile::Inventory, "{}"), "WeaponItems is missing"},
+      {SaveFile::Inventory, edit(SaveFile::Inventory, "CharacterItems", Json::Members{}), "CharacterItems is empty"},
       {SaveFile::Inventory, replace(SaveFile::Inventory, "Durability", "true"), "Durability"},
       {SaveFile::Inventory, replace(SaveFile::Inventory, "Number", "-1"), "Number is -1, below 0"},
       {SaveFile::State, seal(SaveFile::State, "[]"), "corrupted"},
       {SaveFile::State, replace(SaveFile::State, "Count", "-2"), "Count is -2, below 0"},
       {SaveFile::Version, seal(SaveFile::Version, R"({"saveVersion":""})"), "saveVersion is empty"},
-      {SaveFile::Metadata, seal(SaveFile::Metadata, "{}"), "versionDocVersion is 0"},
+      {SaveFile::Metadata, seal(SaveFile::Metadata, "{}"), "playerDocVersion is missing"},
+      // Read as their defaults, these would pass for a player's own purse, hearts, levels and weapons.
+      {SaveFile::Player, edit(SaveFile::Player, "Gold"), "Gold is missing"},
+      {SaveFile::Player, edit(SaveFile::Player, "Heart", nullptr), "Heart is null"},
+      {SaveFile::Player, edit(SaveFile::Player, "PlayerLevel", nullptr), "PlayerLevel is null"},
+      {SaveFile::Player, edit(SaveFile::Player, "PlayerLevel.Level", 0), "PlayerLevel.Level is 0, below 1"},
+      {SaveFile::Player, edit(SaveFile::Player, "Heart.Capacity", -1), "Heart.Capacity is -1, below 0"},
+      {SaveFile::Inventory, edit(SaveFile::Inventory, "CharacterItems.CharacterA.Level", -4),
+       "CharacterItems.CharacterA.Level is -4, below 1"},
+      {SaveFile::Inventory, edit(SaveFile::Inventory, "WeaponItems.2.Level", -1), "WeaponItems.2.Level is -1, below 0"},
+      {SaveFile::Inventory, edit(SaveFile::Inventory, "WeaponItems.1.Level"), "WeaponItems.1.Level is missing"},
+      {SaveFile::Inventory, edit(SaveFile::Inventory, "WeaponItems", Json::Members{}), "WeaponItems is empty"},
+      {SaveFile::Inventory, edit(SaveFile::Inventory, "WeaponItems", nullptr), "WeaponItems is null"},
+      {SaveFile::State, edit(SaveFile::State, "LevelItems"), "LevelItems is missing"},
+      {SaveFile::Metadata, edit(SaveFile::Metadata, "stateDocVersion", nullptr), "stateDocVersion"},
+      {SaveFile::Metadata, edit(SaveFile::Metadata, "versionDocVersion", 0), "versionDocVersion is 0"},
+  };
+  const auto backupIsSound = [this](SaveFile file) {
+    const std::string backup = SaveHelper::GetBackupPath(Path(file));
+    switch (file) {
+      case SaveFile::Player:
+        return SaveHelper::Load<data::Player>(backup) != nullptr;
+      case SaveFile::Inventory:
+        return SaveHelper::Load<data::Inventory>(backup) != nullptr;
+      case SaveFile::State:
+        return SaveHelper::Load<data::State>(backup) != nullptr;
+      case SaveFile::Version:
+        return SaveHelper::Load<data::Version>(backup) != nullptr;
+      case SaveFile::Metadata:
+        return SaveHelper::Load<data::Metadata>(backup) != nullptr;
+    }
+    return false;
   };
   ASSERT_TRUE(Launch());
   for (const auto& [file, damage, logged] : cases) {
@@ -324,6 +432,12 @@ TEST_F(SaveStoreTest, ADocumentThatReadsAsNonsenseIsTakenFromItsBackupAndNamed) 
     ASSERT_FALSE(Launch());
     EXPECT_THAT(Stamps(), Each(AnyOf(1, 3)));
     TakeErrors();
+    for (int number = 4; number <= 6; ++number) {
+      Store().Update(SaveFile::Version);
+      Save(number);
+    }
+    EXPECT_TRUE(backupIsSound(file));
+    EXPECT_THAT(TakeErrors(), testing::IsEmpty());
   }
 }
 
@@ -384,7 +498,9 @@ TEST_F(SaveStoreTest, AFullDiskIsToldOnceAndTheLatestProgressLandsOnceThereIsRoo
   EXPECT_EQ(WritesOf(SaveFile::Player), written);
 
   FillDisk(false);
-  ASSERT_TRUE(FlushUntil([&] { return WritesOf(SaveFile::Player) > written; }, 2 * DatabaseService::kRetrySeconds));
+  // Frames past one retry hand the pass to the save thread, which takes its own time on a busy machine.
+  FlushUntil([] { return false; }, 1.5f * DatabaseService::kRetrySeconds);
+  ASSERT_TRUE(AwaitDisk([&] { return WritesOf(SaveFile::Player) > written; }));
   EXPECT_EQ(WritesOf(SaveFile::Player), written + 1) << "what waited was written as one pass";
   Store().Shutdown();
   EXPECT_EQ(toldOfIt(), 1);

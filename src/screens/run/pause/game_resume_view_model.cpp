@@ -285,12 +285,27 @@ void GameResumeViewModel::ExitApplication() {
   SetLockInput(true);
 }
 
-// Quitting after a failed store would lose the run: the player stays in the pause box and may try again.
 void GameResumeViewModel::OnReplySaveDungeonData(LevelResult result) {
   if (!std::exchange(savePending, false)) return;
   NetworkHoldManager::Instance()->CloseNetworkMessageBox();
   SetLockInput(false);
-  if (result == LevelResult::Success) Engine::Current().Quit();
+  if (result == LevelResult::Success) return Engine::Current().Quit();
+  OfferQuitWithoutSaving();
+}
+
+// Quitting after a failed store loses the run, so it is the player's choice; staying keeps the pause box, from which
+// the store can be tried again.
+void GameResumeViewModel::OfferQuitWithoutSaving() {
+  using shell::Localize;
+  MessageBoxManager::Instance()->Open(shell::ScreenPanelsContainer::GeneralTwoWayMessageBox,
+                                      {.titleText = Localize("Saves.CannotSaveTitle"),
+                                       .messageText = Localize("Saves.CannotStoreRun"),
+                                       .yesText = Localize("Saves.QuitUnsaved"),
+                                       .noText = Localize("Saves.Stay"),
+                                       .resultCallback = {this, [](shell::MessageBoxResult answer) {
+                                                            if (answer == shell::MessageBoxResult::Yes)
+                                                              Engine::Current().Quit();
+                                                          }}});
 }
 
 }  // namespace screens

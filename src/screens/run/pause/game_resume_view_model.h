@@ -85,6 +85,7 @@ class GameResumeViewModel : public BindableBehaviour, public SceneSingleton<Game
   void OnReplyEndGameLevel();
   void OnReplyStartGame(server::LevelResult result, const std::string& levelID);
   void OnReplySaveDungeonData(server::LevelResult result);
+  void OfferQuitWithoutSaving();
 
   int countTimes = 3;
   /// Real seconds from the countdown's end to the box's closing.
