@@ -135,6 +135,7 @@ void TableCheck::Run() {
   CheckMissions();
   CheckShops();
   CheckNewPlayer();
+  CheckSkillSources();
   ReportMissingArt();
 }
 
@@ -485,6 +486,48 @@ void TableCheck::CheckNewPlayer() {
   }
   Link("CurrentCharacter", player.CurrentCharacter(), inventory.CharacterItems());
   Link("CurrentCharacterSkin", player.CurrentCharacterSkin(), tables.characterSkinDataDictionary);
+}
+
+// A skill that nothing gives out is one that no player can ever use: each must be a hero's own, come out of a drop
+// that some chest, enemy or box draws, be sold, or lie in the new save.
+void TableCheck::CheckSkillSources() {
+  std::unordered_set<std::string> given;
+  const auto give = [&](ItemType type, const std::string& id) {
+    if (type == ItemType::Skill) given.insert(id);
+  };
+  for (const auto& hero : tables.characterDataDictionary.Values()) given.insert(hero->SkillID);
+  for (const auto& drop : tables.dropConfigDictionary.Values()) {
+    for (const DropRandomItemData& entry : drop->RandomDrop) {
+      const auto selector = tables.selectorDictionary.GetOr(entry.SelectorID);
+      if (!selector) continue;
+      if (selector->ConstantDrop) give(selector->ConstantDrop->ItemType, selector->ConstantDrop->ItemID);
+      if (const auto pool = tables.dropPoolDataDictionary.GetOr(selector->DropPoolID)) {
+        for (const RandomDropItemData& item : pool->RandomItems) {
+          if (item.Weight > 0) give(item.ItemType, item.ItemID);
+        }
+      }
+    }
+  }
+  const auto giveGoods = [&](const auto& rows) {
+    for (const auto& row : rows.Values()) give(row->ItemRef.ItemType(), row->ItemRef.ItemID());
+  };
+  giveGoods(tables.shopDataDic);
+  giveGoods(tables.businessmanItemDataDictionary);
+  giveGoods(tables.powerUpShopDictionary);
+  for (const auto& box : tables.gachaboxDictionary.Values()) {
+    for (const auto& entries : {box->EntryList(), box->SpecialEntryList()}) {
+      for (const GachaboxEntry& entry : entries) give(entry.ItemType, entry.ItemID);
+    }
+  }
+  if (const auto documents = DataManager::Instance().LoadData<NewUserData>(NewUserData::kPath);
+      documents && documents->inventory) {
+    for (const std::string& id : documents->inventory->SkillItems().Keys()) given.insert(id);
+  }
+  // The roll, of no kind, belongs to every hero.
+  Each("Skill", tables.skillItemDataDictionary, [&](const SkillItemData& row) {
+    Expect(row.SkillType == SkillType::None || given.contains(row.ItemID), "ItemID",
+           "no hero, drop, shop, box or new save gives it out");
+  });
 }
 
 void TableCheck::ReportMissingArt() const {

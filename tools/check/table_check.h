@@ -28,6 +28,7 @@ class TableCheck {
   void CheckMissions();
   void CheckShops();
   void CheckNewPlayer();
+  void CheckSkillSources();
   void ReportMissingArt() const;
 
   /// Runs `check` on each row, so that its faults are reported under the row's key.

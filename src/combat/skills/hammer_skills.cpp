@@ -167,7 +167,7 @@ void HammerHintSkill::CancelSkill() {
 
 // The shock wave.
 
-/// The skill time: pulses and charges by turns.
+/// The skill time: pulses and charges by turns. Its timeline is begun and ended with it, and never stepped.
 class ShockwaveSkill::ShockwaveState : public CompositeState<ShockwaveSkill> {
  public:
   ShockwaveState(ShockwaveSkill& owner, HierarchicalStateMachine& hsm);
@@ -182,7 +182,6 @@ class ShockwaveSkill::ShockwaveState : public CompositeState<ShockwaveSkill> {
   void OnUpdate() override {
     CompositeState::OnUpdate();
     timer.Update();
-    owner->eventController.OnUpdate(timer.Elapsed());
     if (timer.IsEnd()) hsm->ChangeState(IdleStateName);
   }
 

@@ -15,6 +15,7 @@
 #include "data/config/game_data_set.h"
 #include "data/mirrors/player_character.h"
 #include "data/saves/documents.h"
+#include "engine/assets/content.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/scenes.h"
 #include "game_support/enemy_test.h"
@@ -444,6 +445,29 @@ TEST_F(SkillsTest, TheShockWavePulsesThroughItsTimeAndIsReadyAgainAfter) {
   const auto wave = skills->Skill(SkillPosition::First).As<ShockwaveSkill>();
   EXPECT_EQ(wave->CurrentStateName(), "IdleState");
   EXPECT_TRUE(First().IsCoolDown()) << "shown ready";
+}
+
+// The wave's own timeline is begun with the skill time and ended with it, but never run: an action set at 0.4 s has
+// not happened by the end.
+TEST_F(SkillsTest, TheShockWavesTimelineIsBegunAndEndedButNeverStepped) {
+  Content::Mount("templates/Skill/Shockwave.json", R"({
+    "ShockwaveSkill": {"energyCost": 24, "idleFx": "Wave", "damageFx": "Pulse", "timeCharge": 1, "damageDuration": 0.8,
+                       "damagePoint": 0.15, "eventController": ["0.4 fx Mark"]},
+    "/Wave": {"active": false, "ParticleSystem": {}}, "/Pulse": {"active": false, "ParticleSystem": {}},
+    "/Mark": {"active": false, "ParticleSystem": {}}})");
+  Equip("Shockwave");
+  const auto wave = skills->Skill(SkillPosition::First).As<ShockwaveSkill>();
+  const Ref<SceneObject> mark = wave->Self().Find("Mark");
+  hero->SetEnergy(70);
+  Tap(Key::U);
+  Step();
+  ASSERT_EQ(wave->CurrentStateName(), "ShockwaveState::AttackState");
+  bool shown = false;
+  ASSERT_TRUE(RunUntil([&] {
+    shown = shown || mark->Active();
+    return wave->CurrentStateName() == "IdleState";
+  }));
+  EXPECT_FALSE(shown);
 }
 
 }  // namespace

@@ -47,6 +47,31 @@ TEST_F(ControlsTest, HoldingFireEmptiesTheMagazineAndRestRefillsIt) {
   EXPECT_EQ(target->hits.size(), 14u);
 }
 
+// The fire button is also the aiming stick: a drag shows the stick under the thumb and writes the aim, held to its
+// reach; a tap is a single shot.
+TEST_F(ControlsTest, TheFireButtonAimsWhileDraggedAndShootsOnceWhenTapped) {
+  const ReloadingController& magazine = *hero->reloadingController;
+  SceneObject& fire = *stage->Find("Canvas")->FindDescendant("Fire");
+  const Vec2 middle = ControlPoint("Fire");
+  Finger(0, TouchPhase::Began, middle);
+  Finger(0, TouchPhase::Moved, middle + Vec2(100, 0));
+  EXPECT_TRUE(input->IsFireJoyinput());
+  EXPECT_NEAR(input->FireJoystickInput().x, 60, 0.01);
+  EXPECT_TRUE(fire.Find("Base")->Active());
+  EXPECT_FALSE(fire.Find("Button/Icon")->Active());
+  Finger(0, TouchPhase::Ended, middle + Vec2(100, 0));
+  EXPECT_FALSE(input->IsFireJoyinput());
+  EXPECT_FALSE(fire.Find("Base")->Active());
+  EXPECT_TRUE(fire.Find("Button/Icon")->Active());
+  ASSERT_TRUE(RunUntilState("IdleState"));
+  ASSERT_TRUE(RunUntil([&] { return magazine.CurrentBullet() == 14; }, 8));
+
+  Finger(0, TouchPhase::Began, middle);
+  Finger(0, TouchPhase::Ended, middle);
+  ASSERT_TRUE(RunUntilState("IdleState"));
+  EXPECT_EQ(magazine.CurrentBullet(), 13);
+}
+
 // The fixed stick steers from its base wherever its area is pressed, so a press in the area's middle must be one on the
 // stick, and a press at each edge runs straight that way.
 TEST_F(ControlsTest, AFixedStickRunsFromItsBaseTowardThePress) {

@@ -1,4 +1,5 @@
 #include "engine/render/renderers/ribbon.h"
+#include "player/customization/weapon_config.h"
 #include "player/gear_test.h"
 #include "player/shooting/beams.h"
 #include "player/shooting/flying_bullets.h"
@@ -70,7 +71,8 @@ TEST_F(ShootingTest, PooledBulletsHitAgainWhenTheyAreReused) {
     Magazine().SetInfiniteBullet(true);
     dummy->hits.clear();
     for (int shot = 0; shot < 4; ++shot) ShootOnce();
-    EXPECT_EQ(dummy->hits.size(), 4u) << id;
+    // The lantern's glancing ray singes for 2 while it fires; only the shots count here.
+    EXPECT_EQ(std::ranges::count_if(dummy->hits, [](const auto& hit) { return hit.damagePoint > 2; }), 4) << id;
   }
 }
 
@@ -161,6 +163,24 @@ TEST_F(ShootingTest, AReflectedBeamHurtsAlongItsWayBackOnceAnInterval) {
   const std::vector<Vec3>& points = beam->GetComponent<LineRenderer>()->Points();
   ASSERT_EQ(points.size(), 3u);
   EXPECT_NEAR(points[2].z, -3, 0.01f);
+}
+
+// While the lantern fires, a ray leaves its muzzle with the beam and glances off the wall ahead, singeing what stands
+// on its way back for 2 every 0.3 s; it is gone when the firing ends.
+TEST_F(ShootingTest, TheLanternsRayGlancesOffAWallWhileItFires) {
+  const Ref<Dummy> behind = AddDummy({0, 0, -2});
+  AddWall({0, 0, 2.1f});
+  Equip(GunPosition, "Beam_A");
+  Magazine().SetInfiniteBullet(true);
+  const Ref<SceneObject> ray = hero->customization->gunConfig->lineRenderer->Self().Find("Ray");
+  Input::PostKey(Key::K, true);
+  RunFor(1);
+  EXPECT_TRUE(ray->IsActiveInHierarchy());
+  EXPECT_EQ(ray->GetComponent<LineRenderer>()->Points().size(), 3u);
+  EXPECT_THAT(behind->PointsTaken(), testing::AllOf(testing::SizeIs(testing::Ge(2u)), testing::Each(2)));
+  Input::PostKey(Key::K, false);
+  RunFor(1);
+  EXPECT_FALSE(ray->IsActiveInHierarchy());
 }
 
 }  // namespace

@@ -97,11 +97,13 @@ class HubChoicesTest : public HubScreensTest, public testing::WithParamInterface
         EXPECT_EQ(data::PlayerCharacter::Instance().CurrentCharacterSkin(), "CharacterA_Skin2");
         return;
       case Choice::Loadout:
-        Use("SkillStone", "SkillCollocateMenu");
+        Use("SkillStone", "SkillMainMenu");
+        Press("Loadout/Go");
         Press("Save");
         Press("GeneralMessageBox/Window/Body/Yes");
         RunFor(0.5f);
         Press("SkillCollocateMenu/Window/Close");
+        Press("SkillMainMenu/Window/Close");
         return AwaitTheSquare();
       case Choice::Talent:
         Use("Shrine", "CharacterSelectedMenu");
