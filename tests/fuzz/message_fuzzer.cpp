@@ -36,8 +36,8 @@ bool IsPush(uint16_t msgType) {
   return type == PushPlayerData || type == PushInventoryData || type == PushStateData || type == PushInventoryCacheData;
 }
 
-/// The message as the codec reads it, or nothing for what it rejects; then it must write what it read so that it
-/// reads the same again.
+/// The message as the codec reads it, or nothing for what it rejects; what it read, it must write so that it reads the
+/// same again.
 std::optional<NetBuffer> DecodeTwice(const Bytes& wire) {
   MessageCodec codec;
   NetBuffer message(wire);
@@ -49,7 +49,10 @@ std::optional<NetBuffer> DecodeTwice(const Bytes& wire) {
   NetBuffer again = message;
   codec.EncodeMessage(again);
   codec.DecodeMessage(again);
-  if (again.Data() != message.Data() || again.LengthBits() != message.LengthBits()) {
+  // A compressed payload keeps its length in whole bytes, as the game server's form has it.
+  const size_t bits =
+      HasFlag(codec.EncodedFlag(), ControlFlag::Compression) ? message.LengthBytes() * 8 : message.LengthBits();
+  if (again.Data() != message.Data() || again.LengthBits() != bits) {
     Fail("The codec reads a message that it writes otherwise");
   }
   return message;
