@@ -1,25 +1,24 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "engine/animation/animator.h"
 #include "engine/assets/room/room_mesh.h"
 #include "engine/engine.h"
 #include "engine/scene/templates.h"
 #include "engine/system/headless_host.h"
+#include "scratch_folder.h"
 
 namespace engine {
 namespace {
 
 constexpr int kRunners = 100;
 
-std::unique_ptr<Host> MakeHost() {
-  const auto data = std::filesystem::temp_directory_path() / "wyrmvale-bench";
-  return std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = data});
+std::unique_ptr<Host> MakeHost(const ScratchFolder& folder) {
+  return std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = folder.Path()});
 }
 
 void animator_step(benchmark::State& state) {
-  Engine engine(MakeHost());
+  const ScratchFolder folder;
+  Engine engine(MakeHost(folder));
   for (int index = 0; index < kRunners; ++index) {
     Instantiate(Templates::Load<Animator>("Figure/Goblin"))->SetInteger("Speed", 1);
   }
@@ -28,7 +27,8 @@ void animator_step(benchmark::State& state) {
 BENCHMARK(animator_step)->Unit(benchmark::kMillisecond);
 
 void room_mesh(benchmark::State& state) {
-  Engine engine(MakeHost());
+  const ScratchFolder folder;
+  Engine engine(MakeHost(folder));
   const RoomPlan plan("Prison/Guardroom");
   for (auto _ : state) state.counters["triangles"] = BuildRoomMesh(plan).TriangleCount();
 }

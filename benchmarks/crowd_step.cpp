@@ -1,11 +1,10 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/physics/character_controller.h"
 #include "engine/system/headless_host.h"
+#include "scratch_folder.h"
 
 namespace engine {
 namespace {
@@ -91,8 +90,8 @@ bool HasEscaped(const Ref<Walker>& walker) {
 
 /// One whole headless frame of 200 characters and 500 triggers among 40 walls.
 void crowd_step(benchmark::State& state) {
-  const auto data = std::filesystem::temp_directory_path() / "wyrmvale-bench";
-  Engine engine(std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = data}));
+  const ScratchFolder folder;
+  Engine engine(std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = folder.Path()}));
   BuildFloor();
   const auto walkers = Scatter<Walker>("Walker", kWalkers, 0);
   const auto flyers = Scatter<Flyer>("Flyer", kFlyers, 1);

@@ -1,18 +1,18 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "engine/engine.h"
 #include "engine/render/drawing.h"
 #include "engine/scene/scenes.h"
 #include "engine/system/headless_host.h"
+#include "scratch_folder.h"
 
 namespace engine {
 namespace {
 
 /// A furnished room with a fight and a panel at 1280x720, read back; the argument is the quality level.
 void DrawRoom(benchmark::State& state) {
-  Engine engine(std::make_unique<HeadlessHost>(HeadlessHost::Settings{std::filesystem::temp_directory_path()}));
+  const ScratchFolder folder;
+  Engine engine(std::make_unique<HeadlessHost>(HeadlessHost::Settings{folder.Path()}));
   Scenes::Load("Look");
   engine.RunFrame();
   engine.RunFrame();

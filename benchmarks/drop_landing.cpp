@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "data/config/game_data_set.h"
 #include "dungeon/drops/blueprint_drop_item.h"
 #include "dungeon/drops/drop_controller.h"
@@ -12,6 +10,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/system/headless_host.h"
+#include "scratch_folder.h"
 
 namespace dungeon {
 namespace {
@@ -41,8 +40,8 @@ std::vector<Vec3> SourcesOn(const DungeonRoomManager& manager) {
 /// The frame in which something dies on the first floor of the Prison and throws so many items, the argument, about
 /// it. The sources take turns, so that every kind of place is met.
 void drop_landing(benchmark::State& state) {
-  const auto data = std::filesystem::temp_directory_path() / "wyrmvale-bench";
-  Engine engine(std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = data}));
+  const ScratchFolder folder;
+  Engine engine(std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = folder.Path()}));
   data::GameDataSet::Instance().Init();
   const auto manager =
       Instantiate(Templates::Build(Json::Parse(kDungeon), "Dungeon"))->GetComponent<DungeonRoomManager>();

@@ -3,7 +3,6 @@
 #include <time.h>
 
 #include <cstdlib>
-#include <filesystem>
 
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
@@ -16,6 +15,7 @@
 #include "engine/system/headless_host.h"
 #include "engine/system/window_host.h"
 #include "player/player_controller.h"
+#include "scratch_folder.h"
 #include "screens/run/challenges/room_challenge_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/scenes/scene_loader_manager.h"
@@ -72,17 +72,15 @@ bool EnterFight(Engine& engine, int floor) {
 /// seconds.
 constexpr uint64_t kFightSeed = 7;
 
-std::unique_ptr<HeadlessHost> NewSave(uint64_t seed = kFightSeed) {
-  const auto data = std::filesystem::temp_directory_path() / "wyrmvale-bench-run";
-  std::filesystem::remove_all(data);
-  return std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = data, .seed = seed});
+std::unique_ptr<HeadlessHost> NewSave(const ScratchFolder& folder, uint64_t seed = kFightSeed) {
+  return std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = folder.Emptied(), .seed = seed});
 }
 
 /// The first fight of a Prison floor in a new run, the hero standing among the wave, which strikes it; its health is
 /// given back between frames.
 class Fight {
  public:
-  explicit Fight(uint64_t seed = kFightSeed) : engine(NewSave(seed)) {}
+  explicit Fight(uint64_t seed = kFightSeed) : engine(NewSave(folder, seed)) {}
 
   /// Once the wave has closed in.
   bool Begin() {
@@ -114,6 +112,7 @@ class Fight {
   int Strikes() const { return strikes; }
 
  private:
+  const ScratchFolder folder;
   Engine engine;
   Ref<player::PlayerController> hero;
   float health = 0;
@@ -179,9 +178,10 @@ BENCHMARK(draw_fight)->Unit(benchmark::kMillisecond)->Iterations(60)->MeasurePro
 /// The first picture of a floor at 1280x720, in a new game that has drawn since its start, as a window does: what the
 /// floor shows is uploaded now, and what it has not read while it loaded is read now.
 void first_picture(benchmark::State& state) {
+  const ScratchFolder folder;
   for (auto _ : state) {
     state.PauseTiming();
-    Engine engine(NewSave());
+    Engine engine(NewSave(folder));
     Drawing::Capture();
     if (!EnterFloor(engine, 1)) return state.SkipWithError("The floor has not loaded");
     state.ResumeTiming();
@@ -216,10 +216,10 @@ void window_floor(benchmark::State& state) {
   constexpr int kFramesAfterBuild = 60;
   constexpr int kFloor = 1;
   double build = 0, buildFrom = 0, buildTo = 0, first = 0, slowest = 0, slowestFrom = 0, slowestTo = 0;
+  const ScratchFolder folder;
   for (auto _ : state) {
-    const auto data = std::filesystem::temp_directory_path() / "wyrmvale-bench-window";
-    std::filesystem::remove_all(data);
-    Engine engine(std::make_unique<WindowHost>(WindowHost::Settings{.title = "Wyrmvale", .dataDirectory = data}));
+    Engine engine(
+        std::make_unique<WindowHost>(WindowHost::Settings{.title = "Wyrmvale", .dataDirectory = folder.Emptied()}));
     if (!EnterDungeon(engine)) return state.SkipWithError("The dungeon has not loaded");
     struct Watch : Object {
       bool built = false;

@@ -1,7 +1,5 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/engine.h"
@@ -11,6 +9,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/templates.h"
 #include "engine/system/headless_host.h"
+#include "scratch_folder.h"
 
 namespace dungeon {
 namespace {
@@ -26,8 +25,8 @@ constexpr std::string_view kNextFloor = R"({"NavSurface": {}, "DummyRoomContaine
 /// The frame in which a later floor of the Prison is laid out, instantiated and baked; drawn, in a game that has drawn
 /// since its start, as a window does, so that the floor also readies for the device what it can show.
 void floor_build(benchmark::State& state) {
-  const auto data = std::filesystem::temp_directory_path() / "wyrmvale-bench";
-  Engine engine(std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = data}));
+  const ScratchFolder folder;
+  Engine engine(std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = folder.Path()}));
   if (state.range(0) != 0) Drawing::Capture();
   const auto manager =
       Instantiate(Templates::Build(Json::Parse(kDungeon), "Dungeon"))->GetComponent<DungeonRoomManager>();
@@ -49,8 +48,8 @@ BENCHMARK(floor_build)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMilli
 
 /// The bake when a carving obstacle of a built Prison floor, such as a breakable, goes or comes back.
 void obstacle_rebake(benchmark::State& state) {
-  const auto data = std::filesystem::temp_directory_path() / "wyrmvale-bench";
-  Engine engine(std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = data}));
+  const ScratchFolder folder;
+  Engine engine(std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = folder.Path()}));
   const auto manager =
       Instantiate(Templates::Build(Json::Parse(kDungeon), "Dungeon"))->GetComponent<DungeonRoomManager>();
   Scenes::Load("Prison", LoadMode::Additive);

@@ -17,7 +17,7 @@ constexpr std::string_view kUsage = R"(Usage: wyrmvale [OPTION]...
   --data-dir DIR  keep saves and settings in DIR (default: $XDG_DATA_HOME/wyrmvale)
   --size WxH      the size of the window (default: 1280x720)
   --fullscreen    fill the screen; F11 switches while playing
-  --help          show this text
+  -h, --help      show this text
 )";
 
 WindowHost::Settings ReadSettings(CommandLine& commandLine) {
@@ -45,7 +45,7 @@ void Play(const WindowHost::Settings& settings) {
 int main(int argc, char** argv) {
   try {
     CommandLine commandLine(argc, argv);
-    if (commandLine.TakeFlag("--help")) {
+    if (commandLine.TakeHelp()) {
       fmt::print("{}", kUsage);
     } else {
       Play(ReadSettings(commandLine));

@@ -13,6 +13,8 @@ fail() {
 
 ./wyrmvale-check --help >"$work/help.out" 2>&1
 [ $? -eq 0 ] && grep -q '^Usage: wyrmvale-check \[CONTENT_FOLDER\]' "$work/help.out" || fail "--help"
+./wyrmvale-check --help extra >/dev/null 2>&1
+[ $? -eq 2 ] || fail "--help with another argument is a wrong command line"
 ./wyrmvale-check "$work/nowhere" >/dev/null 2>&1
 [ $? -eq 2 ] || fail "a missing folder is a wrong command line"
 ./wyrmvale-check --sideways >/dev/null 2>&1

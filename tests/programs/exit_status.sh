@@ -20,7 +20,11 @@ ends() {
 playtest() { printf '%s\n' "$@" | ./wyrmvale-playtest -; }
 
 ends 0 'Usage' ./wyrmvale --help
+ends 0 'Usage' ./wyrmvale -h
 ends 2 'unknown' ./wyrmvale --sise 800x600
+ends 2 '--help takes no other argument' ./wyrmvale --help extra
+ends 2 'repeated option --fullscreen' ./wyrmvale --fullscreen --fullscreen
+ends 2 'repeated option --data-dir' ./wyrmvale --data-dir "$data" --data-dir "$data"
 ends 1 $'^[^\n]*display[^\n]*$' env -u DISPLAY -u WAYLAND_DISPLAY ./wyrmvale --data-dir "$data"
 ends 1 $'^[^\n]*OpenGL ES 3[^\n]*$' env MESA_GLES_VERSION_OVERRIDE=2.0 ./wyrmvale --data-dir "$data"
 
@@ -37,4 +41,8 @@ ends 1 'usage: key NAME' playtest 'key'
 ends 1 'timed out' playtest 'timeout 0.1' 'until scene Nowhere'
 ends 1 'nothing of that name' playtest 'tap Nothing'
 ends 1 'it is "True"' playtest 'expect GameAudioManager.SoundSwitch false'
+ends 0 'Usage' ./wyrmvale-playtest -h
+ends 2 'unknown or repeated option -x' ./wyrmvale-playtest -x ok.txt
+ends 2 'names no language' ./wyrmvale-playtest --language xx-YY -
+ends 1 'the run on Impossible has not started: InvalidLevelID' playtest 'run 1 1 Impossible'
 exit $failed

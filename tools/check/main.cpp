@@ -107,11 +107,12 @@ Exits with 0 when the content is sound, 1 when it has faults and 2 when the comm
 /// Nothing when the check is to run; else the exit code.
 std::optional<int> ReadCommandLine(int argc, char** argv) {
   std::vector<std::string_view> arguments(argv + 1, argv + argc);
-  if (std::ranges::count(arguments, "-h") || std::ranges::count(arguments, "--help")) {
+  const bool help = std::ranges::count(arguments, "-h") || std::ranges::count(arguments, "--help");
+  if (help && arguments.size() == 1) {
     fmt::print("{}", kUsage);
     return 0;
   }
-  if (arguments.size() > 1 || (arguments.size() == 1 && arguments[0].starts_with("-"))) {
+  if (help || arguments.size() > 1 || (arguments.size() == 1 && arguments[0].starts_with("-"))) {
     fmt::print(stderr, "{}", kUsage);
     return 2;
   }

@@ -9,6 +9,7 @@
 #include "engine/core/text.h"
 #include "engine/system/command_line.h"
 #include "engine/system/files.h"
+#include "shell/localization/localization.h"
 
 namespace playtest {
 namespace {
@@ -25,6 +26,7 @@ constexpr std::string_view kUsage = R"(Usage: wyrmvale-playtest [OPTION]... SCRI
   --draw-every N    draw a picture every N frames, as a window draws every one, so that what drawing holds is measured
   --window          show the game in a window of the desktop, whose keys and pointer play it beside the script; time
                     still goes a frame at a time, however slowly the frames are drawn (the seed is the machine's own)
+  -h, --help        show this text and the commands
 SCRIPT, or standard input for "-", has one command a line:
 )";
 
@@ -33,6 +35,11 @@ HeadlessHost::Settings ReadSettings(CommandLine& commandLine) {
   settings.dataDirectory = commandLine.TakeValue("--data-dir").value_or("");
   settings.screenSize = commandLine.TakeSize("--size").value_or(settings.screenSize);
   settings.language = commandLine.TakeValue("--language").value_or(settings.language);
+  // Every other language shows English, as en-US does; one that the game has no texts in is most likely a slip.
+  if (!shell::TextLanguageOfLocale(settings.language)) {
+    throw UsageError(fmt::format("--language {} names no language that the game has texts in, such as en-US or zh-CN",
+                                 settings.language));
+  }
   if (const std::optional<std::string> text = commandLine.TakeValue("--seed")) {
     const std::optional<int64_t> seed = Text::ParseInt64(*text);
     if (!seed) throw UsageError("--seed needs a whole number");
@@ -108,7 +115,7 @@ bool Run(CommandLine& commandLine) {
 int main(int argc, char** argv) {
   try {
     engine::CommandLine commandLine(argc, argv);
-    if (!commandLine.TakeFlag("--help")) return playtest::Run(commandLine) ? 0 : 1;
+    if (!commandLine.TakeHelp()) return playtest::Run(commandLine) ? 0 : 1;
     fmt::print("{}{}", playtest::kUsage, playtest::Commands::Help());
     return 0;
   } catch (const std::exception& error) {

@@ -1,10 +1,12 @@
 // Short cuts into a run and through it.
 
+#include "client/client_service.h"
 #include "combat/skills/skill_controller.h"
 #include "command.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "dungeon/run/run_shortcuts.h"
+#include "engine/reflect/enum.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/level_state_machine.h"
 #include "shell/scenes/scene_loader_manager.h"
@@ -30,8 +32,16 @@ void UntilPlaying(Playtest& playtest, const Arguments&) {
 void LaunchIntoDungeon(Playtest& playtest, const std::string& difficulty) {
   playtest.Quit();
   playtest.LaunchBare();
+  Object listener;
+  std::optional<server::LevelResult> started;
+  client::ClientService::Instance().ReplyStartGameEvent.Add(
+      &listener, [&](server::LevelResult result, const std::string&) { started = result; });
   RunShortcuts::BeginRun(difficulty);
   playtest.Step(2);
+  if (started != server::LevelResult::Success) {
+    throw Failure(fmt::format("the run on {} has not started: {}", difficulty,
+                              started ? EnumName(*started) : std::string("no answer")));
+  }
   Scenes::Load(shell::SceneLoaderManager::kDungeonScene);
   if (!playtest.RunUntil(&RunShortcuts::IsSettled)) throw Failure("the dungeon has not loaded");
 }

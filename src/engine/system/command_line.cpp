@@ -9,7 +9,21 @@
 
 namespace engine {
 
-bool CommandLine::TakeFlag(std::string_view name) { return std::erase(arguments, name) > 0; }
+bool CommandLine::TakeHelp() {
+  const auto help =
+      std::ranges::find_if(arguments, [](std::string_view each) { return each == "-h" || each == "--help"; });
+  if (help == arguments.end()) return false;
+  if (arguments.size() > 1) throw UsageError(fmt::format("{} takes no other argument", *help));
+  arguments.clear();
+  return true;
+}
+
+bool CommandLine::TakeFlag(std::string_view name) {
+  const auto flag = std::ranges::find(arguments, name);
+  if (flag == arguments.end()) return false;
+  arguments.erase(flag);
+  return true;
+}
 
 std::optional<std::string> CommandLine::TakeValue(std::string_view name) {
   const auto option = std::ranges::find(arguments, name);
@@ -35,7 +49,9 @@ std::optional<Vec2> CommandLine::TakeSize(std::string_view name) {
 
 std::vector<std::string> CommandLine::TakeRest(size_t count) {
   for (const std::string& argument : arguments) {
-    if (argument.starts_with("--")) throw UsageError(fmt::format("unknown or repeated option {}", argument));
+    if (argument.starts_with("-") && argument != "-") {
+      throw UsageError(fmt::format("unknown or repeated option {}", argument));
+    }
   }
   if (arguments.size() > count) throw UsageError(fmt::format("unexpected argument {}", arguments[count]));
   if (arguments.size() < count) throw UsageError("an argument is missing");

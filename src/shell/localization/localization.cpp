@@ -103,7 +103,9 @@ bool Localization::Adopt(shell::Language value) {
   return Fonts::SetIdeographs(language == Language::JPN ? Ideographs::Japanese : Ideographs::Chinese);
 }
 
-Language LanguageOfLocale(std::string_view locale) {
+Language LanguageOfLocale(std::string_view locale) { return TextLanguageOfLocale(locale).value_or(Language::ENU); }
+
+std::optional<Language> TextLanguageOfLocale(std::string_view locale) {
   // A device names its language as "zh-Hant-TW" or "de-DE" and a desktop as "de_DE.UTF-8": the encoding and modifier
   // say nothing of the language, the script (when given) decides between the two Chinese before the region does.
   locale = locale.substr(0, locale.find_first_of(".@"));
@@ -117,15 +119,13 @@ Language LanguageOfLocale(std::string_view locale) {
     }
     return Language::CHS;
   }
-  static constexpr std::pair<std::string_view, Language> kLanguages[] = {{"ja", Language::JPN},
-                                                                         {"fr", Language::FRA},
-                                                                         {"de", Language::DEU},
-                                                                         {"es", Language::SPA},
-                                                                         {"pt", Language::POR}};
+  static constexpr std::pair<std::string_view, Language> kLanguages[] = {{"en", Language::ENU}, {"ja", Language::JPN},
+                                                                         {"fr", Language::FRA}, {"de", Language::DEU},
+                                                                         {"es", Language::SPA}, {"pt", Language::POR}};
   for (const auto& [code, language] : kLanguages) {
     if (base == code) return language;
   }
-  return Language::ENU;
+  return std::nullopt;
 }
 
 std::string_view Localization::CurrentCulture() const { return kCultures.at(ToNumber(language)); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -60,6 +61,8 @@ class Localization : public Service<Localization> {
 
 /// The game's language for a device's locale, such as "zh-Hant-TW", "ja-JP" or "de_DE.UTF-8"; English for any other.
 shell::Language LanguageOfLocale(std::string_view locale);
+/// The same, but nothing for a locale whose language the game has no texts in.
+std::optional<shell::Language> TextLanguageOfLocale(std::string_view locale);
 
 /// The text of a key or a TranslationID in the player's language.
 template <class Key>

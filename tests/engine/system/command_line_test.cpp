@@ -5,20 +5,52 @@
 namespace engine {
 namespace {
 
-std::optional<Vec2> ReadSize(std::vector<const char*> arguments) {
+struct Read {
+  bool help = false;
+  bool fullscreen = false;
+  std::optional<Vec2> size;
+};
+
+/// As a program reads a command line that takes a flag, a size and one argument.
+Read ReadLine(std::vector<const char*> arguments) {
   arguments.insert(arguments.begin(), "program");
   CommandLine commandLine(static_cast<int>(arguments.size()), arguments.data());
-  const std::optional<Vec2> size = commandLine.TakeSize("--size");
+  if (commandLine.TakeHelp()) return {.help = true};
+  Read read{.fullscreen = commandLine.TakeFlag("--fullscreen"), .size = commandLine.TakeSize("--size")};
   commandLine.TakeRest(1);
-  return size;
+  return read;
 }
 
-TEST(CommandLineTest, OptionsComeInAnyPlaceAndNothingMalformedPasses) {
-  EXPECT_EQ(ReadSize({"-", "--size", "800x600"}), Vec2(800, 600));
-  EXPECT_EQ(ReadSize({"script"}), std::nullopt);
-  const std::vector<const char*> malformed[] = {
-      {}, {"a", "b"}, {"--sise"}, {"a", "--size"}, {"a", "--size", "800"}, {"a", "--size", "800x-600"}};
-  for (const auto& arguments : malformed) EXPECT_THROW(ReadSize(arguments), UsageError);
+TEST(CommandLineTest, OptionsComeInAnyPlaceAndHelpStandsAlone) {
+  EXPECT_EQ(ReadLine({"-", "--size", "800x600"}).size, Vec2(800, 600));
+  EXPECT_EQ(ReadLine({"script"}).size, std::nullopt);
+  EXPECT_TRUE(ReadLine({"--fullscreen", "script"}).fullscreen);
+  EXPECT_TRUE(ReadLine({"-h"}).help);
+  EXPECT_TRUE(ReadLine({"--help"}).help);
+}
+
+TEST(CommandLineTest, NothingMalformedPassesAndTheFaultIsNamed) {
+  const std::pair<std::vector<const char*>, const char*> malformed[] = {
+      {{}, "an argument is missing"},
+      {{"a", "b"}, "unexpected argument b"},
+      {{"--sise"}, "unknown or repeated option --sise"},
+      {{"-x", "ok.txt"}, "unknown or repeated option -x"},
+      {{"a", "--size"}, "--size needs a value"},
+      {{"a", "--size", "800"}, "--size needs a size"},
+      {{"a", "--size", "800x-600"}, "--size needs a size"},
+      {{"a", "--size", "800x600", "--size", "640x360"}, "unknown or repeated option --size"},
+      {{"a", "--fullscreen", "--fullscreen"}, "unknown or repeated option --fullscreen"},
+      {{"--help", "extra"}, "--help takes no other argument"},
+      {{"a", "-h"}, "-h takes no other argument"},
+  };
+  for (const auto& [arguments, fault] : malformed) {
+    try {
+      ReadLine(arguments);
+      ADD_FAILURE() << "taken: " << fault;
+    } catch (const UsageError& error) {
+      EXPECT_THAT(error.what(), testing::StartsWith(fault));
+    }
+  }
 }
 
 }  // namespace

@@ -33,34 +33,38 @@ TEST_F(LocalizationTest, TheDeviceChoosesTheLanguageOnce) {
   EXPECT_EQ(Current(), Language::DEU);
 }
 
+/// A locale whose language has no texts shows English, and is told apart.
 TEST(LanguageOfLocaleTest, EveryLanguageOfTheGameIsFoundInTheFormsDevicesGive) {
-  const std::pair<const char*, Language> cases[] = {{"zh-CN", Language::CHS},
-                                                    {"zh_CN.UTF-8", Language::CHS},
-                                                    {"zh-Hans-HK", Language::CHS},
-                                                    {"zh-SG", Language::CHS},
-                                                    {"zh", Language::CHS},
-                                                    {"zh-TW", Language::CHT},
-                                                    {"zh_HK", Language::CHT},
-                                                    {"zh-MO", Language::CHT},
-                                                    {"zh-Hant", Language::CHT},
-                                                    {"zh-Hant-TW", Language::CHT},
-                                                    {"ja", Language::JPN},
-                                                    {"ja-JP", Language::JPN},
-                                                    {"ja_JP.eucJP", Language::JPN},
-                                                    {"en-GB", Language::ENU},
-                                                    {"fr-CA", Language::FRA},
-                                                    {"fr_BE@euro", Language::FRA},
-                                                    {"de-AT", Language::DEU},
-                                                    {"DE_de", Language::DEU},
-                                                    {"es-419", Language::SPA},
-                                                    {"es_MX.utf8", Language::SPA},
-                                                    {"pt-BR", Language::POR},
-                                                    {"pt_PT", Language::POR},
-                                                    {"nl-NL", Language::ENU},
-                                                    {"C", Language::ENU},
-                                                    {"", Language::ENU},
-                                                    {"zha-CN", Language::ENU}};
-  for (const auto& [locale, language] : cases) EXPECT_EQ(LanguageOfLocale(locale), language) << locale;
+  const std::pair<const char*, std::optional<Language>> cases[] = {{"zh-CN", Language::CHS},
+                                                                   {"zh_CN.UTF-8", Language::CHS},
+                                                                   {"zh-Hans-HK", Language::CHS},
+                                                                   {"zh-SG", Language::CHS},
+                                                                   {"zh", Language::CHS},
+                                                                   {"zh-TW", Language::CHT},
+                                                                   {"zh_HK", Language::CHT},
+                                                                   {"zh-MO", Language::CHT},
+                                                                   {"zh-Hant", Language::CHT},
+                                                                   {"zh-Hant-TW", Language::CHT},
+                                                                   {"ja", Language::JPN},
+                                                                   {"ja-JP", Language::JPN},
+                                                                   {"ja_JP.eucJP", Language::JPN},
+                                                                   {"en-GB", Language::ENU},
+                                                                   {"fr-CA", Language::FRA},
+                                                                   {"fr_BE@euro", Language::FRA},
+                                                                   {"de-AT", Language::DEU},
+                                                                   {"DE_de", Language::DEU},
+                                                                   {"es-419", Language::SPA},
+                                                                   {"es_MX.utf8", Language::SPA},
+                                                                   {"pt-BR", Language::POR},
+                                                                   {"pt_PT", Language::POR},
+                                                                   {"nl-NL", std::nullopt},
+                                                                   {"C", std::nullopt},
+                                                                   {"", std::nullopt},
+                                                                   {"zha-CN", std::nullopt}};
+  for (const auto& [locale, language] : cases) {
+    EXPECT_EQ(TextLanguageOfLocale(locale), language) << locale;
+    EXPECT_EQ(LanguageOfLocale(locale), language.value_or(Language::ENU)) << locale;
+  }
 }
 
 TEST_F(LocalizationTest, EveryNumberedTextHasItsNumberInEveryLanguage) {
