@@ -10,4 +10,11 @@ double HeadlessHost::BeginFrame() {
   return seconds;
 }
 
+Bytes HeadlessHost::StrongRandomBytes(int count) {
+  if (!strongStream) strongStream.emplace(settings.seed ^ static_cast<uint64_t>(UtcNow().ticks));
+  Bytes bytes(count);
+  for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(strongStream->Bits());
+  return bytes;
+}
+
 }  // namespace engine
