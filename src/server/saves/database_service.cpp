@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 #include "engine/system/files.h"
 #include "foundation/logging/logger.h"
+#include "foundation/serialization/hash_utility.h"
 #include "server/saves/save_helper.h"
 
 namespace server {
@@ -26,7 +27,8 @@ DatabaseService::DatabaseService()
 
 bool DatabaseService::Load() {
   ResumeWriting();
-  if (LoadData()) return false;
+  if (VerifyFile() && LoadData()) return false;
+  logger.Debug("Load data failed");
   // Without a cipher the fault is not the save's, and nothing can be written over it.
   if (EncryptionService::Cipher()) {
     if (const std::string folder = SetUnreadableSaveAside(); !folder.empty()) notices.TellSetAside(folder);
@@ -39,9 +41,9 @@ bool DatabaseService::Load() {
 template <class T>
 std::shared_ptr<T> DatabaseService::Read(SaveFile file) const {
   const std::string path = PathOf(directory, file);
-  if (auto document = SaveHelper::Load<T>(path)) return document;
+  if (auto document = SaveHelper::TryLoadFromJson<T>(path)) return document;
   const std::string backupPath = SaveHelper::GetBackupPath(path);
-  auto backup = SaveHelper::Load<T>(backupPath);
+  auto backup = SaveHelper::TryLoadFromJson<T>(backupPath);
   if (backup && Files::Exists(path)) Files::WriteAtomically(path, *Files::Read(backupPath));
   return backup;
 }
@@ -64,6 +66,17 @@ void DatabaseService::ResumeWriting() {
   } catch (const std::exception& error) {
     logger.Error(error);
   }
+}
+
+/// A missing file whose backup is there is read from the backup, as a damaged one is: it still holds the progress.
+bool DatabaseService::VerifyFile() const {
+  for (const SaveFile file : {SaveFile::Version, SaveFile::Player, SaveFile::Inventory, SaveFile::State}) {
+    const std::string path = PathOf(directory, file);
+    if (Files::Exists(path) || Files::Exists(SaveHelper::GetBackupPath(path))) continue;
+    logger.Debug("File {0} not exist", path);
+    return false;
+  }
+  return true;
 }
 
 bool DatabaseService::LoadData() {
@@ -162,8 +175,50 @@ void DatabaseService::WriteWaiting() {
 
 void DatabaseService::SaveDocumentSycn() {
   Update(SaveFile::Player);
+  WriteMarkedNow();
+}
+
+void DatabaseService::UpdateAll() {
+  for (const SaveFile document : {SaveFile::Player, SaveFile::Inventory, SaveFile::State, SaveFile::Version}) {
+    Update(document);
+  }
+  WriteMarkedNow();
+}
+
+/// The save thread may be writing too: the writer takes one pass at a time, in the order submitted.
+void DatabaseService::WriteMarkedNow() {
   SubmitMarked();
   writer.SaveDocuments();
+}
+
+std::shared_ptr<data::CloudDocumentPackage> DatabaseService::CreateDocumentPackage() {
+  std::array<std::string, SaveWriter::kDocumentCount> texts;
+  {
+    const std::lock_guard lock(cloudMutex);
+    texts = cloudTexts;
+  }
+  const SaveWriter::Counters written = writer.Written();
+  auto package = std::make_shared<data::CloudDocumentPackage>();
+  const std::array members{package->player, package->inventory, package->state, package->version};
+  for (int index = 0; index < SaveWriter::kDocumentCount; ++index) {
+    members[index]->data = std::move(texts[index]);
+    members[index]->hash = HashUtility::GetMD5Hash(members[index]->data);
+    members[index]->docVersion = written[index];
+  }
+  return package;
+}
+
+void DatabaseService::KeepCloudCopy() {
+  if (keepsCloudCopy.exchange(true)) return;
+  for (int index = 0; index < SaveWriter::kDocumentCount; ++index) {
+    const auto document = static_cast<SaveFile>(index);
+    KeepForCloud(document, TextOf(document));
+  }
+}
+
+void DatabaseService::KeepForCloud(SaveFile document, const std::string& text) {
+  const std::lock_guard lock(cloudMutex);
+  cloudTexts.at(static_cast<int>(document)) = text;
 }
 
 /// What failed before is tried once more too. No box opens now: the scenes are going.
@@ -176,7 +231,9 @@ void DatabaseService::Shutdown() {
 void DatabaseService::SubmitMarked() {
   SaveWriter::Texts texts;
   for (int index = 0; index < SaveWriter::kDocumentCount; ++index) {
-    if (marks[index]) texts[index] = TextOf(static_cast<SaveFile>(index));
+    if (!marks[index]) continue;
+    texts[index] = TextOf(static_cast<SaveFile>(index));
+    if (keepsCloudCopy) KeepForCloud(static_cast<SaveFile>(index), *texts[index]);
   }
   marks.reset();
   writer.Submit(std::move(texts));

@@ -2,6 +2,7 @@
 
 #include "data/saves/document_checks.h"
 #include "engine/core/function_ref.h"
+#include "engine/system/files.h"
 #include "foundation/serialization/json_extension.h"
 #include "server/saves/encryption_service.h"
 
@@ -52,11 +53,17 @@ std::shared_ptr<T> Load(const std::string& path) {
   return document;
 }
 
+/// Null, and nothing logged, when there is no such file.
+template <class T>
+std::shared_ptr<T> TryLoadFromJson(const std::string& path) {
+  return Files::Exists(path) ? Load<T>(path) : nullptr;
+}
+
 /// Falls back on the file's backup.
 template <class T>
 std::shared_ptr<T> LoadFromJson(const std::string& path) {
-  const auto document = Load<T>(path);
-  return document ? document : Load<T>(GetBackupPath(path));
+  const auto document = TryLoadFromJson<T>(path);
+  return document ? document : TryLoadFromJson<T>(GetBackupPath(path));
 }
 
 }  // namespace server::SaveHelper
