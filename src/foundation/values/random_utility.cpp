@@ -3,13 +3,15 @@
 #include "engine/core/random.h"
 #include "engine/core/service.h"
 #include "engine/core/text.h"
+#include "engine/core/time.h"
 #include "engine/engine.h"
 
 namespace foundation {
 namespace {
 
 struct RuleDraws : Service<RuleDraws> {
-  RandomStream stream{static_cast<uint32_t>(Utility::GenerateRandomInt32())};
+  // With the seed alone, a relaunch under a fixed seed would draw the ids that its save already holds.
+  RandomStream stream{Engine::Current().GetHost().RandomSeed() ^ static_cast<uint64_t>(Time::UtcNow().ticks)};
 };
 
 Bytes StrongBytes(int count) { return Engine::Current().GetHost().StrongRandomBytes(count); }

@@ -1,5 +1,7 @@
 #include "server/saves/database_service.h"
 
+#include <chrono>
+
 #include "data/config/data_manager.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
@@ -133,6 +135,7 @@ void DatabaseService::CreateNewPlayer() {
 }
 
 void DatabaseService::Update(SaveFile document) {
+  logger.Debug("Update {0}", document);
   if (marks.none()) markedSince = Time::Real();
   marks.set(static_cast<int>(document));
 }
@@ -167,7 +170,10 @@ void DatabaseService::WatchWrites() {
 void DatabaseService::WriteWaiting() {
   const bool failedBefore = writer.IsFailing();
   try {
+    const auto started = std::chrono::steady_clock::now();
     writer.SaveDocuments();
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+    logger.Debug("SaveDocuments cost: {0}ms", std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
   } catch (const std::exception& error) {
     if (!failedBefore) logger.Error(error);
   }
