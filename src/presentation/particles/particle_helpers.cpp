@@ -44,7 +44,7 @@ REGISTER_TYPE(ParticlePalyOnEnable, Component);
 
 void ParticlePalyOnEnable::Describe(Type<ParticlePalyOnEnable>& type) { type.Order(kAfterEffects); }
 
-void ParticlePalyOnEnable::OnWake() { fx = GetComponent<ParticleSystem>(); }
+void ParticlePalyOnEnable::OnStart() { fx = GetComponent<ParticleSystem>(); }
 
 void ParticlePalyOnEnable::OnEnable() { ParticlePlayer::PlayFx(fx); }
 

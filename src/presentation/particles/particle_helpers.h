@@ -32,13 +32,13 @@ class ParticlePlayHelper : public Component {
   Ref<Button> button;
 };
 
-/// Replays its object's effect each time it is enabled.
+/// Replays its object's effect each time it is enabled after the first, which the effect plays by itself.
 class ParticlePalyOnEnable : public Component {
  public:
   static void Describe(Type<ParticlePalyOnEnable>& type);
 
  private:
-  void OnWake() override;
+  void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
 
