@@ -5,7 +5,6 @@
 #include "dungeon/drops/drop_controller.h"
 #include "dungeon/run/run_shortcuts.h"
 #include "dungeon/waves/enemy_spawner.h"
-#include "enemies/body/enemy_attribute.h"
 #include "enemies/simple/simple_enemy.h"
 #include "enemies/states/life/spawn_states.h"
 #include "engine/animation/animator.h"
@@ -121,11 +120,7 @@ class BestiaryTest : public EnemyTest {
     ExpectUnscathed(*body, row);
     const float health = hero->HP();
     EXPECT_TRUE(RunUntil([&] { return hero->HP() < health; }, 15));
-    // The blow may fall as a critical one, by the enemy's own chance, and then weighs its critical multiple.
-    const float attack = row.AttackPoint.GetValue(1);
-    const auto attribute = body->GetComponent<EnemyAttribute>();
-    const float critical = attribute ? attack * attribute->GetAttribute("CriticalDamageScale") : attack;
-    EXPECT_THAT(health - hero->HP(), testing::AnyOf(attack, critical));
+    EXPECT_EQ(health - hero->HP(), row.AttackPoint.GetValue(1));
 
     // One that has blown itself up is gone without this.
     Wound(*body, {.damagePoint = 1000, .additionalEffect = AdditionalEffect::KnockBack, .knockDistance = 1});

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 #include "foundation/namespaces.h"
 
@@ -66,6 +67,7 @@ class RandomSizeParticle : public Component {
 
   Vec2 fxSizeRange{1};
   std::vector<Ref<ParticleSystem>> fxs;
+  LooksStream looks;
 };
 
 }  // namespace presentation
