@@ -1,7 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
-#include "engine/render/renderers/particle_system.h"
 #include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/particle_system.h"
 #include "presentation/figures/bone_data.h"
 #include "presentation/flights/collection_fly_item.h"
 #include "presentation/motion/position_shake.h"
@@ -30,7 +30,9 @@ TEST_F(MotionTest, WhatOnlyShowsNeverMovesTheSharedDice) {
   const RandomStream before = Random::Shared();
   const auto torch = [&](float x) {
     return Spawn(fmt::format(R"({{"position": [{}, 0, 0], "ParticleSystem": {{}},
-        "RandomSizeParticle": {{"fxSizeRange": [0.5, 2], "fxs": ["."]}}}})", x))->GetComponent<ParticleSystem>();
+        "RandomSizeParticle": {{"fxSizeRange": [0.5, 2], "fxs": ["."]}}}})",
+                             x))
+        ->GetComponent<ParticleSystem>();
   };
   const auto first = torch(1), second = torch(5), again = torch(1);
   Spawn(R"({"position": [2, 0, 0], "PositionShake": {"activeOnEnable": true, "duration": 1},
