@@ -45,8 +45,23 @@ void SkipTutorial(Playtest& playtest, const Arguments& arguments) {
   if (answer != server::TutorialResult::Success) throw Failure("the tutorial's flag was not stored");
 }
 
+/// Through the rules' own operation, as a run that starts spends one.
+void SpendHearts(Playtest& playtest, const Arguments& arguments) {
+  std::optional<server::HeartResult> answer;
+  const Ref<SceneObject> listener = SceneObject::Create("HeartSpender");
+  client::ClientService::Instance().ReplyUseHeartEvent.Add(listener.Get(),
+                                                           [&](server::HeartResult result) { answer = result; });
+  client::Server().UseHeart(Round(arguments.Number(0)));
+  for (int frame = 0; frame < 60 && !answer; ++frame) playtest.Step();
+  Destroy(listener);
+  if (!answer) throw Failure("the rules did not answer");
+  if (answer != server::HeartResult::Success) throw Failure(fmt::format("the rules answered {}", EnumName(*answer)));
+  playtest.Step(2);
+}
+
 const Commands kCommands{
     {"die", "the hero loses all its health", Die},
+    {"spend hearts NUMBER", "spend that many hearts, as that many runs that start do", SpendHearts},
     {"report COUNTER [AMOUNT]", "count something that happened in the run, such as KillEnemy", Report},
     {"skip tutorial [ALL]",
      "store the tutorial as done, with \"all\" the hints of the hub and its screens too; a restart "

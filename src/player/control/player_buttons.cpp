@@ -39,12 +39,14 @@ void PlayerButtons::ExpirePress() {
 void PlayerButtons::ReadButtons() {
   using enum VirtualButton;
   const Ref<GameInput> input = GameInput::Instance();
+  const auto pressed = [&](VirtualButton button) { return input->IsButtonDown(button) || input->IsButtonHold(button); };
   const bool swaps = input->IsButtonDown(AttackB);
   // The pause after a pick-up keeps its press from starting a swing; a press that uses something is never dropped.
   const bool interacts = input->CollectState() == ButtonState::Interactable;
-  if ((collectProtectTimer <= 0 || interacts) && (input->IsButtonDown(Attack) || input->IsButtonHold(Attack))) {
+  if ((collectProtectTimer <= 0 || interacts) && pressed(Attack)) {
     pendingInput = Attack;
-  } else if (swaps || input->IsButtonHold(Fire)) {
+  } else if (swaps || pressed(Fire)) {
+    // A tap that ends within its first frame is a shot too: on a slow phone that is most taps.
     pendingInput = swaps ? AttackB : Fire;
     inputTimer.Reset();
   }

@@ -164,9 +164,17 @@ std::optional<bool> GameInput::HeldOnScreen(VirtualButton button) const {
 
 void GameInput::SetHolding(bool& flag, bool value, VirtualButton button, PropertyName name) {
   if (std::exchange(flag, value) != value) NotifyPropertyChanged(name);
-  if (!value) return;
   for (InputConfig& config : inputConfigs) {
-    if (config.input == button) config.inputSource = HoldInputSource::UI;
+    if (config.input != button) continue;
+    if (value) {
+      config.inputSource = HoldInputSource::UI;
+    } else if (config.inputSource == HoldInputSource::UI) {
+      // The finger's release reaches the screen after this frame's read: it counts now, as a key's does, so that a tap
+      // shorter than a frame is never also held for one.
+      config.isDown = false;
+      config.inputSource = HoldInputSource::None;
+      SetButton(button, false, currentButtonState);
+    }
   }
 }
 

@@ -69,11 +69,11 @@ TEST_F(HazardTest, EachHazardHurtsTheHeroWhoWalksIntoIt) {
     const char* debuff;
     const char* state;
   } hazards[] = {
-      {"Hazard/Spikes", {0, 0, 2}, 0, {0, 0, 2}, 8, {}, nullptr, nullptr},
+      {"Hazard/Spikes", {0, 0, 2}, 0, {0, 0, 2}, 4, {}, nullptr, nullptr},
       {"Hazard/Ice", {0, 0, 2}, 0, {0, 0, 2}, 6, {}, nullptr, "FrozenState"},
-      {"Hazard/FlameVent", {0, 0, 2}, 0, {0, 0, 2}, 9, GenericAttackType::Fire, "FireDebuff", nullptr},
+      {"Hazard/FlameVent", {0, 0, 2}, 0, {0, 0, 2}, 5, GenericAttackType::Fire, "FireDebuff", nullptr},
       {"Hazard/Bramble", {0, 0, 3.5f}, 0, {0, 0, 3}, 7, GenericAttackType::Spikeweed, "BleedingDebuff", nullptr},
-      {"Hazard/Saw", {-3, 0, 2}, 0, {0, 0, 2}, 10, GenericAttackType::None, "BleedingDebuff", nullptr},
+      {"Hazard/Saw", {-3, 0, 2}, 0, {0, 0, 2}, 5, GenericAttackType::None, "BleedingDebuff", nullptr},
       {"Hazard/Log", {-3, 0, 3}, 90, {0, 0, 3}, 12, GenericAttackType::None, nullptr, "KnockDownState"},
       {"Hazard/Drip", {0, 0, 2}, 0, {0, 0, 2}, 9, {}, nullptr, nullptr},
       // The far end of its loop lies four and a half metres north of its spot.

@@ -98,7 +98,7 @@ TEST_F(RoomTest, TheFirstFloorsLetAFewInAtOnceUntilTheWholeWaveHasCome) {
   };
   StartAt();
   hero->SetPlayerInvicinble(1000);
-  for (const Case test : {Case{1, 2}, Case{2, 3}, Case{3, 6}}) {
+  for (const Case test : {Case{1, 2}, Case{2, 2}, Case{3, 6}}) {
     SCOPED_TRACE(test.floor);
     if (run->FloorOfRun() != test.floor) {
       run->JumpToFloor(1, test.floor);

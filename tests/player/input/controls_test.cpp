@@ -129,8 +129,44 @@ TEST_F(ControlsTest, APressIsADownThenAHoldThenAnUp) {
     EXPECT_EQ(edges(), std::tuple(true, false, false));
     EXPECT_EQ(edges(), std::tuple(false, true, false));
     post(false);
-    if (!byKey) Step();
     EXPECT_EQ(edges(), std::tuple(false, false, true));
+  }
+}
+
+// On a slow phone a quick tap comes down and up between two frames: it is still one press, and one shot or one swing.
+TEST_F(ControlsTest, APressAndItsReleaseWithinOneFrameAreOnePress) {
+  SetFrameRate(11);
+  const Ref<Dummy> target = AddDummy({0, 0, 6});
+  const struct {
+    VirtualButton button;
+    Key key;
+    std::string_view control;
+    std::string_view state;
+  } cases[] = {
+      {VirtualButton::Fire, Key::K, "Fire", "ShootState::ShootingState"},
+      {VirtualButton::Attack, Key::J, "Attack", "AttackAState"},
+  };
+  for (const auto& [button, key, control, state] : cases) {
+    for (const bool byKey : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} by {}", control, byKey ? "key" : "finger"));
+      const size_t hitsBefore = target->hits.size();
+      for (const bool down : {true, false}) {
+        byKey ? Input::PostKey(key, down)
+              : Input::PostTouch(0, down ? TouchPhase::Began : TouchPhase::Ended, ControlPoint(control));
+      }
+      TakeStates();
+      int downs = 0, ups = 0;
+      for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        downs += input->IsButtonDown(button);
+        ups += input->IsButtonUp(button);
+      }
+      EXPECT_EQ(std::tuple(downs, ups), std::tuple(1, 1));
+      ASSERT_TRUE(RunUntilState("IdleState"));
+      RunFor(0.5f);
+      EXPECT_EQ(std::ranges::count(TakeStates(), state), 1);
+      if (button == VirtualButton::Fire) EXPECT_EQ(target->hits.size(), hitsBefore + 1) << "one bullet";
+    }
   }
 }
 

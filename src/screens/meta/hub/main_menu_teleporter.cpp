@@ -2,6 +2,7 @@
 
 #include "client/client_service.h"
 #include "client/session/network_hold_manager.h"
+#include "data/mirrors/player_character.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
 #include "engine/render/renderers/particle_system.h"
@@ -52,29 +53,32 @@ class MainMenuTeleporter::WaitInputState : public State<MainMenuTeleporter> {
   void OnExit() override { GameInput::Instance()->SetIsCollectState(false); }
 
   void OnUpdate() override {
-    const GameInput& input = *GameInput::Instance();
-    const bool pressed = input.IsButtonDown(player::VirtualButton::Attack);
-    if (!pressed && !input.IsButtonHold(player::VirtualButton::Attack)) return;
-    // A held button would ask again every frame: one press sends one request, which waits for its reply, and none is
-    // sent while a menu covers the square, the difficulty panel among them.
+    // One press opens the panel once, and none counts while a menu covers the square, the panel among them.
+    if (!GameInput::Instance()->IsButtonDown(player::VirtualButton::Attack)) return;
     const bool squareShown =
         shell::ScreenManagerEx::Instance()->GetPeekStateName() == shell::ScreenPanelsContainer::MainMenu;
-    if (owner->heartPending || !pressed || !squareShown) return;
+    if (!squareShown) return;
     shell::Tutorial::ContinueStep(shell::GuideStepType::MainMenu_Text_EnterDungeon);
-    owner->heartPending = true;
-    client::Server().UseHeart(1);
+    // Only a run that starts costs a heart, so looking at the difficulties is free; but a player without one is told
+    // before he chooses.
+    if (!HasHeart()) return shell::ShowToast(shell::TranslationID::NotEnoughHeart);
+    owner->OpenDifficultyPanel();
   }
+
+ private:
+  static bool HasHeart() { return data::PlayerCharacter::Instance().PlayerMsg()->Heart()->Amount() > 0; }
 };
 
 class MainMenuTeleporter::WaitServerState : public State<MainMenuTeleporter> {
  public:
   using State::State;
 
+  // The heart is spent first, and the run asked for only once it is: a refusal of either leaves the player on the pad.
   void OnEnter() override {
     owner->startResult = StartGameResult::Waiting;
     client::NetworkHoldManager::Instance()->OpenNetworkMessageBox({owner.Get(), &MainMenuTeleporter::OnStartTimeout});
-    client::Server().StartGame(owner->levelID);
-    platform::SendAnalytics(platform::Analytic::LevelData::EnterDungeon);
+    owner->heartPending = true;
+    client::Server().UseHeart(1);
     SetGameInput(false);
   }
 
@@ -198,13 +202,23 @@ void MainMenuTeleporter::OnTriggerExit(Collider& other) {
   hsm.ChangeState("IdleState");
 }
 
-void MainMenuTeleporter::OnReplyUseHeart(server::HeartResult result) {
-  heartPending = false;
-  if (result != server::HeartResult::Success) return shell::ShowToast(shell::TranslationID::NotEnoughHeart);
+void MainMenuTeleporter::OpenDifficultyPanel() {
   const auto panel = SelectLevelDifficultyViewModel::Instance();
   panel->enterGameAction.Remove(this, &MainMenuTeleporter::StartGame);
   panel->enterGameAction.Add(this, &MainMenuTeleporter::StartGame);
   shell::ScreenManagerEx::Instance()->PushState(shell::ScreenPanelsContainer::SelectLevelDifficultyMenu);
+}
+
+void MainMenuTeleporter::OnReplyUseHeart(server::HeartResult result) {
+  if (!std::exchange(heartPending, false)) return;
+  if (result == server::HeartResult::Success) {
+    client::Server().StartGame(levelID);
+    platform::SendAnalytics(platform::Analytic::LevelData::EnterDungeon);
+    return;
+  }
+  client::NetworkHoldManager::Instance()->CloseNetworkMessageBox();
+  shell::ShowToast(shell::TranslationID::NotEnoughHeart);
+  startResult = StartGameResult::Fail;
 }
 
 void MainMenuTeleporter::OnReplyStartGame(server::LevelResult result, const std::string&) {
@@ -213,6 +227,7 @@ void MainMenuTeleporter::OnReplyStartGame(server::LevelResult result, const std:
 }
 
 void MainMenuTeleporter::OnStartTimeout() {
+  heartPending = false;
   SetGameInput(true);
   hsm.ChangeState("WaitInputState");
 }

@@ -14,7 +14,7 @@ namespace screens {
 
 class MainMenuPlayer;
 
-/// The hub's pad where a run begins: attack spends a heart and opens the choice of difficulty; a choice starts the run,
+/// The hub's pad where a run begins: attack opens the choice of difficulty; a choice spends a heart and starts the run,
 /// walks the avatar onto the pad, charges, and loads the dungeon.
 class MainMenuTeleporter : public Component {
  public:
@@ -44,6 +44,7 @@ class MainMenuTeleporter : public Component {
   /// An avatar that is on the pad as it comes back to idle is offered it again at once.
   void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }
   void OnTriggerExit(Collider& other) override;
+  void OpenDifficultyPanel();
   void OnReplyUseHeart(server::HeartResult result);
   void OnReplyStartGame(server::LevelResult result, const std::string& repliedLevelID);
   void OnStartTimeout();
@@ -58,7 +59,7 @@ class MainMenuTeleporter : public Component {
 
   StartGameResult startResult = StartGameResult::None;
   std::string levelID;
-  /// A heart is asked for once a press, and again only after the reply.
+  /// The pad waits for the reply to its own request for a heart, and listens to no other.
   bool heartPending = false;
 
   HierarchicalStateMachine hsm{this};

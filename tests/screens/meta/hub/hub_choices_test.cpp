@@ -125,12 +125,13 @@ TEST_P(HubChoicesTest, EveryOrderOfTheChoicesEndsInARun) {
     ASSERT_NO_FATAL_FAILURE(Make(choice));
   }
   Use("Teleporter", "SelectLevelDifficultyPanel");
-  EXPECT_EQ(data::PlayerCharacter::Instance().HeartFormat(), "4/5");
+  EXPECT_EQ(data::PlayerCharacter::Instance().HeartFormat(), "5/5");
   Press("Enter");
   EXPECT_TRUE(RunUntil(
       [] { return shell::GameDataManager::GetInstance()->NextSceneName == shell::SceneLoaderManager::kDungeonScene; },
       6))
       << "the avatar charges on the pad and leaves for the dungeon";
+  EXPECT_EQ(data::PlayerCharacter::Instance().HeartFormat(), "4/5") << "the run that starts spends a heart";
   // The dungeon is another screen's, and this build of the square need not reach it.
   TakeErrors();
 }

@@ -1,5 +1,6 @@
 #include "screens/meta/hub/main_menu_teleporter.h"
 
+#include "client/client_service.h"
 #include "data/mirrors/player_character.h"
 #include "engine/input/input.h"
 #include "foundation/binding/model/command.h"
@@ -7,6 +8,7 @@
 #include "player/input/game_input.h"
 #include "screens/meta/hub/main_menu_player.h"
 #include "screens/meta/hub/select_level_difficulty_view_model.h"
+#include "shell/hints/toast_view_model.h"
 #include "shell/menus/screen_manager_ex.h"
 
 namespace screens {
@@ -62,19 +64,44 @@ TEST_F(MainMenuTeleporterTest, AOneFramePressAsTheAvatarStepsOnOpensThePanel) {
   EXPECT_EQ(Menu(), "SelectLevelDifficultyPanel");
 }
 
+TEST_F(MainMenuTeleporterTest, OnlyARunThatStartsSpendsAHeart) {
+  StepOn();
+  for (int look = 0; look < 3; ++look) {
+    Attack();
+    ASSERT_EQ(Menu(), "SelectLevelDifficultyPanel");
+    shell::ScreenManagerEx::Instance()->PopState();
+    Step(2);
+  }
+  EXPECT_EQ(Hearts(), "5/5") << "looking at the difficulties is free";
+  Attack();
+  Value(SelectLevelDifficultyViewModel::Instance()).Get("EnterCommand").As<std::shared_ptr<ICommand>>()->Execute();
+  ASSERT_TRUE(RunUntil([] { return Pad().CurrentStateName() == "TeleportChargeState"; }, 2));
+  EXPECT_EQ(Hearts(), "4/5");
+}
+
+TEST_F(MainMenuTeleporterTest, WithoutAHeartThePanelStaysClosedAndAToastSaysWhy) {
+  client::Server().UseHeart(5);
+  Step();
+  ASSERT_EQ(Hearts(), "0/5");
+  EXPECT_EQ(Menu(), "MainMenu") << "a heart that the pad did not ask for opens nothing";
+  StepOn();
+  Attack();
+  EXPECT_EQ(Menu(), "MainMenu");
+  EXPECT_EQ(shell::ToastViewModel::Instance()->Description(), "Not enough hearts.");
+}
+
 TEST_F(MainMenuTeleporterTest, AFailedStartLeavesThePlayerOnThePadWithTheControls) {
   StepOn();
   EXPECT_EQ(Pad().CurrentStateName(), "WaitInputState");
   Attack();
-  EXPECT_EQ(Hearts(), "4/5");
   EXPECT_EQ(Menu(), "SelectLevelDifficultyPanel");
 
   shell::ScreenManagerEx::Instance()->PopState();
   Pad().StartGame("Nowhere");
+  EXPECT_TRUE(RunUntil([] { return Pad().CurrentStateName() == "WaitInputState"; }, 2));
   Step(3);
-  EXPECT_EQ(Pad().CurrentStateName(), "WaitInputState");
   EXPECT_TRUE(player::GameInput::Instance()->EnableInput());
-  EXPECT_EQ(Hearts(), "4/5") << "the heart stays spent";
+  EXPECT_EQ(Hearts(), "4/5") << "a level that the rules do not know is refused after the heart";
 }
 
 TEST_F(MainMenuTeleporterTest, AStartedRunWalksTheAvatarOntoThePadAndCharges) {
