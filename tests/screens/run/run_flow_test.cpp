@@ -8,6 +8,8 @@
 #include "foundation/binding/model/command.h"
 #include "foundation/binding/registry/binding_manager.h"
 #include "foundation/serialization/json_extension.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/label.h"
 #include "game_support/run_test.h"
 #include "screens/run/challenges/room_challenge_view_model.h"
 #include "screens/run/ending/game_ending_view_model.h"
@@ -116,6 +118,42 @@ TEST_F(RunFlowTest, AChallengeMetToTheEndIsWonAndOneMissedIsLost) {
   RunFor(2.1f);
   EXPECT_EQ(challenge.EndCurrentRoomChallenge(), RoomChallengeViewModel::kNoChallenge);
   TakeWarnings();
+}
+
+// Each mission's row in the box fills a bar towards its target and counts up to it; past the target the bar stays
+// full.
+TEST_F(RunFlowTest, EachMissionOfTheBoxFillsItsBarTowardsItsTarget) {
+  GoTo("Fight");
+  SetChallenge(R"({"missionID": "Juggler", "progress": 1}, {"missionID": "FewHits"})");
+  const auto& missions = RoomChallengeViewModel::Instance()->MissionItemList();
+  ASSERT_EQ(missions.Count(), 2);
+  const auto measures = [&](int index) {
+    const auto& mission = missions[index];
+    return fmt::format("{} {} {}", mission->TotalProgress(), mission->TargetValue(), mission->DoneRatio());
+  };
+  EXPECT_EQ(measures(0), "1 2 0.5");
+  EXPECT_EQ(measures(1), "0 2 0");
+  MessageBoxManager::Instance()->Open(RoomChallengeViewModel::kBox);
+  RunFor(0.5f);
+  const Ref<SceneObject> rows = Scenes::FindObject("RoomChallengeMessageBox/Window/Body/Missions");
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->Children().size(), 2u);
+  const auto bar = [&](int index) {
+    return rows->Children().at(index)->Find("Bar/Fill")->GetComponent<Image>()->FillAmount();
+  };
+  const auto count = [&](int index) {
+    const SceneObject& row = *rows->Children().at(index);
+    return row.Find("Count/Done")->GetComponent<Label>()->Text() + row.Find("Count/Target")->GetComponent<Label>()->Text();
+  };
+  EXPECT_EQ(bar(0), 0.5f);
+  EXPECT_EQ(count(0), "1/2");
+  ReportKPI(KPIType::SwitchWeapon, 2);
+  ReportKPI(KPIType::GetHurt);
+  Step();
+  EXPECT_EQ(measures(0), "3 2 1");
+  EXPECT_EQ(bar(0), 1);
+  EXPECT_EQ(count(0), "3/2");
+  EXPECT_EQ(bar(1), 0.5f) << "a bound not to be reached fills as it comes nearer";
 }
 
 TEST_F(RunFlowTest, AStoredChallengeKeepsItsProgressRoundedUp) {

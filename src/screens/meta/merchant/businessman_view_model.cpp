@@ -15,6 +15,8 @@
 #include "server/rules/items/inventory_utility.h"
 #include "server/rules/merchant_price.h"
 #include "shell/boxes/message_box_manager.h"
+#include "shell/menus/screen_manager_ex.h"
+#include "shell/menus/screen_panels_container.h"
 #include "shell/hints/toast_view_model.h"
 
 namespace screens {
@@ -26,6 +28,9 @@ using shell::MessageBoxManager;
 using shell::TranslationID;
 
 namespace {
+
+constexpr char kAffordable[] = "#FF7E00FF";
+constexpr char kTooDear[] = "#FF0000FF";
 
 /// 0 for what may not be offered.
 float WeightOf(const BusinessmanItemModel& goods) {
@@ -71,7 +76,9 @@ void BusinessmanViewModel::Describe(Type<BusinessmanViewModel>& type) {
   type.Getters<&T::Name, &T::IconName, &T::Description, &T::Price, &T::CanAfford, &T::CurrencyIcon, &T::FreeItem,
                &T::FreeAdModel, &T::Level, &T::GradeIconName, &T::ShortDescription, &T::IsSuit, &T::SuitName,
                &T::SuitDesc, &T::AttributeList, &T::AffixList, &T::CharacteristicList, &T::AffixCharacteristicList,
-               &T::IsCurrentEnough, &T::IsEquipment, &T::BagIsFull>();
+               &T::IsCurrentEnough, &T::IsEquipment, &T::BagIsFull, &T::SelectItem, &T::PayDescription,
+               &T::CharacteristicDesc>();
+  type.Methods<&T::QuicklyOpenShopMenu, &T::CloseHintMessage>();
 }
 
 int BusinessmanViewModel::PriceOf(const BusinessmanItemModel& goods) {
@@ -184,6 +191,7 @@ const char* BusinessmanViewModel::BoxName() const {
 int BusinessmanViewModel::Level() const { return Gear() ? Gear()->Level() : 0; }
 std::string BusinessmanViewModel::GradeIconName() const { return Gear() ? Gear()->GradeIconNameInGame() : ""; }
 std::string BusinessmanViewModel::ShortDescription() const { return Gear() ? Gear()->ShortDescription() : ""; }
+std::string BusinessmanViewModel::CharacteristicDesc() const { return Gear() ? Gear()->CharacteristicDesc() : ""; }
 std::string BusinessmanViewModel::SuitName() const { return Equipment() ? Equipment()->SuitName() : ""; }
 std::string BusinessmanViewModel::SuitDesc() const { return Equipment() ? Equipment()->SuitDesc() : ""; }
 
@@ -197,6 +205,16 @@ void BusinessmanViewModel::CloseMessageBox() {
   MessageBoxManager::Instance()->Close(BoxName(), true);
   PurchaseResult.Raise(InventoryResult::PurchaseCanceled, selectItem->ItemID(), 0);
 }
+
+std::string BusinessmanViewModel::PayDescription() const {
+  return Format(data::Config::InShopIconDes, CurrencyIcon(), CanAfford() ? kAffordable : kTooDear, Price());
+}
+
+void BusinessmanViewModel::QuicklyOpenShopMenu(int) {
+  shell::ScreenManagerEx::Instance()->PushState(shell::ScreenPanelsContainer::SoulProductMenu);
+}
+
+void BusinessmanViewModel::CloseHintMessage() { MessageBoxManager::Instance()->CloseCurrentMessagebox(false); }
 
 void BusinessmanViewModel::OnReplyBuyItem(InventoryResult result, const std::string& itemID, int, int instanceID) {
   client::NetworkHoldManager::Instance()->CloseNetworkMessageBox();
