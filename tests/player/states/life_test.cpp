@@ -73,6 +73,39 @@ TEST_F(LifeTest, ADeathInTheFrameOfAHookIsNotLost) {
   EXPECT_EQ(TakeStates(), (Names{"DizzyState", "DeadState"}));
 }
 
+// What an earlier stun left behind does not put off a counter's blow.
+TEST_F(LifeTest, ACountersBlowLandsWithTheFirstFrameOfItsStun) {
+  hero->dizzyConfig.counterEffectTime = 9;
+  hero->dizzyConfig.damagePoint = 4;
+  hero->RecieveCounter({}, combat::DamageArgs().Clone(), 0);
+  EXPECT_EQ(hero->dizzyConfig.counterEffectTime, 0);
+  EXPECT_EQ(hero->dizzyConfig.damagePoint, 0);
+  ASSERT_TRUE(RunUntilState("IdleState"));
+  EXPECT_EQ(TakeStates(), (Names{"PreDizzyState", "DizzyState", "IdleState"}));
+}
+
+// A stun, from a hook or after an enemy's counter, lasts longer than a few frames; a hero who loses the last hit
+// point in it falls at once instead of standing out the rest of the stun.
+TEST_F(LifeTest, AHeroKilledDuringAStunFallsAtOnce) {
+  const std::pair<std::function<void()>, Names> cases[] = {
+      {[&] { hero->OnHooked(3); }, {"DizzyState", "DeadState"}},
+      {[&] { hero->RecieveCounter({}, combat::DamageArgs().Clone(), 0); }, {"PreDizzyState", "DizzyState", "DeadState"}},
+  };
+  for (const auto& [afflict, expected] : cases) {
+    afflict();
+    ASSERT_TRUE(RunUntilState("DizzyState"));
+    Step(2);
+    hero->DecreaseHP(500, GenericAttackType::Poison);
+    Step(2);
+    EXPECT_EQ(StateName(), "DeadState");
+    EXPECT_EQ(TakeStates(), expected);
+    ASSERT_TRUE(RunUntilState("DeadViewState"));
+    hero->Revive();
+    ASSERT_TRUE(RunUntilState("IdleState"));
+    TakeStates();
+  }
+}
+
 TEST_F(LifeTest, ACarriedRevivalIsSpentAndARefusedOneEndsTheRun) {
   StartRun();
   SetAttribute("Revive", 2);

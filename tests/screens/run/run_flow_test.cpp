@@ -156,6 +156,18 @@ TEST_F(RunFlowTest, EachMissionOfTheBoxFillsItsBarTowardsItsTarget) {
   EXPECT_EQ(bar(1), 0.5f) << "a bound not to be reached fills as it comes nearer";
 }
 
+// The level's report counts a death, of the cause that dealt the last blow; poison that only wears the hero down
+// counts no failure.
+TEST_F(RunFlowTest, OnlyTheKillingTickOfADamageOverTimeCountsAsAFailure) {
+  const auto& report = shell::GamePlayStateController::Instance()->LevelAnalyticData();
+  const int failures = report.FailCount;
+  for (int tick = 0; tick < 3; ++tick) hero->DecreaseHP(1, combat::GenericAttackType::Poison);
+  EXPECT_EQ(report.FailCount, failures);
+  hero->DecreaseHP(100000, combat::GenericAttackType::Fire);
+  EXPECT_EQ(report.FailCount, failures + 1);
+  EXPECT_EQ(report.DeadType, "Fire");
+}
+
 TEST_F(RunFlowTest, AStoredChallengeKeepsItsProgressRoundedUp) {
   GoTo("Fight");
   SetChallenge(R"({"missionID": "FewRolls", "progress": 1}, {"missionID": "Swift"})");
