@@ -142,7 +142,7 @@ TEST_F(RunFlowTest, EachMissionOfTheBoxFillsItsBarTowardsItsTarget) {
     return rows->Children().at(index)->Find("Bar/Fill")->GetComponent<Image>()->FillAmount();
   };
   const auto count = [&](int index) {
-    const SceneObject& row = *rows->Children().at(index);
+    SceneObject& row = *rows->Children().at(index);
     return row.Find("Count/Done")->GetComponent<Label>()->Text() + row.Find("Count/Target")->GetComponent<Label>()->Text();
   };
   EXPECT_EQ(bar(0), 0.5f);

@@ -56,6 +56,11 @@ class BusinessmanViewModel : public BindableBehaviour, public SceneSingleton<Bus
   const auto& CharacteristicList() const { return characteristicList; }
   const auto& AffixCharacteristicList() const { return affixCharacteristicList; }
 
+  /// For a player short of the price. Every currency leads to the one shop of currencies.
+  void QuicklyOpenShopMenu(int currency);
+  /// Closes the box on top, without an answer to it.
+  void CloseHintMessage();
+
   /// Follows every reply, and a cancelled purchase: the result, the ware's row and the new instance.
   Event<server::InventoryResult, const std::string&, int> PurchaseResult;
 
@@ -77,9 +82,6 @@ class BusinessmanViewModel : public BindableBehaviour, public SceneSingleton<Bus
   void TakeForFree() { SendPurchase(true); }
   void SendPurchase(bool free);
   void CloseMessageBox();
-  /// From the purchase box, for a player short of the price. Every currency leads to the one shop of currencies.
-  void QuicklyOpenShopMenu(int currency);
-  void CloseHintMessage();
   void OnReplyBuyItem(server::InventoryResult result, const std::string& itemID, int number, int instanceID);
   void CompletePurchase();
 

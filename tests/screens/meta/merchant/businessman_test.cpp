@@ -7,11 +7,11 @@
 #include "engine/navigation/nav_world.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/events/ui_queries.h"
+#include "foundation/binding/model/command.h"
 #include "game_support/run_test.h"
 #include "screens/meta/merchant/businessman_view_model.h"
 #include "screens/meta/merchant/goods_item.h"
 #include "engine/ui/text/world_text.h"
-#include "server/game/offline_game.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 
@@ -111,7 +111,7 @@ TEST_F(BusinessmanTest, ThePayDescriptionShowsThePriceBesideItsCurrencyInTheColo
 // a power-up that a video may pay for shows the video where its price would be.
 TEST_F(BusinessmanTest, AStandChecksItsPriceEachTimeTheHeroComesNear) {
   StartAt(1, 1);
-  Collect("Gold_One", data::ItemType::Currency, 200);
+  Collect("Gold_One", data::ItemType::Currency, 120);
   const auto goods = BusinessmanViewModel::Instance()->FindGoods({{.itemID = "Rune_Vigour"}, {.itemID = "PowerUp1"}});
   ASSERT_EQ(goods.size(), 2u);
   std::vector<Ref<GoodsItem>> stands;
@@ -132,9 +132,10 @@ TEST_F(BusinessmanTest, AStandChecksItsPriceEachTimeTheHeroComesNear) {
   EXPECT_TRUE(shows(stands[0], "Coin"));
   EXPECT_FALSE(shows(stands[0], "Video"));
 
-  Game().runBag->SetGold(50);
-  PushAll();
-  Step();
+  OpenBoxFor(goods[1]);
+  Value(BusinessmanViewModel::Instance()).Get("ConfirmPurchase").As<std::shared_ptr<ICommand>>()->ExecuteIfAble();
+  RunFor(0.5f);
+  ASSERT_TRUE(goods[1]->IsBuyComplete());
   EXPECT_EQ(priceOf(stands[0]), affordable) << "the hero is still far away";
   hero->Self().SetPosition(stands[0]->Self().Position());
   RunFor(0.2f);
