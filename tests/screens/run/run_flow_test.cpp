@@ -11,7 +11,11 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 #include "game_support/run_test.h"
+#include "client/session/network_hold_manager.h"
+#include "screens/meta/runes/rune_shop_view_model.h"
 #include "screens/run/challenges/room_challenge_view_model.h"
+#include "screens/run/character/in_game_character_view_model.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "screens/run/ending/game_ending_view_model.h"
 #include "screens/run/hints/mission_npc_hint_view_model.h"
 #include "screens/run/pause/game_resume_view_model.h"
@@ -166,6 +170,22 @@ TEST_F(RunFlowTest, OnlyTheKillingTickOfADamageOverTimeCountsAsAFailure) {
   hero->DecreaseHP(100000, combat::GenericAttackType::Fire);
   EXPECT_EQ(report.FailCount, failures + 1);
   EXPECT_EQ(report.DeadType, "Fire");
+}
+
+// A rune takes nothing from the server, so a chosen one is given even while a pick-up still waits for its answer:
+// the shop closes and empties its offer either way, and the choice would be lost.
+TEST_F(RunFlowTest, ARuneChosenWhileAPickUpWaitsForTheServerIsStillGiven) {
+  MessageBoxManager::Instance()->Open("ChooseRuneMessageBox");
+  RunFor(0.5f);
+  const RuneShopViewModel& shop = *RuneShopViewModel::Instance();
+  ASSERT_GT(shop.RuneItemList().Count(), 0);
+  const auto rune = shop.RuneItemList()[0];
+  rune->SelectCommand()->Execute();
+  InGameInventoryViewModel::Instance()->CollectItem("Fragment_Amber", data::ItemType::Fragment, 1, nullptr);
+  ASSERT_TRUE(client::NetworkHoldManager::Instance()->CheckNetworkIsBusy()) << "the fragment waits for the server";
+  Press("RuneShopViewModel", "ConfirmChoose");
+  Step();
+  EXPECT_TRUE(InGameInventoryViewModel::Instance()->CharacterViewModel()->CheckContainsRune(rune->ItemID()));
 }
 
 TEST_F(RunFlowTest, AStoredChallengeKeepsItsProgressRoundedUp) {
