@@ -1,10 +1,10 @@
+#include "data/config/game_data_set.h"
 #include "dungeon/rooms/dungeon_door_trigger.h"
 #include "dungeon/rooms/room_reach.h"
 #include "dungeon/waves/enemy_spawner.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/layers.h"
-#include "data/config/game_data_set.h"
 #include "game_support/run_test.h"
 
 namespace enemies {

@@ -123,7 +123,8 @@ Ref<SceneObject> EnemySpawner::SpawnEnemy(std::string_view type, const Placement
   return SetUpEnemy(known ? CreateEnemyInstance(type) : nullptr, placement);
 }
 
-Ref<SceneObject> EnemySpawner::SpawnRandomEnemy(const std::vector<std::string>& enemyTypes, const Placement& placement) {
+Ref<SceneObject> EnemySpawner::SpawnRandomEnemy(const std::vector<std::string>& enemyTypes,
+                                                const Placement& placement) {
   return SetUpEnemy(SpawnRandomEnemy(enemyTypes, static_cast<int>(enemyTypes.size())), placement);
 }
 

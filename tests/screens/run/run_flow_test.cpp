@@ -1,23 +1,23 @@
 #include <gmock/gmock.h>
 
+#include "client/session/network_hold_manager.h"
 #include "data/config/rows/level_rows.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/saves/game_storage_message.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/label.h"
 #include "foundation/binding/model/command.h"
 #include "foundation/binding/registry/binding_manager.h"
 #include "foundation/serialization/json_extension.h"
-#include "engine/ui/graphics/image.h"
-#include "engine/ui/graphics/label.h"
 #include "game_support/run_test.h"
-#include "client/session/network_hold_manager.h"
 #include "screens/meta/runes/rune_shop_view_model.h"
 #include "screens/run/challenges/room_challenge_view_model.h"
 #include "screens/run/character/in_game_character_view_model.h"
-#include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "screens/run/ending/game_ending_view_model.h"
 #include "screens/run/hints/mission_npc_hint_view_model.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "screens/run/pause/game_resume_view_model.h"
 #include "screens/run/revive/game_revive_view_model.h"
 #include "shell/boxes/message_box_manager.h"
@@ -147,7 +147,8 @@ TEST_F(RunFlowTest, EachMissionOfTheBoxFillsItsBarTowardsItsTarget) {
   };
   const auto count = [&](int index) {
     SceneObject& row = *rows->Children().at(index);
-    return row.Find("Count/Done")->GetComponent<Label>()->Text() + row.Find("Count/Target")->GetComponent<Label>()->Text();
+    return row.Find("Count/Done")->GetComponent<Label>()->Text() +
+           row.Find("Count/Target")->GetComponent<Label>()->Text();
   };
   EXPECT_EQ(bar(0), 0.5f);
   EXPECT_EQ(count(0), "1/2");

@@ -17,9 +17,9 @@
 #include "server/rules/items/inventory_utility.h"
 #include "server/rules/merchant_price.h"
 #include "shell/boxes/message_box_manager.h"
+#include "shell/hints/toast_view_model.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/menus/screen_panels_container.h"
-#include "shell/hints/toast_view_model.h"
 
 namespace screens {
 

@@ -32,7 +32,8 @@ REGISTER_TYPE(RoomChallengeModel, BindableObject);
 void RoomChallengeModel::Describe(Type<RoomChallengeModel>& type) {
   using T = RoomChallengeModel;
   type.Getters<&T::TaskName, &T::IconName, &T::IsDone, &T::IsFail, &T::CurrentDoneProgress, &T::MaxProgress,
-               &T::DoneRatio, &T::TargetValue, &T::TotalProgress, &T::ShouldDisplay, &T::Description, &T::ProgressDesc, &T::TaskIconName, &T::FxPlayEvent>();
+               &T::DoneRatio, &T::TargetValue, &T::TotalProgress, &T::ShouldDisplay, &T::Description, &T::ProgressDesc,
+               &T::TaskIconName, &T::FxPlayEvent>();
 }
 
 RoomChallengeModel::RoomChallengeModel(const data::RoomChallengeItemData& row) {

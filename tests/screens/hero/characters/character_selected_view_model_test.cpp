@@ -8,8 +8,8 @@
 #include "engine/ui/graphics/label.h"
 #include "presentation/figures/main_menu_customization_controller.h"
 #include "screens/hero/hub_screens_test.h"
-#include "shell/boxes/message_box_manager.h"
 #include "server/game/offline_game.h"
+#include "shell/boxes/message_box_manager.h"
 #include "shell/menus/screen_manager_ex.h"
 
 namespace screens {

@@ -7,11 +7,11 @@
 #include "engine/navigation/nav_world.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/events/ui_queries.h"
+#include "engine/ui/text/world_text.h"
 #include "foundation/binding/model/command.h"
 #include "game_support/run_test.h"
 #include "screens/meta/merchant/businessman_view_model.h"
 #include "screens/meta/merchant/goods_item.h"
-#include "engine/ui/text/world_text.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 
