@@ -138,6 +138,17 @@ Ref<SceneObject> SummonEnemy(std::string_view kind, Vec3 position, Vec3 forward)
       kind, {room, room.InverseTransformPoint(position), facing, run->GetEnemyDifficultyValue()});
 }
 
+Ref<SceneObject> SpitOutEnemy(const std::vector<std::string>& kinds, Vec3 position, Quat rotation) {
+  const auto run = dungeon::DungeonRoomManager::Existing();
+  const auto spawner = dungeon::EnemySpawner::Existing();
+  if (!run || !spawner || kinds.empty()) return nullptr;
+  const int difficulty = run->GetEnemyDifficultyValue();
+  return spawner->SpawnRandomEnemy(kinds, {.localPosition = position,
+                                           .localRotation = rotation,
+                                           .row = difficulty,
+                                           .hpScale = static_cast<float>(difficulty)});
+}
+
 void RecycleEnemy(Component& enemy) {
   if (const auto spawner = dungeon::EnemySpawner::Existing()) return spawner->RecycleEnemy(enemy.Self());
   enemy.Self().SetActive(false);

@@ -38,6 +38,9 @@ bool InTutorialRoom();
 Vec3 RoomCenter(const PluggableEnemy& enemy);
 /// A new enemy of the current room that belongs to no wave. Null when the kind has no pool.
 Ref<SceneObject> SummonEnemy(std::string_view kind, Vec3 position, Vec3 forward);
+/// One of these kinds that has an instance free, thrown out by another enemy: it belongs to no room and no wave, and
+/// its hit points grow with the level's difficulty as well as by its row.
+Ref<SceneObject> SpitOutEnemy(const std::vector<std::string>& kinds, Vec3 position, Quat rotation);
 /// Into the spawner's pool; without a spawner it is only switched off.
 void RecycleEnemy(Component& enemy);
 
