@@ -134,6 +134,18 @@ TEST_F(RunFlowTest, AChallengeMetToTheEndIsWonAndOneMissedIsLost) {
   TakeWarnings();
 }
 
+// The clear reports its own time and the hero's health before it ends the challenge, which judges them.
+TEST_F(RunFlowTest, ARoomClearedSwiftlyAndInHealthWinsTheChallengesOfTimeAndHealth) {
+  GoTo("Fight");
+  SetChallenge(R"({"missionID": "Swift"}, {"missionID": "Healthy"})");
+  ASSERT_GE(hero->HP(), 60);
+  WinFight();
+  EXPECT_EQ(shell::HintController::Instance()->DetailCategory(), shell::HintController::SubCategory::MissionComplete);
+  for (const auto& mission : RoomChallengeViewModel::Instance()->MissionItemList()) {
+    EXPECT_TRUE(mission->IsDone() && !mission->IsFail()) << mission->CurrentDoneProgress();
+  }
+}
+
 TEST_F(RunFlowTest, AStoredChallengeKeepsItsProgressRoundedUp) {
   GoTo("Fight");
   SetChallenge(R"({"missionID": "FewRolls", "progress": 1}, {"missionID": "Swift"})");
