@@ -32,8 +32,8 @@ void EnemyDebug::DrawWindow() {
     DebugGui::Text("No enemy is alive here.");
     return;
   }
-  DebugGui::Text(
-      fmt::format("{0} ({1}): {2}", chosen->EnemyItemID(), chosen->Self().Name(), chosen->Hsm().CurrentStateName()));
+  const std::string& kind = chosen->EnemyItemID().empty() ? chosen->Self().Name() : chosen->EnemyItemID();
+  DebugGui::Text(fmt::format("{0}: {1}", kind, chosen->Hsm().CurrentStateName()));
   for (const std::string& state : PluggableEnemy::DebugStates()) {
     if (DebugGui::Button(state)) chosen->RequestDebugState(state);
     DebugGui::SameLine();
