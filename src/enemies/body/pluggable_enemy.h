@@ -169,6 +169,11 @@ class PluggableEnemy : public Component,
 
   HierarchicalStateMachine& Hsm() { return hsm; }
   const HierarchicalStateMachine& Hsm() const { return hsm; }
+  /// The reactions that a developer can bring on from the debug tools: a stun, a freeze and a fright.
+  static const std::vector<std::string>& DebugStates();
+  /// Brings one of them on at once. A fright runs toward the world's forward, and a stun that no blow has sized yet
+  /// lasts the body's own length of one.
+  void RequestDebugState(std::string_view stateName);
   const std::vector<Ref<StateController>>& GeneralStateController() const { return generalStateController; }
   engine::Animator& Animator() const override { return *animator; }
   CharacterController& Controller() const { return *characterController; }
