@@ -43,6 +43,15 @@ Value Enemies() {
   return Value(fmt::format("[{}]", fmt::join(enemies, ", ")));
 }
 
+/// The health that the living enemies have lost, all together: above 0 once a blow has landed on one that still stands.
+Value Wounds() {
+  float lost = 0;
+  for (const Ref<SceneObject>& enemy : dungeon::EnemySpawner::Instance()->CurrentAliveEnemy()) {
+    if (const auto body = enemy->GetComponent<enemies::PluggableEnemy>()) lost += body->MaxHP() - body->HP();
+  }
+  return Value(lost);
+}
+
 const dungeon::RoomDataContainer* CurrentRoom() {
   const auto run = dungeon::DungeonRoomManager::Existing();
   return run ? run->CurrentRoom().Get() : nullptr;
@@ -60,8 +69,8 @@ Value RoomState() {
   return room ? Value(EnumName(room->roomState)) : Value();
 }
 
-const Readings kReadings{
-    {"Goods", &Goods}, {"Loot", &Loot}, {"Room", &Room}, {"RoomState", &RoomState}, {"Enemies", &Enemies}};
+const Readings kReadings{{"Goods", &Goods},         {"Loot", &Loot},       {"Room", &Room},
+                         {"RoomState", &RoomState}, {"Enemies", &Enemies}, {"Wounds", &Wounds}};
 
 }  // namespace
 }  // namespace playtest
