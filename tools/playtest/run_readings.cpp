@@ -11,6 +11,7 @@
 #include "engine/reflect/enum.h"
 #include "engine/scene/scenes.h"
 #include "screens/meta/merchant/goods_item.h"
+#include "shell/tutorial/game_tutorial_manager.h"
 
 namespace playtest {
 namespace {
@@ -52,6 +53,12 @@ Value Wounds() {
   return Value(lost);
 }
 
+/// The event that the tutorial's current lesson waits for or shows, None between lessons.
+Value Lesson() {
+  const shell::TutorialGuideStep* step = shell::Tutorial::CurrentStep();
+  return Value(EnumName(step ? step->guideStepType : shell::GuideStepType::None));
+}
+
 const dungeon::RoomDataContainer* CurrentRoom() {
   const auto run = dungeon::DungeonRoomManager::Existing();
   return run ? run->CurrentRoom().Get() : nullptr;
@@ -69,8 +76,8 @@ Value RoomState() {
   return room ? Value(EnumName(room->roomState)) : Value();
 }
 
-const Readings kReadings{{"Goods", &Goods},         {"Loot", &Loot},       {"Room", &Room},
-                         {"RoomState", &RoomState}, {"Enemies", &Enemies}, {"Wounds", &Wounds}};
+const Readings kReadings{{"Goods", &Goods},     {"Loot", &Loot},     {"Room", &Room},    {"RoomState", &RoomState},
+                         {"Enemies", &Enemies}, {"Wounds", &Wounds}, {"Lesson", &Lesson}};
 
 }  // namespace
 }  // namespace playtest
