@@ -203,239 +203,239 @@ TEST_F(RunFlowTest, ARuneChosenWhileAPickUpWaitsForTheServerIsStillGiven) {
   Press("RuneShopViewModel", "ConfirmChoose");
   Step();
   EXPECT_TRUE(InGameInventoryViewModel::Instance()->CharacterViewModel()->CheckContainsRune(rune->ItemID()));
+}
 
-  // The clear reports its own time and the hero's health before it ends the challenge, which judges them.
-  TEST_F(RunFlowTest, ARoomClearedSwiftlyAndInHealthWinsTheChallengesOfTimeAndHealth) {
-    GoTo("Fight");
-    SetChallenge(R"({"missionID": "Swift"}, {"missionID": "Healthy"})");
-    ASSERT_GE(hero->HP(), 60);
-    WinFight();
-    EXPECT_EQ(shell::HintController::Instance()->DetailCategory(), shell::HintController::SubCategory::MissionComplete);
-    for (const auto& mission : RoomChallengeViewModel::Instance()->MissionItemList()) {
-      EXPECT_TRUE(mission->IsDone() && !mission->IsFail()) << mission->CurrentDoneProgress();
-    }
+// The clear reports its own time and the hero's health before it ends the challenge, which judges them.
+TEST_F(RunFlowTest, ARoomClearedSwiftlyAndInHealthWinsTheChallengesOfTimeAndHealth) {
+  GoTo("Fight");
+  SetChallenge(R"({"missionID": "Swift"}, {"missionID": "Healthy"})");
+  ASSERT_GE(hero->HP(), 60);
+  WinFight();
+  EXPECT_EQ(shell::HintController::Instance()->DetailCategory(), shell::HintController::SubCategory::MissionComplete);
+  for (const auto& mission : RoomChallengeViewModel::Instance()->MissionItemList()) {
+    EXPECT_TRUE(mission->IsDone() && !mission->IsFail()) << mission->CurrentDoneProgress();
   }
+}
 
-  TEST_F(RunFlowTest, AStoredChallengeKeepsItsProgressRoundedUp) {
-    GoTo("Fight");
-    SetChallenge(R"({"missionID": "FewRolls", "progress": 1}, {"missionID": "Swift"})");
-    RoomChallengeViewModel::Instance()->MissionItemList()[1]->SetCurrentDoneProgress(2.4f);
-    const std::string stored = Stored(*RoomChallengeViewModel::Instance(), "RoomChallengeViewModel");
-    EXPECT_EQ(stored, R"({"dataList":[{"missionID":"FewRolls","progress":1},{"missionID":"Swift","progress":3}]})");
-  }
+TEST_F(RunFlowTest, AStoredChallengeKeepsItsProgressRoundedUp) {
+  GoTo("Fight");
+  SetChallenge(R"({"missionID": "FewRolls", "progress": 1}, {"missionID": "Swift"})");
+  RoomChallengeViewModel::Instance()->MissionItemList()[1]->SetCurrentDoneProgress(2.4f);
+  const std::string stored = Stored(*RoomChallengeViewModel::Instance(), "RoomChallengeViewModel");
+  EXPECT_EQ(stored, R"({"dataList":[{"missionID":"FewRolls","progress":1},{"missionID":"Swift","progress":3}]})");
+}
 
-  TEST_F(RunFlowTest, HintsFollowTheirOwnMissionsAndComeBackWithoutTouchingOthers) {
-    MissionNpcHintViewModel& hints = *MissionNpcHintViewModel::Instance();
-    const auto cull = hints.AddMissionHint("Cull");
-    ASSERT_TRUE(cull);
-    EXPECT_EQ(hints.AddMissionHint("Cull"), cull);
-    const auto survey = hints.AddMissionHint("Survey");
-    EXPECT_EQ(hints.HintList().Count(), 2);
-    EXPECT_EQ(hints.AddMissionHint("Nobody's"), nullptr);
-    TakeWarnings();
+TEST_F(RunFlowTest, HintsFollowTheirOwnMissionsAndComeBackWithoutTouchingOthers) {
+  MissionNpcHintViewModel& hints = *MissionNpcHintViewModel::Instance();
+  const auto cull = hints.AddMissionHint("Cull");
+  ASSERT_TRUE(cull);
+  EXPECT_EQ(hints.AddMissionHint("Cull"), cull);
+  const auto survey = hints.AddMissionHint("Survey");
+  EXPECT_EQ(hints.HintList().Count(), 2);
+  EXPECT_EQ(hints.AddMissionHint("Nobody's"), nullptr);
+  TakeWarnings();
 
-    int done = 0;
-    cull->MissionCompleteCallBack.Add(&hints, [&] { ++done; });
-    for (int i = 0; i < 4; ++i) ReportKPI(KPIType::KillEnemy);
-    EXPECT_EQ(hints.HintList()[0]->ProgressDesc(), "Foes left to slay: 6");
-    InGameKPIManager::Instance().UpdateKPIData(3, KPIType::ExploreRoom);
-    EXPECT_EQ(hints.HintList()[1]->ProgressDesc(), "Rooms left: 3");
+  int done = 0;
+  cull->MissionCompleteCallBack.Add(&hints, [&] { ++done; });
+  for (int i = 0; i < 4; ++i) ReportKPI(KPIType::KillEnemy);
+  EXPECT_EQ(hints.HintList()[0]->ProgressDesc(), "Foes left to slay: 6");
+  InGameKPIManager::Instance().UpdateKPIData(3, KPIType::ExploreRoom);
+  EXPECT_EQ(hints.HintList()[1]->ProgressDesc(), "Rooms left: 3");
 
-    GoTo("Fight");
-    SetChallenge(R"({"missionID": "FewHits", "progress": 1})");
-    const auto stored = run->GenerateStorageData();
-    hints.ClearMissionHint();
-    EXPECT_FALSE(hints.HaveMission());
-    hints.Deserialize(*stored);
-    ASSERT_EQ(hints.HintList().Count(), 2);
-    EXPECT_EQ(hints.HintList()[0]->ProgressDesc(), "Foes left to slay: 6");
-    EXPECT_EQ(hints.HintList()[1]->ProgressDesc(), "Rooms left: 2") << "one more room has been entered";
-    EXPECT_EQ(Outcome(), (std::vector<std::string>{"1 true false"}));
-    for (int i = 0; i < 10; ++i) ReportKPI(KPIType::KillEnemy);
-    EXPECT_EQ(hints.HintList()[0]->ProgressDesc(), "Foes left to slay: 0");
-    EXPECT_TRUE(hints.HintList()[0]->ComplateMission());
-    EXPECT_EQ(done, 0) << "the restored condition is a new one";
+  GoTo("Fight");
+  SetChallenge(R"({"missionID": "FewHits", "progress": 1})");
+  const auto stored = run->GenerateStorageData();
+  hints.ClearMissionHint();
+  EXPECT_FALSE(hints.HaveMission());
+  hints.Deserialize(*stored);
+  ASSERT_EQ(hints.HintList().Count(), 2);
+  EXPECT_EQ(hints.HintList()[0]->ProgressDesc(), "Foes left to slay: 6");
+  EXPECT_EQ(hints.HintList()[1]->ProgressDesc(), "Rooms left: 2") << "one more room has been entered";
+  EXPECT_EQ(Outcome(), (std::vector<std::string>{"1 true false"}));
+  for (int i = 0; i < 10; ++i) ReportKPI(KPIType::KillEnemy);
+  EXPECT_EQ(hints.HintList()[0]->ProgressDesc(), "Foes left to slay: 0");
+  EXPECT_TRUE(hints.HintList()[0]->ComplateMission());
+  EXPECT_EQ(done, 0) << "the restored condition is a new one";
 
-    hints.RemoveMissionHint("Cull");
-    EXPECT_EQ(hints.HintList().Count(), 1);
-    EXPECT_EQ(survey->CurrentDoneProgress(), 2);
-  }
+  hints.RemoveMissionHint("Cull");
+  EXPECT_EQ(hints.HintList().Count(), 1);
+  EXPECT_EQ(survey->CurrentDoneProgress(), 2);
+}
 
-  TEST_F(RunFlowTest, PausingWaitsForAThreeSecondCountdownInRealTime) {
-    GameResumeViewModel& pause = *GameResumeViewModel::Instance();
-    pause.PauseCommand();
-    Step();
-    EXPECT_TRUE(IsOpen(GameResumeViewModel::kPauseBox));
-    EXPECT_TRUE(IsPaused());
-    pause.ResumeCommand();
-    RunFor(1.5f);
-    pause.ResumeCommand();
-    EXPECT_EQ(pause.DownCount(), 2);
-    RunFor(1.7f);
-    EXPECT_EQ(pause.DownCount(), 0);
-    EXPECT_FALSE(IsPaused());
-    EXPECT_TRUE(IsOpen(GameResumeViewModel::kPauseBox));
-    RunFor(0.6f);
-    EXPECT_FALSE(IsOpen(GameResumeViewModel::kPauseBox));
-    EXPECT_FALSE(pause.EnableInputMask());
+TEST_F(RunFlowTest, PausingWaitsForAThreeSecondCountdownInRealTime) {
+  GameResumeViewModel& pause = *GameResumeViewModel::Instance();
+  pause.PauseCommand();
+  Step();
+  EXPECT_TRUE(IsOpen(GameResumeViewModel::kPauseBox));
+  EXPECT_TRUE(IsPaused());
+  pause.ResumeCommand();
+  RunFor(1.5f);
+  pause.ResumeCommand();
+  EXPECT_EQ(pause.DownCount(), 2);
+  RunFor(1.7f);
+  EXPECT_EQ(pause.DownCount(), 0);
+  EXPECT_FALSE(IsPaused());
+  EXPECT_TRUE(IsOpen(GameResumeViewModel::kPauseBox));
+  RunFor(0.6f);
+  EXPECT_FALSE(IsOpen(GameResumeViewModel::kPauseBox));
+  EXPECT_FALSE(pause.EnableInputMask());
 
-    // Whoever paused the level first answers for resuming it.
-    LevelStateMachine::Instance()->ChangeState(LevelStateMachine::kPauseState);
-    pause.PauseCommand();
-    Step();
-    EXPECT_FALSE(IsOpen(GameResumeViewModel::kPauseBox));
-  }
+  // Whoever paused the level first answers for resuming it.
+  LevelStateMachine::Instance()->ChangeState(LevelStateMachine::kPauseState);
+  pause.PauseCommand();
+  Step();
+  EXPECT_FALSE(IsOpen(GameResumeViewModel::kPauseBox));
+}
 
-  TEST_F(RunFlowTest, StoringTheRunQuitsOnlyOnceItIsStored) {
-    GameResumeViewModel& pause = *GameResumeViewModel::Instance();
-    pause.PauseCommand();
-    Step();
+TEST_F(RunFlowTest, StoringTheRunQuitsOnlyOnceItIsStored) {
+  GameResumeViewModel& pause = *GameResumeViewModel::Instance();
+  pause.PauseCommand();
+  Step();
+  pause.ExitApplication();
+  EXPECT_TRUE(pause.LockInput());
+  Facade().ReplySaveDungeonDataEvent.Raise(server::LevelResult::Failed);
+  EXPECT_FALSE(pause.LockInput());
+  AnswerCannotSave(shell::MessageBoxResult::No);
+  EXPECT_FALSE(Engine::Current().QuitRequested());
+  EXPECT_TRUE(IsOpen(GameResumeViewModel::kPauseBox));
+  Facade().ReplySaveDungeonDataEvent.Raise(server::LevelResult::Success);
+  EXPECT_FALSE(Engine::Current().QuitRequested()) << "a reply to nobody's request";
+
+  pause.ExitApplication();
+  Step(2);
+  EXPECT_TRUE(Engine::Current().QuitRequested());
+  EXPECT_FALSE(IsOpen(kCannotSaveBox));
+  Server().LoadDungeonData();
+  EXPECT_EQ(std::get<0>(Await(Facade().ReplyLoadDungeonDataEvent)), server::LevelResult::Success);
+}
+
+// The store's own notice waits for the boxes to close; the player hears of this failure at once, over the pause box.
+TEST_F(RunFlowTest, OnAFullDiskThePlayerMayStayOrQuitWithoutStoringTheRun) {
+  GameResumeViewModel& pause = *GameResumeViewModel::Instance();
+  pause.PauseCommand();
+  Step();
+  Files::SetWriteWatcher([](std::string_view step, const std::string&) {
+    if (step == "create") throw FileError("No space left on device");
+  });
+  for (const auto choice : {shell::MessageBoxResult::No, shell::MessageBoxResult::Yes}) {
     pause.ExitApplication();
-    EXPECT_TRUE(pause.LockInput());
-    Facade().ReplySaveDungeonDataEvent.Raise(server::LevelResult::Failed);
-    EXPECT_FALSE(pause.LockInput());
-    AnswerCannotSave(shell::MessageBoxResult::No);
-    EXPECT_FALSE(Engine::Current().QuitRequested());
+    Step(2);
     EXPECT_TRUE(IsOpen(GameResumeViewModel::kPauseBox));
-    Facade().ReplySaveDungeonDataEvent.Raise(server::LevelResult::Success);
-    EXPECT_FALSE(Engine::Current().QuitRequested()) << "a reply to nobody's request";
-
-    pause.ExitApplication();
-    Step(2);
-    EXPECT_TRUE(Engine::Current().QuitRequested());
-    EXPECT_FALSE(IsOpen(kCannotSaveBox));
-    Server().LoadDungeonData();
-    EXPECT_EQ(std::get<0>(Await(Facade().ReplyLoadDungeonDataEvent)), server::LevelResult::Success);
+    AnswerCannotSave(choice);
+    EXPECT_EQ(Engine::Current().QuitRequested(), choice == shell::MessageBoxResult::Yes);
   }
+  Files::SetWriteWatcher(nullptr);
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("No space left on device")));
+}
 
-  // The store's own notice waits for the boxes to close; the player hears of this failure at once, over the pause box.
-  TEST_F(RunFlowTest, OnAFullDiskThePlayerMayStayOrQuitWithoutStoringTheRun) {
-    GameResumeViewModel& pause = *GameResumeViewModel::Instance();
-    pause.PauseCommand();
-    Step();
-    Files::SetWriteWatcher([](std::string_view step, const std::string&) {
-      if (step == "create") throw FileError("No space left on device");
-    });
-    for (const auto choice : {shell::MessageBoxResult::No, shell::MessageBoxResult::Yes}) {
-      pause.ExitApplication();
-      Step(2);
-      EXPECT_TRUE(IsOpen(GameResumeViewModel::kPauseBox));
-      AnswerCannotSave(choice);
-      EXPECT_EQ(Engine::Current().QuitRequested(), choice == shell::MessageBoxResult::Yes);
-    }
-    Files::SetWriteWatcher(nullptr);
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr("No space left on device")));
-  }
+TEST_F(RunFlowTest, GivingUpSendsTheHeroToTownWithoutItsLoot) {
+  SetPurse(0, 0);
+  GameResumeViewModel& pause = *GameResumeViewModel::Instance();
+  pause.PauseCommand();
+  Step();
+  pause.OnExitGameCallback(shell::MessageBoxResult::No);
+  Step();
+  EXPECT_TRUE(IsOpen(GameResumeViewModel::kPauseBox));
+  pause.OnExitGameCallback(shell::MessageBoxResult::Yes);
+  ExpectTownAhead();
+}
 
-  TEST_F(RunFlowTest, GivingUpSendsTheHeroToTownWithoutItsLoot) {
-    SetPurse(0, 0);
-    GameResumeViewModel& pause = *GameResumeViewModel::Instance();
-    pause.PauseCommand();
-    Step();
-    pause.OnExitGameCallback(shell::MessageBoxResult::No);
-    Step();
-    EXPECT_TRUE(IsOpen(GameResumeViewModel::kPauseBox));
-    pause.OnExitGameCallback(shell::MessageBoxResult::Yes);
-    ExpectTownAhead();
-  }
+TEST_F(RunFlowTest, TheFirstDeathOffersARevivalAndTheSecondEndsTheRun) {
+  hero->SetHP(0);
+  ASSERT_TRUE(RunUntil([] { return IsOpen(GameReviveViewModel::kPanel); }));
+  GameReviveViewModel& revive = *GameReviveViewModel::Instance();
+  EXPECT_TRUE(revive.CanRevive());
+  EXPECT_TRUE(revive.EnableContent());
+  EXPECT_TRUE(IsPaused());
+  EXPECT_EQ(revive.ReviveCost(), 50);
+  EXPECT_FALSE(revive.IsCanScrollLeft());
+  // The hero's setup reads no server data here, so the revival is free and immediate.
+  Press("GameReviveViewModel", "Revive");
+  Step();
+  EXPECT_FALSE(IsOpen(GameReviveViewModel::kPanel));
+  EXPECT_FALSE(IsPaused());
+  ASSERT_TRUE(RunUntil([&] { return !hero->IsDead(); }));
 
-  TEST_F(RunFlowTest, TheFirstDeathOffersARevivalAndTheSecondEndsTheRun) {
-    hero->SetHP(0);
-    ASSERT_TRUE(RunUntil([] { return IsOpen(GameReviveViewModel::kPanel); }));
-    GameReviveViewModel& revive = *GameReviveViewModel::Instance();
-    EXPECT_TRUE(revive.CanRevive());
-    EXPECT_TRUE(revive.EnableContent());
-    EXPECT_TRUE(IsPaused());
-    EXPECT_EQ(revive.ReviveCost(), 50);
-    EXPECT_FALSE(revive.IsCanScrollLeft());
-    // The hero's setup reads no server data here, so the revival is free and immediate.
-    Press("GameReviveViewModel", "Revive");
-    Step();
-    EXPECT_FALSE(IsOpen(GameReviveViewModel::kPanel));
-    EXPECT_FALSE(IsPaused());
-    ASSERT_TRUE(RunUntil([&] { return !hero->IsDead(); }));
+  hero->SetHP(0);
+  ASSERT_TRUE(RunUntil([] { return IsOpen(GameResumeViewModel::kResultBox); }));
+  EXPECT_FALSE(IsOpen(GameReviveViewModel::kPanel));
+  EXPECT_TRUE(GameResumeViewModel::Instance()->EnableContent());
+  EXPECT_FALSE(GameResumeViewModel::Instance()->CompleteAllLevel());
+  Press("GameResumeViewModel", "ExitGameCommand");
+  ExpectTownAhead();
+}
 
-    hero->SetHP(0);
-    ASSERT_TRUE(RunUntil([] { return IsOpen(GameResumeViewModel::kResultBox); }));
-    EXPECT_FALSE(IsOpen(GameReviveViewModel::kPanel));
-    EXPECT_TRUE(GameResumeViewModel::Instance()->EnableContent());
-    EXPECT_FALSE(GameResumeViewModel::Instance()->CompleteAllLevel());
-    Press("GameResumeViewModel", "ExitGameCommand");
-    ExpectTownAhead();
-  }
+TEST_F(RunFlowTest, TryingAgainLeavesTheNextRunsBagToTheNextScene) {
+  const std::string dungeon = run->Self().GetScene()->Name();
+  hero->SetHP(0);
+  ASSERT_TRUE(RunUntil([] { return IsOpen(GameReviveViewModel::kPanel); }));
+  Press("GameReviveViewModel", "GameOver");
+  Step();
+  ASSERT_TRUE(IsOpen(GameResumeViewModel::kResultBox));
+  TakeWarnings();
+  Press("GameResumeViewModel", "RestartCommand");
+  Await(Facade().ReplyEndGameLevelEvent);
+  EXPECT_EQ(std::get<0>(Await(Facade().ReplyStartGameEvent)), server::LevelResult::Success);
+  EXPECT_TRUE(RunUntil([&] { return shell::GameDataManager::GetInstance()->NextSceneName == dungeon; }));
+  EXPECT_GT(data::InGameCacheManager::Instance().CacheMessage()->WeaponItems().Count(), 0) << "the new run is packed";
+  EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+}
 
-  TEST_F(RunFlowTest, TryingAgainLeavesTheNextRunsBagToTheNextScene) {
-    const std::string dungeon = run->Self().GetScene()->Name();
-    hero->SetHP(0);
-    ASSERT_TRUE(RunUntil([] { return IsOpen(GameReviveViewModel::kPanel); }));
-    Press("GameReviveViewModel", "GameOver");
-    Step();
-    ASSERT_TRUE(IsOpen(GameResumeViewModel::kResultBox));
-    TakeWarnings();
-    Press("GameResumeViewModel", "RestartCommand");
-    Await(Facade().ReplyEndGameLevelEvent);
-    EXPECT_EQ(std::get<0>(Await(Facade().ReplyStartGameEvent)), server::LevelResult::Success);
-    EXPECT_TRUE(RunUntil([&] { return shell::GameDataManager::GetInstance()->NextSceneName == dungeon; }));
-    EXPECT_GT(data::InGameCacheManager::Instance().CacheMessage()->WeaponItems().Count(), 0) << "the new run is packed";
-    EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
-  }
+TEST_F(RunFlowTest, GivingUpOnThePanelOpensTheResultBoxWithTheRunsTime) {
+  RunFor(2);
+  hero->SetHP(0);
+  ASSERT_TRUE(RunUntil([] { return IsOpen(GameReviveViewModel::kPanel); }));
+  Press("GameReviveViewModel", "GameOver");
+  Step();
+  EXPECT_FALSE(IsOpen(GameReviveViewModel::kPanel));
+  EXPECT_TRUE(IsOpen(GameResumeViewModel::kResultBox));
+  EXPECT_FALSE(GameReviveViewModel::Instance()->EnableContent());
+  EXPECT_NE(shell::GamePlayStateController::Instance()->PlayTimeDesc(), "00:00") << "the clock stops as the box opens";
+}
 
-  TEST_F(RunFlowTest, GivingUpOnThePanelOpensTheResultBoxWithTheRunsTime) {
-    RunFor(2);
-    hero->SetHP(0);
-    ASSERT_TRUE(RunUntil([] { return IsOpen(GameReviveViewModel::kPanel); }));
-    Press("GameReviveViewModel", "GameOver");
-    Step();
-    EXPECT_FALSE(IsOpen(GameReviveViewModel::kPanel));
-    EXPECT_TRUE(IsOpen(GameResumeViewModel::kResultBox));
-    EXPECT_FALSE(GameReviveViewModel::Instance()->EnableContent());
-    EXPECT_NE(shell::GamePlayStateController::Instance()->PlayTimeDesc(), "00:00")
-        << "the clock stops as the box opens";
-  }
+TEST_F(RunFlowTest, AClearedRunShowsItsEndingRewardsAndTheNextDifficulty) {
+  for (int i = 0; i < 3; ++i) ReportKPI(KPIType::KillEnemy);
+  GameResumeViewModel& result = *GameResumeViewModel::Instance();
+  result.SetPropertyOnSuccess();
+  MessageBoxManager::Instance()->Open(GameResumeViewModel::kResultBox);
+  Step();
+  Press("GameResumeViewModel", "ConfirmSuccessCommand");
+  GameEndingViewModel& ending = *GameEndingViewModel::Instance();
+  ASSERT_TRUE(RunUntil([&] { return IsOpen("UnlockEndingMessageBox"); }));
+  EXPECT_EQ(ending.ImageName(), "Ending_Dawn") << "Victor is done, Hoarder is not";
+  EXPECT_EQ(ending.GamePlus(), 1);
+  EXPECT_EQ(ending.Difficulty(), "Normal");
+  EXPECT_EQ(ending.AttackAddition(), "40%");
+  EXPECT_EQ(ending.HPAddition(), "60%");
+  Press("GameEndingViewModel", "EnterNextCommand");
+  Step(2);
+  EXPECT_TRUE(IsOpen("ThanksMessageBox"));
+  EXPECT_FALSE(IsOpen("UnlockEndingMessageBox"));
+  Press("GameEndingViewModel", "EnterNextCommand");
+  Step(2);
+  EXPECT_TRUE(IsOpen("RewardsMessageBox"));
+  ASSERT_EQ(ending.RewardsList().Count(), 1);
+  EXPECT_TRUE(ending.RewardsList()[0]->PlayOpen());
+  Press("GameEndingViewModel", "EnterNextCommand");
+  Step(2);
+  EXPECT_TRUE(IsOpen("UnlockLevelDiffcultyMessageBox")) << "the first clear of Normal";
+  Press("GameEndingViewModel", "EnterNextCommand");
+  ExpectTownAhead();
+}
 
-  TEST_F(RunFlowTest, AClearedRunShowsItsEndingRewardsAndTheNextDifficulty) {
-    for (int i = 0; i < 3; ++i) ReportKPI(KPIType::KillEnemy);
-    GameResumeViewModel& result = *GameResumeViewModel::Instance();
-    result.SetPropertyOnSuccess();
-    MessageBoxManager::Instance()->Open(GameResumeViewModel::kResultBox);
-    Step();
-    Press("GameResumeViewModel", "ConfirmSuccessCommand");
-    GameEndingViewModel& ending = *GameEndingViewModel::Instance();
-    ASSERT_TRUE(RunUntil([&] { return IsOpen("UnlockEndingMessageBox"); }));
-    EXPECT_EQ(ending.ImageName(), "Ending_Dawn") << "Victor is done, Hoarder is not";
-    EXPECT_EQ(ending.GamePlus(), 1);
-    EXPECT_EQ(ending.Difficulty(), "Normal");
-    EXPECT_EQ(ending.AttackAddition(), "40%");
-    EXPECT_EQ(ending.HPAddition(), "60%");
-    Press("GameEndingViewModel", "EnterNextCommand");
-    Step(2);
-    EXPECT_TRUE(IsOpen("ThanksMessageBox"));
-    EXPECT_FALSE(IsOpen("UnlockEndingMessageBox"));
-    Press("GameEndingViewModel", "EnterNextCommand");
-    Step(2);
-    EXPECT_TRUE(IsOpen("RewardsMessageBox"));
-    ASSERT_EQ(ending.RewardsList().Count(), 1);
-    EXPECT_TRUE(ending.RewardsList()[0]->PlayOpen());
-    Press("GameEndingViewModel", "EnterNextCommand");
-    Step(2);
-    EXPECT_TRUE(IsOpen("UnlockLevelDiffcultyMessageBox")) << "the first clear of Normal";
-    Press("GameEndingViewModel", "EnterNextCommand");
-    ExpectTownAhead();
-  }
-
-  TEST(GameEndingTest, SeveralEarnedEndingsAreDrawnByWeight) {
-    auto light = std::make_shared<data::LevelEndingData>();
-    light->Random = 1;
-    auto heavy = std::make_shared<data::LevelEndingData>();
-    heavy->Random = 3;
-    const std::vector<std::shared_ptr<const data::LevelEndingData>> earned{light, heavy};
-    EXPECT_EQ(GameEndingViewModel::ChooseEnding(earned, 0.5f), light);
-    EXPECT_EQ(GameEndingViewModel::ChooseEnding(earned, 1), light);
-    EXPECT_EQ(GameEndingViewModel::ChooseEnding(earned, 1.01f), heavy);
-    EXPECT_EQ(GameEndingViewModel::ChooseEnding(earned, 9), light) << "past the sum, the first";
-    EXPECT_EQ(GameEndingViewModel::ChooseEnding({heavy}, 0.5f), heavy);
-    EXPECT_EQ(GameEndingViewModel::ChooseEnding({}, 0.5f), nullptr);
-  }
+TEST(GameEndingTest, SeveralEarnedEndingsAreDrawnByWeight) {
+  auto light = std::make_shared<data::LevelEndingData>();
+  light->Random = 1;
+  auto heavy = std::make_shared<data::LevelEndingData>();
+  heavy->Random = 3;
+  const std::vector<std::shared_ptr<const data::LevelEndingData>> earned{light, heavy};
+  EXPECT_EQ(GameEndingViewModel::ChooseEnding(earned, 0.5f), light);
+  EXPECT_EQ(GameEndingViewModel::ChooseEnding(earned, 1), light);
+  EXPECT_EQ(GameEndingViewModel::ChooseEnding(earned, 1.01f), heavy);
+  EXPECT_EQ(GameEndingViewModel::ChooseEnding(earned, 9), light) << "past the sum, the first";
+  EXPECT_EQ(GameEndingViewModel::ChooseEnding({heavy}, 0.5f), heavy);
+  EXPECT_EQ(GameEndingViewModel::ChooseEnding({}, 0.5f), nullptr);
+}
 
 }  // namespace
 }  // namespace screens
