@@ -23,7 +23,9 @@ FuzzGame::FuzzGame(bool logs) : dataDirectory(Files::CreateTemporaryDirectory())
   Instantiate(Templates::Load("System/Services"));
   client::NetworkCore::Instance().Init();
   shell::GameDataManager::GetInstance();
-  server::LocalServerService::Instance().BeginGame();
+  if (const auto refused = server::LocalServerService::Instance().BeginGame()) {
+    throw std::runtime_error("The game has refused to start: " + *refused);
+  }
   Step();
   if (Log::ErrorCount() > 0) throw std::runtime_error("The game has not started cleanly");
   if (!logs) Log::SetSink([](Log::Severity, const std::string&) {});

@@ -43,8 +43,8 @@ T Sample() {
   }
 }
 
-template <class... Args>
-NetBuffer MessageOf(uint16_t msgType, const Event<Args...>&) {
+template <template <class...> class Answer, class... Args>
+NetBuffer MessageOf(uint16_t msgType, const Answer<Args...>&) {
   return WriteMessage(msgType, Sample<std::remove_cvref_t<Args>>()...);
 }
 
@@ -56,7 +56,8 @@ NetBuffer PushOf(uint16_t msgType, const std::shared_ptr<Record>& record) {
 }
 
 /// A push carries the whole record that its mirror holds.
-NetBuffer MessageOf(uint16_t msgType, const Event<NetBuffer&>&) {
+template <template <class...> class Answer>
+NetBuffer MessageOf(uint16_t msgType, const Answer<NetBuffer&>&) {
   using enum ClientServiceMsgType;
   const data::BagManager& bag = *data::BagManager::Existing();
   switch (static_cast<ClientServiceMsgType>(msgType)) {
