@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "client/network/network_core.h"
+#include "client/network/push_rehearsal.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
@@ -28,6 +29,15 @@ std::string Mirrors() {
   return JsonExtension::ToJson(data::PlayerCharacter::Instance().PlayerMsg()) +
          JsonExtension::ToJson(bag.InventoryMsg()) + JsonExtension::ToJson(bag.StateMsg()) +
          JsonExtension::ToJson(data::InGameCacheManager::Instance().CacheMessage());
+}
+
+bool RehearsalRefuses(uint16_t msgType, const NetBuffer& payload) {
+  try {
+    client::RehearsePush(msgType, payload);
+  } catch (const MessageError&) {
+    return true;
+  }
+  return false;
 }
 
 bool IsPush(uint16_t msgType) {
@@ -71,12 +81,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
   using namespace fuzz;
   const Bytes wire(bytes, bytes + size);
   std::optional<NetBuffer> decoded = DecodeTwice(wire);
-  const bool isPush = decoded && decoded->RemainingBits() >= 16 && IsPush(decoded->Read<uint16_t>());
-  const std::string before = isPush ? Mirrors() : "";
+  const uint16_t msgType = decoded && decoded->RemainingBits() >= 16 ? decoded->Read<uint16_t>() : 0;
+  // A push that its rehearsal on a copy refuses must reach no mirror. One that reads whole may still end in an error
+  // from a later listener, since an answer's listener that throws ends the raise; its mirror has changed by then.
+  const bool refusedPush = IsPush(msgType) && RehearsalRefuses(msgType, *decoded);
+  const std::string before = refusedPush ? Mirrors() : "";
   try {
     client::NetworkCore::Instance().ProcessData(NetBuffer(wire));
   } catch (const MessageError&) {
-    if (isPush && Mirrors() != before) Fail("A push that was rejected has changed a mirror");
+    if (refusedPush && Mirrors() != before) Fail("A push that was refused has changed a mirror");
   }
   return 0;
 }
