@@ -1,6 +1,8 @@
 #include "engine/assets/model/model_builder.h"
 
 #include <algorithm>
+#include <limits>
+#include <span>
 #include <stdexcept>
 
 #include "engine/assets/model/model.h"
@@ -16,6 +18,7 @@ constexpr float kCornerReach = 0.09f;
 constexpr float kCornerTone = 0.72f;
 /// Trim and eyes would only blot the few vertices of the large shape that they sit on.
 constexpr float kSmallestShadingShare = 0.5f;
+constexpr float kReachSlack = 1e-3f;
 
 enum Draw { kChance = -10, kChoice, kTone };
 
@@ -60,7 +63,7 @@ void ModelBuilder::Add(const std::vector<ModelPart>& shapes, const Setting& sett
 }
 
 Mesh ModelBuilder::Finish() {
-  for (const Piece& piece : pieces) ShadeCorners(piece);
+  ShadeCorners();
   std::vector<Mesh::Joint> joints;
   for (int index = 0; const Skeleton::Joint& joint : skeleton.Joints()) {
     joints.push_back({joint.name, glm::inverse(skeleton.RestPose(index++))});
@@ -161,19 +164,54 @@ void ModelBuilder::AddSolid(const Solid& solid, const ModelPart& shape, const Se
   });
 }
 
-void ModelBuilder::ShadeCorners(const Piece& piece) {
-  const float smallest = glm::length(piece.halfSize) * kSmallestShadingShare;
-  for (size_t index = piece.firstVertex; index < piece.endVertex; ++index) {
-    Vertex& vertex = mesh.EditVertices()[index];
-    if (vertex.glow > 0) return;
-    const Vec3 probe = vertex.position + vertex.normal * kCornerReach;
-    float clearance = kCornerReach;
-    for (const Piece& other : pieces) {
-      if (&other == &piece || !other.castsShade || glm::length(other.halfSize) < smallest) continue;
-      clearance = std::min(clearance, other.DistanceTo(probe));
-    }
-    vertex.color = Brightened(vertex.color, Lerp(kCornerTone, 1, clearance / kCornerReach));
+void ModelBuilder::ShadeCorners() {
+  std::vector<Reach> casters;
+  for (const Piece& piece : pieces) {
+    if (piece.castsShade) casters.push_back(ReachOf(piece));
   }
+  std::vector<Vertex>& vertices = mesh.EditVertices();
+  std::vector<const Reach*> near;
+  for (const Piece& piece : pieces) {
+    // A piece glows all over or not at all, and a glowing one is never shaded.
+    if (piece.firstVertex == piece.endVertex || vertices[piece.firstVertex].glow > 0) continue;
+    const std::span<Vertex> corners(vertices.begin() + static_cast<ptrdiff_t>(piece.firstVertex),
+                                    vertices.begin() + static_cast<ptrdiff_t>(piece.endVertex));
+    Vec3 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+    for (const Vertex& vertex : corners) {
+      const Vec3 probe = vertex.position + vertex.normal * kCornerReach;
+      low = glm::min(low, probe);
+      high = glm::max(high, probe);
+    }
+    const float smallest = glm::length(piece.halfSize) * kSmallestShadingShare;
+    near.clear();
+    for (const Reach& caster : casters) {
+      if (caster.piece != &piece && glm::length(caster.piece->halfSize) >= smallest && caster.Overlaps(low, high)) {
+        near.push_back(&caster);
+      }
+    }
+    for (Vertex& vertex : corners) {
+      const Vec3 probe = vertex.position + vertex.normal * kCornerReach;
+      float clearance = kCornerReach;
+      for (const Reach* caster : near) {
+        if (caster->Holds(probe)) clearance = std::min(clearance, caster->piece->DistanceTo(probe));
+      }
+      vertex.color = Brightened(vertex.color, Lerp(kCornerTone, 1, clearance / kCornerReach));
+    }
+  }
+}
+
+ModelBuilder::Reach ModelBuilder::ReachOf(const Piece& piece) {
+  // Nearer than the reach to a box means nearer along each of its axes; nearer to an ellipsoid means nearer than the
+  // reach to its largest radius from its centre.
+  const float largest = std::max({piece.halfSize.x, piece.halfSize.y, piece.halfSize.z});
+  const Vec3 inLocal = piece.round ? Vec3(largest + kCornerReach) : piece.halfSize + kCornerReach;
+  const Mat4 fromLocal = glm::inverse(piece.toLocal);
+  Vec3 half{};
+  for (int axis = 0; axis < 3; ++axis) half += glm::abs(Vec3(fromLocal[axis])) * inLocal[axis];
+  // Wide enough that rounding in the measure never finds a point outside nearer than the reach.
+  half = half * (1 + kReachSlack) + kReachSlack;
+  const Vec3 center = fromLocal[3];
+  return {&piece, center - half, center + half};
 }
 
 float ModelBuilder::Piece::DistanceTo(Vec3 point) const {

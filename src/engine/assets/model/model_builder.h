@@ -43,12 +43,28 @@ class ModelBuilder {
     bool castsShade = false;
   };
 
+  /// The box outside which a piece darkens no corner.
+  struct Reach {
+    bool Overlaps(Vec3 low, Vec3 high) const {
+      return glm::all(glm::lessThanEqual(min, high)) && glm::all(glm::lessThanEqual(low, max));
+    }
+    bool Holds(Vec3 point) const {
+      return glm::all(glm::lessThanEqual(min, point)) && glm::all(glm::lessThanEqual(point, max));
+    }
+
+    const Piece* piece = nullptr;
+    Vec3 min{}, max{};
+  };
+
+  static Reach ReachOf(const Piece& piece);
+
   void AddMirrored(const ModelPart& shape, const Setting& setting);
   void AddRepeated(const ModelPart& shape, Setting setting);
   void AddCopy(const ModelPart& shape, Setting setting);
   void AddModel(const std::string& path, Setting setting);
   void AddSolid(const Solid& solid, const ModelPart& shape, const Setting& setting);
-  void ShadeCorners(const Piece& piece);
+  /// Darkens each corner by how near it lies to another piece, measuring only the pieces whose reach it is in.
+  void ShadeCorners();
 
   Skeleton skeleton;
   Mesh mesh;

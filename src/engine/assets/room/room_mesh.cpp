@@ -20,10 +20,40 @@ enum Layer { kGround, kScatter, kWall, kProp, kSlabChoice };
 
 bool FacesAway(Vec3 normal) { return normal.y < 0.01f && normal.z > -0.01f && std::abs(normal.x) < 0.99f; }
 
+/// Which spots of a plan, and of a margin as wide as the floor's shade reaches around it, are walls: the floor under
+/// every vertex asks of the spots around it.
+class WallMap {
+ public:
+  explicit WallMap(const RoomPlan& plan) : plan(plan) {
+    for (const std::string& line : plan.Source().grid) columns = std::max(columns, static_cast<int>(line.size()));
+    columns += 2 * kShadeReach;
+    rows = static_cast<int>(plan.Source().grid.size()) + 2 * kShadeReach;
+    walls.resize(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        walls[row * columns + column] = plan.IsWall(Spot{column, row} - kShadeReach);
+      }
+    }
+  }
+
+  bool IsWall(Spot spot) const {
+    const Spot inMap = spot + kShadeReach;
+    if (inMap.x < 0 || inMap.x >= columns || inMap.y < 0 || inMap.y >= rows) return plan.IsWall(spot);
+    return walls[inMap.y * columns + inMap.x];
+  }
+
+ private:
+  const RoomPlan& plan;
+  int columns = 0, rows = 0;
+  std::vector<bool> walls;
+};
+
 /// Lays a room's cells into a mesh.
 class RoomMason {
  public:
-  explicit RoomMason(const RoomPlan& plan) : plan(plan) { setting.palette.Override(plan.Source().palette); }
+  explicit RoomMason(const RoomPlan& plan) : plan(plan), walls(plan) {
+    setting.palette.Override(plan.Source().palette);
+  }
 
   void LayCell(Spot spot) {
     const Room::Cell& cell = *plan.CellAt(spot);
@@ -83,7 +113,7 @@ class RoomMason {
 
   void AppendVisible(const Mesh& piece) {
     const std::vector<Vertex>& vertices = piece.Vertices();
-    std::vector<std::optional<uint32_t>> copies(vertices.size());
+    copies.assign(vertices.size(), std::nullopt);
     const auto copyOf = [&](uint32_t index) {
       if (!copies[index]) copies[index] = mesh.AddVertex(Shaded(vertices[index]));
       return *copies[index];
@@ -101,11 +131,12 @@ class RoomMason {
   Vertex Shaded(Vertex vertex) const {
     if (vertex.position.y > kFloorTop || vertex.glow > 0) return vertex;
     const Vec2 point = Vec2{vertex.position.x, vertex.position.z} + plan.Source().origin;
+    const Spot nearest{Round(point.x), Round(point.y)};
     float tone = 1;
     for (int row = -kShadeReach; row <= kShadeReach; ++row) {
       for (int column = -kShadeReach; column <= kShadeReach; ++column) {
-        const Spot spot{Round(point.x) + column, Round(point.y) + row};
-        if (plan.IsWall(spot))
+        const Spot spot = nearest + Spot{column, row};
+        if (walls.IsWall(spot))
           tone *= 1 - kShadePerWallCell * InverseLerp(kShadeReach + 0.5f, 0, glm::distance(point, Vec2(spot)));
       }
     }
@@ -114,8 +145,11 @@ class RoomMason {
   }
 
   const RoomPlan& plan;
+  const WallMap walls;
   ModelBuilder::Setting setting;
   Mesh mesh;
+  /// Where each vertex of the piece being appended went, kept between pieces for its memory.
+  std::vector<std::optional<uint32_t>> copies;
 };
 
 }  // namespace
