@@ -29,9 +29,17 @@ Mat4 Scaling(Vec3 scale) { return Compose({}, kNoRotation, scale); }
 /// Finds the normal of each corner of a solid's faces.
 class CornerNormals {
  public:
-  explicit CornerNormals(const Solid& solid) : facesAt(solid.points.size()) {
+  explicit CornerNormals(const Solid& solid) : firstAt(solid.points.size() + 1) {
+    // The faces at each point lie together, in the order of the faces, so that a sum meets them in that order.
     for (const Solid::Face& face : solid.faces) {
-      for (int point : face) facesAt[point].push_back(faceNormals.size());
+      for (int point : face) ++firstAt[point + 1];
+    }
+    for (size_t point = 1; point < firstAt.size(); ++point) firstAt[point] += firstAt[point - 1];
+    facesAt.resize(firstAt.back());
+    std::vector<size_t> filled(firstAt.begin(), firstAt.end() - 1);
+    faceNormals.reserve(solid.faces.size());
+    for (const Solid::Face& face : solid.faces) {
+      for (int point : face) facesAt[filled[point]++] = faceNormals.size();
       faceNormals.push_back(glm::normalize(solid.AreaNormal(face)));
     }
   }
@@ -39,14 +47,16 @@ class CornerNormals {
   Vec3 Flat(size_t face) const { return faceNormals[face]; }
   Vec3 Smooth(size_t face, int point) const {
     Vec3 sum{};
-    for (size_t other : facesAt[point]) {
+    for (size_t index = firstAt[point]; index < firstAt[point + 1]; ++index) {
+      const size_t other = facesAt[index];
       if (glm::dot(faceNormals[face], faceNormals[other]) > kCrease) sum += faceNormals[other];
     }
     return sum;
   }
 
  private:
-  std::vector<std::vector<size_t>> facesAt;
+  std::vector<size_t> firstAt;
+  std::vector<size_t> facesAt;
   std::vector<Vec3> faceNormals;
 };
 
@@ -106,7 +116,7 @@ void ModelBuilder::AddCopy(const ModelPart& shape, Setting setting) {
   if (!shape.joint.empty()) setting.joint = shape.joint;
   if (!shape.color.empty()) setting.color = shape.color;
 
-  if (const auto solid = shape.MakeSolid(setting.seed)) AddSolid(*solid, shape, setting);
+  if (auto solid = shape.MakeSolid(setting.seed)) AddSolid(std::move(*solid), shape, setting);
   if (!shape.model.empty()) AddModel(shape.model, setting);
   if (!shape.group.empty()) Add(shape.group, setting);
   if (!shape.oneOf.empty()) {
@@ -121,7 +131,7 @@ void ModelBuilder::AddModel(const std::string& path, Setting setting) {
   Add(model->Shapes(), setting);
 }
 
-void ModelBuilder::AddSolid(const Solid& solid, const ModelPart& shape, const Setting& setting) {
+void ModelBuilder::AddSolid(Solid placed, const ModelPart& shape, const Setting& setting) {
   const std::string jointName = setting.sidesSwapped ? OppositeJoint(setting.joint) : setting.joint;
   const int joint = jointName.empty() ? 0 : skeleton.IndexOf(jointName);
   const Mat4 transform = skeleton.Joints().empty() ? setting.transform : skeleton.RestPose(joint) * setting.transform;
@@ -129,12 +139,13 @@ void ModelBuilder::AddSolid(const Solid& solid, const ModelPart& shape, const Se
   const Color upper = shape.top.empty() ? color : Brightened(setting.palette.Resolve(shape.top), setting.tone);
   const Color lower = shape.top.empty() && setting.glow == 0 ? Brightened(color, kUndersideTone) : color;
 
-  Solid placed = solid;
+  const Bounds extent = placed.Extent();
+  // A second colour runs along the shape's own height; the plain shade always lies toward the ground.
+  const std::vector<Vec3> ownPoints = shape.top.empty() ? std::vector<Vec3>{} : placed.points;
   for (Vec3& point : placed.points) point = transform * Vec4(point, 1);
   if (glm::determinant(transform) < 0) std::ranges::for_each(placed.faces, std::ranges::reverse);
-  // A second colour runs along the shape's own height; the plain shade always lies toward the ground.
-  const Solid& graded = shape.top.empty() ? placed : solid;
-  const Bounds range = graded.Extent();
+  const std::vector<Vec3>& graded = shape.top.empty() ? placed.points : ownPoints;
+  const Bounds range = shape.top.empty() ? placed.Extent() : extent;
 
   const size_t firstVertex = mesh.Vertices().size();
   const CornerNormals normals(placed);
@@ -144,7 +155,7 @@ void ModelBuilder::AddSolid(const Solid& solid, const ModelPart& shape, const Se
       const uint32_t index = mesh.AddVertex({
           .position = placed.points[point],
           .normal = Normalized(shape.IsSmooth() ? normals.Smooth(face, point) : normals.Flat(face)),
-          .color = Lerp(lower, upper, InverseLerp(range.Min().y, range.Max().y, graded.points[point].y)),
+          .color = Lerp(lower, upper, InverseLerp(range.Min().y, range.Max().y, graded[point].y)),
           .joint = joint,
           .glow = setting.glow,
       });
@@ -152,7 +163,6 @@ void ModelBuilder::AddSolid(const Solid& solid, const ModelPart& shape, const Se
     }
   }
 
-  const Bounds extent = solid.Extent();
   const Vec3 scale{glm::length(transform[0]), glm::length(transform[1]), glm::length(transform[2])};
   pieces.push_back({
       .firstVertex = firstVertex,

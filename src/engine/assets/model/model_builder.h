@@ -62,7 +62,7 @@ class ModelBuilder {
   void AddRepeated(const ModelPart& shape, Setting setting);
   void AddCopy(const ModelPart& shape, Setting setting);
   void AddModel(const std::string& path, Setting setting);
-  void AddSolid(const Solid& solid, const ModelPart& shape, const Setting& setting);
+  void AddSolid(Solid placed, const ModelPart& shape, const Setting& setting);
   /// Darkens each corner by how near it lies to another piece, measuring only the pieces whose reach it is in.
   void ShadeCorners();
 

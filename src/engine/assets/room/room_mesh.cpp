@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "engine/assets/model/model_builder.h"
 
@@ -12,6 +13,7 @@ using Spot = RoomPlan::Spot;
 
 constexpr float kFloorTop = 0.06f;
 constexpr int kShadeReach = 2;
+constexpr int kShadeSide = 2 * kShadeReach + 1;
 constexpr float kShadePerWallCell = 0.2f;
 constexpr float kDarkestFloor = 0.5f;
 constexpr std::array<Spot, 4> kSlabCells{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
@@ -20,32 +22,43 @@ enum Layer { kGround, kScatter, kWall, kProp, kSlabChoice };
 
 bool FacesAway(Vec3 normal) { return normal.y < 0.01f && normal.z > -0.01f && std::abs(normal.x) < 0.99f; }
 
-/// Which spots of a plan, and of a margin as wide as the floor's shade reaches around it, are walls: the floor under
-/// every vertex asks of the spots around it.
+/// For each spot of a plan, and of a margin around it as wide as the floor's shade reaches, which spots around it are
+/// walls: the floor under every vertex asks. Bit (row + reach) * side + column + reach stands for the spot that many
+/// rows and columns away, so that the bits run as the rows and columns do.
 class WallMap {
  public:
   explicit WallMap(const RoomPlan& plan) : plan(plan) {
     for (const std::string& line : plan.Source().grid) columns = std::max(columns, static_cast<int>(line.size()));
     columns += 2 * kShadeReach;
     rows = static_cast<int>(plan.Source().grid.size()) + 2 * kShadeReach;
-    walls.resize(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+    around.resize(static_cast<size_t>(columns) * static_cast<size_t>(rows));
     for (int row = 0; row < rows; ++row) {
       for (int column = 0; column < columns; ++column) {
-        walls[row * columns + column] = plan.IsWall(Spot{column, row} - kShadeReach);
+        around[row * columns + column] = Gather(Spot{column, row} - kShadeReach);
       }
     }
   }
 
-  bool IsWall(Spot spot) const {
+  uint32_t WallsAround(Spot spot) const {
     const Spot inMap = spot + kShadeReach;
-    if (inMap.x < 0 || inMap.x >= columns || inMap.y < 0 || inMap.y >= rows) return plan.IsWall(spot);
-    return walls[inMap.y * columns + inMap.x];
+    if (inMap.x < 0 || inMap.x >= columns || inMap.y < 0 || inMap.y >= rows) return Gather(spot);
+    return around[inMap.y * columns + inMap.x];
   }
 
+  static Spot Offset(int bit) { return Spot{bit % kShadeSide, bit / kShadeSide} - kShadeReach; }
+
  private:
+  uint32_t Gather(Spot spot) const {
+    uint32_t walls = 0;
+    for (int bit = 0; bit < kShadeSide * kShadeSide; ++bit) {
+      if (plan.IsWall(spot + Offset(bit))) walls |= 1u << bit;
+    }
+    return walls;
+  }
+
   const RoomPlan& plan;
   int columns = 0, rows = 0;
-  std::vector<bool> walls;
+  std::vector<uint32_t> around;
 };
 
 /// Lays a room's cells into a mesh.
@@ -133,12 +146,9 @@ class RoomMason {
     const Vec2 point = Vec2{vertex.position.x, vertex.position.z} + plan.Source().origin;
     const Spot nearest{Round(point.x), Round(point.y)};
     float tone = 1;
-    for (int row = -kShadeReach; row <= kShadeReach; ++row) {
-      for (int column = -kShadeReach; column <= kShadeReach; ++column) {
-        const Spot spot = nearest + Spot{column, row};
-        if (walls.IsWall(spot))
-          tone *= 1 - kShadePerWallCell * InverseLerp(kShadeReach + 0.5f, 0, glm::distance(point, Vec2(spot)));
-      }
+    for (uint32_t walled = walls.WallsAround(nearest); walled != 0; walled &= walled - 1) {
+      const Spot spot = nearest + WallMap::Offset(std::countr_zero(walled));
+      tone *= 1 - kShadePerWallCell * InverseLerp(kShadeReach + 0.5f, 0, glm::distance(point, Vec2(spot)));
     }
     vertex.color = Brightened(vertex.color, std::max(tone, kDarkestFloor));
     return vertex;
