@@ -80,7 +80,6 @@ Mesh ModelBuilder::Finish() {
   }
   if (std::ssize(joints) > Mesh::kMaxJoints) throw std::invalid_argument("too many joints");
   mesh.SetJoints(std::move(joints));
-  mesh.Trim();
   return std::move(mesh);
 }
 
@@ -195,7 +194,7 @@ void ModelBuilder::ShadeCorners() {
     const float smallest = glm::length(piece.halfSize) * kSmallestShadingShare;
     near.clear();
     for (const Reach& caster : casters) {
-      if (caster.piece != &piece && glm::length(caster.piece->halfSize) >= smallest && caster.Overlaps(low, high)) {
+      if (caster.piece != &piece && caster.size >= smallest && caster.Overlaps(low, high)) {
         near.push_back(&caster);
       }
     }
@@ -221,7 +220,7 @@ ModelBuilder::Reach ModelBuilder::ReachOf(const Piece& piece) {
   // Wide enough that rounding in the measure never finds a point outside nearer than the reach.
   half = half * (1 + kReachSlack) + kReachSlack;
   const Vec3 center = fromLocal[3];
-  return {&piece, center - half, center + half};
+  return {&piece, glm::length(piece.halfSize), center - half, center + half};
 }
 
 float ModelBuilder::Piece::DistanceTo(Vec3 point) const {

@@ -29,6 +29,7 @@ class ModelBuilder {
   explicit ModelBuilder(Skeleton skeleton = {}) : skeleton(std::move(skeleton)) {}
 
   void Add(const std::vector<ModelPart>& shapes, const Setting& setting);
+  /// The mesh with room to grow; whoever keeps it trims it.
   Mesh Finish();
 
  private:
@@ -53,6 +54,8 @@ class ModelBuilder {
     }
 
     const Piece* piece = nullptr;
+    /// The length of its half size, by which a piece much smaller than another casts no shade on it.
+    float size = 0;
     Vec3 min{}, max{};
   };
 

@@ -31,18 +31,16 @@ class WallMap {
     for (const std::string& line : plan.Source().grid) columns = std::max(columns, static_cast<int>(line.size()));
     columns += 2 * kShadeReach;
     rows = static_cast<int>(plan.Source().grid.size()) + 2 * kShadeReach;
-    around.resize(static_cast<size_t>(columns) * static_cast<size_t>(rows));
-    for (int row = 0; row < rows; ++row) {
-      for (int column = 0; column < columns; ++column) {
-        around[row * columns + column] = Gather(Spot{column, row} - kShadeReach);
-      }
-    }
+    around.resize(static_cast<size_t>(columns) * static_cast<size_t>(rows), kUnread);
   }
 
-  uint32_t WallsAround(Spot spot) const {
+  /// Read when first asked: a doorway's mesh asks of few spots.
+  uint32_t WallsAround(Spot spot) {
     const Spot inMap = spot + kShadeReach;
     if (inMap.x < 0 || inMap.x >= columns || inMap.y < 0 || inMap.y >= rows) return Gather(spot);
-    return around[inMap.y * columns + inMap.x];
+    uint32_t& walls = around[inMap.y * columns + inMap.x];
+    if (walls == kUnread) walls = Gather(spot);
+    return walls;
   }
 
   static Spot Offset(int bit) { return Spot{bit % kShadeSide, bit / kShadeSide} - kShadeReach; }
@@ -55,6 +53,9 @@ class WallMap {
     }
     return walls;
   }
+
+  /// No spot has this many neighbours.
+  static constexpr uint32_t kUnread = ~0u;
 
   const RoomPlan& plan;
   int columns = 0, rows = 0;
@@ -141,7 +142,7 @@ class RoomMason {
   }
 
   /// Each wall cell nearby takes some light from the floor, so corners are darker than edges.
-  Vertex Shaded(Vertex vertex) const {
+  Vertex Shaded(Vertex vertex) {
     if (vertex.position.y > kFloorTop || vertex.glow > 0) return vertex;
     const Vec2 point = Vec2{vertex.position.x, vertex.position.z} + plan.Source().origin;
     const Spot nearest{Round(point.x), Round(point.y)};
@@ -155,7 +156,7 @@ class RoomMason {
   }
 
   const RoomPlan& plan;
-  const WallMap walls;
+  WallMap walls;
   ModelBuilder::Setting setting;
   Mesh mesh;
   /// Where each vertex of the piece being appended went, kept between pieces for its memory.
