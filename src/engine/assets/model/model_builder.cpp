@@ -198,6 +198,8 @@ void ModelBuilder::ShadeCorners() {
         near.push_back(&caster);
       }
     }
+    // A corner in the open keeps its colour: the tone of full clearance is exactly one.
+    if (near.empty()) continue;
     for (Vertex& vertex : corners) {
       const Vec3 probe = vertex.position + vertex.normal * kCornerReach;
       float clearance = kCornerReach;
