@@ -80,7 +80,9 @@ std::optional<double> TimeFloorBuild(Engine& engine, FunctionRef<bool()> conditi
 
 /// The frame in which a run that has just come into a level builds the level's first floor: no room mesh of the level
 /// is kept, so each room and doorway of the floor is built. Before each, the run goes to another level, which leaves
-/// nothing of this one behind.
+/// nothing of this one behind. Instructions of the builds, both levels' together: `valgrind --tool=callgrind
+/// --skip-plt=no --collect-atstart=no --toggle-collect='dungeon::DungeonRoomManager::BuildDungeon(*'
+/// build/wyrmvale-bench --benchmark_filter=floor_build_cold/level:1`.
 void floor_build_cold(benchmark::State& state) {
   const auto level = static_cast<int>(state.range(0));
   const int elsewhere = level == 1 ? 2 : 1;
