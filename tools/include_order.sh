@@ -4,9 +4,10 @@
 # engine includes nothing of the game, from a source file either. A game source file may still call a later folder;
 # those includes are counted, listed with --list, and so are the pairs of folders that include each other at all.
 set -euo pipefail
-root=$(dirname "$(dirname "$(readlink -f "$0")")")
+# Usage: include_order.sh [--list] [ROOT], where ROOT holds docs/ and src/ (by default, this tree).
 list=0
-[[ ${1:-} == --list ]] && list=1
+[[ ${1:-} == --list ]] && list=1 && shift
+root=${1:-$(dirname "$(dirname "$(readlink -f "$0")")")}
 
 order=$(sed -n 's/^Folder order, lowest first: `\(.*\)`\.$/\1/p' "$root/docs/architecture.md")
 if [[ -z $order ]]; then
