@@ -43,11 +43,11 @@ bool PlayerWields(std::string_view itemID) {
 
 }  // namespace
 
-void JoinPositionMonitor(combat::IPositionMonitorTarget& enemy) {
+void JoinPositionMonitor(dungeon::IPositionMonitorTarget& enemy) {
   if (const auto monitor = screens::EnemyPositionMonitor::Existing()) monitor->AddTarget(&enemy);
 }
 
-void LeavePositionMonitor(combat::IPositionMonitorTarget& enemy) {
+void LeavePositionMonitor(dungeon::IPositionMonitorTarget& enemy) {
   if (const auto monitor = screens::EnemyPositionMonitor::Existing()) monitor->RemoveTarget(&enemy);
 }
 

@@ -4,6 +4,7 @@
 
 #include "combat/damage/damage_args.h"
 #include "combat/damage/targets.h"
+#include "dungeon/rooms/position_monitor_target.h"
 
 // Everything that an enemy tells the run, or asks of it. Each of these does nothing in a scene that lacks the other
 // side.
@@ -11,8 +12,8 @@ namespace enemies {
 
 class PluggableEnemy;
 
-void JoinPositionMonitor(combat::IPositionMonitorTarget& enemy);
-void LeavePositionMonitor(combat::IPositionMonitorTarget& enemy);
+void JoinPositionMonitor(dungeon::IPositionMonitorTarget& enemy);
+void LeavePositionMonitor(dungeon::IPositionMonitorTarget& enemy);
 void ReportBossHealth(PluggableEnemy& enemy, float share);
 void ReportBossTenacity(PluggableEnemy& enemy, float share);
 void PopDamage(Vec3 position, float points, combat::AdditionalEffect effect = combat::AdditionalEffect::None);

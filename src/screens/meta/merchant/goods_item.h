@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "dungeon/drops/pickup_item.h"
 #include "engine/scene/component.h"
 #include "player/attributes/pick_item_result.h"
-#include "player/pickup/pickup_item.h"
 #include "server/protocol/results.h"
 
 namespace data {
@@ -22,7 +22,7 @@ class WorldText;
 namespace screens {
 
 /// The stand of one of the merchant's wares. Picking it up opens the purchase box; once paid, it hands the ware over.
-class GoodsItem : public Component, public player::IPickupItem {
+class GoodsItem : public Component, public dungeon::IPickupItem {
  public:
   static void Describe(Type<GoodsItem>& type);
 
