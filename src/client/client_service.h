@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/core/event.h"
+#include "engine/core/concurrent_event.h"
 #include "engine/core/service.h"
 #include "server/protocol/server_service.h"
 
@@ -12,14 +12,15 @@ template <class Signature>
 struct EventFor;
 template <class... Args>
 struct EventFor<void(Args...)> {
-  using Type = Event<Args...>;
+  using Type = ConcurrentEvent<Args...>;
 };
 
 /// Declares the event of one row of SERVER_ANSWERS.
 #define DECLARE_ANSWER_EVENT(Name, id, parameters) ::client::EventFor<void parameters>::Type Name##Event;
 
 /// The one gateway to the server's rules, whether they run in this process or on a game server. Each answer in
-/// server/protocol/operations.h is an event here, with "Event" after its name:
+/// server/protocol/operations.h is an event here, with "Event" after its name. Listeners may come and go on any
+/// thread; the answers are raised on the main thread, and a listener that throws stops its answer there:
 ///
 ///   ClientService::Instance().ReplyUpgradeSkillEvent.Add(this, &SkillScreen::OnUpgraded);
 ///   ClientService::Instance().ServerService().UpgradeSkill(itemID);

@@ -45,7 +45,7 @@ bool IsAboutNothing(ServerServiceMsgType operation, TextArg itemID, const Rest&.
 bool IsAboutNothing(ServerServiceMsgType, const auto&...) { return false; }
 
 template <class... Args>
-void Link(Object& owner, Event<Args...>& from, Event<Args...>& to) {
+void Link(Object& owner, ConcurrentEvent<Args...>& from, ConcurrentEvent<Args...>& to) {
   from.Add(&owner, [&to](Args... args) { to.Raise(args...); });
 }
 

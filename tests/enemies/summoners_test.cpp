@@ -1,3 +1,4 @@
+#include "data/config/game_data_set.h"
 #include "dungeon/rooms/dungeon_door_trigger.h"
 #include "dungeon/rooms/room_reach.h"
 #include "dungeon/waves/enemy_spawner.h"
@@ -13,8 +14,8 @@ class SummonerTest : public dungeon::RunTest {
  protected:
   /// A fight room of that level, emptied of its wave, with the hero on one of the places that rooms keep free, and
   /// beyond harm. The other such place is 8 m east of it.
-  void EmptyRoomOf(int level) {
-    StartAt(level);
+  void EmptyRoomOf(int level, const std::string& difficulty = "Normal") {
+    StartAt(level, 1, difficulty);
     hero->SetPlayerInvicinble(1000);
     GoTo("Fight");
     for (const Ref<SceneObject>& body : AwaitWave()) spawner().RecycleEnemy(body);
@@ -80,6 +81,23 @@ TEST_F(SummonerTest, AThrowerFacingAWallDropsItsKindWhereTheHeroCanReachIt) {
   const Vec3 landed = FirstLiving("Slime_B_2")->Position();
   EXPECT_LT(glm::length(Flat(landed - thrower->Self().Position())), 3);
   EXPECT_TRUE(dungeon::InReach(Spot(), landed));
+}
+
+// A thrown slime is no room's and no wave's, and is the harder the harder the level: its row's hit points, times the
+// difficulty's number.
+TEST_F(SummonerTest, AThrownEnemyIsNoRoomsAndItsHitPointsGrowWithTheDifficulty) {
+  for (const char* difficulty : {"Normal", "Legend"}) {
+    SCOPED_TRACE(difficulty);
+    EmptyRoomOf(1, difficulty);
+    const auto thrower = Place("BiohazardMan", {4, 0, 0});
+    thrower->Hsm().ChangeState("SpitState");
+    ASSERT_TRUE(RunUntil([&] { return FirstLiving("Slime_B_2") != nullptr; }, 5));
+    const Ref<SceneObject> slime = FirstLiving("Slime_B_2");
+    const int row = run->GetEnemyDifficultyValue();
+    const int column = data::GameDataSet::Instance().GetEnemyData("Slime_B_2")->HP.GetValue(row);
+    EXPECT_EQ(slime->GetComponent<combat::IEnemy>()->HP(), static_cast<float>(row * column));
+    EXPECT_FALSE(slime->Parent()) << "in the scene, and not in the room";
+  }
 }
 
 // A worm comes up just past its quarry, and the mesh goes on through a doorway: one came up beyond the shut gate of a

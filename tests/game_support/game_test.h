@@ -36,8 +36,8 @@ class GameTest : public EngineTest {
 
   /// Steps the frame that serves the requests made so far, and gives the arguments of the last such answer:
   /// `Server().UpgradeSkill(id); const auto [result, itemID] = Await(Facade().ReplyUpgradeSkillEvent);`
-  template <class... Args>
-  std::tuple<std::decay_t<Args>...> Await(Event<Args...>& answer) {
+  template <template <class...> class AnyEvent, class... Args>
+  std::tuple<std::decay_t<Args>...> Await(AnyEvent<Args...>& answer) {
     std::optional<std::tuple<std::decay_t<Args>...>> received;
     Object listener;
     answer.Add(&listener, [&](Args... args) { received.emplace(args...); });

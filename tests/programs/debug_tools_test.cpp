@@ -4,6 +4,8 @@
 
 #include "client/session/connection_controller.h"
 #include "client/session/session_controller.h"
+#include "dungeon/debug/dungeon_unit_test.h"
+#include "enemies/body/pluggable_enemy.h"
 #include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/drawing.h"
@@ -123,6 +125,23 @@ TEST_F(DebugToolsTest, TheKeyShowsTheWindowsAndTheirButtonsReachWhatTheyDrive) {
   Shot("after");
 
   EXPECT_TRUE(Causes("key --window %1 F1", [] { return !DebugGui::IsShown(); }));
+  EXPECT_EQ(Log::ErrorCount(), 0);
+}
+
+// The goblin walks its patrol, driven by the state tester alone, and the soak builds whole runs of the scene's level.
+TEST_F(DebugToolsTest, TheSceneHarnessesDriveAnEnemysStateAndBuildFloors) {
+  const Ref<enemies::PluggableEnemy> goblin = Scenes::FindComponent<enemies::PluggableEnemy>();
+  ASSERT_TRUE(goblin);
+  const Vec3 start = goblin->Self().Position();
+  for (int frame = 0; frame < 240; ++frame) engine.RunFrame();
+  EXPECT_GT(glm::distance(goblin->Self().Position(), start), 0.5f);
+  EXPECT_TRUE(goblin->Hsm().In("PendingState"));
+
+  const Ref<dungeon::DungeonUnitTest> soak = Scenes::FindComponent<dungeon::DungeonUnitTest>();
+  ASSERT_TRUE(soak);
+  soak->maxCount = 2;
+  EXPECT_EQ(soak->DoUnitTest(), dungeon::DungeonUnitTest::BuildResult::Success);
+  EXPECT_EQ(soak->StartSeed(), 3);
   EXPECT_EQ(Log::ErrorCount(), 0);
 }
 

@@ -31,7 +31,7 @@ class RulesTest : public GameTest {
   }
 
   template <class Result, class... Rest>
-  auto Expect(Event<Result, Rest...>& answer, Result expected) {
+  auto Expect(ConcurrentEvent<Result, Rest...>& answer, Result expected) {
     const std::string before = Snapshot();
     const auto received = Await(answer);
     EXPECT_EQ(fmt::format("{}", std::get<0>(received)), fmt::format("{}", expected));
@@ -40,7 +40,7 @@ class RulesTest : public GameTest {
   }
 
   template <class Result, class... Rest>
-  static Result ResultOf(const Event<Result, Rest...>&);
+  static Result ResultOf(const ConcurrentEvent<Result, Rest...>&);
 };
 
 }  // namespace server

@@ -8,6 +8,7 @@
 
 #include "combat/damage/targets.h"
 #include "data/config/game_data_set.h"
+#include "dungeon/drops/pickup_item.h"
 #include "dungeon/elements/treasure_box.h"
 #include "dungeon/exits/in_game_level_teleporter.h"
 #include "dungeon/npcs/dungeon_event_npc.h"
@@ -27,7 +28,6 @@
 #include "engine/ui/events/event_system.h"
 #include "engine/ui/events/ui_queries.h"
 #include "player/input/game_input.h"
-#include "player/pickup/pickup_item.h"
 #include "player/pickup/player_pick_item_manager.h"
 #include "player/player_controller.h"
 #include "screens/meta/hub/main_menu_teleporter.h"
@@ -254,7 +254,7 @@ Json KindCounts(std::map<std::string, int> runs, const std::set<std::string>& th
 
 /// A flask or a wisp that would be drunk at once is refused by a hero who is full, as the assisted one always is, and
 /// would lie there for ever.
-bool WouldBeRefused(const player::IPickupItem& item, const PlayerController& hero) {
+bool WouldBeRefused(const dungeon::IPickupItem& item, const PlayerController& hero) {
   if (item.ItemType() != data::ItemType::PowerUp) return false;
   const auto row = data::GameDataSet::Instance().GetPowerUpData(item.ItemID());
   if (!row || row->PutInBag) return false;
@@ -613,7 +613,7 @@ void Autoplay::Explore(const Ref<PlayerController>& hero) {
     const Ref<dungeon::InGameLevelTeleporter> teleporter = Scenes::FindComponent<dungeon::InGameLevelTeleporter>();
     exit = teleporter ? Ref<SceneObject>(teleporter->Self()) : nullptr;
     std::vector<Ref<SceneObject>> drops;
-    for (const Ref<player::IPickupItem>& item : Scenes::FindComponents<player::IPickupItem>()) {
+    for (const Ref<dungeon::IPickupItem>& item : Scenes::FindComponents<dungeon::IPickupItem>()) {
       const Ref<SceneObject> object = item.As<Component>()->Self();
       if (item->IsShopGoods() || unreachable.contains(object) || WouldBeRefused(*item, *hero)) continue;
       if (glm::length(Flat(item->TargetPosition() - position)) < kPickupReach) drops.push_back(object);
@@ -641,7 +641,7 @@ void Autoplay::Explore(const Ref<PlayerController>& hero) {
   if (wareTarget) {
     goal = "the ware " + wareTarget->Path();
     const Ref<player::PlayerPickItemManager> picker = player::PlayerPickItemManager::Existing();
-    const Ref<player::IPickupItem> selected = picker ? picker->CurrentSelectItem() : nullptr;
+    const Ref<dungeon::IPickupItem> selected = picker ? picker->CurrentSelectItem() : nullptr;
     if (canCollect && selected && &selected.As<Component>()->Self() == wareTarget.Get()) {
       // Asked for once: a refused purchase is not asked for again on this floor.
       unreachable.insert(std::exchange(wareTarget, nullptr));

@@ -17,6 +17,7 @@
 #include "dungeon/npcs/dungeon_npcs.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
+#include "dungeon/run/run_shortcuts.h"
 #include "engine/core/random.h"
 #include "engine/core/text.h"
 #include "engine/input/input.h"
@@ -52,10 +53,19 @@ dungeon::DungeonRoomManager& Run() {
   return *run;
 }
 
+/// An object by its name, or else the way into the nearest room of the floor of a kind, such as Fight.
+Ref<SceneObject> FindPlace(const std::string& name) {
+  if (const Ref<SceneObject> object = Scenes::FindObject(name)) return object;
+  const auto run = dungeon::DungeonRoomManager::Existing();
+  const auto room =
+      run && run->dungeonBuilt ? dungeon::RunShortcuts::FindNearestRoom(name, Hero().Self().Position()) : nullptr;
+  return room ? room->gameStartPoint : nullptr;
+}
+
 /// Holds the thumb on the joystick, pushed along the paths toward the object, until the hero stands there. Fails when
 /// something stops the hero on the way.
 void Walk(Playtest& playtest, const Arguments& arguments) {
-  const Ref<SceneObject> place = Scenes::FindObject(arguments[0]);
+  const Ref<SceneObject> place = FindPlace(arguments[0]);
   if (!place) throw Failure("there is no such object");
   const Vec3 goal = place->Position() + Vec3(arguments.Number(1), 0, arguments.Number(2, -1.5f));
   // The thumb goes down on the stick's base, which then stays where it is.
@@ -128,7 +138,10 @@ void SeedDice(Playtest&, const Arguments& arguments) {
 
 const Commands kCommands{
     {"walk OBJECT [DX] [DZ]",
-     "walk the hero by the joystick, along the paths, to beside an object: by default 1.5 m nearer the camera", Walk},
+     "walk the hero by the joystick, along the paths, to beside an object, or into the nearest room of a kind, such as "
+     "Fight: by "
+     "default 1.5 m nearer the camera",
+     Walk},
     {"dweller NAME", "the floor's spots that are still to be made hold that dweller, such as Tinkerer", ChooseDweller},
     {"dice SEED", "the game's shared dice start again from that seed, so that the next draws are known", SeedDice},
 };

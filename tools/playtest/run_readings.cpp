@@ -11,6 +11,7 @@
 #include "engine/reflect/enum.h"
 #include "engine/scene/scenes.h"
 #include "screens/meta/merchant/goods_item.h"
+#include "shell/tutorial/game_tutorial_manager.h"
 
 namespace playtest {
 namespace {
@@ -43,6 +44,21 @@ Value Enemies() {
   return Value(fmt::format("[{}]", fmt::join(enemies, ", ")));
 }
 
+/// The health that the living enemies have lost, all together: above 0 once a blow has landed on one that still stands.
+Value Wounds() {
+  float lost = 0;
+  for (const Ref<SceneObject>& enemy : dungeon::EnemySpawner::Instance()->CurrentAliveEnemy()) {
+    if (const auto body = enemy->GetComponent<enemies::PluggableEnemy>()) lost += body->MaxHP() - body->HP();
+  }
+  return Value(lost);
+}
+
+/// The event that the tutorial's current lesson waits for or shows, None between lessons.
+Value Lesson() {
+  const shell::TutorialGuideStep* step = shell::Tutorial::CurrentStep();
+  return Value(EnumName(step ? step->guideStepType : shell::GuideStepType::None));
+}
+
 const dungeon::RoomDataContainer* CurrentRoom() {
   const auto run = dungeon::DungeonRoomManager::Existing();
   return run ? run->CurrentRoom().Get() : nullptr;
@@ -60,8 +76,8 @@ Value RoomState() {
   return room ? Value(EnumName(room->roomState)) : Value();
 }
 
-const Readings kReadings{
-    {"Goods", &Goods}, {"Loot", &Loot}, {"Room", &Room}, {"RoomState", &RoomState}, {"Enemies", &Enemies}};
+const Readings kReadings{{"Goods", &Goods},     {"Loot", &Loot},     {"Room", &Room},    {"RoomState", &RoomState},
+                         {"Enemies", &Enemies}, {"Wounds", &Wounds}, {"Lesson", &Lesson}};
 
 }  // namespace
 }  // namespace playtest

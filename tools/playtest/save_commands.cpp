@@ -93,6 +93,15 @@ void DamageSave(Playtest& playtest, const Arguments& arguments) {
   playtest.Launch();
 }
 
+/// Nothing new can be made on the disk, as on a phone whose storage has filled up.
+void FillDisk(Playtest&, const Arguments&) {
+  Files::SetWriteWatcher([](std::string_view step, const std::string&) {
+    if (step == "create") throw FileError("No space left on device");
+  });
+}
+
+void FreeDisk(Playtest&, const Arguments&) { Files::SetWriteWatcher(nullptr); }
+
 void ExpectErrors(Playtest& playtest, const Arguments& arguments) {
   const std::optional<int> count = Text::ParseInt(arguments[0]);
   if (!count || *count < 0) throw Failure("errors needs a whole number");
@@ -105,6 +114,8 @@ const Commands kCommands{
      "reads missing",
      UntilSaved},
     {"damage save FILE", "quit, write junk over that save file and its backup, and launch again", DamageSave},
+    {"disk full", "from now on nothing new can be written to the disk", FillDisk},
+    {"disk free", "the disk has room again", FreeDisk},
     {"errors COUNT", "pass only if the game logs that many error lines in all, as a damaged save makes it",
      ExpectErrors, false},
 };

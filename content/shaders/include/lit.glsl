@@ -3,6 +3,8 @@
 #include "fog"
 #pragma default _TintColor 1 1 1 1
 #pragma default _FlashColor 1 1 1 1
+// A colour washed over the surface by its own alpha, which effects fade out.
+#pragma default _WashColor 1 1 1 0
 
 VARYING vec3 vWorld;
 VARYING vec3 vNormal;
@@ -34,6 +36,7 @@ uniform vec4 uLights[2 * MAX_LIGHTS];
 uniform int uLightCount;
 uniform float _Flash;
 uniform vec4 _FlashColor;
+uniform vec4 _WashColor;
 
 float Band(float edge, float value, float softness) { return smoothstep(edge - softness, edge + softness, value); }
 
@@ -65,13 +68,15 @@ vec3 PointLights(vec3 normal, float wrap) {
   return sum;
 }
 
-// From linear light to the pixel: highlights roll off, then come the surface's own glow, the flash and the fog.
+// From linear light to the pixel: highlights roll off, then come the surface's own glow, the wash, the flash and the
+// fog.
 vec4 Present(vec3 lit) {
   vec3 shown = sqrt(lit);
   vec3 excess = max(shown - 0.75, 0.0);
   shown = (min(shown, 0.75) + excess / (1.0 + excess * 3.0)) * PivotTint(vWorld);
   float glow = vColorAndGlow.a;
   shown = mix(shown, vColorAndGlow.rgb * (1.0 + 0.1 * glow), min(glow, 1.0));
+  shown = mix(shown, _WashColor.rgb, _WashColor.a);
   shown = mix(shown, _FlashColor.rgb, _Flash);
   float fog = Fog(vWorld);
   return vec4(mix(shown, uFogColor.rgb, fog), (glow * 0.5 + _Flash * 0.2) * (1.0 - fog));

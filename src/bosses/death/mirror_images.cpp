@@ -16,7 +16,7 @@ using combat::DamageFeedback;
 
 REGISTER_TYPE(BossMirrorImageStateController, enemies::StateController);
 REGISTER_TYPE(BossAMirrorImage, Component, IPooledObject, combat::IDamageable, enemies::IBarrageAttackOwner,
-              combat::IDynamicGroupElement, combat::IDynamicController, combat::IPositionMonitorTarget);
+              combat::IDynamicGroupElement, combat::IDynamicController, dungeon::IPositionMonitorTarget);
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include "combat/damage/spawned.h"
 #include "combat/damage/targets.h"
+#include "dungeon/rooms/position_monitor_target.h"
 #include "enemies/ai/composite_states.h"
 #include "enemies/body/pluggable_enemy.h"
 
@@ -68,7 +69,7 @@ class BossAMirrorImage : public Component,
                          public enemies::IBarrageAttackOwner,
                          public combat::IDynamicGroupElement,
                          public combat::IDynamicController,
-                         public combat::IPositionMonitorTarget {
+                         public dungeon::IPositionMonitorTarget {
  public:
   static void Describe(Type<BossAMirrorImage>& type);
 
@@ -89,7 +90,7 @@ class BossAMirrorImage : public Component,
   void Remove(const Ref<combat::IDynamicGroupElement>& item) override;
 
   Vec3 TargetPosition() const override { return Self().Position(); }
-  combat::PositionMonitorTargetType MonitorType() const override { return combat::PositionMonitorTargetType::Enemy; }
+  dungeon::PositionMonitorTargetType MonitorType() const override { return dungeon::PositionMonitorTargetType::Enemy; }
 
   void InitOwner(enemies::PluggableEnemy& boss);
   /// Dissolves and goes back to the pool.

@@ -44,8 +44,8 @@ NetBuffer WriteMessage(uint16_t msgType, const Fields&... fields) {
 
 /// Reads the event's arguments and raises it, so a message that is cut short raises nothing. The event must outlive
 /// the reader.
-template <class... Args>
-NetworkMessageDelegate ReaderFor(uint16_t /*msgType*/, const Event<Args...>& event) {
+template <template <class...> class AnyEvent, class... Args>
+NetworkMessageDelegate ReaderFor(uint16_t /*msgType*/, const AnyEvent<Args...>& event) {
   return [&event]([[maybe_unused]] NetBuffer& message) {
     // Braces read from left to right; the arguments of a call would not.
     const std::tuple<std::remove_cvref_t<Args>...> fields{ReadField<std::remove_cvref_t<Args>>(message)...};
@@ -54,7 +54,8 @@ NetworkMessageDelegate ReaderFor(uint16_t /*msgType*/, const Event<Args...>& eve
 }
 
 /// A push is read by its listener.
-inline NetworkMessageDelegate ReaderFor(uint16_t msgType, const Event<NetBuffer&>& event) {
+template <template <class...> class AnyEvent>
+NetworkMessageDelegate ReaderFor(uint16_t msgType, const AnyEvent<NetBuffer&>& event) {
   return [msgType, &event](NetBuffer& message) {
     RehearsePush(msgType, message);
     event.Raise(message);

@@ -32,7 +32,7 @@ std::shared_ptr<MasterServer::Config> ReadConfig(const Download& download) {
 
 }  // namespace
 
-REGISTER_TYPE(DownloadConfigTask, Component, shell::ITask);
+REGISTER_TYPE(DownloadConfigTask, Component, ITask);
 
 void DownloadConfigTask::Describe(Type<DownloadConfigTask>& type) {
   type.Fields<&DownloadConfigTask::configUri, &DownloadConfigTask::timeoutSeconds>();

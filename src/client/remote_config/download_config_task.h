@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "shell/startup/task.h"
+#include "foundation/states/task.h"
 
 namespace engine {
 class Download;
@@ -13,7 +13,7 @@ namespace client {
 
 /// The start-up step that fetches the remote configuration, and shows the operator's notice when it is due. Whatever
 /// goes wrong, the configuration in force stays and the start-up goes on.
-class DownloadConfigTask : public Component, public shell::ITask {
+class DownloadConfigTask : public Component, public ITask {
  public:
   static void Describe(Type<DownloadConfigTask>& type);
 

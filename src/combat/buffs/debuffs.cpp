@@ -6,6 +6,7 @@
 #include "engine/render/renderers/particle_system.h"
 #include "foundation/time/timer.h"
 #include "player/player_controller.h"
+#include "player/player_enums.h"
 #include "presentation/particles/particle_player.h"
 #include "screens/run/in_game_kpi_manager.h"
 

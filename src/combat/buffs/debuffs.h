@@ -5,10 +5,12 @@
 #include "combat/buffs/buff.h"
 #include "combat/damage/damage_args.h"
 #include "combat/damage/spawned.h"
-#include "player/player_enums.h"
 
 namespace engine {
 class ParticleSystem;
+}
+namespace player {
+enum class SealType;
 }
 
 namespace combat {

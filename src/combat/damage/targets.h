@@ -65,15 +65,4 @@ class IAITarget {
   virtual bool Invisible() const = 0;
 };
 
-enum class PositionMonitorTargetType { Enemy, Door, Teleporter, Invalid };
-
-/// What the arrows at the edge of the screen point to.
-class IPositionMonitorTarget {
- public:
-  virtual ~IPositionMonitorTarget() = default;
-
-  virtual Vec3 TargetPosition() const = 0;
-  virtual PositionMonitorTargetType MonitorType() const = 0;
-};
-
 }  // namespace combat

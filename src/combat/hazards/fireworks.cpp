@@ -6,7 +6,7 @@
 #include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
 #include "foundation/sensors/tag.h"
-#include "foundation/values/math_utility.h"
+#include "foundation/values/bezier_curvy.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/particles/particle_player.h"
 

@@ -17,7 +17,7 @@
 
 namespace combat {
 
-REGISTER_TYPE(SkillController, BindableBehaviour, player::IProxyInitialize);
+REGISTER_TYPE(SkillController, BindableBehaviour, IProxyInitialize);
 REGISTER_TYPE(PassiveSkillController, Component);
 
 void SkillController::Describe(Type<SkillController>& type) {

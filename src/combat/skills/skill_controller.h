@@ -5,11 +5,11 @@
 #include <string_view>
 #include <vector>
 
+#include "combat/skills/proxy_initialize.h"
 #include "combat/skills/skill.h"
 #include "combat/skills/skill_data_model.h"
 #include "foundation/singletons.h"
 #include "foundation/time/timer.h"
-#include "player/customization/change_weapon_controller.h"
 
 namespace combat {
 
@@ -21,7 +21,7 @@ class BaseStateDrivenSkill;
 /// rune, and counts the critical hits by which the blade cyclone's passive makes skills cheaper.
 class SkillController final : public BindableBehaviour,
                               public SceneSingleton<SkillController>,
-                              public player::IProxyInitialize {
+                              public IProxyInitialize {
  public:
   /// Where skill assets and templates lie.
   static constexpr char SkillPath[] = "Skill/";

@@ -42,7 +42,7 @@ std::optional<std::string> LoadTables() {
 
 }  // namespace
 
-REGISTER_TYPE(DataPreloadTask, Component, shell::ITask);
+REGISTER_TYPE(DataPreloadTask, Component, ITask);
 
 void DataPreloadTask::DataItem::Describe(Type<DataItem>& type) { type.Fields<&DataItem::path, &DataItem::typeName>(); }
 

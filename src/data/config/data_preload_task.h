@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "shell/startup/task.h"
+#include "foundation/states/task.h"
 
 namespace data {
 
 /// The start-up step that lets tables from the content bundles stand in for the shipped ones.
-class DataPreloadTask : public Component, public shell::ITask {
+class DataPreloadTask : public Component, public ITask {
  public:
   struct DataItem {
     static void Describe(Type<DataItem>& type);

@@ -3,6 +3,11 @@
 #include "data/config/data_manager.h"
 
 namespace data {
+
+#define DATA_DEFINE_TABLE(Key, Row) template class Table<Key, Row>;
+DATA_TABLE_KINDS(DATA_DEFINE_TABLE)
+#undef DATA_DEFINE_TABLE
+
 namespace {
 
 template <class Container>

@@ -16,6 +16,65 @@
 
 namespace data {
 
+/// Every kind of table that GameTables holds. Their look-ups are compiled once, in game_tables.cpp, instead of in each
+/// of the many files that read a table.
+#define DATA_TABLE_KINDS(KIND)               \
+  KIND(std::string, AdvertisementItem)       \
+  KIND(AdCategory, AdvertisementItem)        \
+  KIND(std::string, CurrencyItemData)        \
+  KIND(std::string, HeartItemData)           \
+  KIND(std::string, FragmentItemData)        \
+  KIND(std::string, CollectWayItemData)      \
+  KIND(std::string, WeaponItemData)          \
+  KIND(std::string, AttributeAffix)          \
+  KIND(std::string, CharacteristicAttribute) \
+  KIND(std::string, UpgradableAttributeData) \
+  KIND(std::string, WeaponTemplateItemData)  \
+  KIND(std::string, WeaponUpgradeMaterial)   \
+  KIND(std::string, EquipmentSuitConfigData) \
+  KIND(std::string, SkillItemData)           \
+  KIND(std::string, TalentData)              \
+  KIND(std::string, CategoryViewInfoData)    \
+  KIND(std::string, ShopItemData)            \
+  KIND(std::string, BusinessmanItemData)     \
+  KIND(std::string, InitialWeaponItemData)   \
+  KIND(std::string, SelectorItemData)        \
+  KIND(int, PlayerLevelData)                 \
+  KIND(int, InventoryCellData)               \
+  KIND(std::string, AttributeData)           \
+  KIND(std::string, PowerUpItemData)         \
+  KIND(std::string, RuneItemData)            \
+  KIND(std::string, EnemyData)               \
+  KIND(std::string, DropConfigData)          \
+  KIND(std::string, DropSelectorData)        \
+  KIND(std::string, DropPoolData)            \
+  KIND(std::string, HandbookItemData)        \
+  KIND(int, LevelData)                       \
+  KIND(std::string, LevelDifficultyData)     \
+  KIND(std::string, LevelClearRewardData)    \
+  KIND(WeaponQuality, LevelDifficultyData)   \
+  KIND(std::string, LevelEndingData)         \
+  KIND(std::string, ConditionData)           \
+  KIND(KPIType, KPIConfig)                   \
+  KIND(std::string, RoomChallengeItemData)   \
+  KIND(int, UnlockItemMissionData)           \
+  KIND(int, AchievementMissionData)          \
+  KIND(int, DailyMissionData)                \
+  KIND(std::string, MissionRandomCategory)   \
+  KIND(std::string, DungeonEventItemData)    \
+  KIND(std::string, EventSelectionItemData)  \
+  KIND(std::string, EventRewardItemData)     \
+  KIND(std::string, StelaItemData)           \
+  KIND(std::string, StelaChapterItemData)    \
+  KIND(std::string, DungeonNpcItemData)      \
+  KIND(std::string, CharacterItemData)       \
+  KIND(std::string, CharacterSkinData)       \
+  KIND(GachaboxType, Gachabox)
+
+#define DATA_DECLARE_TABLE(Key, Row) extern template class Table<Key, Row>;
+DATA_TABLE_KINDS(DATA_DECLARE_TABLE)
+#undef DATA_DECLARE_TABLE
+
 /// Calls `visit.operator()<Container>()` for each table, in the order of loading.
 template <class Visit>
 void ForEachTable(Visit visit) {

@@ -26,11 +26,7 @@ class Table : public OrderedMap<Key, std::shared_ptr<const Row>> {
   explicit Table(const char* missWarning = "Invalid itemID {0}") : missWarning(missWarning) {}
 
   /// Null, with a warning, when there is no such row.
-  std::shared_ptr<const Row> Get(const typename Table::KeyView& key) const {
-    if (const auto* row = this->Find(key)) return *row;
-    WarnOfMissingRow(missWarning, fmt::format("{}", key));
-    return nullptr;
-  }
+  std::shared_ptr<const Row> Get(const typename Table::KeyView& key) const;
 
   /// Adds one list of a file. The rows stay where they are, and keep the file alive. A fault names the file, the row
   /// (by its place in its list) and the key's field.
@@ -55,5 +51,13 @@ class Table : public OrderedMap<Key, std::shared_ptr<const Row>> {
  private:
   const char* missWarning;
 };
+
+// Out of the class, so that the game's own tables, declared extern below them, are compiled once.
+template <class Key, class Row>
+std::shared_ptr<const Row> Table<Key, Row>::Get(const typename Table::KeyView& key) const {
+  if (const auto* row = this->Find(key)) return *row;
+  WarnOfMissingRow(missWarning, fmt::format("{}", key));
+  return nullptr;
+}
 
 }  // namespace data

@@ -13,6 +13,7 @@
 #include "engine/ui/sprites/sprite.h"
 #include "foundation/sensors/tag.h"
 #include "player/attributes/character_attribute.h"
+#include "player/attributes/pick_item_result.h"
 #include "player/pickup/player_pick_item_manager.h"
 #include "player/player_controller.h"
 #include "screens/run/hud/game_gui_instance.h"

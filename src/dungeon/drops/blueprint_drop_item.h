@@ -3,15 +3,17 @@
 #include <string>
 
 #include "dungeon/drops/item_look.h"
+#include "dungeon/drops/pickup_item.h"
 #include "dungeon/floor/floor_minimap.h"
 #include "engine/core/curve.h"
 #include "engine/scene/component.h"
 #include "foundation/pooling/dynamic_group_element.h"
-#include "player/attributes/pick_item_result.h"
-#include "player/pickup/pickup_item.h"
 
 namespace data {
 struct DropElement;
+}
+namespace player {
+enum class PickItemResult;
 }
 
 namespace dungeon {
@@ -20,10 +22,7 @@ class ItemDisplay;
 class RoomDataContainer;
 
 /// Any item on the floor. It is thrown in an arc, bobs where it lands, and waits for the hero; coins do not wait.
-class BlueprintDropItem : public Component,
-                          public player::IPickupItem,
-                          public IMinimapItem,
-                          public IDynamicGroupElement {
+class BlueprintDropItem : public Component, public IPickupItem, public IMinimapItem, public IDynamicGroupElement {
  public:
   enum class MoveState { None, Move, Grounded, Fall, Pending };
 

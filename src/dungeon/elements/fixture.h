@@ -1,9 +1,9 @@
 #pragma once
 
+#include "dungeon/drops/pickup_item.h"
 #include "dungeon/dungeon_item.h"
 #include "dungeon/floor/floor_minimap.h"
 #include "engine/scene/component.h"
-#include "player/pickup/pickup_item.h"
 
 namespace dungeon {
 
@@ -37,7 +37,7 @@ class Landmark : public Component, public IDungeonItem, public IMinimapItem, pub
 };
 
 /// A landmark that the attack button uses while the hero stands in its trigger.
-class Fixture : public Landmark, public player::IAttackInteractable {
+class Fixture : public Landmark, public IAttackInteractable {
  public:
   static void Describe(Type<Fixture>& type);
 

@@ -3,6 +3,7 @@
 #include "client/client_service.h"
 #include "client/session/network_hold_manager.h"
 #include "data/config/rows/handbook_rows.h"
+#include "data/models/handbook/stela_item_model.h"
 #include "dungeon/drops/drop_utility.h"
 #include "engine/core/random.h"
 #include "screens/run/detail/item_detail_view_model.h"
@@ -25,11 +26,12 @@ void ItemStela::ExcuteAction() {
   if (picked) return shell::ShowToast(shell::TranslationID::StelaToastMessage);
   const auto piece = DropUtility::RandomStela();
   if (!piece) return shell::ShowToast(shell::TranslationID::FindedAllStela);
+  stelaModel = std::make_shared<data::StelaItemModel>(piece);
 
   NetworkHoldManager::Instance()->OpenNetworkMessageBox();
   ClientService::Instance().ReplyCollectStelaItemEvent.RemoveAll(this);
   ClientService::Instance().ReplyCollectStelaItemEvent.Add(this, &ItemStela::OnReplyCollectStelaItem);
-  client::Server().CollectStelaItem(piece->ItemID);
+  client::Server().CollectStelaItem(stelaModel->ItemID());
 }
 
 void ItemStela::OnReplyCollectStelaItem(server::InventoryResult result, const std::string& itemID) {

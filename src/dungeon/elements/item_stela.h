@@ -1,9 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "dungeon/elements/fixture.h"
 #include "server/protocol/results.h"
+
+namespace data {
+class StelaItemModel;
+}
 
 namespace dungeon {
 
@@ -24,6 +29,8 @@ class ItemStela : public Fixture {
   /// Goes out once it has been read.
   Ref<SceneObject> glow;
   bool picked = false;
+  /// The piece drawn at the last reading, over a record of its own until the server's push brings the real one.
+  std::shared_ptr<data::StelaItemModel> stelaModel;
 };
 
 }  // namespace dungeon

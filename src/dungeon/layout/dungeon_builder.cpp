@@ -145,17 +145,22 @@ bool DungeonBuilder::InitBossAndTreasureRoom() {
   for (const auto& [type, count] : {std::pair{NPC, npcRoomCount},
                                     {Boss, bossRoomCount},
                                     {Treasure, treasureRoomCount},
-                                    {BusinessMan, businessManCount},
-                                    {ItemTeleporter, itemTeleporterCount}}) {
+                                    {BusinessMan, businessManCount}}) {
     if (count <= 0) continue;
     currentRoom = CreateRoomOnEdge(edgeRooms, type, count);
     complete = complete && currentRoom;
     // What follows the boss grows from its room, which puts the boss in the way to the exit.
     if (currentRoom) edgeRooms.insert(type == Boss ? edgeRooms.begin() : edgeRooms.end(), currentRoom);
   }
+  if (itemTeleporterCount > 0) currentRoom = CreateRoomOnEdge(edgeRooms, ItemTeleporter, itemTeleporterCount);
 
+  // The exit grows first from the room grown last, and a floor that lacks that room is not whole.
   edgeRooms.clear();
-  if (currentRoom) edgeRooms.push_back(currentRoom);
+  if (currentRoom) {
+    edgeRooms.push_back(currentRoom);
+  } else {
+    complete = false;
+  }
   CollectEdgeRooms(edgeRooms);
   checkPointRoom = CreateRoomOnEdge(edgeRooms, RoomTemplateType::CheckPointRoom, 1);
   return complete && checkPointRoom;

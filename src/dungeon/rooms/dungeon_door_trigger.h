@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/damage/targets.h"
+#include "dungeon/rooms/position_monitor_target.h"
 #include "engine/scene/component.h"
 #include "foundation/values/grid.h"
 
@@ -15,7 +15,7 @@ class SensorController;
 namespace dungeon {
 
 /// One door of a room.
-class DungeonDoorTrigger : public Component, public combat::IPositionMonitorTarget {
+class DungeonDoorTrigger : public Component, public IPositionMonitorTarget {
  public:
   static void Describe(Type<DungeonDoorTrigger>& type);
 
@@ -31,7 +31,7 @@ class DungeonDoorTrigger : public Component, public combat::IPositionMonitorTarg
   /// Shut for a fight; a door that leads nowhere stays so once its room has fought.
   bool DoorIsLocked() const { return doorIsLocked; }
   Vec3 TargetPosition() const override { return Self().Position(); }
-  combat::PositionMonitorTargetType MonitorType() const override { return combat::PositionMonitorTargetType::Door; }
+  PositionMonitorTargetType MonitorType() const override { return PositionMonitorTargetType::Door; }
 
   Direction direction = Direction::North;
   Ref<SceneObject> entryPoint, fxParent;

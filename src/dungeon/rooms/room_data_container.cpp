@@ -121,9 +121,9 @@ void RoomDataContainer::Clear() {
   DungeonRoomManager& manager = *DungeonRoomManager::Instance();
   LockDoor(false, false);
   enemyAllDead = true;
-  manager.OnRoomExplored();
   manager.CurrentRoomEnemyAllDead.Raise();
-  // The clear's own reports (time, health, energy) count toward the challenge that it ends.
+  // The clear's own reports (time, health, energy) come before the challenge ends, since its missions of a swift or
+  // a healthy clear are judged by them.
   ReportClear();
   const auto challengeView = screens::RoomChallengeViewModel::Existing();
   const auto challenge =
@@ -131,6 +131,7 @@ void RoomDataContainer::Clear() {
   manager.PlayOpenDoorAudio();
   if (const auto banner = HintController::Existing())
     banner->SetEnableHint(HintController::HintCategory::UnlockDoor, challenge);
+  manager.OnRoomExplored();
   PlayerController& hero = *PlayerController::Instance();
   hero.characteristicController->ClearState(kHurtDamageUpClearTag);
   hero.clearAllEnemy = true;

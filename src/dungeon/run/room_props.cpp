@@ -1,7 +1,7 @@
 // What the run manager puts into rooms, and the sounds that it makes for them.
 
 #include "combat/damage/spawned.h"
-#include "dungeon/elements/item_teleporter.h"
+#include "combat/hazards/item_teleporter.h"
 #include "dungeon/exits/in_game_level_teleporter.h"
 #include "dungeon/exits/rune_stone.h"
 #include "dungeon/layout/floor_grid.h"
@@ -87,8 +87,8 @@ void DungeonRoomManager::GenerateItemTeleporter() const {
   if (!point) return;
   const Vec3 center = currentRoom->centerPoint->Position();
   const Vec3 place = FreePlaceAround(center, glm::distance(center, point->Position()), playerLayer);
-  const auto teleporter =
-      Instantiate(itemTeleporter, place, point->Rotation(), roomTemplate->dynamicGroup)->GetComponent<ItemTeleporter>();
+  const auto teleporter = Instantiate(itemTeleporter, place, point->Rotation(), roomTemplate->dynamicGroup)
+                              ->GetComponent<combat::ItemTeleporter>();
   teleporter->cellCount = kFreeTeleporterCells;
   teleporter->isFree = true;
   teleporter->EnterRoom();

@@ -1,5 +1,7 @@
 #include "dungeon/run/run_shortcuts.h"
 
+#include <limits>
+
 #include "client/client_service.h"
 #include "client/network/network_core.h"
 #include "combat/damage/damage_args.h"
@@ -49,6 +51,16 @@ Ref<RoomDataContainer> FindRoom(std::string_view kind) {
     if (IsOfKind(*room, kind)) return room;
   }
   return nullptr;
+}
+
+Ref<RoomDataContainer> FindNearestRoom(std::string_view kind, Vec3 from) {
+  Ref<RoomDataContainer> nearest;
+  float best = std::numeric_limits<float>::max();
+  for (const Ref<RoomDataContainer>& room : DungeonRoomManager::Instance()->rooms) {
+    const float distance = glm::distance(room->gameStartPoint->Position(), from);
+    if (IsOfKind(*room, kind) && distance < best) nearest = room, best = distance;
+  }
+  return nearest;
 }
 
 void MoveHeroInto(RoomDataContainer& room) {

@@ -20,6 +20,8 @@ bool IsSettled();
 bool IsPlaying();
 /// The first room of a kind: "Fight" (one that is still to be fought), "Boss", "Exit", or the name of its template.
 Ref<RoomDataContainer> FindRoom(std::string_view kind);
+/// The room of a kind, as above, whose start point lies nearest to a place.
+Ref<RoomDataContainer> FindNearestRoom(std::string_view kind, Vec3 from);
 /// Puts the hero at the room's start point, with all that coming in by a corridor brings about.
 void MoveHeroInto(RoomDataContainer& room);
 /// Takes all health from each living enemy, whatever shields it.

@@ -119,16 +119,29 @@ Ref<SceneObject> EnemySpawner::SpawnRandomEnemy(std::vector<std::string> enemyTy
 }
 
 Ref<SceneObject> EnemySpawner::SpawnEnemy(std::string_view type, const Placement& placement) {
-  const data::GameDataSet& tables = data::GameDataSet::Instance();
-  const auto kind = tables.GetEnemyData(type);
-  const Ref<SceneObject> instance = kind ? CreateEnemyInstance(type) : nullptr;
+  const bool known = data::GameDataSet::Instance().GetEnemyData(type) != nullptr;
+  return SetUpEnemy(known ? CreateEnemyInstance(type) : nullptr, placement);
+}
+
+Ref<SceneObject> EnemySpawner::SpawnRandomEnemy(const std::vector<std::string>& enemyTypes,
+                                                const Placement& placement) {
+  return SetUpEnemy(SpawnRandomEnemy(enemyTypes, static_cast<int>(enemyTypes.size())), placement);
+}
+
+Ref<SceneObject> EnemySpawner::SetUpEnemy(const Ref<SceneObject>& instance, const Placement& placement) {
   if (!instance) return nullptr;
+  const data::GameDataSet& tables = data::GameDataSet::Instance();
+  IEnemy& enemy = *instance->GetComponent<IEnemy>();
+  const auto kind = tables.GetEnemyData(enemy.EnemyItemID());
+  if (!kind) {
+    RecycleEnemy(instance);
+    return nullptr;
+  }
   instance->SetParent(placement.parent);
   instance->SetLocalPosition(placement.localPosition + kSpawnLift);
   instance->SetLocalRotation(placement.localRotation);
 
-  IEnemy& enemy = *instance->GetComponent<IEnemy>();
-  enemy.SetHP(kind->HP.GetValue(placement.row));
+  enemy.SetHP(placement.hpScale * kind->HP.GetValue(placement.row));
   enemy.SetTenacity(kind->Tenacity.GetValue(placement.row));
   enemy.SetAttackPoint(kind->AttackPoint.GetValue(placement.row));
   enemy.SetInstanceID(spawnIDs[instance] = placement.spawnID);

@@ -42,6 +42,8 @@ class EnemySpawner : public Component, public SceneSingleton<EnemySpawner>, publ
     int row = 1;
     /// -1 for one that belongs to no wave.
     int spawnID = -1;
+    /// What the row's hit points are multiplied by.
+    float hpScale = 1;
   };
 
   static void Describe(Type<EnemySpawner>& type);
@@ -60,6 +62,8 @@ class EnemySpawner : public Component, public SceneSingleton<EnemySpawner>, publ
   Ref<SceneObject> SpawnRandomEnemy(std::vector<std::string> enemyTypes, int count);
   /// Set up from the tables, and begun.
   Ref<SceneObject> SpawnEnemy(std::string_view type, const Placement& placement);
+  /// The same, of one of these kinds that has an instance free.
+  Ref<SceneObject> SpawnRandomEnemy(const std::vector<std::string>& enemyTypes, const Placement& placement);
   /// Set up from a point that was placed by hand.
   Ref<SceneObject> SpawnEnemy(const EnemySpawnPoint& point);
   /// One for each active point below `root`.
@@ -75,6 +79,9 @@ class EnemySpawner : public Component, public SceneSingleton<EnemySpawner>, publ
   std::deque<Ref<SceneObject>> flyFxContainer;
 
  private:
+  /// Places an instance and gives it its row; one of a kind without a row goes back to the pool.
+  Ref<SceneObject> SetUpEnemy(const Ref<SceneObject>& instance, const Placement& placement);
+
   Ref<ObjectPool> enemyPool;
   /// A source of enemies that takes the place of the rooms' waves, in a scene made by hand.
   Ref<PreSpawnController> currentSpawnRoot;

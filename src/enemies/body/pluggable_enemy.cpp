@@ -85,6 +85,17 @@ void PluggableEnemy::BindStates() {
 
 StateController& PluggableEnemy::Context() const { return *generalStateController.at(0); }
 
+const std::vector<std::string>& PluggableEnemy::DebugStates() {
+  static const std::vector<std::string> states = {"DizzyState", "FrozenState", "FearState"};
+  return states;
+}
+
+void PluggableEnemy::RequestDebugState(std::string_view stateName) {
+  fearConfig.direction = kForward;
+  if (dizzyConfig.actualDuration <= 0) dizzyConfig.actualDuration = dizzyConfig.dizzyDuration;
+  hsm.ChangeState(stateName, true);
+}
+
 void PluggableEnemy::OnStart() { startPosition = Self().Position(); }
 
 void PluggableEnemy::OnDestroy() { LeavePositionMonitor(*this); }

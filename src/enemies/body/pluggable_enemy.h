@@ -9,6 +9,7 @@
 #include "combat/damage/damage_args.h"
 #include "combat/damage/spawned.h"
 #include "combat/damage/targets.h"
+#include "dungeon/rooms/position_monitor_target.h"
 #include "enemies/ai/ai_assets.h"
 #include "enemies/body/reaction_configs.h"
 #include "engine/physics/character_controller.h"
@@ -55,7 +56,7 @@ class PluggableEnemy : public Component,
                        public combat::ICreature,
                        public combat::IAITarget,
                        public combat::IDynamicController,
-                       public combat::IPositionMonitorTarget,
+                       public dungeon::IPositionMonitorTarget,
                        public IBarrageAttackOwner,
                        public combat::IFirearmTarget {
  public:
@@ -124,7 +125,7 @@ class PluggableEnemy : public Component,
   bool ValidLockState() const override { return !isDead && !hsm.In("SpawnState"); }
   /// Keeps enemies that have hit each other from hunting each other.
   bool Invisible() const override { return true; }
-  combat::PositionMonitorTargetType MonitorType() const override { return combat::PositionMonitorTargetType::Enemy; }
+  dungeon::PositionMonitorTargetType MonitorType() const override { return dungeon::PositionMonitorTargetType::Enemy; }
   float StandStillTime() const override { return standStillTime; }
 
   // Its own target, which may be missing or destroyed at any time.
@@ -169,6 +170,11 @@ class PluggableEnemy : public Component,
 
   HierarchicalStateMachine& Hsm() { return hsm; }
   const HierarchicalStateMachine& Hsm() const { return hsm; }
+  /// The reactions that a developer can bring on from the debug tools: a stun, a freeze and a fright.
+  static const std::vector<std::string>& DebugStates();
+  /// Brings one of them on at once. A fright runs toward the world's forward, and a stun that no blow has sized yet
+  /// lasts the body's own length of one.
+  void RequestDebugState(std::string_view stateName);
   const std::vector<Ref<StateController>>& GeneralStateController() const { return generalStateController; }
   engine::Animator& Animator() const override { return *animator; }
   CharacterController& Controller() const { return *characterController; }

@@ -43,11 +43,11 @@ bool PlayerWields(std::string_view itemID) {
 
 }  // namespace
 
-void JoinPositionMonitor(combat::IPositionMonitorTarget& enemy) {
+void JoinPositionMonitor(dungeon::IPositionMonitorTarget& enemy) {
   if (const auto monitor = screens::EnemyPositionMonitor::Existing()) monitor->AddTarget(&enemy);
 }
 
-void LeavePositionMonitor(combat::IPositionMonitorTarget& enemy) {
+void LeavePositionMonitor(dungeon::IPositionMonitorTarget& enemy) {
   if (const auto monitor = screens::EnemyPositionMonitor::Existing()) monitor->RemoveTarget(&enemy);
 }
 
@@ -136,6 +136,17 @@ Ref<SceneObject> SummonEnemy(std::string_view kind, Vec3 position, Vec3 forward)
   const Quat facing = Flat(forward) == Vec3{} ? kNoRotation : LookRotation(Flat(forward));
   return dungeon::EnemySpawner::Instance()->SpawnEnemy(
       kind, {room, room.InverseTransformPoint(position), facing, run->GetEnemyDifficultyValue()});
+}
+
+Ref<SceneObject> SpitOutEnemy(const std::vector<std::string>& kinds, Vec3 position, Quat rotation) {
+  const auto run = dungeon::DungeonRoomManager::Existing();
+  const auto spawner = dungeon::EnemySpawner::Existing();
+  if (!run || !spawner || kinds.empty()) return nullptr;
+  const int difficulty = run->GetEnemyDifficultyValue();
+  return spawner->SpawnRandomEnemy(kinds, {.localPosition = position,
+                                           .localRotation = rotation,
+                                           .row = difficulty,
+                                           .hpScale = static_cast<float>(difficulty)});
 }
 
 void RecycleEnemy(Component& enemy) {

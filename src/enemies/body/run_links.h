@@ -4,6 +4,7 @@
 
 #include "combat/damage/damage_args.h"
 #include "combat/damage/targets.h"
+#include "dungeon/rooms/position_monitor_target.h"
 
 // Everything that an enemy tells the run, or asks of it. Each of these does nothing in a scene that lacks the other
 // side.
@@ -11,8 +12,8 @@ namespace enemies {
 
 class PluggableEnemy;
 
-void JoinPositionMonitor(combat::IPositionMonitorTarget& enemy);
-void LeavePositionMonitor(combat::IPositionMonitorTarget& enemy);
+void JoinPositionMonitor(dungeon::IPositionMonitorTarget& enemy);
+void LeavePositionMonitor(dungeon::IPositionMonitorTarget& enemy);
 void ReportBossHealth(PluggableEnemy& enemy, float share);
 void ReportBossTenacity(PluggableEnemy& enemy, float share);
 void PopDamage(Vec3 position, float points, combat::AdditionalEffect effect = combat::AdditionalEffect::None);
@@ -38,6 +39,9 @@ bool InTutorialRoom();
 Vec3 RoomCenter(const PluggableEnemy& enemy);
 /// A new enemy of the current room that belongs to no wave. Null when the kind has no pool.
 Ref<SceneObject> SummonEnemy(std::string_view kind, Vec3 position, Vec3 forward);
+/// One of these kinds that has an instance free, thrown out by another enemy: it belongs to no room and no wave, and
+/// its hit points grow with the level's difficulty as well as by its row.
+Ref<SceneObject> SpitOutEnemy(const std::vector<std::string>& kinds, Vec3 position, Quat rotation);
 /// Into the spawner's pool; without a spawner it is only switched off.
 void RecycleEnemy(Component& enemy);
 

@@ -8,6 +8,7 @@
 #include "combat/damage/damage_args.h"
 #include "combat/damage/spawned.h"
 #include "combat/damage/targets.h"
+#include "dungeon/rooms/position_monitor_target.h"
 #include "engine/core/curve.h"
 #include "engine/scene/component.h"
 #include "foundation/states/hierarchical_state_machine.h"
@@ -54,7 +55,7 @@ class SimpleEnemy : public Component,
                     public combat::ICreature,
                     public combat::IDynamicGroupElement,
                     public presentation::IStandStillTarget,
-                    public combat::IPositionMonitorTarget {
+                    public dungeon::IPositionMonitorTarget {
  public:
   /// How long it aims before a combo, and how far it likes to stand.
   struct AttackWaitConfig {
@@ -202,7 +203,7 @@ class SimpleEnemy : public Component,
   combat::DamageFeedback DecreaseHP(float damagePoint, combat::GenericAttackType type) override;
   void Kill() override;
   float StandStillTime() const override { return standStillTime; }
-  combat::PositionMonitorTargetType MonitorType() const override { return combat::PositionMonitorTargetType::Enemy; }
+  dungeon::PositionMonitorTargetType MonitorType() const override { return dungeon::PositionMonitorTargetType::Enemy; }
 
   const HierarchicalStateMachine& Hsm() const { return hsm; }
   /// The hook of its blows: a chance of a critical hit.

@@ -7,22 +7,22 @@
 namespace engine {
 
 Lifeline::Lifeline(const Object* object) {
-  static uint32_t lastSerial = 0;
+  static std::atomic<uint32_t> lastSerial = 0;
   if (!object) return;
   Cell*& own = object->lifeline.cell;
   if (!own) own = new Cell{const_cast<Object*>(object), 1, ++lastSerial};
   cell = own;
-  ++cell->holders;
+  cell->holders.fetch_add(1, std::memory_order_relaxed);
 }
 
 void Lifeline::Release() { delete cell; }
 
 Object::~Object() {
-  if (lifeline.cell) lifeline.cell->object = nullptr;
+  if (lifeline.cell) lifeline.cell->object.store(nullptr, std::memory_order_relaxed);
 }
 
 // The cell is made if need be, so that a Ref taken later on reads as null too.
-void Object::Expire() { Lifeline(this).cell->object = nullptr; }
+void Object::Expire() { Lifeline(this).cell->object.store(nullptr, std::memory_order_relaxed); }
 
 std::string Object::ToString() const { return ClassName(); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <functional>
@@ -18,7 +19,7 @@ class Lifeline {
   Lifeline() = default;
   explicit Lifeline(const Object* object);
   Lifeline(const Lifeline& other) : cell(other.cell) {
-    if (cell) ++cell->holders;
+    if (cell) cell->holders.fetch_add(1, std::memory_order_relaxed);
   }
   Lifeline(Lifeline&& other) noexcept : cell(std::exchange(other.cell, nullptr)) {}
   Lifeline& operator=(Lifeline other) noexcept {
@@ -26,10 +27,10 @@ class Lifeline {
     return *this;
   }
   ~Lifeline() {
-    if (cell && --cell->holders == 0) Release();
+    if (cell && cell->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) Release();
   }
 
-  Object* Get() const { return cell ? cell->object : nullptr; }
+  Object* Get() const { return cell ? cell->object.load(std::memory_order_relaxed) : nullptr; }
   /// True once this has been given an object, whether or not that object still lives.
   bool WasSet() const { return cell != nullptr; }
   uint32_t Serial() const { return cell ? cell->serial : 0; }
@@ -38,9 +39,11 @@ class Lifeline {
  private:
   friend class Object;
 
+  // Atomic, so that a listener list may copy and drop its handles on any thread. The object itself, and its
+  // death, stay with the main thread.
   struct Cell {
-    Object* object;
-    uint32_t holders;
+    std::atomic<Object*> object;
+    std::atomic<uint32_t> holders;
     uint32_t serial;
   };
 

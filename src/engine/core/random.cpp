@@ -1,5 +1,7 @@
 #include "engine/core/random.h"
 
+#include <bit>
+
 #include "engine/core/service.h"
 
 namespace engine {
@@ -17,6 +19,14 @@ uint32_t RandomStream::Bits() {
   mixed = (mixed ^ mixed >> 30) * 0xbf58476d1ce4e5b9;
   mixed = (mixed ^ mixed >> 27) * 0x94d049bb133111eb;
   return static_cast<uint32_t>((mixed ^ mixed >> 31) >> 32);
+}
+
+RandomStream& LooksStream::At(Vec3 place) {
+  if (!stream) {
+    const auto bits = [](float value) { return uint64_t{std::bit_cast<uint32_t>(value)}; };
+    stream.emplace((bits(place.x) << 32 | bits(place.z)) ^ bits(place.y) * 0x9e3779b97f4a7c15);
+  }
+  return *stream;
 }
 
 int RandomStream::Range(int min, int max) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/math.h"
 
@@ -22,6 +23,16 @@ class RandomStream {
 
  private:
   uint64_t state;
+};
+
+/// A stream of its own for what is only drawn. It is seeded at its first use by the place that it is given then, so
+/// that copies that stand apart draw apart, and the same place draws the same in every run.
+class LooksStream {
+ public:
+  RandomStream& At(Vec3 place);
+
+ private:
+  std::optional<RandomStream> stream;
 };
 
 /// The stream that all gameplay shares, seeded by the Host. What is only drawn keeps a stream of its own, so that

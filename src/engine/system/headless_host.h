@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "engine/core/random.h"
 #include "engine/system/host.h"
 
 namespace engine {
@@ -33,6 +35,8 @@ class HeadlessHost : public Host {
   void EndFrame() override {}
   DateTime UtcNow() const override { return settings.clock.ToUtc() + TimeSpan::FromSeconds(elapsedSeconds); }
   uint64_t RandomSeed() const override { return settings.seed; }
+  /// Drawn from the seed and the clock of the first draw: a run repeats, and a later launch draws anew.
+  Bytes StrongRandomBytes(int count) override;
   std::string DataDirectory() const override { return settings.dataDirectory; }
   Vec2 ScreenSize() const override { return settings.screenSize; }
   float ScreenDpi() const override { return 0; }
@@ -48,6 +52,7 @@ class HeadlessHost : public Host {
   double elapsedSeconds = 0;
   double sleptSeconds = 0;
   std::string clipboard;
+  std::optional<RandomStream> strongStream;
 };
 
 }  // namespace engine

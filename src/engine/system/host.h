@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/bytes.h"
 #include "engine/core/date_time.h"
 #include "engine/core/math.h"
 
@@ -20,6 +21,8 @@ class Host {
 
   virtual DateTime UtcNow() const = 0;
   virtual uint64_t RandomSeed() const = 0;
+  /// From the machine's cryptographically strong source, for what must not be guessed or repeat across devices.
+  virtual Bytes StrongRandomBytes(int count) = 0;
   /// Where saves and preferences are kept.
   virtual std::string DataDirectory() const = 0;
   /// In pixels.

@@ -53,6 +53,8 @@ WindowHost::WindowHost(Settings settings) : settings(std::move(settings)), seed(
   frameStart = Clock::now();
 }
 
+Bytes WindowHost::StrongRandomBytes(int count) { return Crypto::RandomBytes(count); }
+
 WindowHost::~WindowHost() {
   context.reset();
   window.reset();

@@ -32,6 +32,7 @@ class WindowHost : public Host {
   void EndFrame() override;
   DateTime UtcNow() const override;
   uint64_t RandomSeed() const override { return seed; }
+  Bytes StrongRandomBytes(int count) override;
   std::string DataDirectory() const override { return settings.dataDirectory; }
   Vec2 ScreenSize() const override;
   float ScreenDpi() const override;

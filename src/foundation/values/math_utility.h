@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/math.h"
 #include "foundation/namespaces.h"
 
@@ -18,18 +20,17 @@ constexpr float Remap(float value, float low1, float high1, float low2, float hi
   return (value - low1) * (high2 - low2) / (high1 - low1) + low2;
 }
 
+/// `value` within [min, max]; `min` is tested first, so it wins when the bounds cross.
+constexpr int64_t ClampLong(int64_t value, int64_t min, int64_t max) {
+  if (value < min) return min;
+  return value > max ? max : value;
+}
+
 /// The edges count as inside.
 bool CheckPointInTriangle(Vec3 point, Vec3 a, Vec3 b, Vec3 c);
 /// The level direction that lies `angle` degrees to the right of where the object faces.
 Vec3 DirFromAngle(float angle, const SceneObject& object);
 
 }  // namespace MathUtility
-
-namespace BezierCurvy {
-
-/// The cubic curve from `start` to `end`, at `f` in 0..1. Mind the order: the handles enclose the two ends.
-Vec3 Bezier(Vec3 startHandle, Vec3 start, Vec3 end, Vec3 endHandle, float f);
-
-}  // namespace BezierCurvy
 
 }  // namespace foundation

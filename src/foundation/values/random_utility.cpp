@@ -5,7 +5,6 @@
 #include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
-#include "engine/system/crypto.h"
 
 namespace foundation {
 namespace {
@@ -14,6 +13,8 @@ struct RuleDraws : Service<RuleDraws> {
   // With the seed alone, a relaunch under a fixed seed would draw the ids that its save already holds.
   RandomStream stream{Engine::Current().GetHost().RandomSeed() ^ static_cast<uint64_t>(Time::UtcNow().ticks)};
 };
+
+Bytes StrongBytes(int count) { return Engine::Current().GetHost().StrongRandomBytes(count); }
 
 RandomStream& Stream() { return RuleDraws::Instance().stream; }
 
@@ -26,11 +27,14 @@ float RandomUtility::RangeFloat(float min, float max) {
   return LerpUnclamped(min, max, static_cast<float>(Range(0, kExactFloatSteps)) / kExactFloatSteps);
 }
 
-int32_t Utility::GenerateRandomInt32() { return static_cast<int32_t>(Stream().Bits()); }
+int32_t Utility::GenerateRandomInt32() {
+  const Bytes bytes = StrongBytes(4);
+  return static_cast<int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24);
+}
 
 std::string Utility::GenerateGuidString() {
   constexpr int kVersionByte = 6, kVariantByte = 8;
-  Bytes bytes = Crypto::RandomBytes(16);
+  Bytes bytes = StrongBytes(16);
   bytes[kVersionByte] = (bytes[kVersionByte] & 0x0F) | 0x40;
   bytes[kVariantByte] = (bytes[kVariantByte] & 0x3F) | 0x80;
   std::string text = Text::ToHex(bytes);

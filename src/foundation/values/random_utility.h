@@ -20,7 +20,8 @@ float RangeFloat(float min, float max);
 
 namespace Utility {
 
-/// From the stream of RandomUtility, so that instance ids repeat in a replayed run. Not for secrets.
+/// Four bytes of the host's strong random source, the first the lowest. A headless host draws them from its seed, so
+/// that instance ids repeat in a replayed run.
 int32_t GenerateRandomInt32();
 /// A version 4 GUID from the strong random source, in lower case with hyphens.
 std::string GenerateGuidString();

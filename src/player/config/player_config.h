@@ -217,6 +217,10 @@ struct DizzyConfig {
   float duration = 0;
   Ref<ParticleSystem> dizzyFx;
 
+  /// How far into a counter's stun its blow lands.
+  float counterEffectTime = 0;
+  /// What the stun's blow takes; none for a plain stun.
+  float damagePoint = 0;
   bool counterAttack = false;
   float actualDuration = 0;
   Ref<combat::IBuff> buff;

@@ -192,6 +192,7 @@ bool DamageIntake::ChangeToControlState(const SharedDamage& args) const {
   if (args->Has(AdditionalEffect::KnockDown)) {
     owner->hsm.ChangeState("KnockDownState");
   } else if (args->attackType == GenericAttackType::Dizzy) {
+    owner->dizzyConfig.damagePoint = 0;
     Afflict("DizzyState", args->attackType, owner->dizzyConfig.buff, owner->dizzyConfig.actualDuration);
   } else if (args->attackType == GenericAttackType::Fear) {
     Afflict("FearState", args->attackType, owner->fearConfig.buff, owner->fearConfig.duration);
@@ -227,8 +228,11 @@ void DamageIntake::RecieveCounter(const SharedDamage& args) const {
   args->attackType = GenericAttackType::Dizzy;
   if (owner->ApplyCharacteristics(CharacteristicCondition::IgnoreControlState, args)) return;
   if (owner->hsm.In("DizzyState", "PreDizzyState")) return;
-  owner->dizzyConfig.counterAttack = true;
-  owner->dizzyConfig.actualDuration = owner->dizzyConfig.duration;
+  DizzyConfig& stun = owner->dizzyConfig;
+  stun.counterEffectTime = 0;
+  stun.damagePoint = 0;
+  stun.counterAttack = true;
+  stun.actualDuration = stun.duration;
   owner->hsm.ChangeState("PreDizzyState");
 }
 

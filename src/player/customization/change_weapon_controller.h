@@ -26,11 +26,4 @@ class IChangeWeaponController {
   Event<WeaponPosition, const OwnedGear&, bool> NotifyChangeWeapon;
 };
 
-/// What can be set up only once the hero is dressed.
-class IProxyInitialize {
- public:
-  virtual ~IProxyInitialize() = default;
-  virtual void Initialize() = 0;
-};
-
 }  // namespace player

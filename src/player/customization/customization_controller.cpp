@@ -126,7 +126,7 @@ void CustomizationController::Follow(IChangeWeaponController& inventory) {
 void CustomizationController::FinishSetUp(const Dependants& targetItemList) const {
   ownerHandler->AttributeContainer()->RefreshData();
   ownerHandler->UpdateAttribute(true);
-  for (const Ref<IProxyInitialize>& target : targetItemList) target->Initialize();
+  for (const Ref<combat::IProxyInitialize>& target : targetItemList) target->Initialize();
   InitializeDone.Raise();
 }
 

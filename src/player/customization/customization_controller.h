@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "combat/skills/proxy_initialize.h"
 #include "data/config/item_enums.h"
 #include "engine/core/ordered_map.h"
 #include "engine/scene/component.h"
@@ -27,7 +28,7 @@ class WeaponTemplate;
 /// piece's attributes. The gear comes from the player's records, or in a test scene from the names in its fields.
 class CustomizationController final : public Component {
  public:
-  using Dependants = std::vector<Ref<IProxyInitialize>>;
+  using Dependants = std::vector<Ref<combat::IProxyInitialize>>;
 
   static constexpr char CharacterPath[] = "Character/";
   static constexpr char WeaponPath[] = "Weapon/";

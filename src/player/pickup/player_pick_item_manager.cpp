@@ -26,7 +26,7 @@ namespace {
 
 constexpr char kDetailBox[] = "ItemDetailMessageBox";
 
-bool IsPowerUp(const IPickupItem& item, PowerUpType kind, PowerUpType otherKind) {
+bool IsPowerUp(const dungeon::IPickupItem& item, PowerUpType kind, PowerUpType otherKind) {
   const auto row =
       item.ItemType() == ItemType::PowerUp ? GameDataSet::Instance().GetPowerUpData(item.ItemID()) : nullptr;
   return row && (row->Type == kind || row->Type == otherKind);
@@ -50,7 +50,7 @@ bool CheckItemInBag(const std::string& itemID) {
   return bag.HandbookItemDictionary().Contains(itemID) || bag.SkillDictionary().Contains(itemID);
 }
 
-bool IsTakenUnasked(const IPickupItem& item) {
+bool IsTakenUnasked(const dungeon::IPickupItem& item) {
   return item.ItemType() == ItemType::Fragment || item.ItemType() == ItemType::Skill ||
          IsPowerUp(item, PowerUpType::BoxKey, PowerUpType::DoorKey);
 }
@@ -88,7 +88,7 @@ void PlayerPickItemManager::TiltTowards(const Camera& camera) {
   infoRoot->SetForward(Normalized(Vec3(0, away.y, away.z)));
 }
 
-void PlayerPickItemManager::OnSelectPickItem(const Ref<IPickupItem>& item) {
+void PlayerPickItemManager::OnSelectPickItem(const Ref<dungeon::IPickupItem>& item) {
   if (!item || currentSelectItem) return;
   const bool known = IsKnown(*item);
   if (!known && !PlayerController::Instance()->CanCollectItem()) return;
@@ -107,18 +107,18 @@ void PlayerPickItemManager::OnSelectPickItem(const Ref<IPickupItem>& item) {
   if (IsTakenUnasked(*item)) PickupItem(true);
 }
 
-bool PlayerPickItemManager::IsKnown(const IPickupItem& item) const {
+bool PlayerPickItemManager::IsKnown(const dungeon::IPickupItem& item) const {
   return std::ranges::count(viewedItemIDs, item.ItemID()) > 0 || CheckItemInBag(item.ItemID()) ||
          CheckIsWeapon(item.ItemType()) || IsPowerUp(item, PowerUpType::Hp, PowerUpType::Energy);
 }
 
-void PlayerPickItemManager::ShowInfo(const IPickupItem& item) const {
+void PlayerPickItemManager::ShowInfo(const dungeon::IPickupItem& item) const {
   if (!infoRoot) return;
   infoRoot->SetPosition(item.TargetPosition() + infoOffset);
   infoRoot->SetActive(true);
 }
 
-void PlayerPickItemManager::OnExitSelectPickItem(const Ref<IPickupItem>& item) {
+void PlayerPickItemManager::OnExitSelectPickItem(const Ref<dungeon::IPickupItem>& item) {
   if (item && item == currentSelectItem) Deselect();
 }
 
@@ -130,12 +130,12 @@ void PlayerPickItemManager::Deselect() {
   NotifyPropertyChanged("EnableItemData");
 }
 
-void PlayerPickItemManager::OnSelectInteractableItem(const Ref<IAttackInteractable>& target) {
+void PlayerPickItemManager::OnSelectInteractableItem(const Ref<dungeon::IAttackInteractable>& target) {
   attackInteractableItem = target;
   RefreshCollectOffer();
 }
 
-void PlayerPickItemManager::OnLeaveInteractableItem(const Ref<IAttackInteractable>& target) {
+void PlayerPickItemManager::OnLeaveInteractableItem(const Ref<dungeon::IAttackInteractable>& target) {
   if (attackInteractableItem == target) OnSelectInteractableItem(nullptr);
 }
 
@@ -168,7 +168,7 @@ void PlayerPickItemManager::PlayPickUpAnimation() {
   itemPicked = true;
 }
 
-void PlayerPickItemManager::HoldUp(const Ref<IPickupItem>& item) {
+void PlayerPickItemManager::HoldUp(const Ref<dungeon::IPickupItem>& item) {
   currentSelectItem = item;
   cachedItemName.reset();
   InitItemInfoData(item->ItemID(), item->ItemType());

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "dungeon/drops/pickup_item.h"
 #include "foundation/binding/model/bindable.h"
 #include "foundation/singletons.h"
-#include "player/pickup/pickup_item.h"
 
 namespace engine {
 class Camera;
@@ -17,13 +17,13 @@ class PlayerPickItemManager final : public BindableBehaviour, public SceneSingle
   static void Describe(Type<PlayerPickItemManager>& type);
 
   /// Ignored while another item is selected. Keys, cards and materials are taken at once.
-  void OnSelectPickItem(const Ref<IPickupItem>& item);
-  void OnExitSelectPickItem(const Ref<IPickupItem>& item);
+  void OnSelectPickItem(const Ref<dungeon::IPickupItem>& item);
+  void OnExitSelectPickItem(const Ref<dungeon::IPickupItem>& item);
   /// Null ends the selection.
-  void OnSelectInteractableItem(const Ref<IAttackInteractable>& target);
+  void OnSelectInteractableItem(const Ref<dungeon::IAttackInteractable>& target);
   /// Ends the selection if `target` holds it, and leaves one that another has taken since.
-  void OnLeaveInteractableItem(const Ref<IAttackInteractable>& target);
-  const Ref<IPickupItem>& CurrentSelectItem() const { return currentSelectItem; }
+  void OnLeaveInteractableItem(const Ref<dungeon::IAttackInteractable>& target);
+  const Ref<dungeon::IPickupItem>& CurrentSelectItem() const { return currentSelectItem; }
 
   /// An interactable goes before an item.
   void PickCurrentItem();
@@ -31,7 +31,7 @@ class PlayerPickItemManager final : public BindableBehaviour, public SceneSingle
   /// Pauses the level while the player holds the selected item up. The pick-up ends when its detail box is closed.
   void PlayPickUpAnimation();
   /// The same for an item that need not be selected, such as a ware that has just been paid for.
-  void HoldUp(const Ref<IPickupItem>& item);
+  void HoldUp(const Ref<dungeon::IPickupItem>& item);
   void ViewPickupItemDetail();
 
   void InitItemInfoData(const std::string& itemID, data::ItemType itemType);
@@ -46,8 +46,8 @@ class PlayerPickItemManager final : public BindableBehaviour, public SceneSingle
 
   void SetItemName(std::string value);
   void RevealItemName();
-  bool IsKnown(const IPickupItem& item) const;
-  void ShowInfo(const IPickupItem& item) const;
+  bool IsKnown(const dungeon::IPickupItem& item) const;
+  void ShowInfo(const dungeon::IPickupItem& item) const;
   void Deselect();
   /// The take button lights while something is offered to it: an item underfoot, or what the hero stands at. A pick-up
   /// that is taken at once must not put out the light of a dweller whose figure the hero stands in.
@@ -59,8 +59,8 @@ class PlayerPickItemManager final : public BindableBehaviour, public SceneSingle
   Ref<SceneObject> infoRoot;
   Ref<WorldText> nameMesh;
 
-  Ref<IPickupItem> currentSelectItem;
-  Ref<IAttackInteractable> attackInteractableItem;
+  Ref<dungeon::IPickupItem> currentSelectItem;
+  Ref<dungeon::IAttackInteractable> attackInteractableItem;
   /// The items that have been held up in this scene.
   std::vector<std::string> viewedItemIDs;
   /// The true name, while question marks stand in for it.

@@ -122,7 +122,7 @@ class HelplessState : public TimedState {
   }
 };
 
-/// Stunned.
+/// Stunned. After an enemy's counter its blow lands a set time into the stun and breaks the combo.
 class DizzyState final : public HelplessState {
  public:
   using HelplessState::HelplessState;
@@ -134,23 +134,33 @@ class DizzyState final : public HelplessState {
     if (resisted > 0) PlayFx(owner->hurtConfig.ignoreDamageFx);
     LoseControl(config.actualDuration - resisted);
     PlayFx(config.dizzyFx);
-    // After a counter the recoil's animation leads into the stun's by itself, and the counter lands on its first frame.
-    countered = std::exchange(config.counterAttack, false);
-    if (!countered) Figure().SetTrigger("Dizzy");
+    // After a counter the recoil's animation leads into the stun's by itself.
+    damaged = !std::exchange(config.counterAttack, false);
+    if (damaged) Figure().SetTrigger("Dizzy");
   }
 
   void OnUpdate() override {
-    Tick(owner->IsDead() ? "DeadState" : "IdleState");
-    if (std::exchange(countered, false)) owner->comboController->InterruptCombo();
+    // A death during the stun is not kept waiting for its end; a request for it may have been passed over in the
+    // frame that began the stun.
+    if (owner->IsDead()) return hsm->ChangeState("DeadState");
+    Tick("IdleState");
+    if (damaged || Elapsed() < owner->dizzyConfig.counterEffectTime) return;
+    damaged = true;
+    owner->comboController->InterruptCombo();
   }
 
   void OnExit() override {
     StopFx(owner->dizzyConfig.dizzyFx);
+    owner->dizzyConfig.damagePoint = 0;
+    Figure().CrossFade(kNoAnimation, kRecoverSeconds, AnimatorLayer::kHelpless);
     owner->ResetAnimator();
     RegainControl(owner->dizzyConfig.buff);
   }
 
-  bool countered = false;
+  static constexpr float kRecoverSeconds = 0.2f;
+
+  /// The counter's blow has landed, or there is none.
+  bool damaged = false;
 };
 
 /// Frozen in mid-pose.

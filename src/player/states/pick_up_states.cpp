@@ -48,7 +48,7 @@ class PickItemState final : public PausedState {
     const PickItemConfig& config = owner->pickItemConfig;
     const Vec3 overhead = owner->TargetPosition() + config.pickItemOffset;
     Begin(config.loopDuration);
-    const Ref<IPickupItem> item = PlayerPickItemManager::Instance()->CurrentSelectItem();
+    const Ref<dungeon::IPickupItem> item = PlayerPickItemManager::Instance()->CurrentSelectItem();
     if (const Ref<SceneObject> display = item ? item->PickItem() : nullptr) {
       display->SetPosition(overhead);
       display->SetActive(true);

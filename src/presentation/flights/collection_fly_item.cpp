@@ -11,7 +11,7 @@ void CollectionFlyItem::Describe(Type<CollectionFlyItem>& type) {
 }
 
 void CollectionFlyItem::DoFly(Vec3 targetPosition, Ref<SceneObject> endParent) {
-  const Vec3 handle(Random::Range(handleInRange.x, handleInRange.y), constValue, 0);
+  const Vec3 handle(looks.At(Self().Position()).Range(handleInRange.x, handleInRange.y), constValue, 0);
   flight = {Self().Position(), targetPosition, handle, Timer(duration, !ignoreTimeScale)};
   parentOnArrival = std::move(endParent);
   Show();

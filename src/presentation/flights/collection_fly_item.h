@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/curve.h"
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 #include "presentation/flights/flight.h"
 
@@ -34,6 +35,7 @@ class CollectionFlyItem : public Component {
   std::optional<Flight> flight;
   Ref<SceneObject> parentOnArrival;
   bool flyDown = false;
+  LooksStream looks;
 };
 
 }  // namespace presentation

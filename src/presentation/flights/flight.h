@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/time/timer.h"
-#include "foundation/values/math_utility.h"
+#include "foundation/values/bezier_curvy.h"
 
 namespace presentation {
 

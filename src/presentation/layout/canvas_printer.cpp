@@ -1,5 +1,6 @@
 #include "presentation/layout/canvas_printer.h"
 
+#include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/controls/scroll_view.h"
 
 namespace presentation {
@@ -7,14 +8,17 @@ namespace presentation {
 REGISTER_TYPE(CanvasPrinter, Component);
 
 void CanvasPrinter::Describe(Type<CanvasPrinter>& type) {
-  type.Fields<&CanvasPrinter::data, &CanvasPrinter::enableDebug, &CanvasPrinter::centerFocus>();
-  // After the scroll view has reported this frame's move.
+  using T = CanvasPrinter;
+  type.Fields<&T::data, &T::enableDebug, &T::centerFocus, &T::content, &T::viewport>();
+  type.Getters<&T::WidgetCount, &T::ViewCount>();
+  type.Methods<&T::Rebuild>();
+  // After the scroll view has reported this frame's move, or the disc has turned its content.
   type.Order(100);
 }
 
 void CanvasPrinter::OnEnable() {
-  if (scrollView) {
-    scrollView->Content()->SetAnchoredPosition(startPosition);
+  if (views) {
+    content->SetAnchoredPosition(startPosition);
     Rebuild();
   } else {
     StopAllRoutines();
@@ -25,15 +29,16 @@ void CanvasPrinter::OnEnable() {
 Routine CanvasPrinter::Initialize() {
   co_await NextFrame();
   scrollView = GetComponent<ScrollView>();
-  scrollView->Content()->SetSize({data->width, data->height});
-  startPosition = scrollView->Content()->AnchoredPosition();
-  views.emplace(data, scrollView->Content()->Self(), enableDebug);
-  scrollView->ValueChanged.Add(this, &CanvasPrinter::Rebuild);
+  if (scrollView) content = scrollView->Content();
+  content->SetSize({data->width, data->height});
+  startPosition = content->AnchoredPosition();
+  views.emplace(data, content->Self(), enableDebug);
+  if (scrollView) scrollView->ValueChanged.Add(this, &CanvasPrinter::Rebuild);
   Rebuild();
 }
 
 void CanvasPrinter::OnLateFrame() {
-  if (!scrollView || !std::exchange(dirty, false)) return;
+  if (!views || !std::exchange(dirty, false)) return;
   views->ShowSections(
       data->SectionsIn(ViewRect()),
       [this](const CanvasData::Node& node, const Ref<SceneObject>& view) {
@@ -48,9 +53,15 @@ void CanvasPrinter::OnDestroy() {
   if (views) views->DestroyAll();
 }
 
-// The grid's x runs right. Its y runs down from the top edge, or with centerFocus up from the bottom one.
+// The grid's x runs right. Beside a scroll view its y runs down from the top edge, or with centerFocus up from the
+// bottom one. Elsewhere the grid counts up and right from the content's bottom left corner, whatever turns it.
 Rect CanvasPrinter::ViewRect() const {
-  const Vec2 shift = scrollView->Content()->AnchoredPosition(), size = scrollView->Viewport().Size();
+  if (!scrollView) {
+    const Rect seen = viewport->BoundsIn(Ref<SceneObject>(&content->Self()));
+    const Vec2 half(data->width / 2, data->height / 2);
+    return Rect::FromCorners(seen.Min() + half, seen.Max() + half);
+  }
+  const Vec2 shift = content->AnchoredPosition(), size = scrollView->Viewport().Size();
   const Vec2 origin = centerFocus ? (Vec2(data->width, data->height) - size) / 2.0f - shift : Vec2(-shift.x, shift.y);
   return Rect::FromCorners(origin, origin + size);
 }

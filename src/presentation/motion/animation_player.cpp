@@ -33,7 +33,7 @@ void AnimatorStateSwitcher::OnFrame() {
 }
 
 void AnimatorStateSwitcher::RestartWait() {
-  currentDuring = Random::Range(during.x, during.y);
+  currentDuring = looks.At(Self().Position()).Range(during.x, during.y);
   timer = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 #include "foundation/namespaces.h"
 
@@ -42,6 +43,7 @@ class AnimatorStateSwitcher : public Component {
   std::string stateTrigger;
   float currentDuring = 0;
   float timer = 0;
+  LooksStream looks;
 };
 
 }  // namespace presentation

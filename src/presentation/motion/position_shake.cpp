@@ -34,7 +34,7 @@ void PositionShake::OnFrame() {
 void PositionShake::Shake() {
   timer += Time::Delta();
   const Vec3 axes(shakeType != ShakeType::Vertical, shakeType != ShakeType::Horizontal, 0);
-  Self().SetLocalPosition(postionRef + Random::InsideUnitSphere() * intensity * axes);
+  Self().SetLocalPosition(postionRef + looks.At(Self().Position()).InsideUnitSphere() * intensity * axes);
   if (timer > duration) StopShake();
 }
 

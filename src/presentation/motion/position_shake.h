@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 #include "foundation/namespaces.h"
 
@@ -31,6 +32,7 @@ class PositionShake : public Component {
   float delayTimer = 0;
   bool enableDelay = false;
   Vec3 postionRef{};
+  LooksStream looks;
 };
 
 }  // namespace presentation

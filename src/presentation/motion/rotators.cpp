@@ -31,7 +31,7 @@ void AutoRotate::OnStart() {
     return false;
   });
   isAutoRotate = false;
-  CallAfter(Random::Range(0.0f, delayRotateTime), [this] { isAutoRotate = true; });
+  CallAfter(looks.At(Self().Position()).Range(0.0f, delayRotateTime), [this] { isAutoRotate = true; });
 }
 
 void AutoRotate::OnFrame() {

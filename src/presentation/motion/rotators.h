@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 #include "foundation/namespaces.h"
 
@@ -50,6 +51,7 @@ class AutoRotate : public Component {
   float realTimeSpeed = 100;
   float interTime = 0.2f;
   float interAngle = 45;
+  LooksStream looks;
 };
 
 /// Points its object the level way from one object to another.

@@ -44,7 +44,7 @@ REGISTER_TYPE(ParticlePalyOnEnable, Component);
 
 void ParticlePalyOnEnable::Describe(Type<ParticlePalyOnEnable>& type) { type.Order(kAfterEffects); }
 
-void ParticlePalyOnEnable::OnWake() { fx = GetComponent<ParticleSystem>(); }
+void ParticlePalyOnEnable::OnStart() { fx = GetComponent<ParticleSystem>(); }
 
 void ParticlePalyOnEnable::OnEnable() { ParticlePlayer::PlayFx(fx); }
 
@@ -68,7 +68,7 @@ void RandomSizeParticle::Describe(Type<RandomSizeParticle>& type) {
 }
 
 void RandomSizeParticle::OnEnable() {
-  const float factor = Random::Range(fxSizeRange.x, fxSizeRange.y);
+  const float factor = looks.At(Self().Position()).Range(fxSizeRange.x, fxSizeRange.y);
   for (const Ref<ParticleSystem>& fx : fxs) fx->SetStartSizeMultiplier(fx->StartSizeMultiplier() * factor);
 }
 

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/random.h"
 #include "engine/scene/component.h"
 #include "foundation/namespaces.h"
 
@@ -32,13 +33,13 @@ class ParticlePlayHelper : public Component {
   Ref<Button> button;
 };
 
-/// Replays its object's effect each time it is enabled.
+/// Replays its object's effect each time it is enabled after the first, which the effect plays by itself.
 class ParticlePalyOnEnable : public Component {
  public:
   static void Describe(Type<ParticlePalyOnEnable>& type);
 
  private:
-  void OnWake() override;
+  void OnStart() override;
   void OnEnable() override;
   void OnDisable() override;
 
@@ -66,6 +67,7 @@ class RandomSizeParticle : public Component {
 
   Vec2 fxSizeRange{1};
   std::vector<Ref<ParticleSystem>> fxs;
+  LooksStream looks;
 };
 
 }  // namespace presentation

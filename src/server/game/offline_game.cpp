@@ -46,7 +46,7 @@ void OfflineGame::Save(Doc changed) {
 }
 
 void OfflineGame::Sync(Doc record) {
-  const auto push = [](MarkableObject& source, const Event<NetBuffer&>& event) {
+  const auto push = [](MarkableObject& source, const ConcurrentEvent<NetBuffer&>& event) {
     NetBuffer changes = source.GetMessageBuffer();
     event.Raise(changes);
   };

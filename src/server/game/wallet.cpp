@@ -52,14 +52,10 @@ void Wallet::AddInGame(CurrencyType currency, int64_t amount) {
 }
 
 bool Wallet::CanAffordInGame(CurrencyType currency, int64_t price) const {
-  if (currency == Diamond) return CanAfford(Diamond, price);
   return IsValid(currency, {Gold, Soul}) && (currency == Gold ? runBag->Gold() : runBag->Soul()) >= price;
 }
 
-void Wallet::SpendInGame(CurrencyType currency, int64_t price) {
-  if (currency == Diamond) return Spend(Diamond, price);
-  AddInGame(currency, -NotNegative(price));
-}
+void Wallet::SpendInGame(CurrencyType currency, int64_t price) { AddInGame(currency, -NotNegative(price)); }
 
 bool Wallet::TrySpendInGame(CurrencyType currency, int64_t price) {
   if (!CanAffordInGame(currency, price)) return false;

@@ -30,7 +30,8 @@ class Wallet {
   bool TrySpend(data::CurrencyType currency, int64_t price);
   bool TrySpend(const data::Payment& payment) { return TrySpend(payment.Currency, payment.Price); }
 
-  // What is found and bought in the dungeon. A run carries no diamonds, so such a price is the player's to pay.
+  // What is found and bought in the dungeon, in the run's gold and soul. A run carries no diamonds: a price in them
+  // is logged, and cannot be paid there.
   void AddInGame(data::CurrencyType currency, int64_t amount);
   bool CanAffordInGame(data::CurrencyType currency, int64_t price) const;
   void SpendInGame(data::CurrencyType currency, int64_t price);

@@ -178,7 +178,7 @@ void BuyCharacterItem(OfflineGame& game, TextArg characterID) {
   Facade().ReplyBuyCharacterItemEvent.Raise(BuyCharacter(game, characterID), characterID);
 }
 
-/// The hero need not be owned, but must exist: a save that named no hero could not be played again.
+/// The hero need not be owned, but must exist: the town and the run make the figure and its numbers from its row.
 void ChangeCharacter(OfflineGame& game, TextArg characterID) {
   const bool exists = Tables().GetCharacterItemData(characterID) != nullptr;
   if (exists) {

@@ -1,10 +1,13 @@
 #include "server/saves/database_service.h"
 
+#include <chrono>
+
 #include "data/config/data_manager.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
 #include "engine/system/files.h"
 #include "foundation/logging/logger.h"
+#include "foundation/serialization/hash_utility.h"
 #include "server/saves/save_helper.h"
 
 namespace server {
@@ -26,11 +29,12 @@ DatabaseService::DatabaseService()
 
 bool DatabaseService::Load() {
   const bool countersKept = ResumeWriting();
-  if (LoadData()) {
+  if (VerifyFile() && LoadData()) {
     // Fresh counters are only sound once a pass has written them whole, with the version that every commit names.
     if (!countersKept) Update(SaveFile::Version);
     return false;
   }
+  logger.Debug("Load data failed");
   // Without a cipher the fault is not the save's, and nothing can be written over it.
   if (EncryptionService::Cipher()) {
     if (const std::string folder = SetUnreadableSaveAside(); !folder.empty()) notices.TellSetAside(folder);
@@ -43,9 +47,9 @@ bool DatabaseService::Load() {
 template <class T>
 std::shared_ptr<T> DatabaseService::Read(SaveFile file, SaveHelper::Form form) const {
   const std::string path = PathOf(directory, file);
-  if (auto document = SaveHelper::Load<T>(path, form)) return document;
+  if (auto document = SaveHelper::TryLoadFromJson<T>(path, form)) return document;
   const std::string backupPath = SaveHelper::GetBackupPath(path);
-  auto backup = SaveHelper::Load<T>(backupPath, form);
+  auto backup = SaveHelper::TryLoadFromJson<T>(backupPath, form);
   if (backup && Files::Exists(path)) RestoreFromBackup(path, backupPath);
   return backup;
 }
@@ -88,6 +92,17 @@ bool DatabaseService::ResumeWriting() {
     logger.Error(error);
     return false;
   }
+}
+
+/// A missing file whose backup is there is read from the backup, as a damaged one is: it still holds the progress.
+bool DatabaseService::VerifyFile() const {
+  for (const SaveFile file : {SaveFile::Version, SaveFile::Player, SaveFile::Inventory, SaveFile::State}) {
+    const std::string path = PathOf(directory, file);
+    if (Files::Exists(path) || Files::Exists(SaveHelper::GetBackupPath(path))) continue;
+    logger.Debug("File {0} not exist", path);
+    return false;
+  }
+  return true;
 }
 
 bool DatabaseService::LoadData() {
@@ -150,6 +165,7 @@ void DatabaseService::CreateNewPlayer() {
 }
 
 void DatabaseService::Update(SaveFile document) {
+  logger.Debug("Update {0}", document);
   if (marks.none()) markedSince = Time::Real();
   marks.set(static_cast<int>(document));
 }
@@ -184,7 +200,10 @@ void DatabaseService::WatchWrites() {
 void DatabaseService::WriteWaiting() {
   const bool failedBefore = writer.IsFailing();
   try {
+    const auto started = std::chrono::steady_clock::now();
     writer.SaveDocuments();
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+    logger.Debug("SaveDocuments cost: {0}ms", std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
   } catch (const std::exception& error) {
     if (!failedBefore) logger.Error(error);
   }
@@ -192,8 +211,50 @@ void DatabaseService::WriteWaiting() {
 
 void DatabaseService::SaveDocumentSycn() {
   Update(SaveFile::Player);
+  WriteMarkedNow();
+}
+
+void DatabaseService::UpdateAll() {
+  for (const SaveFile document : {SaveFile::Player, SaveFile::Inventory, SaveFile::State, SaveFile::Version}) {
+    Update(document);
+  }
+  WriteMarkedNow();
+}
+
+/// The save thread may be writing too: the writer takes one pass at a time, in the order submitted.
+void DatabaseService::WriteMarkedNow() {
   SubmitMarked();
   writer.SaveDocuments();
+}
+
+std::shared_ptr<data::CloudDocumentPackage> DatabaseService::CreateDocumentPackage() {
+  std::array<std::string, SaveWriter::kDocumentCount> texts;
+  {
+    const std::lock_guard lock(cloudMutex);
+    texts = cloudTexts;
+  }
+  const SaveWriter::Counters written = writer.Written();
+  auto package = std::make_shared<data::CloudDocumentPackage>();
+  const std::array members{package->player, package->inventory, package->state, package->version};
+  for (int index = 0; index < SaveWriter::kDocumentCount; ++index) {
+    members[index]->data = std::move(texts[index]);
+    members[index]->hash = HashUtility::GetMD5Hash(members[index]->data);
+    members[index]->docVersion = written[index];
+  }
+  return package;
+}
+
+void DatabaseService::KeepCloudCopy() {
+  if (keepsCloudCopy.exchange(true)) return;
+  for (int index = 0; index < SaveWriter::kDocumentCount; ++index) {
+    const auto document = static_cast<SaveFile>(index);
+    KeepForCloud(document, TextOf(document));
+  }
+}
+
+void DatabaseService::KeepForCloud(SaveFile document, const std::string& text) {
+  const std::lock_guard lock(cloudMutex);
+  cloudTexts.at(static_cast<int>(document)) = text;
 }
 
 /// What failed before is tried once more too. No box opens now: the scenes are going.
@@ -206,7 +267,9 @@ void DatabaseService::Shutdown() {
 void DatabaseService::SubmitMarked() {
   SaveWriter::Texts texts;
   for (int index = 0; index < SaveWriter::kDocumentCount; ++index) {
-    if (marks[index]) texts[index] = TextOf(static_cast<SaveFile>(index));
+    if (!marks[index]) continue;
+    texts[index] = TextOf(static_cast<SaveFile>(index));
+    if (keepsCloudCopy) KeepForCloud(static_cast<SaveFile>(index), *texts[index]);
   }
   marks.reset();
   writer.Submit(std::move(texts));

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <atomic>
 #include <bitset>
+#include <mutex>
 
+#include "data/saves/cloud_documents.h"
 #include "data/saves/game_save_manager.h"
 #include "engine/core/service.h"
 #include "server/saves/save_notices.h"
@@ -39,6 +42,12 @@ class DatabaseService : public Service<DatabaseService> {
   void Flush(bool now = false);
   /// Has the player, and whatever else is marked, on the disk when it returns. Throws when that fails.
   void SaveDocumentSycn();
+  /// Has all four documents on the disk when it returns. Throws when that fails.
+  void UpdateAll();
+  /// From now on keeps the text of each document as it was last handed on for writing. Main thread.
+  void KeepCloudCopy();
+  /// Those texts as a cloud copy; empty ones before KeepCloudCopy. Safe on any thread.
+  std::shared_ptr<data::CloudDocumentPackage> CreateDocumentPackage();
   /// Returns when the save thread has written all that was marked, and has ended.
   void Shutdown();
 
@@ -48,6 +57,8 @@ class DatabaseService : public Service<DatabaseService> {
   void RestoreFromBackup(const std::string& path, const std::string& backupPath) const;
   data::SaveDocuments ReadDocuments(SaveHelper::Form form) const;
   bool ResumeWriting();
+  /// Whether each document that a save needs has a file, or at least the backup of one.
+  bool VerifyFile() const;
   bool LoadData();
   bool UpgradeSave(const std::string& storedVersion);
   std::string NewAsideFolder() const;
@@ -56,6 +67,8 @@ class DatabaseService : public Service<DatabaseService> {
   void CreateNewPlayer();
   bool IsDue(bool now) const;
   void SubmitMarked();
+  void WriteMarkedNow();
+  void KeepForCloud(SaveFile document, const std::string& text);
   std::string TextOf(SaveFile document) const;
   void WatchWrites();
   void WriteWaiting();
@@ -68,6 +81,10 @@ class DatabaseService : public Service<DatabaseService> {
   double lastRetry = 0;
   bool toldOfFailure = false;
   SaveNotices notices;
+  std::atomic<bool> keepsCloudCopy = false;
+  std::mutex cloudMutex;
+  /// The latest text of each document, for the cloud copy.
+  std::array<std::string, SaveWriter::kDocumentCount> cloudTexts;
   SaveWriter writer;
   /// Last, so that the thread has ended before the writer goes.
   WorkerThread worker;

@@ -2,6 +2,7 @@
 
 #include "data/saves/document_checks.h"
 #include "engine/core/function_ref.h"
+#include "engine/system/files.h"
 #include "foundation/serialization/json_extension.h"
 #include "server/saves/encryption_service.h"
 
@@ -60,11 +61,17 @@ std::shared_ptr<T> Load(const std::string& path, Form form = Form::Current) {
   return document;
 }
 
+/// Null, and nothing logged, when there is no such file.
+template <class T>
+std::shared_ptr<T> TryLoadFromJson(const std::string& path, Form form = Form::Current) {
+  return Files::Exists(path) ? Load<T>(path, form) : nullptr;
+}
+
 /// Falls back on the file's backup.
 template <class T>
 std::shared_ptr<T> LoadFromJson(const std::string& path, Form form = Form::Current) {
-  const auto document = Load<T>(path, form);
-  return document ? document : Load<T>(GetBackupPath(path), form);
+  const auto document = TryLoadFromJson<T>(path, form);
+  return document ? document : TryLoadFromJson<T>(GetBackupPath(path), form);
 }
 
 }  // namespace server::SaveHelper

@@ -75,6 +75,11 @@ void SaveWriter::SaveDocuments() {
   }
 }
 
+SaveWriter::Counters SaveWriter::Written() {
+  const std::lock_guard pass(passMutex);
+  return counters;
+}
+
 bool SaveWriter::HasWaiting() {
   const std::lock_guard lock(waitingMutex);
   return !waiting.empty();

@@ -47,6 +47,8 @@ class SaveWriter {
   void Submit(Texts texts);
   /// Writes the waiting passes, oldest first. A failure throws, and what was not written waits for the next try.
   void SaveDocuments();
+  /// How often each document has been written, as the metadata on the disk counts. Waits for a pass that is running.
+  Counters Written();
   /// From a failed pass until a pass succeeds.
   bool IsFailing() const { return failing; }
   bool HasWaiting();

@@ -1,11 +1,19 @@
 #include "server/saves/worker_thread.h"
 
 #include "engine/core/log.h"
+#include "foundation/logging/logger.h"
 
 namespace server {
+namespace {
 
-WorkerThread::WorkerThread(std::function<void()> action)
-    : action(std::move(action)), workThread(&WorkerThread::Proc, this) {}
+const EngineLogger logger(typeid(WorkerThread));
+
+}  // namespace
+
+WorkerThread::WorkerThread(std::function<void()> action) : action(std::move(action)) {
+  logger.Debug("Start BackgroundWorker");
+  workThread = std::thread(&WorkerThread::Proc, this);
+}
 
 void WorkerThread::DoWork() {
   const std::lock_guard lock(mutex);
@@ -14,6 +22,7 @@ void WorkerThread::DoWork() {
 }
 
 void WorkerThread::Stop() {
+  if (workThread.joinable()) logger.Debug("Stop BackgroundWorker");
   {
     const std::lock_guard lock(mutex);
     quitRequested = true;
@@ -23,7 +32,9 @@ void WorkerThread::Stop() {
 }
 
 void WorkerThread::Proc() {
+  logger.Debug("Begin Proc");
   while (AwaitWork()) engine::Guarded(nullptr, action);
+  logger.Debug("End Proc");
 }
 
 bool WorkerThread::AwaitWork() {

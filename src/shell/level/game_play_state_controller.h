@@ -43,7 +43,10 @@ class GamePlayStateController : public BindableBehaviour, public SceneSingleton<
   void StatisticEnemy(const std::string& enemyID);
   void StatisticBoss(const std::string& enemyID);
   void AddSkillCount(std::string_view skillItemID) { levelAnalyticData.TakeSkillCount += !skillItemID.empty(); }
+  /// Counts one failure of the level, of that cause.
   void SetDeadType(std::string deadType);
+  /// What the level's report will say, so far.
+  const platform::Analytic::LevelData& LevelAnalyticData() const { return levelAnalyticData; }
   void SetExitType(std::string exitType) { levelAnalyticData.ExitType = std::move(exitType); }
   /// Reports how the run has gone.
   void SendData();

@@ -103,7 +103,11 @@ bool Localization::Adopt(shell::Language value) {
   return Fonts::SetIdeographs(language == Language::JPN ? Ideographs::Japanese : Ideographs::Chinese);
 }
 
-Language LanguageOfLocale(std::string_view locale) { return TextLanguageOfLocale(locale).value_or(Language::ENU); }
+// Japanese players meet the game in English at first, and find their own language in the settings.
+Language LanguageOfLocale(std::string_view locale) {
+  const std::optional<Language> language = TextLanguageOfLocale(locale);
+  return language && *language != Language::JPN ? *language : Language::ENU;
+}
 
 std::optional<Language> TextLanguageOfLocale(std::string_view locale) {
   // A device names its language as "zh-Hant-TW" or "de-DE" and a desktop as "de_DE.UTF-8": the encoding and modifier

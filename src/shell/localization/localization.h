@@ -59,9 +59,10 @@ class Localization : public Service<Localization> {
   bool spriteContainerLoaded = false;
 };
 
-/// The game's language for a device's locale, such as "zh-Hant-TW", "ja-JP" or "de_DE.UTF-8"; English for any other.
+/// The language that a new game starts in on a device of that locale, such as "zh-Hant-TW" or "de_DE.UTF-8": the
+/// locale's own where the game has texts in it, but English for Japanese and for any language without texts.
 shell::Language LanguageOfLocale(std::string_view locale);
-/// The same, but nothing for a locale whose language the game has no texts in.
+/// The language of the game's texts that the locale names, Japanese too, and nothing for one without texts.
 std::optional<shell::Language> TextLanguageOfLocale(std::string_view locale);
 
 /// The text of a key or a TranslationID in the player's language.

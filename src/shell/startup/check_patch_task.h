@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
-#include "shell/startup/task.h"
+#include "foundation/states/task.h"
 
 namespace shell {
 

@@ -5,9 +5,9 @@
 
 #include "client/session/timeout.h"
 #include "foundation/binding/model/bindable.h"
+#include "foundation/states/task.h"
 #include "server/protocol/results.h"
 #include "shell/boxes/message_box_args.h"
-#include "shell/startup/task.h"
 
 namespace server {
 enum class LoginType;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "foundation/states/task.h"
 #include "foundation/time/timer.h"
-#include "shell/startup/task.h"
 
 // Steps that load nothing, and only set the start-up's pace and picture.
 namespace shell {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "foundation/binding/model/bindable.h"
+#include "foundation/states/task.h"
 #include "server/protocol/results.h"
-#include "shell/startup/task.h"
 
 namespace shell {
 

@@ -36,6 +36,17 @@ TEST_F(ServerHostTest, RequestsRunInOrderOnTheNextFrameAndPushBeforeTheyAnswer) 
   EXPECT_THAT(TakeHeard(), ElementsAre("Later"));
 }
 
+TEST_F(ServerHostTest, AnAnswersListenerThatThrowsEndsThatAnswerAndTheNextRequestIsServed) {
+  Facade().ReplyGetVersionEvent.Add(this, [] { throw std::runtime_error("The screen has gone"); });
+  Facade().ReplyGetVersionEvent.Add(this, [this] { Note("version"); });
+  Facade().ReplyGetServerTimeEvent.Add(this, [this] { Note("time"); });
+  Server().GetVersion();
+  Server().GetServerTime();
+  Step();
+  EXPECT_THAT(TakeHeard(), ElementsAre("time"));
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("The screen has gone")));
+}
+
 TEST_F(ServerHostTest, ARuleThatThrowsCostsOnlyItsOwnRequest) {
   CopyRow(EditTables().skillItemDataDictionary, "CobwebBomb", "CobwebBomb").CostCount.clear();
   Server().UpgradeSkill("CobwebBomb");

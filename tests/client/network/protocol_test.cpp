@@ -25,8 +25,8 @@ class ProtocolTest : public GameTest {
   /// As a message from the wire that is neither compressed nor encrypted.
   static void Receive(std::string hex) { NetworkCore::Instance().ProcessData(BufferOf(hex + "00")); }
 
-  template <class... Args>
-  std::string Heard(Event<Args...>& event, std::string hex) {
+  template <template <class...> class AnyEvent, class... Args>
+  std::string Heard(AnyEvent<Args...>& event, std::string hex) {
     std::string heard = "nothing";
     Object listener;
     event.Add(&listener, [&](Args... args) { heard = Json(Json::Array{WriteJson(args)...}).Dump(); });

@@ -19,7 +19,7 @@ class MirrorTest : public EngineTest {
   static BagManager& Bag() { return BagManager::Instance(); }
 
   void Push() {
-    const auto push = [](MarkableObject& record, const Event<NetBuffer&>& event) {
+    const auto push = [](MarkableObject& record, const ConcurrentEvent<NetBuffer&>& event) {
       NetBuffer buffer = record.GetMessageBuffer();
       event.Raise(buffer);
     };

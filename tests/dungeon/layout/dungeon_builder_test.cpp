@@ -23,8 +23,8 @@ constexpr std::string_view kTinyLevel = R"({
 
 class DungeonBuilderTest : public EngineTest {
  protected:
-  void UseTinyLevel() {
-    builder->container = Spawn(kTinyLevel)->GetComponent<RoomContainer>();
+  void UseTinyLevel(std::string_view level = kTinyLevel) {
+    builder->container = Spawn(level)->GetComponent<RoomContainer>();
     for (const Ref<RoomTemplate>& room : builder->container->GetComponentsInChildren<RoomTemplate>()) {
       room->size = {2, 2};
       room->doorList = {
@@ -108,6 +108,29 @@ TEST_F(DungeonBuilderTest, ABlockedWalkIsNotTakenForAPlacedRoom) {
   EXPECT_FALSE(builder->InitBossAndTreasureRoom());
   EXPECT_EQ(builder->CheckPointRoom(), nullptr);
   EXPECT_EQ(builder->BuiltRooms().size(), 6u);
+}
+
+// The item teleporter's room is grown last, and the exit from it: a floor where it finds no place is not whole, and
+// the run builds that floor again.
+TEST_F(DungeonBuilderTest, AFloorIsWholeOnlyWithItsItemTeleportersRoom) {
+  std::string level(kTinyLevel);
+  level.replace(level.find(R"("bossCheckPoint": "Exit")"), 24,
+                R"("bossCheckPoint": "Exit", "itemTeleporter": ["Post"])");
+  level.insert(level.rfind('}'), R"(, "/Post": {"RoomTemplate": {}})");
+  for (const auto& [side, placed] : {std::pair{2, true}, {300, false}}) {
+    SCOPED_TRACE(side);
+    UseTinyLevel(level);
+    builder->container->Self().FindDescendant("Post")->GetComponent<RoomTemplate>()->size = {side, side};
+    builder->InitRandom(7, 0);
+    builder->BuildDungeonData();
+    builder->itemTeleporterCount = 1;
+    EXPECT_EQ(builder->InitBossAndTreasureRoom(), placed);
+    const auto posts =
+        std::ranges::count_if(builder->BuiltRooms(), [](const auto& room) { return Name(*room) == "Post"; });
+    EXPECT_EQ(posts, placed ? 1 : 0);
+    EXPECT_NE(builder->CheckPointRoom(), nullptr);
+    builder->Release();
+  }
 }
 
 TEST_F(DungeonBuilderTest, KeepsTheShortLayoutOfAGridThatIsTooSmall) {

@@ -1,5 +1,7 @@
 #include "engine/assets/model/model.h"
 
+#include <algorithm>
+
 #include "engine/assets/content.h"
 #include "engine/render/mesh.h"
 #include "support/engine_test.h"
@@ -77,6 +79,43 @@ TEST_F(ModelTest, ACornerIsDarkerThanTheSameSurfaceInTheOpen) {
   const Color cornered =
       Build(R"({"shapes": [{"box": 1}, {"box": [4, 1, 4], "at": [0, -1, 0]}]})")->Vertices().front().color;
   EXPECT_LT(cornered.r, open.r * 0.9f);
+}
+
+/// A neighbour darkens only what lies within a hand's breadth of it, however it is turned and stretched: a stretched
+/// group makes a turned shape slanted, the hardest shape to bound, and the corners here lie over a turned beam, far
+/// outside the beam's own unturned box.
+TEST_F(ModelTest, ATurnedAndStretchedNeighbourDarkensTheCornersItReaches) {
+  // The darkest corner of the first shape's bottom: the neighbour's own lie lower.
+  const auto underside = [](const Mesh& mesh) {
+    float darkest = 1;
+    for (const Vertex& vertex : mesh.Vertices()) {
+      if (vertex.normal.y < -0.9f && vertex.position.y > -0.51f) darkest = std::min(darkest, vertex.color.r);
+    }
+    return darkest;
+  };
+  const float open = underside(*Build(R"({"shapes": [{"box": 1, "bevel": 0}]})"));
+  const struct {
+    const char* neighbour;
+    float below;
+    bool darkens;
+  } cases[] = {
+      {R"("box": [8, 1, 1], "bevel": 0)", 0.75f, true},
+      {R"("box": [8, 1, 1], "bevel": 0)", 1.0f, false},
+      {R"("sphere": [8, 1, 1], "sides": 24)", 0.75f, true},
+      {R"("sphere": [8, 1, 1], "sides": 24)", 1.0f, false},
+  };
+  for (const auto& [neighbour, below, darkens] : cases) {
+    SCOPED_TRACE(fmt::format("{} at {} below", neighbour, below));
+    const float shaded = underside(*Build(fmt::format(
+        R"({{"shapes": [{{"box": 1, "bevel": 0}}, {{"at": [-1.5, -{}, 3], "stretch": [1, 0.5, 2],
+            "group": [{{{}, "turn": [0, 45, 0]}}]}}]}})",
+        below, neighbour)));
+    if (darkens) {
+      EXPECT_LT(shaded, open * 0.9f);
+    } else {
+      EXPECT_EQ(shaded, open);
+    }
+  }
 }
 
 TEST_F(ModelTest, MistakesAreNamed) {

@@ -1,7 +1,9 @@
 #include "foundation/serialization/json_extension.h"
+#include "foundation/values/bezier_curvy.h"
 #include "foundation/values/data_column.h"
 #include "foundation/values/math_utility.h"
 #include "foundation/values/multi_key_dictionary.h"
+#include "foundation/values/property_utility.h"
 #include "foundation/values/random_utility.h"
 #include "support/engine_test.h"
 
@@ -35,6 +37,53 @@ TEST_F(ValuesTest, Geometry) {
   EXPECT_FALSE(inside(1.1f, 1) || inside(-0.1f, 1) || inside(1, -0.1f));
   EXPECT_TRUE(Approximately(MathUtility::DirFromAngle(60, *Spawn(R"({"rotation": [20, 30, 0]})")), kRight));
   EXPECT_EQ(BezierCurvy::Bezier({0, 8, 0}, {}, {8, 0, 0}, {0, 0, 8}, 0.25f), Vec3(0.125f, 3.375f, 1.125f));
+  constexpr int64_t kHuge = int64_t{1} << 40;
+  for (const auto& [value, min, max, clamped] :
+       {std::tuple<int64_t, int64_t, int64_t, int64_t>{5, 1, 9, 5}, {-kHuge, 1, 9, 1}, {kHuge, 1, 9, 9}, {5, 9, 1, 9}})
+    EXPECT_EQ(MathUtility::ClampLong(value, min, max), clamped);
+}
+
+struct Hilt {
+  static void Describe(Type<Hilt>& type) { type.Fields<&Hilt::length>(); }
+  int length = 3;
+};
+
+struct Blade {
+  static void Describe(Type<Blade>& type) {
+    type.Fields<&Blade::hilt, &Blade::spare>();
+    type.Methods<&Blade::Sharpen>();
+  }
+  void Sharpen() {}
+  std::shared_ptr<Hilt> hilt = std::make_shared<Hilt>();
+  std::shared_ptr<Hilt> spare;
+};
+
+TEST_F(ValuesTest, APropertyPathIsFollowedThroughClassesAndObjects) {
+  const TypeInfo& blade = TypeOf<Blade>();
+  EXPECT_EQ(Utility::FindProperty(blade, "hilt.length")->name, "length");
+  for (const char* missing : {"hilt.width", "Sharpen", "hilt.length.more", "spare."})
+    EXPECT_EQ(Utility::FindProperty(blade, missing), nullptr) << missing;
+  EXPECT_EQ(Utility::GetMethod(blade, "Sharpen")->name, "Sharpen");
+  EXPECT_EQ(Utility::GetMethod(blade, "hilt"), nullptr);
+
+  Blade object;
+  const Value value = Instance(&object);
+  EXPECT_EQ(Utility::GetPropertyValue(value, "hilt.length").As<int>(), 3);
+  EXPECT_TRUE(Utility::GetPropertyValue(value, "spare.length").IsNull());
+  EXPECT_TRUE(Utility::SetPropertyValue(value, "hilt.length", 7));
+  EXPECT_EQ(object.hilt->length, 7);
+  const auto failure = [&](const Value& obj, std::string_view path, bool set = false) {
+    try {
+      set ? Utility::SetPropertyValue(obj, path, 1) : (Utility::GetPropertyValue(obj, path), true);
+    } catch (const std::invalid_argument& error) {
+      return std::string(error.what());
+    }
+    return std::string("none");
+  };
+  EXPECT_EQ(failure(value, ""), "propertyName is null");
+  EXPECT_EQ(failure(nullptr, "hilt"), "obj is null");
+  EXPECT_THAT(failure(value, "hilt.width"), testing::StartsWith("Failed to find property hilt.width in "));
+  EXPECT_THAT(failure(value, "spare.length", true), testing::StartsWith("Failed to find property spare.length in "));
 }
 
 TEST_F(ValuesTest, AskingATwoKeyDictionaryAddsNothing) {
@@ -43,6 +92,14 @@ TEST_F(ValuesTest, AskingATwoKeyDictionaryAddsNothing) {
   EXPECT_TRUE(table.ContainsKey(1, "a"));
   EXPECT_FALSE(table.ContainsKey(1, "b") || table.ContainsKey(2, "a"));
   EXPECT_EQ(table.Count(), 1);
+}
+
+TEST_F(ValuesTest, ARandomIntegerIsFourStrongBytesTheFirstLowest) {
+  Restart();
+  const Bytes bytes = GetHost().StrongRandomBytes(4);
+  Restart();
+  EXPECT_EQ(static_cast<uint32_t>(Utility::GenerateRandomInt32()),
+            bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24);
 }
 
 TEST_F(ValuesTest, DrawsRepeatUnderOneSeedAndClockAndDifferAtALaterLaunch) {

@@ -9,7 +9,7 @@ namespace {
 using data::ItemType;
 
 /// An item on the floor, which asks to be held up when it `isNovel`.
-struct Find final : Component, IPickupItem {
+struct Find final : Component, dungeon::IPickupItem {
   std::string ItemID() const override { return id; }
   data::ItemType ItemType() const override { return type; }
   int ItemCount() const override { return 1; }

@@ -73,6 +73,47 @@ TEST_F(LifeTest, ADeathInTheFrameOfAHookIsNotLost) {
   EXPECT_EQ(TakeStates(), (Names{"DizzyState", "DeadState"}));
 }
 
+// What an earlier stun left behind does not put off a counter's blow.
+TEST_F(LifeTest, ACountersBlowLandsWithTheFirstFrameOfItsStun) {
+  hero->dizzyConfig.counterEffectTime = 9;
+  hero->dizzyConfig.damagePoint = 4;
+  hero->RecieveCounter({}, combat::DamageArgs().Clone(), 0);
+  EXPECT_EQ(hero->dizzyConfig.counterEffectTime, 0);
+  EXPECT_EQ(hero->dizzyConfig.damagePoint, 0);
+  ASSERT_TRUE(RunUntilState("DizzyState"));
+  ASSERT_TRUE(RunUntilState("IdleState"));
+  EXPECT_EQ(TakeStates(), (Names{"PreDizzyState", "DizzyState", "IdleState"}));
+}
+
+// A hero who loses the last hit point while stunned falls at once instead of standing out the rest of the stun: also
+// when the blow lands in the very frame that a hook begins a long stun, whose request would pass over the death's.
+TEST_F(LifeTest, AHeroKilledDuringAStunFallsAtOnce) {
+  const auto kill = [&] { hero->DecreaseHP(500, GenericAttackType::Poison); };
+  const std::pair<std::function<void()>, Names> cases[] = {
+      {[&] { hero->OnHooked(3), kill(); }, {"DizzyState", "DeadState"}},
+      {[&] {
+         hero->RecieveCounter({}, combat::DamageArgs().Clone(), 0);
+         ASSERT_TRUE(RunUntilState("DizzyState"));
+         Step(2);
+         kill();
+       },
+       {"PreDizzyState", "DizzyState", "DeadState"}},
+  };
+  for (const auto& [afflict, expected] : cases) {
+    if (&afflict != &cases[0].first) {
+      // The first death offers a revival, which lets the second case begin alive.
+      ASSERT_TRUE(RunUntilState("DeadViewState"));
+      hero->Revive();
+      ASSERT_TRUE(RunUntilState("IdleState"));
+      TakeStates();
+    }
+    afflict();
+    Step(3);
+    EXPECT_EQ(StateName(), "DeadState");
+    EXPECT_EQ(TakeStates(), expected);
+  }
+}
+
 TEST_F(LifeTest, ACarriedRevivalIsSpentAndARefusedOneEndsTheRun) {
   StartRun();
   SetAttribute("Revive", 2);

@@ -1,6 +1,9 @@
 #include "engine/animation/animator.h"
+#include "engine/core/random.h"
 #include "engine/render/renderers/mesh_renderer.h"
+#include "engine/render/renderers/particle_system.h"
 #include "presentation/figures/bone_data.h"
+#include "presentation/flights/collection_fly_item.h"
 #include "presentation/motion/position_shake.h"
 #include "presentation/quality/lightmaps.h"
 #include "support/engine_test.h"
@@ -19,6 +22,29 @@ TEST_F(MotionTest, ARestartedShakeEndsWhereTheFirstBegan) {
   shake->StartShake();
   RunFor(0.5f);
   EXPECT_EQ(shake->Self().Position(), Vec3(1, 2, 3));
+}
+
+/// What only shows draws from dice of its own: the game's shared dice, and so every run, stay as they were, while two
+/// copies in two places differ and a copy in the same place draws the same again.
+TEST_F(MotionTest, WhatOnlyShowsNeverMovesTheSharedDice) {
+  const RandomStream before = Random::Shared();
+  const auto torch = [&](float x) {
+    return Spawn(fmt::format(R"({{"position": [{}, 0, 0], "ParticleSystem": {{}},
+        "RandomSizeParticle": {{"fxSizeRange": [0.5, 2], "fxs": ["."]}}}})",
+                             x))
+        ->GetComponent<ParticleSystem>();
+  };
+  const auto first = torch(1), second = torch(5), again = torch(1);
+  Spawn(R"({"position": [2, 0, 0], "PositionShake": {"activeOnEnable": true, "duration": 1},
+      "AutoRotate": {"rotateAsix": [0, 1, 0], "delayRotateTime": 1},
+      "Animator": {}, "AnimatorStateSwitcher": {"animator": ".", "during": [0.1, 0.2], "stateTrigger": "Fidget"}})");
+  const auto flier = Spawn(R"({"CollectionFlyItem": {"duration": 0.2}})")->GetComponent<CollectionFlyItem>();
+  flier->DoFly({3, 0, 0}, nullptr);
+  RunFor(1);
+  RandomStream untouched = before;
+  EXPECT_EQ(Random::Shared().Bits(), untouched.Bits());
+  EXPECT_NE(first->StartSizeMultiplier(), second->StartSizeMultiplier());
+  EXPECT_EQ(first->StartSizeMultiplier(), again->StartSizeMultiplier());
 }
 
 TEST_F(MotionTest, WhatAnAutoRotateCarriesKeepsItsFacing) {

@@ -126,6 +126,8 @@ TEST_F(ParticlesTest, HelpersPlayTheirEffectsWhenTheySay) {
   const auto sized = SpawnFx(
       R"({"active": false, "ParticleSystem": {}, "RandomSizeParticle": {"fxSizeRange": [2, 3], "fxs": ["."]}})");
   Step();
+  // Its first showing comes before its start, and is left to the effect itself.
+  EXPECT_FALSE(onShow->IsPlaying());
   // It plays again each time that it is shown again.
   onShow->Self().SetActive(false);
   for (const auto& fx : {onShow, later, sized}) fx->Self().SetActive(true);

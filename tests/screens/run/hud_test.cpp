@@ -145,6 +145,30 @@ TEST_F(HudTest, PickUpNoticesStackInAColumnBesideTheLeftPanels) {
   }
 }
 
+// A notice over the head is drawn where the hero's head is on the screen: the point is carried from the world through
+// both cameras into the interface's own units, where the notice's size of 271 by 100 means what it says.
+TEST_F(HudTest, APickUpNoticeOverTheHeadStandsOverTheHerosHead) {
+  hero->Self().SetPosition(hero->Self().Position() + Vec3(2, 0, 1));
+  Step(2);
+  PickitemPopController& pops = *PickitemPopController::Instance();
+  RunFor(0.5f);
+  pops.PopPickitemInfoOnHead("Icon_key", "", 1);
+  ASSERT_TRUE(RunUntil([&] { return pops.HeadPopItemList().Count() == 1; }, 0.5f));
+  RunFor(0.3f);
+  const Ref<SceneObject> over = GameGUIInstance::Instance()->pickupPopPoint->Parent()->Find("OverHead");
+  ASSERT_TRUE(over);
+  ASSERT_EQ(over->ChildCount(), 1);
+  RectTransform& notice = *over->Children()[0]->GetComponent<RectTransform>();
+  const GameGUIInstance& hud = *GameGUIInstance::Instance();
+  const Camera& world = *presentation::CameraEffectController::Instance()->MainCamera();
+  const Vec3 head = world.WorldToViewportPoint(hero->Self().Position() + Vec3(0, 2, 0));
+  const Vec3 corner = hud.mainUICamera->WorldToViewportPoint(notice.WorldCorners()[0]);
+  // The camera follows the hero a little behind, so the head has moved on by a pixel or two since the notice came.
+  EXPECT_NEAR(corner.x, head.x, 0.005f);
+  EXPECT_NEAR(corner.y, head.y, 0.005f);
+  EXPECT_NEAR(notice.GetRect().width, 271, 1e-3f);
+}
+
 TEST_F(HudTest, IndicatorsStandAtTheEdgeForWhatIsOffTheScreen) {
   EnemyPositionMonitor& monitor = *EnemyPositionMonitor::Instance();
   for (const auto& target : std::vector(monitor.Targets())) monitor.RemoveTarget(target);

@@ -1,19 +1,25 @@
 #include <gmock/gmock.h>
 
+#include "client/session/network_hold_manager.h"
 #include "data/config/rows/level_rows.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/saves/game_storage_message.h"
 #include "engine/system/files.h"
+#include "engine/ui/graphics/image.h"
+#include "engine/ui/graphics/label.h"
 #include "foundation/binding/model/command.h"
 #include "foundation/binding/registry/binding_manager.h"
 #include "foundation/binding/registry/data_context.h"
 #include "foundation/serialization/json_extension.h"
 #include "game_support/run_test.h"
+#include "screens/meta/runes/rune_shop_view_model.h"
 #include "screens/run/challenges/room_challenge_view_model.h"
+#include "screens/run/character/in_game_character_view_model.h"
 #include "screens/run/ending/game_ending_view_model.h"
 #include "screens/run/hints/mission_npc_hint_view_model.h"
+#include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "screens/run/pause/game_resume_view_model.h"
 #include "screens/run/revive/game_revive_view_model.h"
 #include "shell/boxes/message_box_manager.h"
@@ -132,6 +138,83 @@ TEST_F(RunFlowTest, AChallengeMetToTheEndIsWonAndOneMissedIsLost) {
   RunFor(2.1f);
   EXPECT_EQ(challenge.EndCurrentRoomChallenge(), RoomChallengeViewModel::kNoChallenge);
   TakeWarnings();
+}
+
+// Each mission's row in the box fills a bar towards its target and counts up to it; past the target the bar stays
+// full.
+TEST_F(RunFlowTest, EachMissionOfTheBoxFillsItsBarTowardsItsTarget) {
+  GoTo("Fight");
+  SetChallenge(R"({"missionID": "Juggler", "progress": 1}, {"missionID": "FewHits"})");
+  const auto& missions = RoomChallengeViewModel::Instance()->MissionItemList();
+  ASSERT_EQ(missions.Count(), 2);
+  const auto measures = [&](int index) {
+    const auto& mission = missions[index];
+    return fmt::format("{} {} {}", mission->TotalProgress(), mission->TargetValue(), mission->DoneRatio());
+  };
+  EXPECT_EQ(measures(0), "1 2 0.5");
+  EXPECT_EQ(measures(1), "0 2 0");
+  MessageBoxManager::Instance()->Open(RoomChallengeViewModel::kBox);
+  RunFor(0.5f);
+  const Ref<SceneObject> rows = Scenes::FindObject("RoomChallengeMessageBox/Window/Body/Missions");
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->Children().size(), 2u);
+  const auto bar = [&](int index) {
+    return rows->Children().at(index)->Find("Bar/Fill")->GetComponent<Image>()->FillAmount();
+  };
+  const auto count = [&](int index) {
+    SceneObject& row = *rows->Children().at(index);
+    return row.Find("Count/Done")->GetComponent<Label>()->Text() +
+           row.Find("Count/Target")->GetComponent<Label>()->Text();
+  };
+  EXPECT_EQ(bar(0), 0.5f);
+  EXPECT_EQ(count(0), "1/2");
+  ReportKPI(KPIType::SwitchWeapon, 2);
+  ReportKPI(KPIType::GetHurt);
+  Step();
+  EXPECT_EQ(measures(0), "3 2 1");
+  EXPECT_EQ(bar(0), 1);
+  EXPECT_EQ(count(0), "3/2");
+  EXPECT_EQ(bar(1), 0.5f) << "a bound not to be reached fills as it comes nearer";
+}
+
+// The level's report counts a death, of the cause that dealt the last blow; poison that only wears the hero down
+// counts no failure.
+TEST_F(RunFlowTest, OnlyTheKillingTickOfADamageOverTimeCountsAsAFailure) {
+  const auto& report = shell::GamePlayStateController::Instance()->LevelAnalyticData();
+  const int failures = report.FailCount;
+  for (int tick = 0; tick < 3; ++tick) hero->DecreaseHP(1, combat::GenericAttackType::Poison);
+  EXPECT_EQ(report.FailCount, failures);
+  hero->DecreaseHP(100000, combat::GenericAttackType::Fire);
+  EXPECT_EQ(report.FailCount, failures + 1);
+  EXPECT_EQ(report.DeadType, "Fire");
+}
+
+// A rune takes nothing from the server, so a chosen one is given even while a pick-up still waits for its answer:
+// the shop closes and empties its offer either way, and the choice would be lost.
+TEST_F(RunFlowTest, ARuneChosenWhileAPickUpWaitsForTheServerIsStillGiven) {
+  MessageBoxManager::Instance()->Open("ChooseRuneMessageBox");
+  RunFor(0.5f);
+  const RuneShopViewModel& shop = *RuneShopViewModel::Instance();
+  ASSERT_GT(shop.RuneItemList().Count(), 0);
+  const auto rune = shop.RuneItemList()[0];
+  rune->SelectCommand()->Execute();
+  InGameInventoryViewModel::Instance()->CollectItem("Fragment_Amber", data::ItemType::Fragment, 1, nullptr);
+  ASSERT_TRUE(client::NetworkHoldManager::Instance()->CheckNetworkIsBusy()) << "the fragment waits for the server";
+  Press("RuneShopViewModel", "ConfirmChoose");
+  Step();
+  EXPECT_TRUE(InGameInventoryViewModel::Instance()->CharacterViewModel()->CheckContainsRune(rune->ItemID()));
+}
+
+// The clear reports its own time and the hero's health before it ends the challenge, which judges them.
+TEST_F(RunFlowTest, ARoomClearedSwiftlyAndInHealthWinsTheChallengesOfTimeAndHealth) {
+  GoTo("Fight");
+  SetChallenge(R"({"missionID": "Swift"}, {"missionID": "Healthy"})");
+  ASSERT_GE(hero->HP(), 60);
+  WinFight();
+  EXPECT_EQ(shell::HintController::Instance()->DetailCategory(), shell::HintController::SubCategory::MissionComplete);
+  for (const auto& mission : RoomChallengeViewModel::Instance()->MissionItemList()) {
+    EXPECT_TRUE(mission->IsDone() && !mission->IsFail()) << mission->CurrentDoneProgress();
+  }
 }
 
 TEST_F(RunFlowTest, AStoredChallengeKeepsItsProgressRoundedUp) {

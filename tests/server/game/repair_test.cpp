@@ -60,7 +60,7 @@ TEST_F(RepairTest, TablesThatCannotAccountForTheSaveLeaveItUntouched) {
   renamed->SetLevel(4);
   Me().SetMainWeaponID(renamed->InstanceID());
   const int instanceID = renamed->InstanceID();
-  const auto begin = [&](std::initializer_list<const char*> removedRows) {
+  const auto begin = [&](const std::vector<const char*>& removedRows) {
     Restart();
     StartServices();
     for (const char* itemID : removedRows) EditTables().weaponItemDataDictionary.Remove(itemID);
@@ -76,7 +76,8 @@ TEST_F(RepairTest, TablesThatCannotAccountForTheSaveLeaveItUntouched) {
 
   Restart();
   const auto written = files();
-  const std::pair<std::initializer_list<const char*>, std::string> refusals[] = {
+  // A list of its own for each case: a pair cannot keep a braced list's array alive.
+  const std::pair<std::vector<const char*>, std::string> refusals[] = {
       {{},
        fmt::format(R"(Inventory.json: WeaponItems.{0}.ItemID: "Axe_Renamed" has no row in Common/WeaponItemData)",
                    instanceID)},

@@ -1,6 +1,9 @@
+#include "data/mirrors/bag_manager.h"
+#include "data/mirrors/in_game_cache_manager.h"
 #include "data/saves/game_storage_data.h"
 #include "engine/system/files.h"
 #include "server/rules_test.h"
+#include "server/saves/database_service.h"
 #include "server/saves/save_helper.h"
 #include "server/saves/save_writer.h"
 
@@ -8,6 +11,7 @@ namespace server {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
 class RunRulesTest : public RulesTest {
@@ -188,10 +192,11 @@ TEST_F(RunRulesTest, TheMerchantTestsAndChargesOnePriceFromOnePurse) {
   Bag().SetSoul(44);
   ANSWERS(BuyBusinessmanItem, ("Goods", 1, false), Success);
   ANSWERS(BuyBusinessmanItem, ("Goods", 1, false), NotEnoughGold);
+  // A run carries no diamonds, whatever the player holds at home.
   goods.Currency = CurrencyType::Diamond;
   Me().SetDiamond(44);
-  ANSWERS(BuyBusinessmanItem, ("Goods", 1, false), Success);
   ANSWERS(BuyBusinessmanItem, ("Goods", 1, false), NotEnoughGold);
+  EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Invalid currency type Diamond")));
 }
 
 TEST_F(RunRulesTest, DwellersAndEventsDealInTheRunsPurseAndTheirGiftsComeHome) {
@@ -254,6 +259,28 @@ TEST_F(RunRulesTest, GivingUpKeepsTheOldPurseAndTheTownChargesItAgain) {
   EXPECT_EQ(Fragments("Fragment_Iron"), 0);
   ANSWERS(UpgradePlayerLevel, ("CharacterA"), Success);
   EXPECT_EQ(Me().Gold(), 1000 - Tables().GetPlayerLevelData(1)->Experience);
+}
+
+TEST_F(RunRulesTest, AContinuedRunThatIsGivenUpNeverComesBack) {
+  ANSWERS(SaveDungeonData, (dungeon), Success);
+  Relaunch();
+  ANSWERS(LoadDungeonData, (), Success);
+  End(false, true);
+  DatabaseService::Instance().Shutdown();
+  EXPECT_EQ(SaveHelper::Load<Player>(PathOf(settings.dataDirectory, SaveFile::Player))->StorageData(), "");
+}
+
+TEST_F(RunRulesTest, TheRunTakesCopiesOfTheWeaponsSoEachMirrorHearsOfItsOwnChanges) {
+  const int equipped = Me().MainWeaponID();
+  const int durability = Home().GetWeaponItem(equipped)->Durability();
+  Bag().WeaponItems().At(equipped)->SetDurability(durability - 1);
+  PushAll();
+  EXPECT_EQ(data::InGameCacheManager::Instance().CacheMessage()->WeaponItems().At(equipped)->Durability(),
+            durability - 1);
+  EXPECT_EQ(data::BagManager::Existing()->InventoryMsg()->WeaponItems().At(equipped)->Durability(),
+            Home().GetWeaponItem(equipped)->Durability());
+  End(false);
+  EXPECT_EQ(Home().GetWeaponItem(equipped)->Durability(), durability);
 }
 
 TEST_F(RunRulesTest, ProvisionsAndEquippedPurchasesGoAlongForOneRun) {

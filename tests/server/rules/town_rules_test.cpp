@@ -200,6 +200,7 @@ TEST_F(TownRulesTest, HeroesAndSkinsAreBoughtOnce) {
   ANSWERS(ChangeCharacterSkin, ("CharacterB_Skin2"), Success);
   EXPECT_EQ(Me().CurrentCharacter(), "CharacterB");
   ANSWERS(ChangeCharacter, (""), InvalidItemID);
+  ANSWERS(ChangeCharacter, ("Nothing"), InvalidItemID);
   ANSWERS(ChangeCharacter, ("CharacterA"), Success);
   EXPECT_EQ(Me().CurrentCharacter(), "CharacterA");
   EXPECT_EQ(Me().Soul(), kRich - Tables().GetCharacterItemData("CharacterB")->CharacterPrice.Price -

@@ -217,7 +217,9 @@ class SaveKillTest : public RulesTest {
       ASSERT_TRUE(code == 0 || code == kKilled) << "exit code " << code;
       const Saved progress = ReadProgress(reader, folder);
       EXPECT_EQ(LaunchOn(folder), progress) << "the game reads what the files say";
-      if (seen.empty() || seen.back() != progress) seen.push_back(progress);
+      // Other writes than the save's (the preferences, say) may fall between its steps, so the same step number can
+      // land one step apart in two runs: each kill must leave one pass whole, and every pass must be met in order.
+      if (std::find(seen.begin(), seen.end(), progress) == seen.end()) seen.push_back(progress);
       if (code == 0) break;
     }
     EXPECT_GT(killAt, 20);

@@ -246,6 +246,17 @@ TEST_F(SaveStoreTest, AFolderInPlaceOfAFileIsPutAsideAndItsBackupStands) {
   EXPECT_THAT(Stamps(), Each(3));
 }
 
+TEST_F(SaveStoreTest, UpdateAllHasEveryDocumentOnTheDiskWhenItReturns) {
+  ASSERT_TRUE(Launch());
+  Stamp(5);
+  Store().UpdateAll();
+  for (const SaveFile file : {SaveFile::Player, SaveFile::Inventory, SaveFile::State, SaveFile::Version}) {
+    EXPECT_EQ(WritesOf(file), 1) << Path(file);
+  }
+  EXPECT_EQ(SaveHelper::TryLoadFromJson<data::Player>(Path(SaveFile::Player))->Gold(), 5);
+  EXPECT_EQ(SaveHelper::TryLoadFromJson<data::Player>(settings.dataDirectory + "/Nothing.json"), nullptr);
+}
+
 TEST_F(SaveStoreTest, AnUnreadableSaveIsSetAsideButOneWithoutItsCipherIsLeftAlone) {
   Launch();
   Save(7);

@@ -15,9 +15,10 @@ class LocalizationTest : public EngineTest {
   static Language Current() { return Localization::Instance().Language(); }
 };
 
+// A Japanese device starts in English; Japanese is a choice of the settings.
 TEST_F(LocalizationTest, TheDeviceChoosesTheLanguageOnce) {
   const std::pair<const char*, Language> cases[] = {
-      {"zh-CN", Language::CHS}, {"zh-TW", Language::CHT}, {"ja-JP", Language::JPN}, {"pt-BR", Language::POR}};
+      {"zh-CN", Language::CHS}, {"zh-TW", Language::CHT}, {"ja-JP", Language::ENU}, {"pt-BR", Language::POR}};
   for (const auto& [device, language] : cases) {
     Preferences::Remove(Localization::LanguagePrefsKey);
     settings.language = device;
@@ -63,7 +64,8 @@ TEST(LanguageOfLocaleTest, EveryLanguageOfTheGameIsFoundInTheFormsDevicesGive) {
                                                                    {"zha-CN", std::nullopt}};
   for (const auto& [locale, language] : cases) {
     EXPECT_EQ(TextLanguageOfLocale(locale), language) << locale;
-    EXPECT_EQ(LanguageOfLocale(locale), language.value_or(Language::ENU)) << locale;
+    const Language first = language == Language::JPN ? Language::ENU : language.value_or(Language::ENU);
+    EXPECT_EQ(LanguageOfLocale(locale), first) << locale;
   }
 }
 

@@ -101,11 +101,7 @@ class SpitOutStateController : public TimelineState {
     ParticlePlayer::PlayFx(summonFx);
     prevHeight = fallPoint->Position().y;
   }
-  void DoSummonEnemy() {
-    if (enemyTypes.empty()) return;
-    const std::string& kind = enemyTypes.at(Random::Range(0, static_cast<int>(enemyTypes.size())));
-    enemyInstance = SummonEnemy(kind, fallTargetPos, owner->Self().Forward());
-  }
+  void DoSummonEnemy() { enemyInstance = SpitOutEnemy(enemyTypes, fallTargetPos, owner->Self().Rotation()); }
 
   /// The height of the throw over its course, as a share of the mouth's.
   Curve fallCurve;

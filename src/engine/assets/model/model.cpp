@@ -42,7 +42,9 @@ Mesh Model::MakeMesh() const {
   if (skeleton.Joints().empty()) setting.transform = Compose({}, kNoRotation, Vec3(Scale()));
   ModelBuilder builder(std::move(skeleton));
   builder.Add(shapes, setting);
-  return builder.Finish();
+  Mesh mesh = builder.Finish();
+  mesh.Trim();
+  return mesh;
 }
 
 void Model::InheritFromBase() {

@@ -29,6 +29,7 @@ class ModelBuilder {
   explicit ModelBuilder(Skeleton skeleton = {}) : skeleton(std::move(skeleton)) {}
 
   void Add(const std::vector<ModelPart>& shapes, const Setting& setting);
+  /// The mesh with room to grow; whoever keeps it trims it.
   Mesh Finish();
 
  private:
@@ -43,12 +44,30 @@ class ModelBuilder {
     bool castsShade = false;
   };
 
+  /// The box outside which a piece darkens no corner.
+  struct Reach {
+    bool Overlaps(Vec3 low, Vec3 high) const {
+      return glm::all(glm::lessThanEqual(min, high)) && glm::all(glm::lessThanEqual(low, max));
+    }
+    bool Holds(Vec3 point) const {
+      return glm::all(glm::lessThanEqual(min, point)) && glm::all(glm::lessThanEqual(point, max));
+    }
+
+    const Piece* piece = nullptr;
+    /// The length of its half size, by which a piece much smaller than another casts no shade on it.
+    float size = 0;
+    Vec3 min{}, max{};
+  };
+
+  static Reach ReachOf(const Piece& piece);
+
   void AddMirrored(const ModelPart& shape, const Setting& setting);
   void AddRepeated(const ModelPart& shape, Setting setting);
   void AddCopy(const ModelPart& shape, Setting setting);
   void AddModel(const std::string& path, Setting setting);
-  void AddSolid(const Solid& solid, const ModelPart& shape, const Setting& setting);
-  void ShadeCorners(const Piece& piece);
+  void AddSolid(Solid placed, const ModelPart& shape, const Setting& setting);
+  /// Darkens each corner by how near it lies to another piece, measuring only the pieces whose reach it is in.
+  void ShadeCorners();
 
   Skeleton skeleton;
   Mesh mesh;

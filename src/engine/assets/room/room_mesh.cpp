@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "engine/assets/model/model_builder.h"
 
@@ -12,6 +13,7 @@ using Spot = RoomPlan::Spot;
 
 constexpr float kFloorTop = 0.06f;
 constexpr int kShadeReach = 2;
+constexpr int kShadeSide = 2 * kShadeReach + 1;
 constexpr float kShadePerWallCell = 0.2f;
 constexpr float kDarkestFloor = 0.5f;
 constexpr std::array<Spot, 4> kSlabCells{{{0, 0}, {1, 0}, {0, 1}, {1, 1}}};
@@ -20,10 +22,52 @@ enum Layer { kGround, kScatter, kWall, kProp, kSlabChoice };
 
 bool FacesAway(Vec3 normal) { return normal.y < 0.01f && normal.z > -0.01f && std::abs(normal.x) < 0.99f; }
 
+/// For each spot of a plan, and of a margin around it as wide as the floor's shade reaches, which spots around it are
+/// walls: the floor under every vertex asks. Bit (row + reach) * side + column + reach stands for the spot that many
+/// rows and columns away, so that the bits run as the rows and columns do.
+class WallMap {
+ public:
+  explicit WallMap(const RoomPlan& plan) : plan(plan) {
+    for (const std::string& line : plan.Source().grid) columns = std::max(columns, static_cast<int>(line.size()));
+    columns += 2 * kShadeReach;
+    rows = static_cast<int>(plan.Source().grid.size()) + 2 * kShadeReach;
+    around.resize(static_cast<size_t>(columns) * static_cast<size_t>(rows), kUnread);
+  }
+
+  /// Read when first asked: a doorway's mesh asks of few spots.
+  uint32_t WallsAround(Spot spot) {
+    const Spot inMap = spot + kShadeReach;
+    if (inMap.x < 0 || inMap.x >= columns || inMap.y < 0 || inMap.y >= rows) return Gather(spot);
+    uint32_t& walls = around[inMap.y * columns + inMap.x];
+    if (walls == kUnread) walls = Gather(spot);
+    return walls;
+  }
+
+  static Spot Offset(int bit) { return Spot{bit % kShadeSide, bit / kShadeSide} - kShadeReach; }
+
+ private:
+  uint32_t Gather(Spot spot) const {
+    uint32_t walls = 0;
+    for (int bit = 0; bit < kShadeSide * kShadeSide; ++bit) {
+      if (plan.IsWall(spot + Offset(bit))) walls |= 1u << bit;
+    }
+    return walls;
+  }
+
+  /// No spot has this many neighbours.
+  static constexpr uint32_t kUnread = ~0u;
+
+  const RoomPlan& plan;
+  int columns = 0, rows = 0;
+  std::vector<uint32_t> around;
+};
+
 /// Lays a room's cells into a mesh.
 class RoomMason {
  public:
-  explicit RoomMason(const RoomPlan& plan) : plan(plan) { setting.palette.Override(plan.Source().palette); }
+  explicit RoomMason(const RoomPlan& plan) : plan(plan), walls(plan) {
+    setting.palette.Override(plan.Source().palette);
+  }
 
   void LayCell(Spot spot) {
     const Room::Cell& cell = *plan.CellAt(spot);
@@ -83,7 +127,7 @@ class RoomMason {
 
   void AppendVisible(const Mesh& piece) {
     const std::vector<Vertex>& vertices = piece.Vertices();
-    std::vector<std::optional<uint32_t>> copies(vertices.size());
+    copies.assign(vertices.size(), std::nullopt);
     const auto copyOf = [&](uint32_t index) {
       if (!copies[index]) copies[index] = mesh.AddVertex(Shaded(vertices[index]));
       return *copies[index];
@@ -98,24 +142,25 @@ class RoomMason {
   }
 
   /// Each wall cell nearby takes some light from the floor, so corners are darker than edges.
-  Vertex Shaded(Vertex vertex) const {
+  Vertex Shaded(Vertex vertex) {
     if (vertex.position.y > kFloorTop || vertex.glow > 0) return vertex;
     const Vec2 point = Vec2{vertex.position.x, vertex.position.z} + plan.Source().origin;
+    const Spot nearest{Round(point.x), Round(point.y)};
     float tone = 1;
-    for (int row = -kShadeReach; row <= kShadeReach; ++row) {
-      for (int column = -kShadeReach; column <= kShadeReach; ++column) {
-        const Spot spot{Round(point.x) + column, Round(point.y) + row};
-        if (plan.IsWall(spot))
-          tone *= 1 - kShadePerWallCell * InverseLerp(kShadeReach + 0.5f, 0, glm::distance(point, Vec2(spot)));
-      }
+    for (uint32_t walled = walls.WallsAround(nearest); walled != 0; walled &= walled - 1) {
+      const Spot spot = nearest + WallMap::Offset(std::countr_zero(walled));
+      tone *= 1 - kShadePerWallCell * InverseLerp(kShadeReach + 0.5f, 0, glm::distance(point, Vec2(spot)));
     }
     vertex.color = Brightened(vertex.color, std::max(tone, kDarkestFloor));
     return vertex;
   }
 
   const RoomPlan& plan;
+  WallMap walls;
   ModelBuilder::Setting setting;
   Mesh mesh;
+  /// Where each vertex of the piece being appended went, kept between pieces for its memory.
+  std::vector<std::optional<uint32_t>> copies;
 };
 
 }  // namespace

@@ -20,4 +20,12 @@ void SpriteTable::IndexSprites() {
   }
 }
 
+REGISTER_TYPE(SpriteTableConfig, Asset);
+
+void SpriteTableConfig::Describe(Type<SpriteTableConfig>& type) { type.Fields<&SpriteTableConfig::itemList>(); }
+
+void SpriteTableConfig::Item::Describe(Type<Item>& type) {
+  type.Fields<&Item::folderPath, &Item::recursive, &Item::spritePathList>();
+}
+
 }  // namespace foundation

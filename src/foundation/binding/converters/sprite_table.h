@@ -30,4 +30,23 @@ class SpriteTable final : public Asset {
   OrderedMap<std::string, std::shared_ptr<Sprite>> spriteDictionary;
 };
 
+/// The folders that sprite tables are made from, kept with the content for whoever makes them again.
+class SpriteTableConfig final : public Asset {
+ public:
+  struct Item {
+    static void Describe(Type<Item>& type);
+
+    std::string folderPath;
+    bool recursive = false;
+    std::vector<std::string> spritePathList;
+  };
+
+  static void Describe(Type<SpriteTableConfig>& type);
+
+  const std::vector<Item>& ItemList() const { return itemList; }
+
+ private:
+  std::vector<Item> itemList;
+};
+
 }  // namespace foundation

@@ -147,6 +147,12 @@ class CharacterTalentViewModel : public BindableBehaviour,
   void OnOwnerChanged(Object& sender, PropertyName name);
   void OnPlayerChanged(Object& sender, PropertyName name);
 
+  /// The box that covers the screen until the server answers.
+  static void OpenWaitingBox();
+  static void CloseWaitingBox();
+  /// The box texts are keyed by their Chinese wording, which is also what they say in Chinese.
+  static std::string BoxText(const char* key);
+
   void OnSelectTalentNode(const Node& node);
   bool CanPressNode() const { return !isPlayUseTalentPointAnimation; }
   void CaculateAllPreNodeCost(const CharacterTalentItem& node, int& total) const;

@@ -5,9 +5,9 @@
 #include "engine/ui/graphics/image.h"
 #include "foundation/binding/bindings/binding.h"
 #include "foundation/binding/bindings/binding_utility.h"
+#include "presentation/layout/canvas_printer.h"
 #include "screens/hero/talents/character_talent_view_model.h"
 #include "screens/hero/talents/talent_node_metadata.h"
-#include "screens/hero/talents/talent_printer.h"
 
 namespace screens {
 
@@ -112,7 +112,7 @@ void TalentDiscController::OnFrame() {
   } else {
     Self().SetLocalRotation(glm::normalize(glm::lerp(currentRotation, targetRotation, timer / rotateDuration)));
   }
-  if (printer) printer->dirtyFlag = true;
+  if (printer) printer->Rebuild();
 }
 
 REGISTER_TYPE(TalentDiscChangeItem, Component);

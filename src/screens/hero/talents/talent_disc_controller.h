@@ -19,10 +19,13 @@ class IBinding;
 class IDataContext;
 }  // namespace foundation
 
+namespace presentation {
+class CanvasPrinter;
+}
+
 namespace screens {
 
 class TalentNodeMetadata;
-class TalentPrinter;
 
 /// The talent tree's disc: a quarter for each branch. It turns the chosen branch to face the player, tells the screen
 /// which branch that is, and holds presses back while it turns.
@@ -46,7 +49,7 @@ class TalentDiscController : public Component {
   void BindStartNode(const std::string& characterID);
   void ShowPending(bool shown) const;
 
-  Ref<TalentPrinter> printer;
+  Ref<presentation::CanvasPrinter> printer;
   Ref<SceneObject> highlight;
   Ref<Image> highlightIcon;
   Ref<Graphic> inputMask;

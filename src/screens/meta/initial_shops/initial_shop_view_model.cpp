@@ -245,7 +245,7 @@ void InitialShopViewModel::OnReplyBuyInitialShopItem(InventoryResult result, con
     case InventoryResult::InvalidItemID:
       return shell::ShowToast(shell::TranslationID::InvalidItemID);
     case InventoryResult::InvalidAmount:
-      return shell::ShowToast(shell::TranslationID::ReachItemMaxCount);
+      return shell::ShowToast(shell::TranslationID::InvalidAmount);
     case InventoryResult::NotEnoughGold:
       return OpenQuickShop(data::CurrencyType::Gold);
     case InventoryResult::NotEnoughSoul:

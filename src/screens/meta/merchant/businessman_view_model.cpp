@@ -2,12 +2,14 @@
 
 #include "client/client_service.h"
 #include "client/session/network_hold_manager.h"
+#include "data/config/config.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/models/gear/equipment_item_model.h"
 #include "dungeon/drops/drop_utility.h"
 #include "engine/core/random.h"
+#include "engine/reflect/format.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "screens/meta/rewards/video_offer.h"
 #include "screens/run/character/in_game_character_view_model.h"
@@ -16,6 +18,8 @@
 #include "server/rules/merchant_price.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
+#include "shell/menus/screen_manager_ex.h"
+#include "shell/menus/screen_panels_container.h"
 
 namespace screens {
 
@@ -26,6 +30,9 @@ using shell::MessageBoxManager;
 using shell::TranslationID;
 
 namespace {
+
+constexpr char kAffordable[] = "#FF7E00FF";
+constexpr char kTooDear[] = "#FF0000FF";
 
 /// 0 for what may not be offered.
 float WeightOf(const BusinessmanItemModel& goods) {
@@ -71,7 +78,9 @@ void BusinessmanViewModel::Describe(Type<BusinessmanViewModel>& type) {
   type.Getters<&T::Name, &T::IconName, &T::Description, &T::Price, &T::CanAfford, &T::CurrencyIcon, &T::FreeItem,
                &T::FreeAdModel, &T::Level, &T::GradeIconName, &T::ShortDescription, &T::IsSuit, &T::SuitName,
                &T::SuitDesc, &T::AttributeList, &T::AffixList, &T::CharacteristicList, &T::AffixCharacteristicList,
-               &T::IsCurrentEnough, &T::IsEquipment, &T::BagIsFull>();
+               &T::IsCurrentEnough, &T::IsEquipment, &T::BagIsFull, &T::SelectItem, &T::PayDescription,
+               &T::CharacteristicDesc>();
+  type.Methods<&T::QuicklyOpenShopMenu, &T::CloseHintMessage>();
 }
 
 int BusinessmanViewModel::PriceOf(const BusinessmanItemModel& goods) {
@@ -184,6 +193,7 @@ const char* BusinessmanViewModel::BoxName() const {
 int BusinessmanViewModel::Level() const { return Gear() ? Gear()->Level() : 0; }
 std::string BusinessmanViewModel::GradeIconName() const { return Gear() ? Gear()->GradeIconNameInGame() : ""; }
 std::string BusinessmanViewModel::ShortDescription() const { return Gear() ? Gear()->ShortDescription() : ""; }
+std::string BusinessmanViewModel::CharacteristicDesc() const { return Gear() ? Gear()->CharacteristicDesc() : ""; }
 std::string BusinessmanViewModel::SuitName() const { return Equipment() ? Equipment()->SuitName() : ""; }
 std::string BusinessmanViewModel::SuitDesc() const { return Equipment() ? Equipment()->SuitDesc() : ""; }
 
@@ -197,6 +207,16 @@ void BusinessmanViewModel::CloseMessageBox() {
   MessageBoxManager::Instance()->Close(BoxName(), true);
   PurchaseResult.Raise(InventoryResult::PurchaseCanceled, selectItem->ItemID(), 0);
 }
+
+std::string BusinessmanViewModel::PayDescription() const {
+  return Format(data::Config::InShopIconDes, CurrencyIcon(), CanAfford() ? kAffordable : kTooDear, Price());
+}
+
+void BusinessmanViewModel::QuicklyOpenShopMenu(int) {
+  shell::ScreenManagerEx::Instance()->PushState(shell::ScreenPanelsContainer::SoulProductMenu);
+}
+
+void BusinessmanViewModel::CloseHintMessage() { MessageBoxManager::Instance()->CloseCurrentMessagebox(false); }
 
 void BusinessmanViewModel::OnReplyBuyItem(InventoryResult result, const std::string& itemID, int, int instanceID) {
   client::NetworkHoldManager::Instance()->CloseNetworkMessageBox();

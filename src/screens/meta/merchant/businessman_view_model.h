@@ -24,6 +24,8 @@ class BusinessmanViewModel : public BindableBehaviour, public SceneSingleton<Bus
   /// The wares that sell those items.
   Goods FindGoods(const std::vector<data::ItemData>& stored);
 
+  /// A bare model until a ware has been looked at.
+  const std::shared_ptr<data::BusinessmanItemModel>& SelectItem() const { return selectItem; }
   std::string Name() const { return selectItem->ItemName(); }
   std::string IconName() const { return selectItem->IconName(); }
   std::string Description() const { return selectItem->Description(); }
@@ -35,6 +37,8 @@ class BusinessmanViewModel : public BindableBehaviour, public SceneSingleton<Bus
   /// The selected ware is a piece of equipment, which shows its set.
   bool IsEquipment() const { return bool(Equipment()); }
   std::string CurrencyIcon() const { return selectItem->CurrencyIcon(); }
+  /// The price beside its currency's icon, in red while the purse cannot pay it.
+  std::string PayDescription() const;
   /// A video may pay for it.
   bool FreeItem() const { return selectItem->NestData().IsByViewAd; }
   const auto& FreeAdModel() const { return freeAdModel; }
@@ -43,6 +47,7 @@ class BusinessmanViewModel : public BindableBehaviour, public SceneSingleton<Bus
   int Level() const;
   std::string GradeIconName() const;
   std::string ShortDescription() const;
+  std::string CharacteristicDesc() const;
   bool IsSuit() const { return !SuitName().empty(); }
   std::string SuitName() const;
   std::string SuitDesc() const;
@@ -50,6 +55,11 @@ class BusinessmanViewModel : public BindableBehaviour, public SceneSingleton<Bus
   const auto& AffixList() const { return affixList; }
   const auto& CharacteristicList() const { return characteristicList; }
   const auto& AffixCharacteristicList() const { return affixCharacteristicList; }
+
+  /// For a player short of the price. Every currency leads to the one shop of currencies.
+  void QuicklyOpenShopMenu(int currency);
+  /// Closes the box on top, without an answer to it.
+  void CloseHintMessage();
 
   /// Follows every reply, and a cancelled purchase: the result, the ware's row and the new instance.
   Event<server::InventoryResult, const std::string&, int> PurchaseResult;
@@ -78,7 +88,6 @@ class BusinessmanViewModel : public BindableBehaviour, public SceneSingleton<Bus
   std::string buyAudioName;
 
   Goods shopItemList;
-  /// A bare model until a ware has been looked at.
   std::shared_ptr<data::BusinessmanItemModel> selectItem = std::make_shared<data::BusinessmanItemModel>();
   data::ModelList<data::AttributeItemModel> attributeList;
   data::ModelList<data::AttributeItemModel> affixList;

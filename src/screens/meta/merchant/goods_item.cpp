@@ -36,7 +36,8 @@ REGISTER_TYPE(GoodsItem, Component);
 
 void GoodsItem::Describe(Type<GoodsItem>& type) {
   using T = GoodsItem;
-  type.Fields<&T::display, &T::itemName, &T::itemPrice, &T::currencyIconSprite, &T::infoRoot, &T::audioName>();
+  type.Fields<&T::display, &T::itemName, &T::itemPrice, &T::currencyIconSprite, &T::currencyPriceRoot, &T::adPriceRoot,
+              &T::infoRoot, &T::audioName>();
 }
 
 void GoodsItem::InitGoods(std::shared_ptr<data::BusinessmanItemModel> goods) {
@@ -44,8 +45,9 @@ void GoodsItem::InitGoods(std::shared_ptr<data::BusinessmanItemModel> goods) {
   model->SetIsBuyComplete(false);
   display->GetComponent<dungeon::ItemDisplay>()->Show(dungeon::ItemLook::Of(ItemID(), ItemType()));
   itemName->SetText(model->NestData().Name);
-  currencyIconSprite->SetSprite(Sprite::Find(model->CurrencyIcon()));
-  ShowPrice();
+  if (currencyIconSprite) currencyIconSprite->SetSprite(Sprite::Find(model->CurrencyIcon()));
+  itemPrice->SetText(std::to_string(BusinessmanViewModel::PriceOf(*model)));
+  CheckPrice();
 }
 
 bool GoodsItem::IsSold() const { return model->IsBuyComplete(); }
@@ -53,13 +55,24 @@ bool GoodsItem::CanAfford() const { return BusinessmanViewModel::CanAffordGoods(
 std::string GoodsItem::ItemID() const { return model->NestData().ItemRef.ItemID(); }
 data::ItemType GoodsItem::ItemType() const { return model->NestData().ItemRef.ItemType(); }
 
-void GoodsItem::ShowPrice() const {
-  itemPrice->SetText(std::to_string(BusinessmanViewModel::PriceOf(*model)));
-  itemPrice->SetColor(CanAfford() ? kAffordable : kTooDear);
+bool GoodsItem::IsFreeByVideo() const {
+  if (model->NestData().Category != data::BusinessmanCategory::PowerUp) return false;
+  const auto merchant = BusinessmanViewModel::Existing();
+  if (!merchant || !merchant->FreeAdModel().ValidSource()) return false;
+  const data::AdvertisementItemModel& video = *merchant->FreeAdModel().SourceModel();
+  return video.AdStateAvailable() && video.AdAvailable();
+}
+
+void GoodsItem::CheckPrice() const {
+  const bool free = IsFreeByVideo();
+  if (currencyPriceRoot) currencyPriceRoot->SetActive(!free);
+  if (adPriceRoot) adPriceRoot->SetActive(free);
+  if (!free) itemPrice->SetColor(CanAfford() ? kAffordable : kTooDear);
 }
 
 void GoodsItem::OnTriggerEnter(Collider& other) {
   if (!other.Self().HasTag(Tag::Player)) return;
+  CheckPrice();
   cachedPlayer = other.Self();
   infoRoot->SetActive(true);
   presentation::PlaySound(audioName);

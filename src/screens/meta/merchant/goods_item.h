@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
+#include "dungeon/drops/pickup_item.h"
 #include "engine/scene/component.h"
 #include "player/attributes/pick_item_result.h"
-#include "player/pickup/pickup_item.h"
 #include "server/protocol/results.h"
 
 namespace data {
@@ -22,7 +22,7 @@ class WorldText;
 namespace screens {
 
 /// The stand of one of the merchant's wares. Picking it up opens the purchase box; once paid, it hands the ware over.
-class GoodsItem : public Component, public player::IPickupItem {
+class GoodsItem : public Component, public dungeon::IPickupItem {
  public:
   static void Describe(Type<GoodsItem>& type);
 
@@ -30,6 +30,8 @@ class GoodsItem : public Component, public player::IPickupItem {
   bool IsSold() const;
   /// Whether the run's purse holds its price.
   bool CanAfford() const;
+  /// A power-up that a video may pay for while one is ready to be watched.
+  bool IsFreeByVideo() const;
 
   std::string ItemID() const override;
   data::ItemType ItemType() const override;
@@ -41,12 +43,12 @@ class GoodsItem : public Component, public player::IPickupItem {
   bool IsShopGoods() const override { return true; }
 
  private:
-  void OnFrame() override { ShowPrice(); }
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
-  void ShowPrice() const;
+  /// Run when the wares are laid out and each time the hero comes near, since a purchase may have emptied the purse.
+  void CheckPrice() const;
   void OnPurchaseResult(server::InventoryResult result, const std::string& rowID, int boughtInstanceID);
   void HoldUp();
   void OnCloseItemDetail();
@@ -58,6 +60,9 @@ class GoodsItem : public Component, public player::IPickupItem {
   Ref<WorldText> itemName;
   Ref<WorldText> itemPrice;
   Ref<SpriteRenderer> currencyIconSprite;
+  /// The price in a currency, and the offer of a video in its place; one of them shows.
+  Ref<SceneObject> currencyPriceRoot;
+  Ref<SceneObject> adPriceRoot;
   /// Shows while the hero is near.
   Ref<SceneObject> infoRoot;
   std::string audioName;

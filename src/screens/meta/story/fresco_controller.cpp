@@ -7,7 +7,7 @@
 
 namespace screens {
 
-REGISTER_TYPE(FrescoController, BindableBehaviour, shell::ITask);
+REGISTER_TYPE(FrescoController, BindableBehaviour, ITask);
 
 void FrescoController::Describe(Type<FrescoController>& type) {
   using T = FrescoController;

@@ -5,12 +5,12 @@
 #include "combat/timeline/event_driven_controller.h"
 #include "foundation/binding/model/bindable.h"
 #include "foundation/binding/model/cues.h"
-#include "shell/startup/task.h"
+#include "foundation/states/task.h"
 
 namespace screens {
 
 /// The step of the first start-up that tells the story in pictures and captions.
-class FrescoController : public BindableBehaviour, public shell::ITask {
+class FrescoController : public BindableBehaviour, public ITask {
  public:
   static constexpr char PrefTag[] = "Fresco";
 

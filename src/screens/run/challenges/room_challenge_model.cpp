@@ -32,7 +32,8 @@ REGISTER_TYPE(RoomChallengeModel, BindableObject);
 void RoomChallengeModel::Describe(Type<RoomChallengeModel>& type) {
   using T = RoomChallengeModel;
   type.Getters<&T::TaskName, &T::IconName, &T::IsDone, &T::IsFail, &T::CurrentDoneProgress, &T::MaxProgress,
-               &T::ShouldDisplay, &T::Description, &T::ProgressDesc, &T::TaskIconName, &T::FxPlayEvent>();
+               &T::DoneRatio, &T::TargetValue, &T::TotalProgress, &T::ShouldDisplay, &T::Description, &T::ProgressDesc,
+               &T::TaskIconName, &T::FxPlayEvent>();
 }
 
 RoomChallengeModel::RoomChallengeModel(const data::RoomChallengeItemData& row) {
@@ -47,6 +48,8 @@ RoomChallengeModel::RoomChallengeModel(const data::RoomChallengeItemData& row) {
   iconName = taskIconName = row.IconName;
   formater = row.Description;
   rewards = row.Rewards;
+  SetProperty(targetValue, row.TargetValue, "TargetValue");
+  MeasureProgress();
 }
 
 bool RoomChallengeModel::MeetsTarget() const {
@@ -76,6 +79,14 @@ void RoomChallengeModel::SetCurrentDoneProgress(float value) {
   SetIsDone(MeetsTarget());
   SetIsFail(HasFailed(completeFunction, value, maxProgress));
   ShowProgress();
+  MeasureProgress();
+}
+
+void RoomChallengeModel::MeasureProgress() {
+  SetProperty(totalProgress, currentDoneProgress, "TotalProgress");
+  // A mission to stay below a bound has no share to fill: it fills once it is met.
+  const float ratio = maxProgress > 0 ? currentDoneProgress / maxProgress : (MeetsTarget() ? 1.0f : 0.0f);
+  SetProperty(doneRatio, std::clamp(ratio, 0.0f, 1.0f), "DoneRatio");
 }
 
 }  // namespace screens

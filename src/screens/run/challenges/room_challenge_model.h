@@ -36,6 +36,11 @@ class RoomChallengeModel : public BindableObject {
   void SetCurrentDoneProgress(float value);
   float MaxProgress() const { return maxProgress; }
   void SetMaxProgress(float value);
+  /// How much of the target has been reached, from 0 to 1.
+  float DoneRatio() const { return doneRatio; }
+  /// The row's target, and the progress made towards it so far.
+  int TargetValue() const { return targetValue; }
+  float TotalProgress() const { return totalProgress; }
   bool ShouldDisplay() const { return shouldDisplay; }
   const std::string& Description() const { return description; }
   const std::string& ProgressDesc() const { return progressDesc; }
@@ -47,6 +52,7 @@ class RoomChallengeModel : public BindableObject {
   void SetDescription(std::string value) { SetProperty(description, std::move(value), "Description"); }
   /// Green once met, red otherwise, written into the row's description.
   void ShowProgress();
+  void MeasureProgress();
   void SetProgressDesc(std::string value) { SetProperty(progressDesc, std::move(value), "ProgressDesc"); }
 
   data::KPIType dataType = data::KPIType::UseFirearm;
@@ -55,6 +61,7 @@ class RoomChallengeModel : public BindableObject {
   std::string taskName, iconName;
   bool isDone = false;
   bool isFail = false;
+  float doneRatio = 0;
   float currentDoneProgress = 0;
   float maxProgress = 0;
   bool shouldDisplay = true;
@@ -62,6 +69,8 @@ class RoomChallengeModel : public BindableObject {
   /// The row's description, into which the progress is written.
   std::string formater;
   std::string taskIconName;
+  int targetValue = 0;
+  float totalProgress = 0;
   AnimatorTrigger fxPlayEvent;
 };
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "combat/damage/targets.h"
+#include "dungeon/rooms/position_monitor_target.h"
 #include "foundation/singletons.h"
 
 namespace engine {
@@ -14,8 +14,8 @@ class SpriteRenderer;
 
 namespace screens {
 
-using combat::IPositionMonitorTarget;
-using combat::PositionMonitorTargetType;
+using dungeon::IPositionMonitorTarget;
+using dungeon::PositionMonitorTargetType;
 
 /// One indicator at the edge of the view: an icon, and an arrow that points toward its target.
 class EnemyMonitorItem : public Component {

@@ -10,7 +10,7 @@
 #include "foundation/binding/model/command.h"
 #include "foundation/states/state.h"
 #include "foundation/time/timer.h"
-#include "foundation/values/math_utility.h"
+#include "foundation/values/bezier_curvy.h"
 #include "player/input/game_input.h"
 #include "player/player_controller.h"
 #include "presentation/camera/camera_follow_controller.h"

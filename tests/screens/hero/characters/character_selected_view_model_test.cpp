@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/label.h"
 #include "presentation/figures/main_menu_customization_controller.h"
 #include "screens/hero/hub_screens_test.h"
+#include "server/game/offline_game.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/menus/screen_manager_ex.h"
 
@@ -127,6 +128,24 @@ TEST_F(CharacterSelectionTest, BuyingAHeroAndALookAndChoosingThemSurvivesARestar
   OpenScreen();
   EXPECT_EQ(screen->CurrentModel()->ItemID(), "CharacterB");
   TapLook(1);
+  EXPECT_EQ(screen->CurBehaviorState(), BehaviorState::Selected);
+}
+
+// A look can be owned before its hero (a reward may give it): buying the hero then unlocks that look too, and not
+// only the hero's default one.
+TEST_F(CharacterSelectionTest, BuyingAHeroUnlocksEveryLookOfItAlreadyOwned) {
+  SetPurse(0, 1000);
+  Game().inventory->AddCharacterSkinItem("CharacterB_Skin2");
+  PushAll();
+  OpenScreen();
+  TapHero(1);
+  TapLook(1);
+  ASSERT_EQ(screen->CurrentSkin()->ItemID(), "CharacterB_Skin2");
+  EXPECT_FALSE(screen->CurrentSkin()->IsUnLocked()) << "the hero is not owned yet";
+  TapLook(0);
+  Buy();
+  TapLook(1);
+  EXPECT_TRUE(screen->CurrentSkin()->IsUnLocked());
   EXPECT_EQ(screen->CurBehaviorState(), BehaviorState::Selected);
 }
 

@@ -5,10 +5,10 @@
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/graphics/label.h"
 #include "foundation/binding/registry/data_context.h"
+#include "presentation/layout/canvas_printer.h"
 #include "screens/hero/hub_screens_test.h"
 #include "screens/hero/skills/skill_collocate_view_model.h"
 #include "screens/hero/talents/talent_disc_controller.h"
-#include "screens/hero/talents/talent_printer.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/menus/screen_manager_ex.h"
 
@@ -145,6 +145,10 @@ TEST_F(TalentScreenTest, AnotherHeroGetsItsOwnSumsRootAndOneChangeOfTheLimit) {
   EXPECT_EQ(screen->GetTalentContext("S1")->ItemID(), "CharacterB.S1");
   const auto root = Find(kMenu)->FindDescendant("Root")->GetComponent<IDataContext>();
   EXPECT_EQ(root->Source().TryObject<CharacterTalentItem>(), screen->GetTalentContext("S1").get());
+  // The node views already on the disc show the new hero's nodes, without a turn of the disc.
+  const auto learnt = NodeView("A1").GetComponent<IDataContext>();
+  EXPECT_EQ(screen->GetTalentContext("A1")->ItemID(), "CharacterB.A1");
+  EXPECT_EQ(learnt->Source().TryObject<CharacterTalentItem>(), screen->GetTalentContext("A1").get());
 }
 
 TEST_F(TalentScreenTest, TheDiscTurnsTheChosenBranchUpAndTheLoadoutLimitFollowsTheTalents) {
@@ -166,7 +170,7 @@ TEST_F(TalentScreenTest, TheDiscTurnsTheChosenBranchUpAndTheLoadoutLimitFollowsT
   ASSERT_GT(raised, 0);
   EXPECT_EQ(SkillCollocateViewModel::Instance()->CostContainer(), SkillCollocateViewModel::kBaseCost + int(raised));
 
-  const auto printer = Find(kMenu)->FindDescendant("View")->GetComponent<TalentPrinter>();
+  const auto printer = Find(kMenu)->FindDescendant("View")->GetComponent<presentation::CanvasPrinter>();
   EXPECT_LE(printer->ViewCount(), 45) << "Views come from pools";
 }
 

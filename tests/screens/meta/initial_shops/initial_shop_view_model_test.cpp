@@ -3,6 +3,8 @@
 #include "data/mirrors/player_character.h"
 #include "game_support/game_test.h"
 #include "shell/boxes/message_box_manager.h"
+#include "shell/hints/toast_view_model.h"
+#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 
 namespace screens {
@@ -64,6 +66,12 @@ TEST_F(InitialShopTest, TheNumberToBuyNeverPassesTheRowsLimitOrTheFiveThatMayBeH
   Select("PowerUp3");
   EXPECT_EQ(shop->PurchaseState(), ShopPurchaseState::SoldOut);
   EXPECT_EQ(shop->BuyNumber(), 0);
+  EXPECT_EQ(data::PlayerCharacter::Instance().Soul(), 1000 - 3 * 15 - 2 * 10);
+
+  Server().BuyInitialShopItem(shop->Selected()->ItemID(), 1);
+  Step(2);
+  EXPECT_EQ(shell::ToastViewModel::Instance()->Description(), shell::Localize(shell::TranslationID::InvalidAmount))
+      << "a sixth is refused as an amount that is not possible";
   EXPECT_EQ(data::PlayerCharacter::Instance().Soul(), 1000 - 3 * 15 - 2 * 10);
 }
 

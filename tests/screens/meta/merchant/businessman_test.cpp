@@ -8,8 +8,11 @@
 #include "engine/navigation/nav_world.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/events/ui_queries.h"
+#include "engine/ui/text/world_text.h"
+#include "foundation/binding/model/command.h"
 #include "game_support/run_test.h"
 #include "screens/meta/merchant/businessman_view_model.h"
+#include "screens/meta/merchant/goods_item.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 
@@ -84,6 +87,70 @@ TEST_F(BusinessmanTest, TheWaresBoundsRiseToOneAndSkipWhatMayNotBeOffered) {
   }
   for (const auto& [category, bound] : highest) EXPECT_NEAR(bound, 1, 1e-5f) << EnumName(category);
   EXPECT_NEAR(highestOverAll, 1, 1e-5f);
+}
+
+// The box tells the price in the currency's colours: orange while the purse holds it, red once it does not.
+TEST_F(BusinessmanTest, ThePayDescriptionShowsThePriceBesideItsCurrencyInTheColourOfThePurse) {
+  StartAt(1, 1);
+  BusinessmanViewModel& merchant = *BusinessmanViewModel::Instance();
+  const auto rune = merchant.FindGoods({{.itemID = "Rune_Vigour"}});
+  ASSERT_EQ(rune.size(), 1u);
+  OpenBoxFor(rune[0]);
+  ASSERT_EQ(merchant.SelectItem(), rune[0]);
+  const std::string icon = rune[0]->CurrencyIcon();
+  EXPECT_EQ(merchant.PayDescription(),
+            "<color=\"#00000000\"><quad name=" + icon + " size=70 /></color><color=#FF0000FF>110</color>");
+  Collect("Gold_One", data::ItemType::Currency, 110);
+  EXPECT_EQ(merchant.PayDescription(),
+            "<color=\"#00000000\"><quad name=" + icon + " size=70 /></color><color=#FF7E00FF>110</color>");
+  merchant.CloseHintMessage();
+  RunFor(0.5f);
+  EXPECT_TRUE(shell::MessageBoxManager::Instance()->MsgboxNameStack().empty());
+}
+
+// A stand checks its price each time the hero comes near, so a ware that a purchase has put out of reach turns red;
+// a power-up that a video may pay for shows the video where its price would be.
+TEST_F(BusinessmanTest, AStandChecksItsPriceEachTimeTheHeroComesNear) {
+  StartAt(1, 1);
+  Collect("Gold_One", data::ItemType::Currency, 120);
+  const auto goods = BusinessmanViewModel::Instance()->FindGoods({{.itemID = "Rune_Vigour"}, {.itemID = "PowerUp1"}});
+  ASSERT_EQ(goods.size(), 2u);
+  std::vector<Ref<GoodsItem>> stands;
+  for (size_t i = 0; i < goods.size(); ++i) {
+    const Ref<SceneObject> stand = Spawn(R"({"base": "Shop/Stand"})");
+    stand->SetPosition(hero->Self().Position() + Vec3(6.0f + 4.0f * static_cast<float>(i), 0, 0));
+    stands.push_back(stand->GetComponent<GoodsItem>());
+    stands.back()->InitGoods(goods[i]);
+  }
+  Step();
+  const auto priceOf = [&](const Ref<GoodsItem>& stand) {
+    return stand->Self().Find("Coin/Price")->GetComponent<WorldText>()->GetColor();
+  };
+  const auto shows = [&](const Ref<GoodsItem>& stand, const char* panel) {
+    return stand->Self().Find(panel)->IsActiveInHierarchy();
+  };
+  const Color affordable = priceOf(stands[0]);
+  EXPECT_TRUE(shows(stands[0], "Coin"));
+  EXPECT_FALSE(shows(stands[0], "Video"));
+
+  OpenBoxFor(goods[1]);
+  Value(BusinessmanViewModel::Instance()).Get("ConfirmPurchase").As<std::shared_ptr<ICommand>>()->ExecuteIfAble();
+  RunFor(0.5f);
+  ASSERT_TRUE(goods[1]->IsBuyComplete());
+  EXPECT_EQ(priceOf(stands[0]), affordable) << "the hero is still far away";
+  hero->Self().SetPosition(stands[0]->Self().Position());
+  RunFor(0.2f);
+  EXPECT_NE(priceOf(stands[0]), affordable);
+  EXPECT_TRUE(shows(stands[0], "Coin")) << "the price stays in sight while the hero stands at it";
+
+  const auto& video = BusinessmanViewModel::Instance()->FreeAdModel();
+  ASSERT_TRUE(video.ValidSource());
+  hero->Self().SetPosition(stands[1]->Self().Position());
+  RunFor(0.2f);
+  EXPECT_EQ(stands[1]->IsFreeByVideo(), video.SourceModel()->AdStateAvailable() && video.SourceModel()->AdAvailable());
+  EXPECT_TRUE(stands[1]->IsFreeByVideo()) << "a new player's video for the merchant is ready";
+  EXPECT_TRUE(shows(stands[1], "Video"));
+  EXPECT_FALSE(shows(stands[1], "Coin"));
 }
 
 // The hero and the enemies walk by the floor's paths; a way through the merchant's stall ends against his body.

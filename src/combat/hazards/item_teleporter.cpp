@@ -1,4 +1,4 @@
-#include "dungeon/elements/item_teleporter.h"
+#include "combat/hazards/item_teleporter.h"
 
 #include "engine/animation/animator.h"
 #include "engine/render/renderers/particle_system.h"
@@ -12,13 +12,13 @@
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
-namespace dungeon {
+namespace combat {
 
 using presentation::ParticlePlayer::PlayFx;
 using presentation::ParticlePlayer::StopFx;
 using shell::LevelStateMachine;
 
-REGISTER_TYPE(ItemTeleporter, Fixture);
+REGISTER_TYPE(ItemTeleporter, dungeon::Fixture);
 
 void ItemTeleporter::Describe(Type<ItemTeleporter>& type) {
   using T = ItemTeleporter;
@@ -34,7 +34,7 @@ void ItemTeleporter::OnStart() {
 }
 
 void ItemTeleporter::EnterRoom() {
-  Fixture::EnterRoom();
+  dungeon::Fixture::EnterRoom();
   PlayFx(closeFx);
 }
 
@@ -120,4 +120,4 @@ void ItemTeleporter::PlayPutWeapon() const {
 
 void ItemTeleporter::OnShowItemsDone() { heroIsNear = false; }
 
-}  // namespace dungeon
+}  // namespace combat

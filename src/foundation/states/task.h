@@ -2,9 +2,10 @@
 
 #include "foundation/namespaces.h"
 
-namespace shell {
+namespace foundation {
 
-/// One step of the start-up. The start-up controller begins it and then asks every frame how far it has come.
+/// One step of a sequence, such as the start-up: its controller begins it and then asks every frame how far it has
+/// come.
 class ITask {
  public:
   virtual ~ITask() = default;
@@ -15,4 +16,4 @@ class ITask {
   virtual void StartTask() = 0;
 };
 
-}  // namespace shell
+}  // namespace foundation

@@ -4,9 +4,9 @@
 #include "engine/scene/scene_object.h"
 #include "foundation/namespaces.h"
 
-namespace player {
+namespace dungeon {
 
-/// A drop or a ware that the attack button can take.
+/// A drop or a ware that the hero's attack button can take.
 class IPickupItem {
  public:
   virtual ~IPickupItem() = default;
@@ -31,4 +31,4 @@ class IAttackInteractable {
   virtual void ExcuteAction() = 0;
 };
 
-}  // namespace player
+}  // namespace dungeon

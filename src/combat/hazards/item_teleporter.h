@@ -17,10 +17,10 @@ namespace foundation {
 class SensorController;
 }
 
-namespace dungeon {
+namespace combat {
 
 /// A stone maw that gapes as the hero comes near, and sends one load of items home.
-class ItemTeleporter : public Fixture {
+class ItemTeleporter : public dungeon::Fixture {
  public:
   enum class TeleporterState { Idle, Entering, Work, Exiting };
 
@@ -57,7 +57,7 @@ class ItemTeleporter : public Fixture {
   float playEnterPoint = 0, playExitPoint = 0;
   Ref<ParticleSystem> closeFx, openFx, downFx;
   Ref<SceneObject> mouth;
-  combat::EventDrivenController effectList;
+  EventDrivenController effectList;
   std::string enterRoomAudioName, eatAudioName;
 
   TeleporterState state = TeleporterState::Idle;
@@ -67,4 +67,4 @@ class ItemTeleporter : public Fixture {
   float timer = 0;
 };
 
-}  // namespace dungeon
+}  // namespace combat
