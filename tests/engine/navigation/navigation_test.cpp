@@ -139,6 +139,38 @@ TEST_F(NavigationTest, ARebakeChangesOnlyWhereTheObstaclesAre) {
   EXPECT_TRUE(Navigation::NearestPoint({-6, 0, 2}, 0.1f)) << "and no stall to come back";
 }
 
+// A barrier that carves closes the corridor while it stands, as a room's door does in a fight: an agent bound east
+// waits before it and walks on once it falls, and the western room is walked as before all the while.
+TEST_F(NavigationTest, AnAgentWaitsAtACarvingBarrierAndWalksOnOnceItFalls) {
+  surface->Bake();
+  const Vec3 westSouth{-6, 0, -6};
+  const auto rebuilt = [] { return NavWorld::Instance().Mesh()->BuiltTileCount(); };
+  const auto agent = Place<NavAgent>(kWestRoom);
+  agent->SetDestination(westSouth);
+  const float aroundTheBlock = agent->RemainingDistance();
+  agent->SetDestination(kEastRoom);
+
+  const Ref<SceneObject> barrier = Spawn(R"({"NavObstacle": {"carve": true}, "BoxCollider": {"size": [1, 2, 4]}})");
+  barrier->SetPosition({15, 0, 0});
+  Step(NavSurface::kRebakeFrames + 1);
+  EXPECT_FALSE(Navigation::HasPath(kWestRoom, kEastRoom));
+  EXPECT_TRUE(Navigation::HasPath(kWestRoom, westSouth));
+  EXPECT_LE(rebuilt(), 4) << "only the squares about the barrier, of " << NavWorld::Instance().Mesh()->TileCount();
+  RunFor(8);
+  EXPECT_THAT(agent->Self().Position().x, testing::AllOf(testing::Gt(12), testing::Lt(14.6f)));
+
+  const auto walker = Place<NavAgent>(kWestRoom);
+  walker->SetDestination(westSouth);
+  EXPECT_NEAR(walker->RemainingDistance(), aroundTheBlock, 0.01f) << "the same way round the block";
+  walker->SetEnabled(false);
+
+  barrier->SetActive(false);
+  Step(NavSurface::kRebakeFrames + 1);
+  EXPECT_TRUE(Navigation::HasPath(kWestRoom, kEastRoom));
+  EXPECT_LE(rebuilt(), 4);
+  EXPECT_TRUE(RunUntil([&] { return Distance(agent, kEastRoom) < 0.05f; }, 8));
+}
+
 TEST_F(NavigationTest, AgentsMadeBeforeTheBakeCrossBothWaysAroundAnObstacle) {
   const auto eastbound = Place<NavAgent>(kWestRoom), westbound = Place<NavAgent>(kEastRoom);
   const auto obstacle = Place<NavObstacle>({28, 0, 3.7f});
