@@ -17,6 +17,9 @@ constexpr std::string_view kUsage = R"(Usage: wyrmvale [OPTION]...
   --data-dir DIR  keep saves and settings in DIR (default: $XDG_DATA_HOME/wyrmvale)
   --size WxH      the size of the window (default: 1280x720)
   --fullscreen    fill the screen; F11 switches while playing
+  --safe-insets LEFT,TOP,RIGHT,BOTTOM
+                  keep the interface that many pixels clear of each edge, as a phone's notch and rounded corners
+                  ask, such as 88,0,88,24 (default: none)
   -h, --help      show this text
 )";
 
@@ -26,6 +29,7 @@ WindowHost::Settings ReadSettings(CommandLine& commandLine) {
   settings.dataDirectory = dataDirectory ? *dataDirectory : Files::UserDataDirectory("wyrmvale");
   settings.size = commandLine.TakeSize("--size").value_or(settings.size);
   settings.fullscreen = commandLine.TakeFlag("--fullscreen");
+  settings.safeInsets = commandLine.TakeInsets("--safe-insets").value_or(settings.safeInsets);
   commandLine.TakeRest(0);
   return settings;
 }

@@ -19,6 +19,7 @@ constexpr std::string_view kUsage = R"(Usage: wyrmvale-playtest [OPTION]... SCRI
   --seed N          the seed of all randomness (default: 1)
   --clock ISO-TIME  the wall clock at launch, such as 2025-06-02T12:00:00
   --size WxH        the screen (default: 1280x720)
+  --safe-insets LEFT,TOP,RIGHT,BOTTOM  pixels at each edge that a phone's notch or corners cover, such as 88,0,88,24
   --scene NAME      the first scene (default: Start)
   --language CODE   the device's language, such as zh-CN (default: en-US)
   --choose-language NAME  before the script, the language that the player picks in the settings, such as JPN
@@ -34,6 +35,7 @@ HeadlessHost::Settings ReadSettings(CommandLine& commandLine) {
   HeadlessHost::Settings settings;
   settings.dataDirectory = commandLine.TakeValue("--data-dir").value_or("");
   settings.screenSize = commandLine.TakeSize("--size").value_or(settings.screenSize);
+  settings.safeInsets = commandLine.TakeInsets("--safe-insets").value_or(settings.safeInsets);
   settings.language = commandLine.TakeValue("--language").value_or(settings.language);
   // Every other language shows English, as en-US does; one that the game has no texts in is most likely a slip.
   if (!shell::TextLanguageOfLocale(settings.language)) {

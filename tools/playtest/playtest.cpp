@@ -34,8 +34,10 @@ int PeakMemoryMegabytes() {
 class SteppedWindowHost : public WindowHost {
  public:
   explicit SteppedWindowHost(const HeadlessHost::Settings& settings)
-      : WindowHost(
-            {.title = "Wyrmvale playtest", .dataDirectory = settings.dataDirectory, .size = settings.screenSize}),
+      : WindowHost({.title = "Wyrmvale playtest",
+                    .dataDirectory = settings.dataDirectory,
+                    .size = settings.screenSize,
+                    .safeInsets = settings.safeInsets}),
         frameSeconds(settings.frameSeconds) {}
 
   double BeginFrame() override {

@@ -47,6 +47,23 @@ std::optional<Vec2> CommandLine::TakeSize(std::string_view name) {
   return Vec2(width, height);
 }
 
+std::optional<ScreenInsets> CommandLine::TakeInsets(std::string_view name) {
+  constexpr int kLargest = 4096;
+  const std::optional<std::string> value = TakeValue(name);
+  if (!value) return std::nullopt;
+  const std::vector<std::string> sides = Text::Split(*value, ',');
+  std::vector<float> pixels;
+  for (const std::string& side : sides) {
+    const std::optional<int> number = Text::ParseInt(side);
+    if (number && *number >= 0 && *number <= kLargest) pixels.push_back(static_cast<float>(*number));
+  }
+  if (sides.size() != 4 || pixels.size() != 4) {
+    throw UsageError(
+        fmt::format("{} needs four whole numbers of pixels, LEFT,TOP,RIGHT,BOTTOM, such as 88,0,88,24", name));
+  }
+  return ScreenInsets{pixels[0], pixels[1], pixels[2], pixels[3]};
+}
+
 std::vector<std::string> CommandLine::TakeRest(size_t count) {
   for (const std::string& argument : arguments) {
     if (argument.starts_with("-") && argument != "-") {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/system/host.h"
 
 namespace engine {
 
@@ -27,6 +28,8 @@ class CommandLine {
   std::optional<std::string> TakeValue(std::string_view name);
   /// A value such as "1280x720".
   std::optional<Vec2> TakeSize(std::string_view name);
+  /// Four whole numbers of pixels, "LEFT,TOP,RIGHT,BOTTOM", such as "88,0,88,24".
+  std::optional<ScreenInsets> TakeInsets(std::string_view name);
   /// What is left, which must be `count` arguments that are no options. A lone "-" is no option: it stands for the
   /// standard input.
   std::vector<std::string> TakeRest(size_t count);

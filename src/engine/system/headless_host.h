@@ -18,6 +18,7 @@ class HeadlessHost : public Host {
     /// The wall clock at launch.
     DateTime clock = DateTime::FromCalendar(2025, 6, 2, 12);
     Vec2 screenSize{1280, 720};
+    ScreenInsets safeInsets;
     double frameSeconds = 1.0 / 60;
     std::string language = "en-US";
     bool internetReachable = false;
@@ -28,6 +29,7 @@ class HeadlessHost : public Host {
   /// Lets real time pass in one go before the next frame, as it does while a phone sleeps.
   void Sleep(double seconds) { sleptSeconds += seconds; }
   void SetScreenSize(Vec2 size) { settings.screenSize = size; }
+  void SetSafeInsets(ScreenInsets insets) { settings.safeInsets = insets; }
   void SetFrameSeconds(double seconds) { settings.frameSeconds = seconds; }
   void SetInternetReachable(bool value) { settings.internetReachable = value; }
 
@@ -39,6 +41,7 @@ class HeadlessHost : public Host {
   Bytes StrongRandomBytes(int count) override;
   std::string DataDirectory() const override { return settings.dataDirectory; }
   Vec2 ScreenSize() const override { return settings.screenSize; }
+  ScreenInsets SafeInsets() const override { return settings.safeInsets; }
   float ScreenDpi() const override { return 0; }
   bool IsInternetReachable() const override { return settings.internetReachable; }
   std::string DeviceId() const override { return "headless-device"; }

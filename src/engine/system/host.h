@@ -9,6 +9,12 @@
 
 namespace engine {
 
+/// How far in from each edge of the screen a notch, a camera hole or a rounded corner reaches, in pixels.
+struct ScreenInsets {
+  float left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const ScreenInsets&) const = default;
+};
+
 /// The one seam between the engine and the machine: a window with real clocks, or a HeadlessHost.
 class Host {
  public:
@@ -27,6 +33,15 @@ class Host {
   virtual std::string DataDirectory() const = 0;
   /// In pixels.
   virtual Vec2 ScreenSize() const = 0;
+  /// Nothing, unless the device says or the player was told otherwise.
+  virtual ScreenInsets SafeInsets() const { return {}; }
+  /// The part of the screen that nothing covers, in pixels from its lower left corner; never less than a point.
+  Rect SafeArea() const {
+    const ScreenInsets insets = SafeInsets();
+    const Vec2 size = ScreenSize();
+    const Vec2 min = glm::clamp(Vec2(insets.left, insets.bottom), Vec2(0), size - 1.0f);
+    return Rect::FromCorners(min, glm::max(size - Vec2(insets.right, insets.top), min + 1.0f));
+  }
   /// Pixels to the inch; 0 when unknown.
   virtual float ScreenDpi() const = 0;
   virtual bool IsInternetReachable() const = 0;

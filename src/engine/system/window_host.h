@@ -22,6 +22,8 @@ class WindowHost : public Host {
     std::string dataDirectory;
     Vec2 size{1280, 720};
     bool fullscreen = false;
+    /// A desktop has no notch; this stands in for a phone's, to try the interface against one.
+    ScreenInsets safeInsets;
   };
 
   /// Throws GraphicsError without a display or an OpenGL ES 3 context.
@@ -35,6 +37,7 @@ class WindowHost : public Host {
   Bytes StrongRandomBytes(int count) override;
   std::string DataDirectory() const override { return settings.dataDirectory; }
   Vec2 ScreenSize() const override;
+  ScreenInsets SafeInsets() const override { return settings.safeInsets; }
   float ScreenDpi() const override;
   bool IsInternetReachable() const override;
   /// Made up at the first call and kept in the data directory, so that it tells nothing about the machine.

@@ -1,6 +1,7 @@
 #include "presentation/layout/fitters.h"
 
 #include "engine/engine.h"
+#include "engine/system/host.h"
 #include "engine/ui/layout/layout.h"
 
 namespace presentation {
@@ -61,11 +62,17 @@ REGISTER_TYPE(SetCanvasBounds, Component);
 
 void SetCanvasBounds::Describe(Type<SetCanvasBounds>& type) { type.Fields<&SetCanvasBounds::panels>(); }
 
-Rect SetCanvasBounds::GetSafeArea() const { return Rect::FromCorners({}, ScreenSize()); }
+Rect SetCanvasBounds::GetSafeArea() const { return Engine::Current().GetHost().SafeArea(); }
 
 void SetCanvasBounds::ApplySafeArea(Rect area) {
   for (const Ref<RectTransform>& panel : panels)
     panel->SetAnchors(area.Min() / ScreenSize(), area.Max() / ScreenSize());
+  applied = area;
+  appliedOnScreen = ScreenSize();
+}
+
+void SetCanvasBounds::OnFrame() {
+  if (const Rect area = GetSafeArea(); area != applied || ScreenSize() != appliedOnScreen) ApplySafeArea(area);
 }
 
 }  // namespace presentation

@@ -48,17 +48,23 @@ class AutoRebuildLayout : public Component {
   Ref<SceneObject> layoutRoot;
 };
 
-/// Anchors panels to an area of the screen.
+/// Keeps panels inside the part of the screen that a phone's notch and rounded corners leave clear, following it
+/// when the screen turns or changes size.
 class SetCanvasBounds : public Component {
  public:
   static void Describe(Type<SetCanvasBounds>& type);
 
-  /// In pixels.
+  /// In pixels from the screen's lower left corner.
   Rect GetSafeArea() const;
   void ApplySafeArea(Rect area);
 
  private:
+  void OnEnable() override { ApplySafeArea(GetSafeArea()); }
+  void OnFrame() override;
+
   std::vector<Ref<RectTransform>> panels;
+  Rect applied{};
+  Vec2 appliedOnScreen{};
 };
 
 }  // namespace presentation

@@ -6,14 +6,32 @@ namespace presentation {
 
 REGISTER_TYPE(SwipePanel, Component);
 
-void SwipePanel::Describe(Type<SwipePanel>& type) { type.Fields<&SwipePanel::angleRange>(); }
+void SwipePanel::Describe(Type<SwipePanel>& type) {
+  type.Fields<&SwipePanel::angleRange, &SwipePanel::onSwipeLeft, &SwipePanel::onSwipeRight>();
+}
 
 void SwipePanel::OnDrag(const PointerEvent& event) {
+  if (swiped || IsZero(event.delta)) return;
   const float angle = Angle(Vec3(event.delta, 0), kRight);
+  const auto run = [](const std::vector<MethodCall>& calls) {
+    for (const MethodCall& call : calls) call.Run();
+  };
   if (angle > 180 - angleRange) {
+    swiped = true;
     LeftRoteAction();
+    run(onSwipeLeft);
   } else if (angle < angleRange) {
+    swiped = true;
     RightRoteAction();
+    run(onSwipeRight);
+  }
+}
+
+void SwipePanel::OnCheckContent() {
+  for (const std::vector<MethodCall>* calls : {&onSwipeLeft, &onSwipeRight}) {
+    for (const MethodCall& call : *calls) {
+      if (!call.HasReceiver()) Log::Error(this, "The target of a swipe has no method {}", call.method);
+    }
   }
 }
 

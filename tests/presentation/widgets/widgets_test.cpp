@@ -89,7 +89,7 @@ TEST_F(WidgetsTest, SwipesAndDragsTurnWhatTheyHold) {
   panel->BeginDragAction = {this, [&] { heard += "("; }};
   panel->EndDragAction = {this, [&] { heard += ")"; }};
   for (const Vec2 swipe : {Vec2(-120, 10), Vec2(120, -10), Vec2(10, 120)}) Drag(panel->Self(), swipe);
-  EXPECT_EQ(heard, "(LL)(RR)()");
+  EXPECT_EQ(heard, "(L)(R)()") << "One swipe, however many moves it takes, counts once";
 
   const Ref<SceneObject> figure = Spawn("{}");
   const auto area = Show<DragImageArea>(R"({"rect": "center 400 300", "DragImageArea": {}})");
@@ -114,7 +114,7 @@ TEST_F(WidgetsTest, ATouchedPanelComesToTheFrontAndACreditListRollsWhileLeftAlon
   EXPECT_GT(list->VerticalNormalizedPosition(), 0.5f) << "It starts again from the top";
 }
 
-/// What lays a panel out at once, holds its edges, or fits it to the safe area.
+/// What lays a panel out at once, or holds its edges.
 TEST_F(WidgetsTest, LayoutHelpersSettleAtOnce) {
   constexpr std::string_view kColumn = R"("ColumnLayout": {}, "SizeFitter": "Height",
       "/A": {"rect": "center 100 40"}, "/B": {"rect": "center 100 40"})";
@@ -131,12 +131,32 @@ TEST_F(WidgetsTest, LayoutHelpersSettleAtOnce) {
   pinned->SetOffsets({30, 30}, {-30, -30});
   Step();
   EXPECT_EQ(pinned->OffsetMin(), Vec2(10, 10));
+}
 
-  const auto bounds =
-      Show<SetCanvasBounds>(R"({"/Panel": {"rect": "fill"}, "SetCanvasBounds": {"panels": ["Panel"]}})");
-  const Rect screen = bounds->GetSafeArea();
-  bounds->ApplySafeArea(Rect::FromCorners(screen.Min() + Vec2(64, 0), screen.Max()));
-  EXPECT_NEAR(bounds->Self().Find("Panel")->GetComponent<RectTransform>()->AnchorMin().x, 64 / screen.Size().x, 1e-5f);
+/// A panel keeps clear of the notch and the rounded corners that the device reports, as they come and go.
+TEST_F(WidgetsTest, PanelsKeepInsideTheSafeAreaOfTheScreen) {
+  const auto bounds = Show<SetCanvasBounds>(
+      R"({"rect": "fill", "/Panel": {"rect": "fill"}, "SetCanvasBounds": {"panels": ["Panel"]}})");
+  const auto panel = bounds->Self().Find("Panel")->GetComponent<RectTransform>();
+  EXPECT_EQ(panel->AnchorMin(), Vec2(0, 0));
+  EXPECT_EQ(panel->AnchorMax(), Vec2(1, 1));
+
+  GetHost().SetSafeInsets({.left = 64, .top = 0, .right = 128, .bottom = 36});
+  Step();
+  EXPECT_EQ(bounds->GetSafeArea(), Rect::FromCorners({64, 36}, {1280 - 128, 720}));
+  EXPECT_NEAR(panel->AnchorMin().x, 0.05f, 1e-5f);
+  EXPECT_NEAR(panel->AnchorMin().y, 0.05f, 1e-5f);
+  EXPECT_NEAR(panel->AnchorMax().x, 0.9f, 1e-5f);
+  EXPECT_NEAR(panel->GetRect().width, 1280 * 0.85f, 0.01f) << "A canvas at its design size spans the pixels";
+
+  GetHost().SetSafeInsets({.left = 5000, .top = 0, .right = 5000, .bottom = 0});
+  Step();
+  EXPECT_GT(panel->AnchorMax().x, panel->AnchorMin().x) << "Insets wider than the screen still leave a panel";
+
+  GetHost().SetSafeInsets({});
+  Step();
+  EXPECT_EQ(panel->AnchorMin(), Vec2(0, 0));
+  EXPECT_EQ(panel->AnchorMax(), Vec2(1, 1));
 }
 
 /// The icon on a button tints with it: pressed while held, plain when let go, grey while the button is off.
