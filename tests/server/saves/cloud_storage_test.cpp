@@ -82,6 +82,8 @@ class LoopbackCarrier : public Component, public ICloudStorageCarrier {
 
 class CloudStorageTest : public GameTest {
  protected:
+  static constexpr int kGold = 4321;
+
   std::string Path(SaveFile file) const { return PathOf(settings.dataDirectory, file); }
   std::string TextOnDisk(SaveFile file) const {
     std::string text;
@@ -97,6 +99,14 @@ class CloudStorageTest : public GameTest {
     }
     return done();
   }
+  /// Starts the service from an empty server copy and has it copy the documents once the player's gold is kGold.
+  std::shared_ptr<const CloudDocumentPackage> SyncAChange(CloudStorageService& service) {
+    service.Initialize(std::make_shared<CloudDocumentPackage>());
+    Game().player->SetGold(kGold);
+    DatabaseService::Instance().UpdateAll();
+    service.Sync();
+    return AwaitCopy(service);
+  }
   /// Until the service's thread has made a copy other than `before`.
   std::shared_ptr<const CloudDocumentPackage> AwaitCopy(
       CloudStorageService& service, const std::shared_ptr<const CloudDocumentPackage>& before = nullptr) {
@@ -110,11 +120,7 @@ class CloudStorageTest : public GameTest {
 TEST_F(CloudStorageTest, AFullCopyHoldsEachDocumentsTextHashAndWritesAndComesBackAsItWent) {
   cloud->Sync();
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("CloudStorageService is not initialized.")));
-  cloud->Initialize(std::make_shared<CloudDocumentPackage>());
-  Game().player->SetGold(4321);
-  DatabaseService::Instance().UpdateAll();
-  cloud->Sync();
-  const auto local = AwaitCopy(*cloud);
+  const auto local = SyncAChange(*cloud);
   ASSERT_TRUE(local);
   ASSERT_TRUE(cloud->Changed());
 
@@ -132,7 +138,7 @@ TEST_F(CloudStorageTest, AFullCopyHoldsEachDocumentsTextHashAndWritesAndComesBac
     EXPECT_EQ(document->docVersion, writes);
     EXPECT_GT(writes, 0);
   }
-  EXPECT_THAT(local->player->data, HasSubstr("4321"));
+  EXPECT_THAT(local->player->data, HasSubstr(std::to_string(kGold)));
 
   const std::string uploaded = JsonExtension::ToJson(*local);
   EXPECT_THAT(uploaded, testing::StartsWith(R"({"player":{"docVersion":)"));
@@ -161,15 +167,11 @@ TEST_F(CloudStorageTest, ACopyGoesThroughItsCarrierToTheServerAndComesBackEqual)
   ASSERT_TRUE(StepUntil([&] { return carrier->Connected(); }));
 
   uploader->SetCarrier(carrier);
-  uploader->Initialize(std::make_shared<CloudDocumentPackage>());
-  Game().player->SetGold(4321);
-  DatabaseService::Instance().UpdateAll();
-  uploader->Sync();
-  const auto local = AwaitCopy(*uploader);
+  const auto local = SyncAChange(*uploader);
   ASSERT_TRUE(local);
   ASSERT_TRUE(StepUntil([&] { return uploader->ServerPackage() == local; })) << "the server's answer never came";
   EXPECT_EQ(carrier->uploads, 1);
-  EXPECT_THAT(local->player->data, HasSubstr("4321"));
+  EXPECT_THAT(local->player->data, HasSubstr(std::to_string(kGold)));
 
   carrier->Download();
   ASSERT_TRUE(StepUntil([&] { return carrier->downloaded != nullptr; }));
