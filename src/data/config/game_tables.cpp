@@ -4,11 +4,29 @@
 
 namespace data {
 
-#define DATA_DEFINE_TABLE(Key, Row) template class Table<Key, Row>;
-DATA_TABLE_KINDS(DATA_DEFINE_TABLE)
-#undef DATA_DEFINE_TABLE
+#define DATA_DEFINE_TABLE(Key, Row, ...) template class Table<Key, Row>;
+#define DATA_SKIP_TABLE(...)
+DATA_TABLES(DATA_DEFINE_TABLE, DATA_SKIP_TABLE)
 
 namespace {
+
+template <class... Defined>
+struct DefinedTables {
+  template <class Kind>
+  static constexpr bool kHas = (std::is_same_v<Kind, Defined> || ...);
+};
+
+#define DATA_LIST_TABLE(Key, Row, ...) Table<Key, Row>,
+using Defined = DefinedTables<DATA_TABLES(DATA_LIST_TABLE, DATA_SKIP_TABLE) void>;
+#undef DATA_LIST_TABLE
+
+// A second table of a kind is compiled with the first, so there has to be a first.
+#define DATA_CHECK_SAME_KIND(Key, Row, name, ...) \
+  static_assert(Defined::kHas<Table<Key, Row>>, #name " is marked SAME_KIND, but no TABLE has its kind");
+DATA_TABLES(DATA_SKIP_TABLE, DATA_CHECK_SAME_KIND)
+#undef DATA_CHECK_SAME_KIND
+#undef DATA_DEFINE_TABLE
+#undef DATA_SKIP_TABLE
 
 template <class Container>
 using File = std::shared_ptr<const Container>;

@@ -203,7 +203,7 @@ DungeonBuilder::Hit DungeonBuilder::CorridorPointTest(Point cell, const Room& or
 }
 
 DungeonBuilder::Hit DungeonBuilder::CorridorMakeStraight(const Opening& opening) {
-  const int length = WalksCorridors() ? RandomNext(corridorLength.min, corridorLength.max) : 0;
+  const int length = WalksCorridors() ? RandomNext(corridorLength.m_Min, corridorLength.m_Max) : 0;
   for (int step = 1; step <= length; ++step) {
     const Hit hit = CorridorPointTest(CellBeyond(opening.door, step + 1), *opening.origin);
     if (hit.kind != CorridorItemHit::OK) return hit;

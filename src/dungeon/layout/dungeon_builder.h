@@ -102,7 +102,7 @@ class DungeonBuilder : public Component, public SceneSingleton<DungeonBuilder> {
   void UseDoor(const std::shared_ptr<Room>& room, int doorIndex);
   void BuildRoom(const std::shared_ptr<Room>& room);
   void BuildCorridor(const std::shared_ptr<ComplexCorridor>& corridor);
-  bool WalksCorridors() const { return corridorLength.min != 0 || corridorLength.max != 0; }
+  bool WalksCorridors() const { return corridorLength.m_Min != 0 || corridorLength.m_Max != 0; }
 
   int randomSeed = 90342;
   /// Takes a fresh seed at wake.

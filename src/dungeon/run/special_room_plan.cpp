@@ -36,7 +36,7 @@ void SpecialRoomPlan::RandomNpcRoom(DungeonBuilder& builder, int floors) {
   npcFloors.clear();
   for (int floor = 1; floor <= floors; floor += 2) {
     floor = builder.RandomNext(floor, floors + 1);
-    if (builder.RandomNext(0, npcRoomRandom.max) < npcRoomRandom.min) npcFloors.insert(floor);
+    if (builder.RandomNext(0, npcRoomRandom.m_Max) < npcRoomRandom.m_Min) npcFloors.insert(floor);
   }
 }
 

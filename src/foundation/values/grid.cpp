@@ -28,10 +28,10 @@ void IntSize::Describe(Type<IntSize>& type) {
 std::string IntSize::ToString() const { return fmt::format("width={0},height={1}", width, height); }
 
 void IntRange::Describe(Type<IntRange>& type) {
-  type.Fields<&IntRange::min, &IntRange::max>();
-  type.Shorthand([](const Json& pair) { return NamePair(pair, "min", "max"); });
+  type.Fields<&IntRange::m_Min, &IntRange::m_Max>();
+  type.Shorthand([](const Json& pair) { return NamePair(pair, "m_Min", "m_Max"); });
 }
 
-int IntRange::Random() const { return engine::Random::Range(min, max); }
+int IntRange::Random() const { return engine::Random::Range(m_Min, m_Max); }
 
 }  // namespace foundation

@@ -40,14 +40,14 @@ struct IntSize {
   int height = 0;
 };
 
-/// In content, [min, max].
+/// In content, [m_Min, m_Max].
 struct IntRange {
   static void Describe(Type<IntRange>& type);
-  /// Excludes `max`.
+  /// Excludes `m_Max`.
   int Random() const;
 
-  int min = 0;
-  int max = 0;
+  int m_Min = 0;
+  int m_Max = 0;
 };
 
 }  // namespace foundation

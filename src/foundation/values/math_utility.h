@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/math.h"
 #include "foundation/namespaces.h"
@@ -11,7 +13,20 @@ class SceneObject;
 
 namespace foundation {
 
+namespace Utility {
+
+/// Exchanges the two values, through the type's own swap where it has one.
+template <class T>
+constexpr void Swap(T& a, T& b) noexcept(std::is_nothrow_swappable_v<T>) {
+  using std::swap;
+  swap(a, b);
+}
+
+}  // namespace Utility
+
 namespace MathUtility {
+
+using Utility::Swap;
 
 inline bool Approximately(float a, float b, float epsilon) { return std::abs(a - b) < epsilon; }
 

@@ -1,8 +1,9 @@
 #include "foundation/values/random_utility.h"
 
+#include <algorithm>
+
 #include "engine/core/random.h"
 #include "engine/core/service.h"
-#include "engine/core/text.h"
 #include "engine/core/time.h"
 #include "engine/engine.h"
 
@@ -32,14 +33,16 @@ int32_t Utility::GenerateRandomInt32() {
   return static_cast<int32_t>(bytes[0] | bytes[1] << 8 | bytes[2] << 16 | static_cast<uint32_t>(bytes[3]) << 24);
 }
 
-std::string Utility::GenerateGuidString() {
+Guid Utility::GenerateGuid() {
   constexpr int kVersionByte = 6, kVariantByte = 8;
-  Bytes bytes = StrongBytes(16);
-  bytes[kVersionByte] = (bytes[kVersionByte] & 0x0F) | 0x40;
-  bytes[kVariantByte] = (bytes[kVariantByte] & 0x3F) | 0x80;
-  std::string text = Text::ToHex(bytes);
-  for (const size_t hyphen : {8, 13, 18, 23}) text.insert(hyphen, 1, '-');
-  return text;
+  const Bytes drawn = StrongBytes(16);
+  Guid guid;
+  std::ranges::copy(drawn, guid.bytes.begin());
+  guid.bytes[kVersionByte] = (guid.bytes[kVersionByte] & 0x0F) | 0x40;
+  guid.bytes[kVariantByte] = (guid.bytes[kVariantByte] & 0x3F) | 0x80;
+  return guid;
 }
+
+std::string Utility::GenerateGuidString() { return GenerateGuid().ToString(); }
 
 }  // namespace foundation

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/namespaces.h"
+#include "foundation/values/guid.h"
 
 namespace foundation {
 
@@ -23,7 +24,9 @@ namespace Utility {
 /// Four bytes of the host's strong random source, the first the lowest. A headless host draws them from its seed, so
 /// that instance ids repeat in a replayed run.
 int32_t GenerateRandomInt32();
-/// A version 4 GUID from the strong random source, in lower case with hyphens.
+/// A version 4 GUID: sixteen bytes of the strong random source, but for the bits that tell its version and variant.
+Guid GenerateGuid();
+/// The text of a new GenerateGuid.
 std::string GenerateGuidString();
 
 }  // namespace Utility

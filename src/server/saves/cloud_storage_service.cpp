@@ -1,6 +1,7 @@
 #include "server/saves/cloud_storage_service.h"
 
 #include <chrono>
+#include <utility>
 
 #include "foundation/logging/logger.h"
 #include "foundation/serialization/hash_utility.h"
@@ -32,6 +33,7 @@ void CloudStorageService::OnWake() { timer.SetDuration(syncPeriod); }
 
 void CloudStorageService::OnFrame() {
   if (!initialized || !enableSync) return;
+  SendFound();
   timer.Update();
   if (!timer.IsEnd()) return;
   timer.Reset();
@@ -58,6 +60,7 @@ void CloudStorageService::Shutdown() {
   const std::lock_guard lock(packageMutex);
   serverPackage = localPackage = nullptr;
   localPatch = nullptr;
+  unsent = false;
 }
 
 void CloudStorageService::Sync() {
@@ -104,12 +107,31 @@ void CloudStorageService::DoSyncToServer() {
     const std::lock_guard lock(packageMutex);
     localPackage = local;
     localPatch = patch;
+    unsent = found;
   }
   changed = found;
   if (!enableDebug) return;
   const auto elapsed =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
   logger.Debug("SyncToServer, elapsed={0}ms, mode={1}, changed={2}", elapsed.count(), mode, found);
+}
+
+void CloudStorageService::SendFound() {
+  std::shared_ptr<const data::CloudDocumentPackage> package;
+  std::shared_ptr<const data::CloudPatchPackage> patch;
+  {
+    const std::lock_guard lock(packageMutex);
+    if (!std::exchange(unsent, false)) return;
+    package = localPackage;
+    patch = localPatch;
+  }
+  if (!carrier) return;
+  // A sync in Diff mode leaves a patch; one in Full mode leaves none.
+  if (patch) {
+    carrier->SyncCloudDocument(patch);
+  } else {
+    carrier->UploadCloudDocument(package);
+  }
 }
 
 void CloudStorageService::OnReplySyncCloudDocument(CloudStorageResult result) {

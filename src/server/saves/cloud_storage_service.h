@@ -14,9 +14,20 @@ namespace server {
 
 class WorkerThread;
 
-/// Keeps the cloud copy of the save documents in step with the ones on the device, whole or as patches, on a thread
-/// of its own. Nothing in the game starts it, and it sends nothing: whatever carries the packages answers through
-/// the two reply handlers.
+/// Takes the cloud copies to a cloud server, and brings its answers back to the service's two reply handlers. Called
+/// on the main thread.
+class ICloudStorageCarrier {
+ public:
+  virtual ~ICloudStorageCarrier() = default;
+
+  /// The documents whole. The answer goes to OnReplyUploadCloudDocument.
+  virtual void UploadCloudDocument(const std::shared_ptr<const data::CloudDocumentPackage>& package) = 0;
+  /// What turns the server's copy into the documents. The answer goes to OnReplySyncCloudDocument.
+  virtual void SyncCloudDocument(const std::shared_ptr<const data::CloudPatchPackage>& patch) = 0;
+};
+
+/// Keeps the cloud copy of the save documents in step with the ones on the device, whole or as patches, compared on a
+/// thread of its own. Nothing in the game starts it or gives it a carrier, so the game sends nothing.
 class CloudStorageService : public Component, public SceneSingleton<CloudStorageService> {
  public:
   enum class SyncMode { Full, Diff };
@@ -31,6 +42,8 @@ class CloudStorageService : public Component, public SceneSingleton<CloudStorage
   void Shutdown();
   /// Has the thread compare the documents with the server's copy soon. An error before Initialize.
   void Sync();
+  /// What a sync finds changed goes out through this, at the next frame; nothing goes out without one.
+  void SetCarrier(Ref<ICloudStorageCarrier> value) { carrier = std::move(value); }
 
   bool EnableSync() const { return enableSync; }
   void SetEnableSync(bool value) { enableSync = value; }
@@ -57,6 +70,8 @@ class CloudStorageService : public Component, public SceneSingleton<CloudStorage
   void OnFrame() override;
   void OnDestroy() override { Shutdown(); }
   void DoSyncToServer();
+  /// Hands the carrier what the last sync found, once.
+  void SendFound();
 
   float syncPeriod = 60;
   /// Failed uploads that are tried again before the sync gives up.
@@ -73,6 +88,9 @@ class CloudStorageService : public Component, public SceneSingleton<CloudStorage
   std::shared_ptr<const data::CloudDocumentPackage> serverPackage;
   std::shared_ptr<const data::CloudDocumentPackage> localPackage;
   std::shared_ptr<const data::CloudPatchPackage> localPatch;
+  /// A sync found a change that has not gone out yet.
+  bool unsent = false;
+  Ref<ICloudStorageCarrier> carrier;
   std::unique_ptr<WorkerThread> worker;
 };
 

@@ -43,6 +43,40 @@ TEST_F(ValuesTest, Geometry) {
     EXPECT_EQ(MathUtility::ClampLong(value, min, max), clamped);
 }
 
+// A type of its own swap, which Swap has to find.
+struct Pouch {
+  friend void swap(Pouch& a, Pouch& b) noexcept {
+    std::swap(a.coins, b.coins);
+    a.byOwnSwap = b.byOwnSwap = true;
+  }
+  int coins = 0;
+  bool byOwnSwap = false;
+};
+
+constexpr std::pair<int, int> SwappedAtCompileTime(int a, int b) {
+  Utility::Swap(a, b);
+  return {a, b};
+}
+static_assert(SwappedAtCompileTime(1, 2) == std::pair(2, 1));
+
+TEST_F(ValuesTest, SwapExchangesValuesOfEveryKindAndTakesATypesOwnSwap) {
+  const auto exchanges = [](auto a, auto b) {
+    const auto [first, second] = std::pair(a, b);
+    Utility::Swap(a, b);
+    const bool once = a == second && b == first;
+    MathUtility::Swap(a, b);
+    return once && a == first && b == second;
+  };
+  EXPECT_TRUE(exchanges(int64_t{1} << 40, int64_t{-7}));
+  EXPECT_TRUE(exchanges(0.5f, -2.0f));
+  EXPECT_TRUE(exchanges(std::string(40, 'a'), std::string("b")));
+  EXPECT_TRUE(exchanges(Vec3(1, 2, 3), Vec3(-4, 0, 9)));
+  EXPECT_TRUE(exchanges(std::make_shared<int>(1), std::shared_ptr<int>()));
+  Pouch left{.coins = 3}, right{.coins = 8};
+  Utility::Swap(left, right);
+  EXPECT_EQ(std::tuple(left.coins, right.coins, left.byOwnSwap), std::tuple(8, 3, true));
+}
+
 struct Hilt {
   static void Describe(Type<Hilt>& type) { type.Fields<&Hilt::length>(); }
   int length = 3;
@@ -110,6 +144,28 @@ TEST_F(ValuesTest, DrawsRepeatUnderOneSeedAndClockAndDifferAtALaterLaunch) {
   EXPECT_NE(Utility::GenerateRandomInt32(), first);
   EXPECT_THAT(Utility::GenerateGuidString(),
               testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
+}
+
+TEST_F(ValuesTest, AGuidIsSixteenStrongBytesMarkedAsVersionFourAndNeverRepeats) {
+  Restart();
+  const Bytes strong = GetHost().StrongRandomBytes(16);
+  Restart();
+  const Guid first = Utility::GenerateGuid();
+  for (size_t index = 0; index < strong.size(); ++index) {
+    const uint8_t drawn = index == 6 ? 0x0F : index == 8 ? 0x3F : 0xFF;
+    EXPECT_EQ(first.bytes[index] & drawn, strong[index] & drawn) << index;
+  }
+  std::set<Guid> drawn{first};
+  for (int draw = 0; draw < 5000; ++draw) {
+    const Guid guid = Utility::GenerateGuid();
+    ASSERT_EQ(guid.Version(), 4) << draw;
+    ASSERT_EQ(guid.bytes[8] >> 6, 0b10) << draw;
+    ASSERT_TRUE(drawn.insert(guid).second) << guid.ToString();
+  }
+
+  Guid counted;
+  std::iota(counted.bytes.begin(), counted.bytes.end(), uint8_t{0xF0});
+  EXPECT_EQ(counted.ToString(), "f0f1f2f3-f4f5-f6f7-f8f9-fafbfcfdfeff");
 }
 
 }  // namespace

@@ -1,10 +1,14 @@
 #include <chrono>
 #include <thread>
 
+#include "client/network/message_fields.h"
+#include "client/network/network_core.h"
 #include "data/saves/documents.h"
+#include "engine/system/udp_peer.h"
 #include "foundation/serialization/hash_utility.h"
 #include "foundation/serialization/json_extension.h"
 #include "game_support/game_test.h"
+#include "game_support/loopback_game_server.h"
 #include "server/game/offline_game.h"
 #include "server/saves/cloud_storage_service.h"
 #include "server/saves/database_service.h"
@@ -20,22 +24,93 @@ using data::CloudStorageResult;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
+using client::LoopbackGameServer;
+
+/// Ids that no message of the game's protocol has: the loopback server keeps a cloud copy under them.
+enum class CloudMessage : uint16_t { Upload = 4301, Uploaded, Download, Downloaded };
+
+/// Carries the service's copies to the loopback server over a socket of its own, as a cloud server's client would,
+/// and hands its answers back.
+class LoopbackCarrier : public Component, public ICloudStorageCarrier {
+ public:
+  void Connect(const LoopbackGameServer& server) {
+    peer.Start();
+    connection = peer.Connect(EndPoint::Parse(server.kAddress, server.Port()), "cloud");
+  }
+  bool Connected() const { return peer.Status() == ConnectionStatus::Connected; }
+  void Download() { Send(client::WriteMessage(static_cast<uint16_t>(CloudMessage::Download))); }
+
+  void UploadCloudDocument(const std::shared_ptr<const CloudDocumentPackage>& package) override {
+    ++uploads;
+    Send(client::WriteMessage(static_cast<uint16_t>(CloudMessage::Upload), package));
+  }
+  void SyncCloudDocument(const std::shared_ptr<const data::CloudPatchPackage>&) override {
+    ADD_FAILURE() << "A sync in Full mode sent a patch";
+  }
+
+  Ref<CloudStorageService> service;
+  int uploads = 0;
+  std::shared_ptr<CloudDocumentPackage> downloaded;
+
+ private:
+  void OnFrame() override {
+    while (std::optional<UdpMessage> message = peer.Receive()) {
+      if (message->kind == UdpMessage::Kind::Data) Read(NetBuffer(std::move(message->data)));
+    }
+  }
+  void Read(NetBuffer message) {
+    codec.DecodeMessage(message);
+    switch (static_cast<CloudMessage>(message.Read<uint16_t>())) {
+      case CloudMessage::Uploaded:
+        return service->OnReplyUploadCloudDocument(client::ReadField<CloudStorageResult>(message));
+      case CloudMessage::Downloaded:
+        downloaded = client::ReadField<std::shared_ptr<CloudDocumentPackage>>(message);
+        return;
+      default:
+        ADD_FAILURE() << "An answer that no request asks for";
+    }
+  }
+  void Send(NetBuffer message) {
+    codec.EncodeMessage(message);
+    ASSERT_TRUE(peer.Send(connection, message.Data()));
+  }
+
+  UdpPeer peer{{std::string(client::NetworkCore::NetworkID)}};
+  ConnectionId connection = 0;
+  client::MessageCodec codec;
+};
+
 class CloudStorageTest : public GameTest {
  protected:
+  static constexpr int kGold = 4321;
+
   std::string Path(SaveFile file) const { return PathOf(settings.dataDirectory, file); }
   std::string TextOnDisk(SaveFile file) const {
     std::string text;
     SaveHelper::ReadText(Path(file), *EncryptionService::Cipher(), [&](const std::string& read) { text = read; });
     return text;
   }
-  /// Steps frames until the service's thread has made a copy other than `before`, however long it takes to come.
-  std::shared_ptr<const CloudDocumentPackage> AwaitCopy(
-      CloudStorageService& service, const std::shared_ptr<const CloudDocumentPackage>& before = nullptr) {
+  /// Steps frames until `done`, however long the service's thread or the socket takes.
+  bool StepUntil(const std::function<bool()>& done) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (service.LocalPackage() == before && std::chrono::steady_clock::now() < deadline) {
+    while (!done() && std::chrono::steady_clock::now() < deadline) {
       Step();
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    return done();
+  }
+  /// Starts the service from an empty server copy and has it copy the documents once the player's gold is kGold.
+  std::shared_ptr<const CloudDocumentPackage> SyncAChange(CloudStorageService& service) {
+    service.Initialize(std::make_shared<CloudDocumentPackage>());
+    Game().player->SetGold(kGold);
+    DatabaseService::Instance().UpdateAll();
+    service.Sync();
+    return AwaitCopy(service);
+  }
+  /// Until the service's thread has made a copy other than `before`.
+  std::shared_ptr<const CloudDocumentPackage> AwaitCopy(
+      CloudStorageService& service, const std::shared_ptr<const CloudDocumentPackage>& before = nullptr) {
+    StepUntil([&] { return service.LocalPackage() != before; });
     return service.LocalPackage();
   }
 
@@ -45,11 +120,7 @@ class CloudStorageTest : public GameTest {
 TEST_F(CloudStorageTest, AFullCopyHoldsEachDocumentsTextHashAndWritesAndComesBackAsItWent) {
   cloud->Sync();
   EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("CloudStorageService is not initialized.")));
-  cloud->Initialize(std::make_shared<CloudDocumentPackage>());
-  Game().player->SetGold(4321);
-  DatabaseService::Instance().UpdateAll();
-  cloud->Sync();
-  const auto local = AwaitCopy(*cloud);
+  const auto local = SyncAChange(*cloud);
   ASSERT_TRUE(local);
   ASSERT_TRUE(cloud->Changed());
 
@@ -67,7 +138,7 @@ TEST_F(CloudStorageTest, AFullCopyHoldsEachDocumentsTextHashAndWritesAndComesBac
     EXPECT_EQ(document->docVersion, writes);
     EXPECT_GT(writes, 0);
   }
-  EXPECT_THAT(local->player->data, HasSubstr("4321"));
+  EXPECT_THAT(local->player->data, HasSubstr(std::to_string(kGold)));
 
   const std::string uploaded = JsonExtension::ToJson(*local);
   EXPECT_THAT(uploaded, testing::StartsWith(R"({"player":{"docVersion":)"));
@@ -76,6 +147,35 @@ TEST_F(CloudStorageTest, AFullCopyHoldsEachDocumentsTextHashAndWritesAndComesBac
   const auto readBack = JsonExtension::FromJson<std::shared_ptr<CloudDocumentPackage>>(uploaded);
   EXPECT_EQ(JsonExtension::ToJson(*readBack), uploaded);
   EXPECT_EQ(JsonExtension::ToJson(*cloud->ServerPackage()), uploaded);
+}
+
+TEST_F(CloudStorageTest, ACopyGoesThroughItsCarrierToTheServerAndComesBackEqual) {
+  const auto server = LoopbackGameServer::Start();
+  std::shared_ptr<CloudDocumentPackage> kept;
+  server->On(static_cast<LoopbackGameServer::RequestType>(CloudMessage::Upload), [&](NetBuffer& message) {
+    kept = client::ReadField<std::shared_ptr<CloudDocumentPackage>>(message);
+    server->Send(static_cast<LoopbackGameServer::AnswerType>(CloudMessage::Uploaded), CloudStorageResult::Success);
+  });
+  server->On(static_cast<LoopbackGameServer::RequestType>(CloudMessage::Download), [&](NetBuffer&) {
+    server->Send(static_cast<LoopbackGameServer::AnswerType>(CloudMessage::Downloaded), kept);
+  });
+  // Only the sync asked for, however many frames the socket takes.
+  const auto uploader = Spawn(R"({"CloudStorageService": {"syncPeriod": 1e9}})")->GetComponent<CloudStorageService>();
+  const auto carrier = SceneObject::Create("Carrier")->AddComponent<LoopbackCarrier>();
+  carrier->service = uploader;
+  carrier->Connect(*server);
+  ASSERT_TRUE(StepUntil([&] { return carrier->Connected(); }));
+
+  uploader->SetCarrier(carrier);
+  const auto local = SyncAChange(*uploader);
+  ASSERT_TRUE(local);
+  ASSERT_TRUE(StepUntil([&] { return uploader->ServerPackage() == local; })) << "the server's answer never came";
+  EXPECT_EQ(carrier->uploads, 1);
+  EXPECT_THAT(local->player->data, HasSubstr(std::to_string(kGold)));
+
+  carrier->Download();
+  ASSERT_TRUE(StepUntil([&] { return carrier->downloaded != nullptr; }));
+  EXPECT_EQ(JsonExtension::ToJson(*carrier->downloaded), JsonExtension::ToJson(*local));
 }
 
 TEST_F(CloudStorageTest, ASyncComesByItselfEachPeriodUntilTheUploadsHaveFailedPastTheirRetries) {
