@@ -73,10 +73,9 @@ void LocalizationBehavior::OnWake() {
   Localization::Instance().LanguageChanged.Add(this, [this] { LanguageChanged.Raise(); });
 }
 
-void LocalizationBehavior::OnDestroy() {
-  LanguageChanged.Clear();
-  Localization::Instance().LanguageChanged.RemoveAll(this);
-}
+// Its own listener on the service goes with it, so the forwarding stops without a word to the service, which may
+// already be gone at the end of the process.
+void LocalizationBehavior::OnDestroy() { LanguageChanged.Clear(); }
 
 void LocalizationDebug::Describe(Type<LocalizationDebug>& type) {
   DeclareSource(type);
