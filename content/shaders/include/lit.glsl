@@ -11,6 +11,9 @@ VARYING vec3 vNormal;
 VARYING vec4 vColorAndGlow;
 VARYING vec3 vShadow;
 VARYING vec3 vLocal;
+#ifdef PICTURE_UV
+VARYING vec2 vUv;
+#endif
 
 #ifdef VERTEX
 uniform vec4 _TintColor;
@@ -21,6 +24,9 @@ void main() {
   vec4 world = toWorld * vec4(aPosition, 1.0);
   vWorld = world.xyz;
   vLocal = aPosition;
+#ifdef PICTURE_UV
+  vUv = aUv;
+#endif
   vNormal = WorldNormal(toWorld, aNormal);
   vColorAndGlow = vec4(aColor.rgb * _TintColor.rgb, aJointAndGlow.y + _Glow);
   // Looked up a little off the surface, which would otherwise shadow itself in stripes.

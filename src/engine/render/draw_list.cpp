@@ -109,7 +109,9 @@ const std::shared_ptr<Material>& DrawList::PlainMaterial() {
 }
 
 void DrawList::Add(MeshDraw&& draw, int sortingOrder) {
-  if (draw.material->GetShader().blend == Shader::Blend::Solid) {
+  if (draw.material->GetShader().shadowVolume) {
+    if (Sees(draw.bounds)) volumes.push_back(std::move(draw));
+  } else if (draw.material->GetShader().blend == Shader::Blend::Solid) {
     solids.push_back(std::move(draw));
   } else if (Sees(draw.bounds)) {
     blended.push_back({.order = sortingOrder, .depth = depth, .mesh = static_cast<uint32_t>(blendedMeshes.size())});
@@ -129,6 +131,7 @@ void DrawList::Restart(const View& newView, Ref<Camera> newCamera) {
   atmosphere = {};
   statics.clear();
   solids.clear();
+  volumes.clear();
   blended.clear();
   blendedMeshes.clear();
   lights.clear();

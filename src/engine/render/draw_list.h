@@ -100,6 +100,8 @@ class DrawList {
   std::span<const MeshDraw> Statics() const { return statics; }
   /// Includes those that are out of sight, whose shadows may not be.
   std::span<const MeshDraw> Solids() const { return solids; }
+  /// The shadow volumes in sight, which shade what the solids drew.
+  std::span<const MeshDraw> ShadowVolumes() const { return volumes; }
   std::span<const Blended> BlendedItems() const { return blended; }
   std::span<const MeshDraw> BlendedMeshes() const { return blendedMeshes; }
   std::span<const LightPool> Lights() const { return lights; }
@@ -123,6 +125,7 @@ class DrawList {
   Atmosphere atmosphere;
   std::vector<MeshDraw> statics;
   std::vector<MeshDraw> solids;
+  std::vector<MeshDraw> volumes;
   std::vector<Blended> blended;
   std::vector<MeshDraw> blendedMeshes;
   std::vector<LightPool> lights;

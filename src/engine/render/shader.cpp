@@ -52,6 +52,8 @@ class ShaderReader {
       shader.twoSided = true;
     } else if (said == Words{"skinOnly"}) {
       shader.skinOnly = true;
+    } else if (said == Words{"shadowVolume"}) {
+      shader.shadowVolume = true;
     } else if (said == Words{"ignoreDepth"}) {
       shader.testsDepth = false;
     } else if (said.size() > 1 && said[0] == "keywords") {

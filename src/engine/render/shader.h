@@ -28,6 +28,8 @@ class Shader {
   bool twoSided = false;
   /// A blended mesh shows only its nearest surface, not those inside or behind it.
   bool skinOnly = false;
+  /// Draws no colour: its faces count on the stencil whether what is drawn lies inside the mesh, which is then shaded.
+  bool shadowVolume = false;
   /// The keywords that the text tests, at most `kMaxKeywords`; each combination in use becomes a program of its own.
   std::vector<std::string> keywords;
   /// The same, as ShaderValues name them.

@@ -31,10 +31,12 @@ class ShadowVolume : public Component {
 
   /// In drawing order.
   std::vector<std::shared_ptr<Material>> MaterialsFor(ShadowVolumeRenderer::Backend backend) const;
-
-  std::shared_ptr<Mesh> shadowMesh;
+  /// Without one from content, the mesh beside it swept away from the scene's key light to below the floor, in the
+  /// object's space: made once, for an object that stands still.
+  const std::shared_ptr<Mesh>& ShadowMesh();
 
  private:
+  std::shared_ptr<Mesh> shadowMesh;
   /// The camera never gets inside it, so it needs fewer passes.
   bool isSimple = false;
   /// By the name of the pass.

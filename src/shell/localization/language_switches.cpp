@@ -44,9 +44,9 @@ void GameLanguageManager::Describe(Type<GameLanguageManager>& type) {
   type.Methods<&T::SetLanguage, &T::NextLanguage, &T::LastLanguage>();
 }
 
-void GameLanguageManager::OnStart() {
-  Apply(Preferences::GetInt(kSwitchPreference) == ToNumber(Language::CHS) ? Language::CHS : Language::ENU);
-}
+// The switch shows the player's language and leaves it alone: the language that the player chose, or that the
+// device gave at the first start, outranks the switch's own memory of its last use.
+void GameLanguageManager::OnStart() { ShowName(Localization::Instance().Language()); }
 
 void GameLanguageManager::SetLanguage(Language type) {
   if (type != Language::CHS && type != Language::ENU) return;
@@ -62,17 +62,20 @@ void GameLanguageManager::NextLanguage(Language type) {
 
 void GameLanguageManager::Apply(Language type) {
   Localization::Instance().SetLanguage(type);
-  currentName = Localize(type == Language::CHS ? "Language_Name_CHS" : "Language_Name_ENU");
+  ShowName(type);
 }
 
-Ref<LocalizationBehavior> LocalizationBehavior::Instance() {
-  const Ref<LocalizationBehavior> found = Existing();
-  return found ? found : SceneObject::Create("LocalizationBehavior")->AddComponent<LocalizationBehavior>();
+void GameLanguageManager::ShowName(Language type) {
+  currentName = Localize(type == Language::CHS ? "Language_Name_CHS" : "Language_Name_ENU");
 }
 
 void LocalizationBehavior::OnWake() {
   Localization::Instance().LanguageChanged.Add(this, [this] { LanguageChanged.Raise(); });
 }
+
+// Its own listener on the service goes with it, so the forwarding stops without a word to the service, which may
+// already be gone at the end of the process.
+void LocalizationBehavior::OnDestroy() { LanguageChanged.Clear(); }
 
 void LocalizationDebug::Describe(Type<LocalizationDebug>& type) {
   DeclareSource(type);

@@ -25,7 +25,8 @@ class LanguageController : public Component, public SceneSingleton<LanguageContr
   std::vector<Language> languages;
 };
 
-/// A switch between Simplified Chinese and English that keeps a preference of its own, which overrules the device.
+/// A switch between Simplified Chinese and English, for the title's two language chips. It remembers its last use in
+/// a preference of its own, which never overrules the player's language.
 class GameLanguageManager : public Component {
  public:
   static void Describe(Type<GameLanguageManager>& type);
@@ -41,20 +42,21 @@ class GameLanguageManager : public Component {
   void OnStart() override;
 
   void Apply(Language type);
+  void ShowName(Language type);
 
   std::string currentName;
 };
 
-/// Passes the change of language on to whoever would rather listen to a part of the scene.
-class LocalizationBehavior : public Component, public SceneSingleton<LocalizationBehavior> {
+/// Passes the change of language on to the localizing components of every scene, so that the service itself holds one
+/// listener however many labels come and go. Made on first use and kept across scene loads, since a label kept across
+/// loads listens to it too.
+class LocalizationBehavior : public Component, public PersistentSingleton<LocalizationBehavior> {
  public:
-  /// Makes one when the scene has none.
-  static Ref<LocalizationBehavior> Instance();
-
   Event<> LanguageChanged;
 
  private:
   void OnWake() override;
+  void OnDestroy() override;
 };
 
 /// The model of the window Debug/Localization, which can be dragged aside and tries a screen in any language.

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/text/world_text.h"
+#include "shell/localization/language_switches.h"
 #include "shell/localization/localization.h"
 #include "shell/localization/text_style.h"
 
@@ -14,7 +15,7 @@ REGISTER_TYPE(TextStyleLocalize, Component);
 REGISTER_TYPE(ImageLocalize, Component);
 
 void Localizer::OnStart() {
-  Localization::Instance().LanguageChanged.Add(this, &Localizer::Refresh);
+  LocalizationBehavior::Instance()->LanguageChanged.Add(this, &Localizer::Refresh);
   Refresh();
 }
 

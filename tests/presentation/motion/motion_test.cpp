@@ -1,5 +1,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
+#include "engine/render/drawing.h"
+#include "engine/render/mesh.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/renderers/particle_system.h"
 #include "presentation/figures/bone_data.h"
@@ -110,6 +112,52 @@ TEST_F(MotionTest, AShadowVolumeBecomesAChildOnlyWhereTheSceneDrawsThem) {
   Step();
   EXPECT_EQ(early->ChildCount(), 0);
   EXPECT_EQ(late->GetComponentsInChildren<MeshRenderer>().size(), 1u);
+}
+
+/// Faces of a box, or one face alone, each with corners of its own as a model's faces have, fronts outward.
+std::shared_ptr<Mesh> Faces(Vec3 center, Vec3 half, std::initializer_list<Vec3> outward) {
+  const auto mesh = std::make_shared<Mesh>();
+  for (const Vec3 normal : outward) {
+    const Vec3 across = Vec3(normal.y, normal.z, normal.x) * half, along = Vec3(normal.z, normal.x, normal.y) * half;
+    const Vec3 middle = center + normal * half;
+    const auto first = static_cast<uint32_t>(mesh->Vertices().size());
+    for (const Vec3 corner : {-across - along, -across + along, across + along, across - along}) {
+      mesh->AddVertex({.position = middle + corner, .normal = normal});
+    }
+    const Vec3 a = middle - across - along, b = middle - across + along, c = middle + across + along;
+    const bool outwardAsIs = glm::dot(glm::cross(b - a, c - a), normal) > 0;
+    outwardAsIs ? mesh->AddTriangle(first, first + 1, first + 2) : mesh->AddTriangle(first, first + 2, first + 1);
+    outwardAsIs ? mesh->AddTriangle(first, first + 2, first + 3) : mesh->AddTriangle(first, first + 3, first + 2);
+  }
+  return mesh;
+}
+
+// Seen from above, with the light falling toward +x: the floor beyond the box is shaded, while the box's lit top and
+// the floor on the light's side look as they do without the volume.
+TEST_F(MotionTest, AShadowVolumeShadesTheFloorBeyondItsCasterAndNeverTheCaster) {
+  GetHost().SetScreenSize({100, 100});
+  Spawn(R"({"position": [0, 10, 0], "rotation": [90, 0, 0], "Camera": {"background": "black"}})");
+  Spawn(R"({"Lighting": {"keyDirection": [1, -1, 0], "shadowStrength": 0}, "ShadowVolumeRenderer": {}})");
+  Spawn(R"({"MeshRenderer": {}})")->GetComponent<MeshRenderer>()->SetMesh(Faces({}, {5, 0, 5}, {kUp}));
+  const auto box = Spawn(R"({"MeshRenderer": {"castsShadow": false}, "ShadowComponentToObject": {},
+      "ShadowVolume": {"isSimple": true, "materials": {"StencilFrontBack": "Material/ShadowVolume"}}})");
+  box->GetComponent<MeshRenderer>()->SetMesh(
+      Faces({0, 0.5f, 0}, Vec3(0.5f), {kUp, -kUp, kRight, -kRight, kForward, -kForward}));
+  Step();
+  ASSERT_EQ(box->ChildCount(), 1);
+
+  // Pixels at world x and z, ten to the metre.
+  const auto brightness = [](float x, float z) {
+    const Color seen = Drawing::Capture().At(Floor(50 + x * 10), Floor(50 - z * 10)).ToColor();
+    return seen.r + seen.g + seen.b;
+  };
+  const float beyond = brightness(1, 0), past = brightness(2.5f, 0), before = brightness(-1.5f, 0);
+  const float top = brightness(0, 0);
+  box->Child(0).SetActive(false);
+  EXPECT_LT(beyond, brightness(1, 0) * 0.8f);
+  EXPECT_EQ(past, brightness(2.5f, 0));
+  EXPECT_EQ(before, brightness(-1.5f, 0));
+  EXPECT_EQ(top, brightness(0, 0));
 }
 
 TEST_F(MotionTest, ASecondRoomReusesTheLightmap) {

@@ -3,6 +3,7 @@
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/renderers/particle_system.h"
 #include "engine/system/preferences.h"
+#include "engine/ui/sprites/sprite.h"
 #include "presentation/color/color_setter.h"
 #include "presentation/color/fx_color_setters.h"
 #include "presentation/particles/configurable_fx.h"
@@ -167,6 +168,15 @@ TEST_F(ParticlesTest, RenderersTakeTheirQualitysMaterialTheLightPictureAndTheirP
   const auto& corners = card->GetComponent<MeshRenderer>()->GetMesh()->Vertices();
   ASSERT_EQ(corners.size(), 4u);
   EXPECT_EQ(corners[1].uv, Vec2(0.75f, 0.75f));
+
+  // A named sprite is shown upright wherever the bake packed it.
+  const auto crest = Spawn(R"({"MeshRenderer": {}, "PackedUVLoader": {"sprite": "Icon_Town"}})");
+  MeshRenderer& renderer = *crest->GetComponent<MeshRenderer>();
+  const auto sprite = Sprite::Find("Icon_Town");
+  const auto& crestCorners = renderer.GetMesh()->Vertices();
+  EXPECT_LT(glm::distance(crestCorners[0].uv, sprite->UvAt({0, 0})), 1e-6f);
+  EXPECT_LT(glm::distance(crestCorners[1].uv, sprite->UvAt({1, 1})), 1e-6f);
+  EXPECT_EQ(renderer.Values().FindTexture(ShaderValues::Id("_MainTex")), sprite->GetTexture().get());
 }
 
 TEST_F(ParticlesTest, EachQualityShowsMoreOfAPooledEffectAndIsKept) {

@@ -1,7 +1,9 @@
 #include "shell/localization/localization.h"
 
 #include "data/texts/text_catalog.h"
+#include "engine/assets/content.h"
 #include "engine/reflect/format.h"
+#include "engine/scene/scenes.h"
 #include "engine/system/preferences.h"
 #include "engine/ui/graphics/label.h"
 #include "shell/localization/language_switches.h"
@@ -98,6 +100,22 @@ TEST_F(LocalizationTest, AChangeReachesLabelsStylesAndNumbersAtOnce) {
   EXPECT_EQ(Format("{0:0.#}", 1.5f), "1,5");
 }
 
+// The labels of a new scene and those kept across the load both follow a later change.
+TEST_F(LocalizationTest, LabelsOfEveryScenePassFollowTheLanguage) {
+  constexpr std::string_view kBag =
+      R"({"base": "UI/Canvas", "/Title": {"base": "UI/Label", "TextLocalize": "InventoryTitle"}})";
+  const auto kept = Spawn(kBag);
+  Scenes::KeepAcrossLoads(*kept);
+  Step();
+  Content::Mount("scenes/Next.json", "{}");
+  Scenes::Load("Next");
+  Step(2);
+  const auto fresh = Spawn(kBag);
+  Step();
+  Localization::Instance().SetLanguage(Language::DEU);
+  for (const auto& root : {kept, fresh}) EXPECT_EQ(root->GetComponentInChildren<Label>()->Text(), "Tasche");
+}
+
 TEST_F(LocalizationTest, ALabelsStyleFollowsTheLanguage) {
   const auto root = Spawn(R"({"base": "UI/Canvas", "LanguageController": {"languages": ["ENU", "CHS"]},
     "/Title": {"base": "UI/Label", "TextStyleLocalize": {"textStyle": {"groups": [
@@ -120,18 +138,26 @@ TEST_F(LocalizationTest, OnlyChineseHasSpriteTablesOfItsOwn) {
               testing::ElementsAre("Failed to load sprite table Logos.ENU", "Failed to load sprite table Logos.CHT"));
 }
 
-TEST_F(LocalizationTest, TheTwoWaySwitchKeepsItsOwnChoice) {
+// The switch's own memory of its last use never overrules the language that the player chose in the settings.
+TEST_F(LocalizationTest, TheTwoWaySwitchLeavesThePlayersLanguageAlone) {
   const auto spawnSwitch = [this] {
     const auto manager = Spawn(R"({"GameLanguageManager": {}})")->GetComponent<GameLanguageManager>();
     Step();
     return manager;
   };
+  Localization::Instance().SetLanguage(Language::FRA);
   const auto manager = spawnSwitch();
+  EXPECT_EQ(Current(), Language::FRA);
   manager->NextLanguage(Language::FRA);
+  EXPECT_EQ(Current(), Language::FRA);
+  manager->NextLanguage(Language::ENU);
   EXPECT_EQ(Current(), Language::CHS);
-  manager->NextLanguage(Language::CHS);
+  EXPECT_EQ(manager->CurrentName(), "简体中文");
+
+  Localization::Instance().SetLanguage(Language::DEU);
   Restart();
   EXPECT_EQ(spawnSwitch()->CurrentName(), "English");
+  EXPECT_EQ(Current(), Language::DEU);
 }
 
 }  // namespace

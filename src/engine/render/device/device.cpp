@@ -58,7 +58,7 @@ void Device::BeginPass(const Pass& pass) {
 void Device::Clear(std::optional<Color> color) {
   if (color) glClearColor(color->r, color->g, color->b, 0);
   pipeline.DepthMask(true);
-  glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+  glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 void Device::DrawMesh(const MeshDraw& draw, bool outlined) {
@@ -95,6 +95,35 @@ void Device::DrawShadow(const MeshDraw& draw, bool outlined) {
   UseForMesh(shadow->GetShader(), draw);
   uploads.Bind(*draw.mesh, outlined);
   DrawTriangles(0, draw.castingIndices.value_or(draw.mesh->IndexCount()));
+}
+
+// Along each pixel's ray, a front face of a volume that lies before the drawn surface counts one up and a back face one
+// down, so the count is not zero exactly where the surface lies inside a volume. The shade clears the counts that it
+// reads, so the next camera starts from zero.
+void Device::DrawShadowVolumes(std::span<const MeshDraw> volumes, const Material& shade) {
+  glEnable(GL_STENCIL_TEST);
+  glStencilFunc(GL_ALWAYS, 0, 0xff);
+  glStencilOpSeparate(GL_FRONT, GL_KEEP, GL_KEEP, GL_INCR_WRAP);
+  glStencilOpSeparate(GL_BACK, GL_KEEP, GL_KEEP, GL_DECR_WRAP);
+  glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+  for (const MeshDraw& volume : volumes) {
+    UseForMesh(volume.material->GetShader(), volume);
+    pipeline.DepthMask(false);
+    pipeline.Enable(Pipeline::Switch::CullFace, false);
+    uploads.Bind(*volume.mesh, false);
+    DrawTriangles(0, volume.mesh->IndexCount());
+  }
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+  glStencilFunc(GL_NOTEQUAL, 0, 0xff);
+  glStencilOp(GL_KEEP, GL_ZERO, GL_ZERO);
+  const Shader& shader = shade.GetShader();
+  Use(shader, {&shade, &ShaderValues::Global(), &shader.defaults}, false);
+  glBindVertexArray(noVertices);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  ++statistics.drawCalls;
+  ++statistics.triangles;
+  glDisable(GL_STENCIL_TEST);
 }
 
 void Device::DrawRun(const DrawList::Blended& run) {

@@ -61,6 +61,8 @@ class Device {
   void DrawShadow(const MeshDraw& draw, bool outlined);
   /// Draws a run of the list that was streamed last, or of the kept batches that it names.
   void DrawRun(const DrawList::Blended& run);
+  /// Shades with `shade` whatever drawn so far lies inside one of the volumes: a closed mesh that the eye never enters.
+  void DrawShadowVolumes(std::span<const MeshDraw> volumes, const Material& shade);
   /// Fills `destination`; the material reads `picture` as uPicture.
   void DrawScreen(const Material& material, const Target& picture, const Target& destination);
 

@@ -151,6 +151,9 @@ void Painter::PaintContents(const DrawList& list) {
     device.DrawMesh(draw, isOutlined);
     if (isOutlined) device.DrawOutline(draw);
   }
+  if (!list.ShadowVolumes().empty()) {
+    device.DrawShadowVolumes(list.ShadowVolumes(), *Material::Default("Hidden/VolumeShade"));
+  }
   device.Stream(list);
   for (const DrawList::Blended& item : list.BlendedItems()) {
     item.mesh ? device.DrawMesh(list.BlendedMeshes()[*item.mesh]) : device.DrawRun(item);

@@ -16,7 +16,7 @@ struct Layer {
   std::shared_ptr<Material> screenEffect;
 };
 
-/// Builds a picture layer by layer: shadows, solids, outlines, blended things, glow, the screen effect.
+/// Builds a picture layer by layer: shadows, solids, outlines, shadow volumes, blended things, glow, the screen effect.
 class Painter {
  public:
   void BeginPicture(glm::ivec2 size, bool fullQuality);

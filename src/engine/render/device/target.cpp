@@ -16,14 +16,14 @@ Target::Target(Kind kind, glm::ivec2 size) : size(size) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   switch (kind) {
     case Kind::Deep:
-      AttachBuffer(depthBuffer, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, 0);
+      AttachBuffer(depthBuffer, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0);
       [[fallthrough]];
     case Kind::Flat:
       AttachImage(GL_COLOR_ATTACHMENT0, GL_RGBA8);
       break;
     case Kind::Smooth:
       AttachBuffer(colorBuffer, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);
-      AttachBuffer(depthBuffer, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples);
+      AttachBuffer(depthBuffer, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, kSamples);
       break;
     case Kind::Shadow:
       AttachImage(GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT16);
