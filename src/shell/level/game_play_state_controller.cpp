@@ -7,7 +7,6 @@
 #include "data/config/game_data_set.h"
 #include "dungeon/layout/room_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
-#include "enemies/robots/intelligent_robot.h"
 #include "engine/animation/animator.h"
 #include "engine/core/text.h"
 #include "engine/reflect/format.h"
@@ -199,7 +198,7 @@ class GamePlayStateController::GamePlayState : public State<GamePlayStateControl
       StartMusic();
     }
     for (const Ref<combat::IAITarget>& robot : hero.robots) {
-      if (const auto companion = robot.As<enemies::IntelligentRobot>()) companion->ForceClose();
+      if (robot) robot->JoinHero();
     }
   }
 
