@@ -12,6 +12,7 @@
 #include "engine/reflect/format.h"
 #include "engine/render/renderers/particle_system.h"
 #include "engine/ui/sprites/sprite.h"
+#include "foundation/time/time_controller.h"
 #include "player/attributes/game_attribute_container.h"
 #include "player/control/damage_intake.h"
 #include "player/control/player_buttons.h"
@@ -30,7 +31,6 @@
 #include "presentation/screen/stand_still_controller.h"
 #include "screens/run/in_game_kpi_manager.h"
 #include "screens/run/pops/damage_pop_controller.h"
-#include "shell/level/time_controller.h"
 
 namespace player {
 

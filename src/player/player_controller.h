@@ -191,8 +191,8 @@ class PlayerController final : public BindableBehaviour,
   Ref<GameAttributeContainer> attributeContainer;
   Ref<combat::WeaponCharacteristicController> characteristicController;
   Ref<presentation::StandStillController> standStillController;
-  Ref<shell::TimeScaleController> attackTimeScale;
-  Ref<shell::TimeScaleController> hurtTimeScale;
+  Ref<TimeScaleController> attackTimeScale;
+  Ref<TimeScaleController> hurtTimeScale;
   Ref<ParticleSystem> runFx;
   /// How far the model leans, so that the camera sees more of it.
   float modelAngle = 0;

@@ -1,5 +1,5 @@
-#include "bosses/thunder/point_patterns.h"
 #include "bosses/thunder/thunder_balls.h"
+#include "combat/hazards/point_patterns.h"
 #include "game_support/enemy_test.h"
 
 namespace bosses {
@@ -19,11 +19,11 @@ using BossAttacksTest = enemies::EnemyTest;
 
 TEST_F(BossAttacksTest, DirectionsKeepTheirDistanceAllTheWayRound) {
   for (int round = 0; round < 200; ++round) {
-    const std::vector<Vec3> directions = BossPointTest::CalculateDirection(6, kForward, 50);
+    const std::vector<Vec3> directions = combat::BossPointTest::CalculateDirection(6, kForward, 50);
     ASSERT_EQ(directions.size(), 6u);
     for (size_t index = 0; index < 6; ++index) EXPECT_GT(Angle(directions[index], directions[(index + 1) % 6]), 49.9f);
   }
-  const std::vector<Vec3> rings = BossPointTest::CalculateRectanglePoints(2, 2);
+  const std::vector<Vec3> rings = combat::BossPointTest::CalculateRectanglePoints(2, 2);
   ASSERT_EQ(rings.size(), 9u);
   EXPECT_TRUE(Approximately(rings[2], {2, 0, 0}));
   EXPECT_TRUE(Approximately(rings[5], Normalized(Vec3(1, 0, 1)) * 4.0f));

@@ -1,10 +1,8 @@
 #include "platform/analytics/events.h"
-#include "platform/bug_reporter.h"
 #include "platform/device/android_utility.h"
 #include "platform/device/platform_settings.h"
 #include "platform/recording_layer.h"
 #include "platform/social/social_controller.h"
-#include "shell/boxes/message_box_manager.h"
 #include "support/engine_test.h"
 
 namespace platform {
@@ -83,14 +81,6 @@ TEST_F(DeviceServicesTest, SigningInFailsOnADesktopAndCanBeTriedAgain) {
   Step(2);
   EXPECT_THAT(outcomes, ElementsAre(false, false));
   EXPECT_FALSE(social->IsAuthenticate());
-}
-
-TEST_F(DeviceServicesTest, ABugReportGoesToTheClipboardAndSaysSo) {
-  Instantiate(Templates::Load("Shell/Root"));
-  Step();
-  BugReporter::SubmitBugInfo({"Stuck", "Door closed", 90342, 2, 3});
-  EXPECT_EQ(GetHost().Clipboard(), "Tag:Stuck\nDetail:Door closed\nSeed:90342\nDungeonLevel:2\nSubDungeonLevel:3\n");
-  EXPECT_THAT(shell::MessageBoxManager::Instance()->MsgboxNameStack(), ElementsAre("GeneralTwoWayMessageBox"));
 }
 
 }  // namespace

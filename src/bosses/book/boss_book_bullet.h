@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bosses/boss_parts.h"
+#include "combat/skills/summoned_blade.h"
 #include "engine/scene/layers.h"
 
 namespace engine {
@@ -32,14 +33,14 @@ class DissolvingWeapon : public Summoned {
 };
 
 /// A blade that homes in at a fixed height and glances off walls.
-class BossBookBullet : public DissolvingWeapon {
+class BossBookBullet : public DissolvingWeapon, public combat::ISummonedBlade {
  public:
   static void Describe(Type<BossBookBullet>& type);
 
-  void InitBookBullet(const Ref<SceneObject>& newTarget, SceneObject& sender, float damagePoint);
-  /// For a page that the player summons: how long it flies, what it turns on and hurts, and its hit.
+  void InitBookBullet(const Ref<SceneObject>& newTarget, SceneObject& sender, float damagePoint) override;
+  /// For a page that the player summons.
   void Arm(float life, std::vector<std::string> reactsTo, std::vector<std::string> hurts,
-           const combat::DamageArgs& hit) {
+           const combat::DamageArgs& hit) override {
     lifeTime = life;
     targetTag = std::move(reactsTo);
     damageTag = std::move(hurts);

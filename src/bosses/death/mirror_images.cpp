@@ -2,7 +2,7 @@
 
 #include "bosses/boss_parts.h"
 #include "bosses/death/barrage.h"
-#include "bosses/thunder/point_patterns.h"
+#include "combat/hazards/point_patterns.h"
 #include "dungeon/elements/game_element_controller.h"
 #include "enemies/body/run_links.h"
 #include "enemies/info/enemy_info_item.h"
@@ -45,7 +45,7 @@ void BossMirrorImageStateController::InitState(HierarchicalStateMachine& machine
 void BossMirrorImageStateController::OnEnter() {
   StateController::OnEnter();
   const int count = ForStage(mirrorImageCount, owner->AttackStage());
-  mirrorImagePosition = BossPointTest::CalculateDirection(count + 1, owner->Self().Forward(), minAngle);
+  mirrorImagePosition = combat::BossPointTest::CalculateDirection(count + 1, owner->Self().Forward(), minAngle);
   effect.ResetAction();
 }
 

@@ -1,6 +1,6 @@
 #include "bosses/hastur/hastur_move_state.h"
 
-#include "bosses/thunder/point_patterns.h"
+#include "combat/hazards/point_patterns.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "enemies/body/run_links.h"
 #include "engine/animation/animator.h"
@@ -137,7 +137,7 @@ void HasturMoveStateController::Describe(Type<HasturMoveStateController>& type) 
 
 void HasturMoveStateController::InitState(HierarchicalStateMachine& machine, enemies::PluggableEnemy& enemy) {
   CompositeMonoState::InitState(machine, enemy);
-  positionContainer = BossPointTest::CalculateRectanglePoints(pointLength, pointCount);
+  positionContainer = combat::BossPointTest::CalculateRectanglePoints(pointLength, pointCount);
   Init({std::make_shared<MoveOutState>(*this, machine), std::make_shared<IdleState>(*this, machine),
         std::make_shared<HiddenState>(*this, machine)},
        "MoveOutState");

@@ -1,7 +1,7 @@
 #include "bosses/nodens/thunder_state.h"
 
 #include "bosses/boss_parts.h"
-#include "bosses/thunder/point_patterns.h"
+#include "combat/hazards/point_patterns.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "engine/animation/animator.h"
 #include "engine/render/renderers/particle_system.h"
@@ -142,8 +142,8 @@ BossCThunderStateController::ThunderBallConfig& BossCThunderStateController::Wav
 }
 
 void BossCThunderStateController::SpreadWave() {
-  directionContainer = BossPointTest::CalculateDirection(Wave().spawnCount, owner->Self().Forward(),
-                                                         ForStage(ballAngleConfig, owner->AttackStage()));
+  directionContainer = combat::BossPointTest::CalculateDirection(Wave().spawnCount, owner->Self().Forward(),
+                                                                 ForStage(ballAngleConfig, owner->AttackStage()));
 }
 
 void BossCThunderStateController::PrepareBallAttack() {
@@ -297,7 +297,7 @@ class BossCTutorialStateController : public enemies::StateController, public ITh
   void DoAttack() {
     thunderBalls.clear();
     std::vector<Vec3> directionList =
-        BossPointTest::CalculateDirection(greenCount + redCount, owner->Self().Forward(), angle);
+        combat::BossPointTest::CalculateDirection(greenCount + redCount, owner->Self().Forward(), angle);
     for (int index = 0; index < greenCount + redCount && !directionList.empty(); ++index) {
       const size_t drawn = Random::Range(0, static_cast<int>(directionList.size()));
       const Vec3 direction = directionList[drawn];

@@ -1,6 +1,6 @@
 #include "bosses/thunder/falling_thunder.h"
 
-#include "bosses/thunder/point_patterns.h"
+#include "combat/hazards/point_patterns.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "enemies/body/run_links.h"
 #include "engine/animation/animator.h"
@@ -12,7 +12,8 @@ std::vector<Ref<SceneObject>> CallThunderVolley(const ThunderVolley& volley) {
   std::vector<Ref<SceneObject>> thunders;
   if (volley.count <= 0) return thunders;
   SceneObject& boss = volley.boss.Self();
-  for (const Vec3 direction : BossPointTest::CalculateDirection(volley.count, boss.Forward(), volley.minAngle)) {
+  for (const Vec3 direction :
+       combat::BossPointTest::CalculateDirection(volley.count, boss.Forward(), volley.minAngle)) {
     const Vec3 position = volley.center + direction * Random::Range(volley.distanceRange.x, volley.distanceRange.y);
     const Ref<FallingThunder> thunder = Instantiate(volley.thunderTemplate, position, LookRotation(Flat(direction)));
     thunder->RecycleAction = volley.recycle;

@@ -6,8 +6,8 @@
 #include "engine/system/download.h"
 #include "foundation/logging/logger.h"
 #include "foundation/serialization/json_extension.h"
-#include "screens/meta/title/game_start_view_model.h"
 #include "shell/localization/localization.h"
+#include "shell/startup/game_start_view_model.h"
 #include "shell/startup/startup_reports.h"
 
 namespace client {
@@ -62,7 +62,7 @@ Routine DownloadConfigTask::DownloadConfig(std::string address) {
 }
 
 Routine DownloadConfigTask::ShowNotice() {
-  const auto title = screens::GameStartViewModel::Existing();
+  const auto title = shell::GameStartViewModel::Existing();
   if (!title) co_return;
   title->OpenNoticePanel();
   co_await Until([title] { return !title->enterNotice; });

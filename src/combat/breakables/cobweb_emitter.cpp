@@ -1,6 +1,6 @@
 #include "combat/breakables/cobweb_emitter.h"
 
-#include "bosses/thunder/point_patterns.h"
+#include "combat/hazards/point_patterns.h"
 #include "combat/projectiles/cobweb_bomb.h"
 #include "engine/animation/animator.h"
 #include "engine/render/renderers/particle_system.h"
@@ -49,7 +49,7 @@ void CobwebEmitter::OnFrame() {
 
 void CobwebEmitter::OpenFire() {
   const Vec3 base = Yaw(static_cast<float>(Random::Range(0, 360))) * Self().Forward();
-  directionContainer = bosses::BossPointTest::CalculateDirection(bulletCount, base, minAngle);
+  directionContainer = BossPointTest::CalculateDirection(bulletCount, base, minAngle);
   const Vec3 start = Self().TransformPoint(shootPoint);
   for (const Vec3 direction : directionContainer) {
     const Ref<SceneObject> bomb = Instantiate(cobwebTemplate, start, LookRotation(direction));

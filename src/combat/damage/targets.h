@@ -63,6 +63,8 @@ class IAITarget {
   virtual Ref<Collider> TargetCollider() const = 0;
   virtual bool IsDead() const = 0;
   virtual bool Invisible() const = 0;
+  /// Brings a companion to the hero's side, as the start of a floor does; the hero itself stays put.
+  virtual void JoinHero() {}
 };
 
 }  // namespace combat

@@ -2,7 +2,7 @@
 
 #include <numbers>
 
-#include "bosses/thunder/point_patterns.h"
+#include "combat/hazards/point_patterns.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
 #include "foundation/sensors/tag.h"
@@ -38,7 +38,7 @@ void FireworkEmitter::OnFrame() {
 
 void FireworkEmitter::OpenFire() {
   const Vec3 base = Yaw(static_cast<float>(Random::Range(0, 360))) * Self().Forward();
-  directionContainer = bosses::BossPointTest::CalculateDirection(bulletCount, base, minAngle);
+  directionContainer = BossPointTest::CalculateDirection(bulletCount, base, minAngle);
   const Vec3 start = Self().TransformPoint(shootPoint);
   const Vec3 origin = Self().Position();
   for (int i = 0; i < bulletCount && i < static_cast<int>(directionContainer.size()); ++i) {

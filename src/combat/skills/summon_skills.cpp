@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "bosses/book/boss_book_bullet.h"
 #include "combat/attacks/attack_box.h"
 #include "combat/damage/area.h"
 #include "combat/damage/targets.h"
 #include "combat/skills/skill_controller.h"
+#include "combat/skills/summoned_blade.h"
 #include "combat/timeline/animation_events.h"
 #include "data/config/attribute_type.h"
 #include "data/models/items/skill_item_model.h"
@@ -449,7 +449,7 @@ void SummonPageSkill::Shoot() {
   for (int i = 0; i < shootCount; ++i) {
     const Quat facing = Yaw(360.0f / static_cast<float>(shootCount) * static_cast<float>(i)) * Self().Rotation();
     const Ref<SceneObject> page = Instantiate(pageBulletTemplate, Self().Position() + shootOffset, facing);
-    const auto blade = page->GetComponent<bosses::BossBookBullet>();
+    const auto blade = page->GetComponent<ISummonedBlade>();
     if (!blade) continue;
     blade->Arm(bulletLifeTime, targetTag, damageTag, damageArgs);
     blade->InitBookBullet(Self(), *sender, damagePoint);

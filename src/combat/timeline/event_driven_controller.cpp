@@ -3,11 +3,11 @@
 #include "combat/damage/spawned.h"
 #include "combat/timeline/timeline_notation.h"
 #include "engine/render/renderers/particle_system.h"
+#include "foundation/time/time_controller.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/camera/camera_effect_controller.h"
 #include "presentation/particles/particle_lifetime.h"
 #include "presentation/particles/particle_player.h"
-#include "shell/level/time_controller.h"
 
 namespace combat {
 namespace {
@@ -156,7 +156,7 @@ void EventDrivenController::ExecuteAction(const Action& action) const {
     case CameraEffect:
       return presentation::PlayCameraEffect(action.stringValue);
     case TimeScale:
-      if (const auto slowMotion = action.Subject<shell::TimeScaleController>()) slowMotion->EnableTimeScale(true);
+      if (const auto slowMotion = action.Subject<TimeScaleController>()) slowMotion->EnableTimeScale(true);
       return;
     case PlayAudio:
       return presentation::PlaySound(action.stringValue);

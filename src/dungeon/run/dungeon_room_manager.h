@@ -99,6 +99,8 @@ class DungeonRoomManager : public BindableBehaviour, public SceneSingleton<Dunge
   /// How often the run has gone round all its levels.
   int currentDifficulty = 0;
   bool tutarialRoom = false;
+  /// The hero has left the rune shop of the tutorial room, which lets the tutorial point at the exit.
+  bool tutorialRoomExitRuneShop = false;
   std::string mapSceneName = "MapScene";
   SpecialRoomPlan specialRooms;
   Ref<SceneObject> player;

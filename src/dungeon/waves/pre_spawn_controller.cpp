@@ -8,8 +8,8 @@
 #include "engine/navigation/navigation.h"
 #include "engine/render/renderers/ribbon.h"
 #include "engine/scene/templates.h"
+#include "foundation/quality/quality_level.h"
 #include "player/player_controller.h"
-#include "presentation/quality/graphic_quality_manager.h"
 
 namespace dungeon {
 
@@ -89,7 +89,7 @@ void PreSpawnController::CreateFlyFx(const PreSpawnItem& item) {
   flight->StartFlying(this, handle, start, item.position, {this, [this, item] { OnFlyDone(item); }});
   light->SetActive(true);
   for (const auto& trail : light->GetComponentsInChildren<TrailRenderer>()) trail->Clear();
-  presentation::GraphicQualityManager::SetQuality(light->GetComponent<presentation::IGraphicsSetting>());
+  ApplyChosenQuality(light->GetComponent<IGraphicsSetting>());
 }
 
 void PreSpawnController::OnFlyDone(const PreSpawnItem& item) {

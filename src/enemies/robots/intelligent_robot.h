@@ -75,6 +75,7 @@ class IntelligentRobot : public Component,
                  std::shared_ptr<data::RewardItemModel> reward);
   /// Beside that object, or beside the hero.
   void ForceClose(const Ref<SceneObject>& target = nullptr);
+  void JoinHero() override { ForceClose(); }
 
   combat::DamageFeedback Damage(const combat::SharedDamage& args) override;
   Vec3 TargetPosition() const override { return Self().Position(); }

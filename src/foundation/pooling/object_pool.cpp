@@ -1,7 +1,7 @@
 #include "foundation/pooling/object_pool.h"
 
 #include "engine/scene/templates.h"
-#include "presentation/quality/graphic_quality_manager.h"
+#include "foundation/quality/quality_level.h"
 
 namespace foundation {
 namespace {
@@ -56,7 +56,7 @@ Ref<SceneObject> ObjectPool::TemplateConfig::GetPooledObject() {
   const Ref<SceneObject> instance = PopFront(freeQueue.empty() ? activeQueue : freeQueue);
   instance->SetParent(nullptr);
   BeginLife(*instance);
-  presentation::GraphicQualityManager::SetQuality(instance->GetComponent<presentation::IGraphicsSetting>());
+  ApplyChosenQuality(instance->GetComponent<IGraphicsSetting>());
   // Listed in use only now, so a new life that asks the pool for another instance is not given itself. One that
   // handed itself straight back is free already and stays so.
   if (instance && std::ranges::find(freeQueue, instance) == freeQueue.end()) activeQueue.push_back(instance);

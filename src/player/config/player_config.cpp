@@ -3,7 +3,7 @@
 #include "combat/attacks/attack_box.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers/particle_system.h"
-#include "shell/level/time_controller.h"
+#include "foundation/time/time_controller.h"
 
 namespace player {
 

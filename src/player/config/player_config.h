@@ -15,7 +15,7 @@ class IBuff;
 namespace presentation {
 class VertexParticle;
 }
-namespace shell {
+namespace foundation {
 class TimeScaleController;
 }
 
@@ -101,7 +101,7 @@ struct ShieldAttackConfig {
   Ref<ParticleSystem> fx;
   Ref<ParticleSystem> defendFx;
   float attackDuration = 0;
-  Ref<shell::TimeScaleController> attackTimeScale;
+  Ref<TimeScaleController> attackTimeScale;
   std::string attackCameraEffect;
   /// Where and how a broken guard is shown.
   Vec3 fxCenterPoint{};

@@ -10,6 +10,7 @@
 #include "enemies/body/pluggable_enemy.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/renderers/particle_system.h"
+#include "foundation/time/time_controller.h"
 #include "player/attributes/base_attribute.h"
 #include "player/player_animation.h"
 #include "player/player_controller.h"
@@ -21,7 +22,6 @@
 #include "screens/run/in_game_kpi_manager.h"
 #include "screens/run/pops/damage_pop_controller.h"
 #include "shell/level/game_play_state_controller.h"
-#include "shell/level/time_controller.h"
 
 namespace player {
 

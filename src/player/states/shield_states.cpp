@@ -1,10 +1,10 @@
+#include "foundation/time/time_controller.h"
 #include "player/customization/customization_controller.h"
 #include "player/input/game_input.h"
 #include "player/states/player_state.h"
 #include "player/states/player_states.h"
 #include "presentation/camera/camera_effect_controller.h"
 #include "presentation/particles/particle_lifetime.h"
-#include "shell/level/time_controller.h"
 
 namespace player {
 

@@ -1,6 +1,7 @@
 #include "combat/attacks/attack_box.h"
 #include "combat/characteristics/weapon_characteristic.h"
 #include "combat/runes/rune_container.h"
+#include "foundation/time/time_controller.h"
 #include "player/control/player_buttons.h"
 #include "player/control/player_combo.h"
 #include "player/control/player_strikes.h"
@@ -10,7 +11,6 @@
 #include "player/targeting/combo_controllers.h"
 #include "player/targeting/target_indicators.h"
 #include "presentation/screen/stand_still_controller.h"
-#include "shell/level/time_controller.h"
 
 namespace player {
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/ordered_map.h"
-#include "foundation/binding/motion/ui_fly_item_binder.h"
+#include "foundation/binding/motion/fly_target_type.h"
 #include "foundation/singletons.h"
 
 namespace presentation {

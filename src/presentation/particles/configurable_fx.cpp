@@ -1,11 +1,11 @@
 #include "presentation/particles/configurable_fx.h"
 
 #include "engine/render/renderers/particle_system.h"
+#include "foundation/time/time_controller.h"
 #include "presentation/camera/camera_effect_controller.h"
 #include "presentation/motion/animation_player.h"
 #include "presentation/particles/particle_lifetime.h"
 #include "presentation/particles/particle_player.h"
-#include "shell/level/time_controller.h"
 
 namespace presentation {
 namespace {

@@ -10,7 +10,7 @@ namespace engine {
 class ParticleSystem;
 }  // namespace engine
 
-namespace shell {
+namespace foundation {
 class TimeScaleController;
 }
 
@@ -35,7 +35,7 @@ struct GenericEffectConfig {
   float stopPoint = 0;
   bool loopEffect = false;
   /// Slow motion that starts with it.
-  Ref<shell::TimeScaleController> timeScale;
+  Ref<TimeScaleController> timeScale;
   EffectState effectState = EffectState::None;
 };
 

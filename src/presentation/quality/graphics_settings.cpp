@@ -12,7 +12,7 @@ REGISTER_TYPE(ParticleSetting, GraphicsSetting);
 void GraphicsSetting::Describe(Type<GraphicsSetting>& type) { type.Fields<&GraphicsSetting::autoApply>(); }
 
 void GraphicsSetting::OnWake() {
-  if (autoApply) GraphicQualityManager::SetQuality(this);
+  if (autoApply) ApplyChosenQuality(this);
 }
 
 void MaterialSetting::Describe(Type<MaterialSetting>& type) {

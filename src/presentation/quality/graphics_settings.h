@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/ordered_map.h"
-#include "presentation/quality/graphic_quality_manager.h"
+#include "foundation/quality/quality_level.h"
 
 namespace engine {
 class Material;

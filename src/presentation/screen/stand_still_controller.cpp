@@ -1,12 +1,12 @@
 #include "presentation/screen/stand_still_controller.h"
 
-#include "shell/level/time_controller.h"
+#include "foundation/time/time_controller.h"
 
 namespace presentation {
 namespace {
 
 void SetTimeFactor(float factor) {
-  if (const auto time = shell::TimeController::Existing()) time->SetTimeScale("StandStill", factor);
+  if (const auto time = TimeController::Existing()) time->SetTimeScale("StandStill", factor);
 }
 
 }  // namespace

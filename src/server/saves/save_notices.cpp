@@ -1,9 +1,9 @@
 #include "server/saves/save_notices.h"
 
 #include "foundation/logging/logger.h"
-#include "screens/meta/title/game_start_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/localization/localization.h"
+#include "shell/startup/game_start_view_model.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
 namespace server {
@@ -37,7 +37,7 @@ void SaveNotices::Add(Notice notice) {
 void SaveNotices::ShowWaiting() {
   if (shownOn && shownOn->CurrentOpenMSG() == shell::ScreenPanelsContainer::GeneralMessageBox) return;
   shownOn = nullptr;
-  if (waiting.empty() || screens::GameStartViewModel::Existing() || IsTeaching()) return;
+  if (waiting.empty() || shell::GameStartViewModel::Existing() || IsTeaching()) return;
   const Ref<shell::MessageBoxManager> boxes = shell::MessageBoxManager::Existing();
   if (!boxes || !boxes->CurrentOpenMSG().empty()) return;
   const Notice& notice = waiting.front();

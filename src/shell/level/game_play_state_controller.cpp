@@ -7,11 +7,11 @@
 #include "data/config/game_data_set.h"
 #include "dungeon/layout/room_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
-#include "enemies/robots/intelligent_robot.h"
 #include "engine/animation/animator.h"
 #include "engine/core/text.h"
 #include "engine/reflect/format.h"
 #include "engine/render/camera.h"
+#include "engine/scene/scenes.h"
 #include "platform/analytics/analytics_manager.h"
 #include "player/customization/customization_controller.h"
 #include "player/input/game_input.h"
@@ -20,9 +20,9 @@
 #include "presentation/figures/custom_config.h"
 #include "presentation/flights/view_fly_item.h"
 #include "presentation/screen/global_shader_controller.h"
-#include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/hint_controller.h"
+#include "shell/level/collected_gold.h"
 #include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 
@@ -199,7 +199,7 @@ class GamePlayStateController::GamePlayState : public State<GamePlayStateControl
       StartMusic();
     }
     for (const Ref<combat::IAITarget>& robot : hero.robots) {
-      if (const auto companion = robot.As<enemies::IntelligentRobot>()) companion->ForceClose();
+      if (robot) robot->JoinHero();
     }
   }
 
@@ -312,7 +312,7 @@ void GamePlayStateController::SendData() {
   levelAnalyticData.AttackCount = AttackCount;
   levelAnalyticData.ShootCount = ShootCount;
   levelAnalyticData.EmptyShootCount = EmptyShootCount;
-  if (const auto inventory = screens::InGameInventoryViewModel::Existing()) {
+  if (const auto inventory = Scenes::FindComponent<ICollectedGold>()) {
     levelAnalyticData.CollectGold = static_cast<int>(inventory->GoldNumber());
   }
   levelAnalyticData.DungeonLevel = DungeonRoomManager::Instance()->FloorOfRun();

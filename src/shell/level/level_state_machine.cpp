@@ -3,9 +3,9 @@
 #include "client/session/network_hold_manager.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/scene/templates.h"
+#include "foundation/time/time_controller.h"
 #include "foundation/time/timer.h"
 #include "player/input/game_input.h"
-#include "shell/level/time_controller.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
 namespace shell {

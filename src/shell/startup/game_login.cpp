@@ -9,13 +9,13 @@
 #include "engine/system/preferences.h"
 #include "foundation/binding/model/command.h"
 #include "foundation/logging/logger.h"
-#include "screens/meta/title/game_start_view_model.h"
 #include "server/local_server_service.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/game_data_manager.h"
 #include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/scenes/scene_loader_manager.h"
+#include "shell/startup/game_start_view_model.h"
 #include "shell/startup/scene_loading_task.h"
 #include "shell/startup/startup_reports.h"
 #include "shell/tutorial/game_tutorial_manager.h"
@@ -37,7 +37,7 @@ client::SessionController& Session() { return *ConnectionController::Instance()-
 server::IServerNetworkService& GameServer() { return client::ClientNetworkService::Instance().ServerService(); }
 
 void ShowLoginMenu() { ScreenManagerEx::Instance()->PushState(kLoginMenu); }
-void ShowNotice() { screens::GameStartViewModel::Instance()->OpenNoticePanel(); }
+void ShowNotice() { GameStartViewModel::Instance()->OpenNoticePanel(); }
 void Quit() { Engine::Current().Quit(); }
 
 }  // namespace

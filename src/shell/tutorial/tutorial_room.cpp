@@ -3,7 +3,6 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/physics/collider.h"
 #include "foundation/sensors/tag.h"
-#include "screens/meta/runes/rune_shop_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/level/game_play_state_controller.h"
@@ -105,7 +104,7 @@ class LevelTeleporterTutorialTrigger : public Component {
   void OnTriggerStay(Collider& other) override {
     const TutorialGuideStep* step = Tutorial::CurrentStep();
     if (init || !step || step->guideStepType != kStep || !IsPlayer(other) || !IsTutorialRun()) return;
-    if (!screens::RuneShopViewModel::Instance()->tutorialRoomExitRuneShop) return;
+    if (!dungeon::DungeonRoomManager::Instance()->tutorialRoomExitRuneShop) return;
     init = LevelStateMachine::Instance()->CurrentStateName() == LevelStateMachine::kNormalState;
     if (init) Tutorial::AchiveStep(kStep);
   }

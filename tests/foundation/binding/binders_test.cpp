@@ -7,7 +7,7 @@
 #include "engine/ui/controls/page_scroller.h"
 #include "engine/ui/controls/slider.h"
 #include "engine/ui/graphics/label.h"
-#include "foundation/binding/binders/button_binders.h"
+#include "presentation/binding/button_binders.h"
 #include "stall.h"
 
 namespace foundation::stall {
@@ -130,7 +130,7 @@ TEST_F(BindersTest, AButtonReportsEachLockingOnceAndIgnoresClicksWhileUnbound) {
   stall->SetFirst(MakeCommand(
       this, [&] { ++runs; }, [&] { return able; }));
   const Ref<SceneObject> view = View(R"("Image": {}, "Button": {}, "ButtonBinder": "First")");
-  view->GetComponent<ButtonBinder>()->interactableEvent.Add(this, [&] { ++changes; });
+  view->GetComponent<presentation::ButtonBinder>()->interactableEvent.Add(this, [&] { ++changes; });
 
   able = false;
   view->GetComponent<Button>()->Click();

@@ -10,9 +10,9 @@
 #include "presentation/particles/particle_helpers.h"
 #include "presentation/particles/particle_player.h"
 #include "presentation/particles/particle_pool.h"
-#include "presentation/quality/graphic_quality_manager.h"
 #include "presentation/quality/graphics_settings.h"
 #include "presentation/quality/lightmaps.h"
+#include "shell/quality/graphic_quality_manager.h"
 #include "support/engine_test.h"
 
 namespace presentation {
@@ -152,7 +152,7 @@ TEST_F(ParticlesTest, HelpersPlayTheirEffectsWhenTheySay) {
 
 /// What a scene's renderers take from the quality level, from a light picture and from a packed texture.
 TEST_F(ParticlesTest, RenderersTakeTheirQualitysMaterialTheLightPictureAndTheirPartOfAPackedTexture) {
-  const auto quality = Spawn(R"({"base": "System/GraphicQuality"})")->GetComponent<GraphicQualityManager>();
+  const auto quality = Spawn(R"({"base": "System/GraphicQuality"})")->GetComponent<shell::GraphicQualityManager>();
   quality->SetQuality(QualityLevel::Low, true);
   const auto fx = SpawnFx(R"({"ParticleSystem": {"material": "Material/Blended"},
       "MaterialSetting": {"currentRenderer": ".", "configs": {"Low": "Material/Additive"}}})");
@@ -180,7 +180,7 @@ TEST_F(ParticlesTest, RenderersTakeTheirQualitysMaterialTheLightPictureAndTheirP
 }
 
 TEST_F(ParticlesTest, EachQualityShowsMoreOfAPooledEffectAndIsKept) {
-  const auto quality = Spawn(R"({"base": "System/GraphicQuality"})")->GetComponent<GraphicQualityManager>();
+  const auto quality = Spawn(R"({"base": "System/GraphicQuality"})")->GetComponent<shell::GraphicQualityManager>();
   const auto explosion = Templates::Load("Effect/Explosion");
   pool->RegisterTemplate(explosion, 1);
   Step();

@@ -1,7 +1,7 @@
 #include "shell/level/level_state_machine.h"
 
 #include "engine/audio/audio_listener.h"
-#include "shell/level/time_controller.h"
+#include "foundation/time/time_controller.h"
 #include "support/engine_test.h"
 
 namespace shell {

@@ -4,6 +4,7 @@
 #include "engine/ui/graphics/label.h"
 #include "foundation/binding/model/command.h"
 #include "screens/meta/story/cut_scene_view_model.h"
+#include "shell/boxes/bug_reporter.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/boxes/message_box_view_model.h"
 #include "shell/hints/hint_controller.h"
@@ -184,6 +185,12 @@ TEST_F(MenusAndBoxesTest, ABoxOpensAgainAfterClosingUnderAnotherOrByAMenu) {
   EXPECT_FALSE(menus->IsPanelOpened(GeneralMessageBox));
   boxes->Open(GeneralMessageBox);
   EXPECT_TRUE(menus->IsPanelOpened(GeneralMessageBox));
+}
+
+TEST_F(MenusAndBoxesTest, ABugReportGoesToTheClipboardAndSaysSo) {
+  BugReporter::SubmitBugInfo({"Stuck", "Door closed", 90342, 2, 3});
+  EXPECT_EQ(GetHost().Clipboard(), "Tag:Stuck\nDetail:Door closed\nSeed:90342\nDungeonLevel:2\nSubDungeonLevel:3\n");
+  EXPECT_THAT(boxes->MsgboxNameStack(), ElementsAre(GeneralTwoWayMessageBox));
 }
 
 TEST_F(MenusAndBoxesTest, AToastStaysTwoRealSecondsAfterItsLastText) {

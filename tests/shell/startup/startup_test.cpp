@@ -13,7 +13,6 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/label.h"
 #include "game_support/loopback_game_server.h"
-#include "screens/meta/title/game_start_view_model.h"
 #include "server/game/offline_game.h"
 #include "server/local_server_service.h"
 #include "server/saves/save_helper.h"
@@ -21,6 +20,7 @@
 #include "shell/game_data_manager.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/scenes/scene_loader_manager.h"
+#include "shell/startup/game_start_view_model.h"
 #include "shell/startup/scene_loading_task.h"
 #include "shell/startup/startup_controller.h"
 #include "shell/startup/verify_game_doc.h"
@@ -308,7 +308,7 @@ TEST_F(StartupTest, AMissingPatchFallsBackOnTheShippedBundlesAndTheNoticeIsFetch
   ASSERT_TRUE(AwaitTitle());
   EXPECT_TRUE(client::MasterServer::Instance()->currentConfig.enablePatchServer);
 
-  screens::GameStartViewModel& title = *screens::GameStartViewModel::Instance();
+  GameStartViewModel& title = *GameStartViewModel::Instance();
   title.OpenNoticePanel();
   ASSERT_TRUE(Await([&] { return !title.NoticeText().empty(); }));
   EXPECT_EQ(title.NoticeText(), "The gaol is open.");
@@ -319,7 +319,7 @@ TEST_F(StartupTest, AMissingPatchFallsBackOnTheShippedBundlesAndTheNoticeIsFetch
 TEST_F(StartupTest, WithoutAContentServerTheNoticeFetchesNothing) {
   Launch();
   ASSERT_TRUE(AwaitTitle());
-  screens::GameStartViewModel& title = *screens::GameStartViewModel::Instance();
+  GameStartViewModel& title = *GameStartViewModel::Instance();
   title.OpenNoticePanel();
   EXPECT_TRUE(AwaitPanel("NoticeMessageBox"));
   for (int frame = 0; frame < 100; ++frame) {

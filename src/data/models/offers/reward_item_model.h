@@ -4,7 +4,7 @@
 #include "data/models/item_model.h"
 #include "foundation/binding/model/cues.h"
 #include "foundation/binding/model/model_wrapper.h"
-#include "foundation/binding/motion/ui_fly_item_binder.h"
+#include "foundation/binding/motion/fly_target_type.h"
 
 namespace data {
 

@@ -3,7 +3,7 @@
 #include "data/config/rows/shop_rows.h"
 #include "data/models/item_model.h"
 #include "foundation/binding/model/cues.h"
-#include "foundation/binding/motion/ui_fly_item_binder.h"
+#include "foundation/binding/motion/fly_target_type.h"
 
 namespace data {
 

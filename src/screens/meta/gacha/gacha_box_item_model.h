@@ -7,7 +7,7 @@
 #include "foundation/binding/model/bindable.h"
 #include "foundation/binding/model/command.h"
 #include "foundation/binding/model/cues.h"
-#include "foundation/binding/motion/ui_fly_item_binder.h"
+#include "foundation/binding/motion/fly_target_type.h"
 
 namespace screens {
 

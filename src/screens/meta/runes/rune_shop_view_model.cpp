@@ -74,7 +74,8 @@ void RuneShopViewModel::OnEnterRuneShop() {
 }
 
 void RuneShopViewModel::OnExitRunShop() {
-  if (dungeon::DungeonRoomManager::Instance()->tutarialRoom) tutorialRoomExitRuneShop = true;
+  dungeon::DungeonRoomManager& run = *dungeon::DungeonRoomManager::Instance();
+  if (run.tutarialRoom) run.tutorialRoomExitRuneShop = true;
   SetProperty(isSelectItem, false, "IsSelectItem");
 }
 

@@ -35,7 +35,6 @@ class RuneShopViewModel : public BindableBehaviour,
 
   /// Set by the exit that opens the box, and called when the hero may go on.
   Callback<> GetCurrentRuneItemFinish;
-  bool tutorialRoomExitRuneShop = false;
 
  private:
   void OnWake() override;

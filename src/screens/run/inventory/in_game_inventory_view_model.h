@@ -21,6 +21,7 @@
 #include "screens/run/inventory/inventory_cell_model.h"
 #include "server/protocol/results.h"
 #include "shell/boxes/message_box_args.h"
+#include "shell/level/collected_gold.h"
 
 namespace data {
 class EquipmentItemModel;
@@ -36,6 +37,7 @@ class InGameCharacterViewModel;
 /// through it. It never changes the documents itself: it asks the rules, and follows the run bag that they push.
 class InGameInventoryViewModel : public BindableBehaviour,
                                  public SceneSingleton<InGameInventoryViewModel>,
+                                 public shell::ICollectedGold,
                                  public data::IAttributeModifier,
                                  public player::IChangeWeaponController,
                                  public dungeon::IDungeonSerializer {
@@ -87,7 +89,7 @@ class InGameInventoryViewModel : public BindableBehaviour,
   int GetInstanceIDFromItemID(const std::string& itemID) const;
   /// Collects the test item set on the component.
   void AddTestData();
-  int64_t GoldNumber() const { return goldNumber; }
+  int64_t GoldNumber() const override { return goldNumber; }
   int64_t SoulNumber() const { return soulNumber; }
   /// The purse of the run bag, which the rules own.
   int64_t Gold() const;

@@ -3,7 +3,7 @@
 #include <string>
 
 /// Puts a short report of a problem on the clipboard, and tells the player to pass it on.
-namespace platform::BugReporter {
+namespace shell::BugReporter {
 
 /// With the seed and the level numbers, the floor can be built again.
 struct BugInfo {
@@ -18,4 +18,4 @@ struct BugInfo {
 void SubmitBugInfo(std::string tag, std::string detailInfo);
 void SubmitBugInfo(const BugInfo& info);
 
-}  // namespace platform::BugReporter
+}  // namespace shell::BugReporter

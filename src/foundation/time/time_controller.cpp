@@ -1,6 +1,6 @@
-#include "shell/level/time_controller.h"
+#include "foundation/time/time_controller.h"
 
-namespace shell {
+namespace foundation {
 namespace {
 
 void SetSlowMotion(float factor) {
@@ -60,4 +60,4 @@ void TimeScaleController::OnDisable() {
   if (isEnabled) EnableTimeScale(false);
 }
 
-}  // namespace shell
+}  // namespace foundation

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "foundation/binding/binders/binder.h"
+#include "foundation/binding/motion/fly_target_type.h"
 
 namespace foundation {
-
 class BooleanEvent;
+}
 
-/// Where flying rewards go. The fly manager knows the object that stands for each.
-enum class FlyTargetType { StelaChapterReward, GachaBoxReward, MissionReward, ShopSoul, ShopGold, Soul, Gold };
+namespace presentation {
 
 /// On a view model's cue, sends a burst of icons from its object to a counter, and reports when the first has landed.
 class UIFlyItemBinder final : public Binder {
@@ -54,4 +54,4 @@ class UIFlyItemBinder final : public Binder {
   bool flyDone = false;
 };
 
-}  // namespace foundation
+}  // namespace presentation

@@ -5,7 +5,7 @@
 #include "foundation/binding/model/bindable.h"
 #include "foundation/singletons.h"
 
-namespace screens {
+namespace shell {
 
 /// The title screen's status line, and its ways to the settings and to the content server's notice.
 class GameStartViewModel : public BindableBehaviour, public SceneSingleton<GameStartViewModel> {
@@ -35,4 +35,4 @@ class GameStartViewModel : public BindableBehaviour, public SceneSingleton<GameS
   std::string actionDesc;
 };
 
-}  // namespace screens
+}  // namespace shell

@@ -1,44 +1,12 @@
-#include "foundation/binding/binders/button_binders.h"
+#include "player/input/hold_button_binder.h"
 
-#include "engine/ui/controls/button.h"
 #include "foundation/binding/model/command.h"
 #include "player/input/game_input.h"
 #include "presentation/buttons/press_buttons.h"
 
-namespace foundation {
+namespace player {
 
-REGISTER_TYPE(ButtonBinder, PathBinder);
 REGISTER_TYPE(HoldButtonBinder, Binder);
-
-void ButtonBinder::Describe(Type<ButtonBinder>& type) {
-  type.Fields<&ButtonBinder::pressInput>();
-  type.Setters<&ButtonBinder::SetCommand>();
-}
-
-void ButtonBinder::CreateBindings() {
-  button = Require<Button>("Button");
-  if (pressInput) Require<presentation::CustomButton>("CustomButton");
-  binding = Bind(path, this, "Command", {.flags = ControlFlags::ResetTargetValue});
-}
-
-void ButtonBinder::Listen() {
-  if (pressInput) {
-    GetComponent<presentation::CustomButton>()->onPress.Add(this, &ButtonBinder::RunCommand);
-  } else {
-    button->Clicked.Add(this, &ButtonBinder::RunCommand);
-  }
-}
-
-void ButtonBinder::OnFrame() {
-  if (!HasCommand() || command->CanExecute() == button->Interactable()) return;
-  button->SetInteractable(!button->Interactable());
-  interactableEvent.Raise();
-}
-
-void ButtonBinder::RunCommand() {
-  // Through a copy, since a command may unbind its own button.
-  if (HasCommand()) std::shared_ptr(command)->ExecuteIfAble();
-}
 
 void HoldButtonBinder::Describe(Type<HoldButtonBinder>& type) {
   type.Fields<&HoldButtonBinder::sourcePath, &HoldButtonBinder::holdSourcePath, &HoldButtonBinder::pressInput>();
@@ -59,7 +27,7 @@ void HoldButtonBinder::Listen() {
     button->Clicked.Add(this, &HoldButtonBinder::RunCommand);
   }
   button->holdBinding = holdBinding;
-  if (const auto input = player::GameInput::Existing()) {
+  if (const auto input = GameInput::Existing()) {
     input->CancelJoysticker.Add(this, [this] { button->SetButtonHold(false); });
   }
 }
@@ -72,4 +40,4 @@ void HoldButtonBinder::RunCommand() {
   if (command) std::shared_ptr(command)->ExecuteIfAble();
 }
 
-}  // namespace foundation
+}  // namespace player

@@ -1,4 +1,4 @@
-#include "platform/bug_reporter.h"
+#include "shell/boxes/bug_reporter.h"
 
 #include "dungeon/layout/dungeon_builder.h"
 #include "dungeon/run/dungeon_room_manager.h"
@@ -6,7 +6,7 @@
 #include "shell/boxes/message_box_manager.h"
 #include "shell/localization/localization.h"
 
-namespace platform::BugReporter {
+namespace shell::BugReporter {
 
 void SubmitBugInfo(std::string tag, std::string detailInfo) {
   const auto run = dungeon::DungeonRoomManager::Existing();
@@ -19,11 +19,11 @@ void SubmitBugInfo(const BugInfo& info) {
       fmt::format("Tag:{0}\nDetail:{1}\nSeed:{2}\nDungeonLevel:{3}\nSubDungeonLevel:{4}\n", info.tag, info.detailInfo,
                   info.randomSeed, info.dungeonLevel, info.subDungeonLevel));
 
-  const Ref<shell::MessageBoxManager> boxes = shell::MessageBoxManager::Instance();
-  boxes->Open(shell::ScreenPanelsContainer::GeneralTwoWayMessageBox,
-              {.titleText = shell::Localize("BugReport.Title"),
-               .messageText = shell::Localize("BugReport.Copied"),
+  const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
+  boxes->Open(ScreenPanelsContainer::GeneralTwoWayMessageBox,
+              {.titleText = Localize("BugReport.Title"),
+               .messageText = Localize("BugReport.Copied"),
                .resultCallback = {boxes.Get(), [boxes] { boxes->CloseCurrentMessagebox(true); }}});
 }
 
-}  // namespace platform::BugReporter
+}  // namespace shell::BugReporter

@@ -1,4 +1,4 @@
-#include "screens/meta/title/game_start_view_model.h"
+#include "shell/startup/game_start_view_model.h"
 
 #include "client/remote_config/master_server.h"
 #include "engine/system/download.h"
@@ -7,10 +7,10 @@
 #include "shell/boxes/message_box_manager.h"
 #include "shell/localization/localization.h"
 
-namespace screens {
+namespace shell {
 namespace {
 
-std::string FailureText() { return shell::Localize("Title.NewsFailed"); }
+std::string FailureText() { return Localize("Title.NewsFailed"); }
 
 /// The notice's file.
 struct NoticeConfig {
@@ -47,12 +47,12 @@ void GameStartViewModel::Describe(Type<GameStartViewModel>& type) {
 }
 
 void GameStartViewModel::OpenSettings() {
-  shell::MessageBoxManager::Instance()->Open(shell::ScreenPanelsContainer::SettingMessageBox);
+  MessageBoxManager::Instance()->Open(ScreenPanelsContainer::SettingMessageBox);
 }
 
 void GameStartViewModel::OpenNoticePanel() {
   enterNotice = true;
-  shell::MessageBoxManager::Instance()->Open("NoticeMessageBox");
+  MessageBoxManager::Instance()->Open("NoticeMessageBox");
   // Without a content server there is no notice to fetch, and the box shows only its welcome.
   if (client::MasterServer::Instance()->cdnUrl.empty()) return;
   if (noticeText.empty() && !loadingData.IsRunning()) loadingData = StartRoutine(DownloadNotice());
@@ -60,7 +60,7 @@ void GameStartViewModel::OpenNoticePanel() {
 
 void GameStartViewModel::ExitCurrentPanel() {
   enterNotice = false;
-  shell::MessageBoxManager::Instance()->CloseCurrentMessagebox(true);
+  MessageBoxManager::Instance()->CloseCurrentMessagebox(true);
 }
 
 Routine GameStartViewModel::DownloadNotice() {
@@ -69,4 +69,4 @@ Routine GameStartViewModel::DownloadNotice() {
   SetProperty(noticeText, ReadNotice(download), "NoticeText");
 }
 
-}  // namespace screens
+}  // namespace shell

@@ -1,10 +1,10 @@
-#include "foundation/binding/binders/text_binders.h"
+#include "shell/localization/text_binders.h"
 
 #include "engine/reflect/format.h"
 #include "engine/ui/graphics/label.h"
 #include "shell/localization/localization.h"
 
-namespace foundation {
+namespace shell {
 
 REGISTER_TYPE(TextBinder, PathBinder);
 REGISTER_TYPE(CultureTextBinder, Binder);
@@ -19,7 +19,7 @@ void TextBinder::CreateBindings() {
   textBinding = Bind(path, this, "Text");
 }
 
-void TextBinder::Listen() { shell::Localization::Instance().LanguageChanged.Add(this, &TextBinder::OnLanguageChanged); }
+void TextBinder::Listen() { Localization::Instance().LanguageChanged.Add(this, &TextBinder::OnLanguageChanged); }
 
 void TextBinder::OnLanguageChanged() {
   if (textBinding && textBinding->IsBound()) textBinding->UpdateTarget();
@@ -41,7 +41,7 @@ void CultureTextBinder::CreateBindings() {
 }
 
 void CultureTextBinder::Listen() {
-  shell::Localization::Instance().LanguageChanged.Add(this, &CultureTextBinder::OnLanguageChanged);
+  Localization::Instance().LanguageChanged.Add(this, &CultureTextBinder::OnLanguageChanged);
 }
 
 void CultureTextBinder::SetText(const Value& value) {
@@ -52,4 +52,4 @@ void CultureTextBinder::OnLanguageChanged() {
   if (textBinding && textBinding->IsBound()) textBinding->UpdateTarget();
 }
 
-}  // namespace foundation
+}  // namespace shell

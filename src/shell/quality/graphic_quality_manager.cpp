@@ -1,4 +1,4 @@
-#include "presentation/quality/graphic_quality_manager.h"
+#include "shell/quality/graphic_quality_manager.h"
 
 #include "engine/engine.h"
 #include "engine/render/drawing.h"
@@ -7,20 +7,16 @@
 #include "shell/hints/toast_view_model.h"
 #include "shell/localization/localization.h"
 
-namespace presentation {
+namespace shell {
 namespace {
 
 constexpr std::string_view kPreference = "Quality";
-
-struct ChosenQuality : Service<ChosenQuality> {
-  QualityLevel level = QualityLevel::Normal;
-};
 
 QualityLevel NearestLevel(int number) {
   return std::clamp(static_cast<QualityLevel>(number), QualityLevel::Low, QualityLevel::High);
 }
 
-void ShowToast(std::string_view key) { shell::ShowToast(shell::Localize(key)); }
+void ToastOf(std::string_view key) { ShowToast(Localize(key)); }
 
 }  // namespace
 
@@ -40,11 +36,7 @@ void GraphicQualityManager::Describe(Type<GraphicQualityManager>& type) {
   type.Getters<&T::Quality, &T::QualityName>();
 }
 
-QualityLevel GraphicQualityManager::CurrentQuality() { return ChosenQuality::Instance().level; }
-
-void GraphicQualityManager::SetQuality(const Ref<IGraphicsSetting>& target) {
-  if (target) target->SetSetting(CurrentQuality());
-}
+QualityLevel GraphicQualityManager::CurrentQuality() { return ChosenQuality(); }
 
 void GraphicQualityManager::OnStart() {
   const QualityLevel stored = NearestLevel(Preferences::GetInt(kPreference, static_cast<int>(defaultQuality)));
@@ -55,22 +47,20 @@ const QualityConfig& GraphicQualityManager::CurrentConfig() const {
   return configs.at(std::ranges::find(configs, Quality(), &QualityConfig::gameQuality) - configs.begin());
 }
 
-std::string GraphicQualityManager::QualityName() const { return shell::Localize(CurrentConfig().desc); }
+std::string GraphicQualityManager::QualityName() const { return Localize(CurrentConfig().desc); }
 
 void GraphicQualityManager::SetQuality(QualityLevel quality, bool updateQualityLevel) {
   Preferences::SetInt(kPreference, static_cast<int>(quality));
-  ChosenQuality::Instance().level = quality;
+  SetChosenQuality(quality);
   Engine::Current().GetHost().SetFrameRateCap(CurrentConfig().frameRate);
   if (updateQualityLevel) {
     Drawing::SetQualityLevel(CurrentConfig().engineQualityLevel);
   } else {
-    ShowToast("GameQuality.ResetGame");
+    ToastOf("GameQuality.ResetGame");
   }
 }
 
-void GraphicQualityManager::ChangeRightQuality() {
-  IsWeakDevice() ? ShowToast("GameQuality.LowSystem") : StepQuality(1);
-}
+void GraphicQualityManager::ChangeRightQuality() { IsWeakDevice() ? ToastOf("GameQuality.LowSystem") : StepQuality(1); }
 
 void GraphicQualityManager::StepQuality(int step) {
   const QualityLevel wanted = NearestLevel(static_cast<int>(Quality()) + step);
@@ -79,4 +69,4 @@ void GraphicQualityManager::StepQuality(int step) {
   NotifyPropertyChanged("QualityName");
 }
 
-}  // namespace presentation
+}  // namespace shell

@@ -1,10 +1,10 @@
-#include "foundation/binding/motion/page_binders.h"
+#include "presentation/binding/page_binders.h"
 
 #include "engine/ui/controls/page_scroller.h"
 #include "foundation/binding/model/cues.h"
 #include "presentation/widgets/page_viewer.h"
 
-namespace foundation {
+namespace presentation {
 
 REGISTER_TYPE(PageViewerBinder, Binder);
 REGISTER_TYPE(HorizontalScrollSnapBinder, Binder);
@@ -18,7 +18,7 @@ void PageViewerBinder::Describe(Type<PageViewerBinder>& type) {
 }
 
 void PageViewerBinder::CreateBindings() {
-  viewer = Require<presentation::PageViewer>("PageViewer");
+  viewer = Require<PageViewer>("PageViewer");
   indexBinding = Bind(sourcePath, this, "CurrentIndex", {.writesBack = true});
   BindIfSet(SwitchBoolSourcePath, this, "TriggerEvent");
   BindIfSet(defaultSourcePath, viewer, "DefaultIndex");
@@ -70,4 +70,4 @@ void HorizontalScrollSnapBinder::Listen() {
   WriteBackOn(scroller->PageChanged, changeBinding);
 }
 
-}  // namespace foundation
+}  // namespace presentation

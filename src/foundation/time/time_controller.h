@@ -8,7 +8,7 @@
 #include "foundation/singletons.h"
 #include "foundation/time/timer.h"
 
-namespace shell {
+namespace foundation {
 
 /// Keeps the time scale at the product of named factors, so that a pause, slow motion and hit-stop cannot undo each
 /// other.
@@ -50,4 +50,4 @@ class TimeScaleController : public Component {
   bool isEnabled = false;
 };
 
-}  // namespace shell
+}  // namespace foundation

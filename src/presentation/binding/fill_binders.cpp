@@ -1,11 +1,11 @@
-#include "foundation/binding/binders/fill_binders.h"
+#include "presentation/binding/fill_binders.h"
 
 #include "engine/render/renderers/particle_system.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "engine/ui/graphics/image.h"
 #include "presentation/particles/particle_player.h"
 
-namespace foundation {
+namespace presentation {
 
 REGISTER_TYPE(FillAmountBinder, PathBinder);
 REGISTER_TYPE(MaskedFillAmountBinder, PathBinder);
@@ -31,7 +31,7 @@ void MaskedFillAmountBinder::SetFillAmount(float value) {
 
   const bool wantsEffect = value > disableFxValue;
   if (!fx || fx->Self().Active() == wantsEffect) return;
-  wantsEffect ? presentation::ParticlePlayer::PlayFx(fx) : presentation::ParticlePlayer::StopFx(fx);
+  wantsEffect ? ParticlePlayer::PlayFx(fx) : ParticlePlayer::StopFx(fx);
 }
 
 void MaskFillBinder::Describe(Type<MaskFillBinder>& type) {
@@ -65,4 +65,4 @@ void MaskFillBinder::Resize(float emptyLength) {
                              : Vec2(width, Lerp(emptyLength, height, share)));
 }
 
-}  // namespace foundation
+}  // namespace presentation

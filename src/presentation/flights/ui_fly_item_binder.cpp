@@ -1,4 +1,4 @@
-#include "foundation/binding/motion/ui_fly_item_binder.h"
+#include "presentation/flights/ui_fly_item_binder.h"
 
 #include "engine/animation/animator.h"
 #include "engine/scene/templates.h"
@@ -6,7 +6,7 @@
 #include "presentation/flights/ui_fly_item.h"
 #include "presentation/flights/ui_item_fly_manager.h"
 
-namespace foundation {
+namespace presentation {
 
 REGISTER_TYPE(UIFlyItemBinder, Binder);
 
@@ -46,7 +46,7 @@ void UIFlyItemBinder::SetFlyDone(bool value) {
 
 void UIFlyItemBinder::OnCue(bool fly) {
   if (!fly) return;
-  const auto manager = presentation::UIItemFlyManager::Existing();
+  const auto manager = UIItemFlyManager::Existing();
   const Ref<SceneObject> target = manager ? manager->GetTarget(targetType) : nullptr;
   if (!target) return;
   SetFlyDone(false);
@@ -54,8 +54,8 @@ void UIFlyItemBinder::OnCue(bool fly) {
 }
 
 void UIFlyItemBinder::Launch(int index, SceneObject& target) {
-  const auto manager = presentation::UIItemFlyManager::Instance();
-  const auto item = Instantiate(itemTemplate, manager->flyItemParent)->GetComponent<presentation::UIFlyItem>();
+  const auto manager = UIItemFlyManager::Instance();
+  const auto item = Instantiate(itemTemplate, manager->flyItemParent)->GetComponent<UIFlyItem>();
   const Vec3 start = Self().Position() + Random::InsideUnitSphere() * positionRange;
   item->Self().SetLocalScale(Vec3(1));
   item->indexOffset = static_cast<float>(index);
@@ -73,4 +73,4 @@ void UIFlyItemBinder::OnItemLanded(const Ref<SceneObject>& target) {
   if (const Ref<Animator> animator = target->GetComponentInChildren<Animator>()) animator->SetTrigger("Scale");
 }
 
-}  // namespace foundation
+}  // namespace presentation

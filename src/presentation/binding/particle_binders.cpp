@@ -1,11 +1,11 @@
-#include "foundation/binding/motion/particle_binders.h"
+#include "presentation/binding/particle_binders.h"
 
 #include "engine/animation/animator.h"
 #include "engine/render/renderers/particle_system.h"
 #include "foundation/binding/model/cues.h"
 #include "presentation/particles/particle_player.h"
 
-namespace foundation {
+namespace presentation {
 
 REGISTER_TYPE(ParticlePlayBinder, Binder);
 REGISTER_TYPE(ParticleFillViewBinder, Binder);
@@ -32,7 +32,7 @@ void ParticlePlayBinder::SetTriggerEvent(const Ref<AnimatorTrigger>& value) {
 void ParticlePlayBinder::Play() {
   lastPlayTime = Time::Real();
   ShowTimedEffect(true);
-  presentation::ParticlePlayer::PlayFx(fx);
+  ParticlePlayer::PlayFx(fx);
   if (animator) {
     animator->Play(stateName, 0, 0);
     animator->Step(0);
@@ -42,7 +42,7 @@ void ParticlePlayBinder::Play() {
 
 void ParticlePlayBinder::Stop() {
   ShowTimedEffect(true);
-  presentation::ParticlePlayer::StopFx(fx);
+  ParticlePlayer::StopFx(fx);
   if (isUseDelayTime) StartRoutine(HideAfterDelay());
 }
 
@@ -84,4 +84,4 @@ void ParticleFillViewBinder::SetFillAmount(float value) {
   if (fx) fx->Self().SetActive(std::ranges::none_of(fxViewCondition, hides));
 }
 
-}  // namespace foundation
+}  // namespace presentation

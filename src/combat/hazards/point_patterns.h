@@ -5,8 +5,8 @@
 #include "engine/core/math.h"
 #include "foundation/namespaces.h"
 
-/// The patterns in which bosses place things about themselves.
-namespace bosses::BossPointTest {
+/// The patterns in which bosses and hazards place things about themselves.
+namespace combat::BossPointTest {
 
 /// `count` level directions, and never none, at random but at least `minAngle` apart where the circle has room.
 std::vector<Vec3> CalculateDirection(int count, Vec3 forward, float minAngle);
@@ -14,4 +14,4 @@ std::vector<Vec3> CalculateDirection(int count, Vec3 forward, float minAngle);
 /// The centre, then rings of four points `length` apart, on the axes and on the diagonals in turn.
 std::vector<Vec3> CalculateRectanglePoints(float length, int loopCount);
 
-}  // namespace bosses::BossPointTest
+}  // namespace combat::BossPointTest

@@ -9,13 +9,11 @@ namespace engine {
 class Button;
 }
 
-namespace presentation {
-class HoldClickButton;
+namespace foundation {
+class ICommand;
 }
 
-namespace foundation {
-
-class ICommand;
+namespace presentation {
 
 /// Has a button run a command, and locks the button while the command cannot run.
 class ButtonBinder final : public PathBinder {
@@ -41,26 +39,4 @@ class ButtonBinder final : public PathBinder {
   std::shared_ptr<ICommand> command;
 };
 
-/// Has a HoldClickButton run a command, and tell the view model whether it is held. It keeps its last command when the
-/// source goes.
-class HoldButtonBinder final : public Binder {
- public:
-  static void Describe(Type<HoldButtonBinder>& type);
-
-  void SetCommand(std::shared_ptr<ICommand> value) { command = std::move(value); }
-
- private:
-  void CreateBindings() override;
-  void Listen() override;
-  void OnFrame() override;
-  void RunCommand();
-
-  std::string sourcePath;
-  std::string holdSourcePath;
-  bool pressInput = false;
-  Ref<presentation::HoldClickButton> button;
-  Ref<Binding> holdBinding;
-  std::shared_ptr<ICommand> command;
-};
-
-}  // namespace foundation
+}  // namespace presentation

@@ -9,7 +9,7 @@ class ParticleSystem;
 class RectTransform;
 }  // namespace engine
 
-namespace foundation {
+namespace presentation {
 
 /// Fills an image.
 class FillAmountBinder final : public PathBinder {
@@ -59,4 +59,4 @@ class MaskFillBinder final : public Binder {
   float height = 0;
 };
 
-}  // namespace foundation
+}  // namespace presentation

@@ -11,8 +11,10 @@ class ParticleSystem;
 }  // namespace engine
 
 namespace foundation {
-
 class AnimatorTrigger;
+}
+
+namespace presentation {
 
 /// Plays and stops an effect, and an animation with it, on a view model's cue.
 class ParticlePlayBinder final : public Binder {
@@ -70,4 +72,4 @@ class ParticleFillViewBinder final : public Binder {
   std::vector<ViewCondition> fxViewCondition;
 };
 
-}  // namespace foundation
+}  // namespace presentation

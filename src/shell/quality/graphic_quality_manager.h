@@ -4,19 +4,10 @@
 #include <vector>
 
 #include "foundation/binding/model/bindable.h"
+#include "foundation/quality/quality_level.h"
 #include "foundation/singletons.h"
 
-namespace presentation {
-
-enum class QualityLevel { Low, Normal, High };
-
-/// A component that draws less at a lower quality.
-class IGraphicsSetting {
- public:
-  virtual ~IGraphicsSetting() = default;
-
-  virtual void SetSetting(QualityLevel setting) = 0;
-};
+namespace shell {
 
 /// What one level means to the engine.
 struct QualityConfig {
@@ -35,8 +26,6 @@ class GraphicQualityManager : public BindableBehaviour, public SceneSingleton<Gr
   static void Describe(Type<GraphicQualityManager>& type);
   static Ref<GraphicQualityManager> Instance() { return Existing(); }
   static QualityLevel CurrentQuality();
-  /// Applies the current level; ignores null.
-  static void SetQuality(const Ref<IGraphicsSetting>& target);
 
   QualityLevel Quality() const { return CurrentQuality(); }
   std::string QualityName() const;
@@ -61,4 +50,4 @@ class GraphicQualityManager : public BindableBehaviour, public SceneSingleton<Gr
   int graphicsShaderLevel = 30;
 };
 
-}  // namespace presentation
+}  // namespace shell

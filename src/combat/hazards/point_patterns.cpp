@@ -1,8 +1,8 @@
-#include "bosses/thunder/point_patterns.h"
+#include "combat/hazards/point_patterns.h"
 
 #include "engine/core/random.h"
 
-namespace bosses {
+namespace combat {
 
 std::vector<Vec3> BossPointTest::CalculateDirection(int count, Vec3 forward, float minAngle) {
   const Vec3 first = Yaw(Random::Range(0.0f, 360.0f)) * forward;
@@ -25,4 +25,4 @@ std::vector<Vec3> BossPointTest::CalculateRectanglePoints(float length, int loop
   return points;
 }
 
-}  // namespace bosses
+}  // namespace combat

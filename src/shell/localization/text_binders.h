@@ -3,12 +3,13 @@
 #include <string>
 
 #include "foundation/binding/binders/binder.h"
+#include "foundation/namespaces.h"
 
 namespace engine {
 class Label;
 }
 
-namespace foundation {
+namespace shell {
 
 /// Shows a value as text, through a format such as "x{0}" when it has one. A change of language reads the value
 /// again, since a text from the tables follows it.
@@ -46,4 +47,4 @@ class CultureTextBinder final : public Binder {
   Ref<Binding> textBinding;
 };
 
-}  // namespace foundation
+}  // namespace shell

@@ -8,13 +8,13 @@ namespace engine {
 class PageScroller;
 }
 
-namespace presentation {
-class PageViewer;
+namespace foundation {
+class BooleanEvent;
 }
 
-namespace foundation {
+namespace presentation {
 
-class BooleanEvent;
+class PageViewer;
 
 /// Keeps the page of a PageViewer equal to a number of the view model, and turns it on a cue.
 class PageViewerBinder final : public Binder {
@@ -36,7 +36,7 @@ class PageViewerBinder final : public Binder {
   std::string defaultSourcePath;
   std::string SwitchBoolSourcePath;
 
-  Ref<presentation::PageViewer> viewer;
+  Ref<PageViewer> viewer;
   Ref<Binding> indexBinding;
   Ref<BooleanEvent> cue;
   int currentIndex = 0;
@@ -66,4 +66,4 @@ class HorizontalScrollSnapBinder final : public Binder {
   Ref<Binding> changeBinding;
 };
 
-}  // namespace foundation
+}  // namespace presentation

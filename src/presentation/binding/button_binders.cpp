@@ -1,0 +1,41 @@
+#include "presentation/binding/button_binders.h"
+
+#include "engine/ui/controls/button.h"
+#include "foundation/binding/model/command.h"
+#include "presentation/buttons/press_buttons.h"
+
+namespace presentation {
+
+REGISTER_TYPE(ButtonBinder, PathBinder);
+
+void ButtonBinder::Describe(Type<ButtonBinder>& type) {
+  type.Fields<&ButtonBinder::pressInput>();
+  type.Setters<&ButtonBinder::SetCommand>();
+}
+
+void ButtonBinder::CreateBindings() {
+  button = Require<Button>("Button");
+  if (pressInput) Require<CustomButton>("CustomButton");
+  binding = Bind(path, this, "Command", {.flags = ControlFlags::ResetTargetValue});
+}
+
+void ButtonBinder::Listen() {
+  if (pressInput) {
+    GetComponent<CustomButton>()->onPress.Add(this, &ButtonBinder::RunCommand);
+  } else {
+    button->Clicked.Add(this, &ButtonBinder::RunCommand);
+  }
+}
+
+void ButtonBinder::OnFrame() {
+  if (!HasCommand() || command->CanExecute() == button->Interactable()) return;
+  button->SetInteractable(!button->Interactable());
+  interactableEvent.Raise();
+}
+
+void ButtonBinder::RunCommand() {
+  // Through a copy, since a command may unbind its own button.
+  if (HasCommand()) std::shared_ptr(command)->ExecuteIfAble();
+}
+
+}  // namespace presentation
