@@ -40,6 +40,10 @@ constexpr float kArrived = 0.45f;
 constexpr float kHeadwayMetres = 0.3f;
 constexpr float kHeadwaySeconds = 2;
 constexpr float kWalkSeconds = 45;
+constexpr int kSidesteps = 4;
+constexpr float kSidestepSeconds = 0.6f;
+/// Long enough for the hero to turn, short enough that it hardly moves.
+constexpr float kFaceSeconds = 0.12f;
 
 player::PlayerController& Hero() {
   const Ref<player::PlayerController> hero = player::PlayerController::Existing();
@@ -80,20 +84,51 @@ void Walk(Playtest& playtest, const Arguments& arguments) {
   playtest.Step();
   Vec3 watched = hero.Position();
   float sinceHeadway = 0;
+  // What stops the hero and the paths do not know of, such as a barrel, is gone round by a step to one side and then
+  // the other, as a player does, before the walk gives up.
+  int sidesteps = 0;
+  float sidestepLeft = 0;
+  Vec3 sidestep{};
   Wayfinder way(kArrived);
   for (float walked = 0; glm::length(Flat(goal - hero.Position())) > kArrived; walked += playtest.FrameSeconds()) {
     const Vec3 from = hero.Position();
-    const Vec3 heading = Normalized(Flat(way.NextCorner(from, goal) - from));
+    const Vec3 heading = sidestepLeft > 0 ? sidestep : Normalized(Flat(way.NextCorner(from, goal) - from));
     Input::PostTouch(kStickFinger, TouchPhase::Moved, *stick + Vec2(heading.x, heading.z) * kStickPush);
     playtest.Step();
+    sidestepLeft -= playtest.FrameSeconds();
     sinceHeadway += playtest.FrameSeconds();
     if (glm::length(Flat(hero.Position() - watched)) > kHeadwayMetres) watched = hero.Position(), sinceHeadway = 0;
+    if (sinceHeadway > kHeadwaySeconds && sidesteps < kSidesteps) {
+      ++sidesteps;
+      sidestep = glm::cross(heading, kUp) * (sidesteps % 2 == 0 ? 1.0f : -1.0f);
+      sidestepLeft = kSidestepSeconds * static_cast<float>((sidesteps + 1) / 2);
+      sinceHeadway = 0;
+      way.Forget();
+      continue;
+    }
     if (sinceHeadway > kHeadwaySeconds || walked > kWalkSeconds) {
       Input::PostTouch(kStickFinger, TouchPhase::Ended, *stick);
       throw Failure(fmt::format("the hero stopped at {:.1f} {:.1f}, {:.1f} m short", hero.Position().x,
                                 hero.Position().z, glm::length(Flat(goal - hero.Position()))));
     }
   }
+  Input::PostTouch(kStickFinger, TouchPhase::Ended, *stick);
+  playtest.Settle();
+}
+
+/// Pushes the stick for a moment toward the nearest living enemy, as a player turns the hero to face it.
+void FaceEnemy(Playtest& playtest, const Arguments&) {
+  const SceneObject& hero = Hero().Self();
+  const Ref<SceneObject> enemy = NearestEnemy(hero.Position());
+  if (!enemy) throw Failure("no enemy is alive");
+  const Ref<SceneObject> base = Scenes::FindObject("Input/Joystick/Base");
+  const std::optional<Vec2> stick = base ? UiQueries::ScreenCenter(*base) : std::nullopt;
+  if (!stick) throw Failure("the joystick has no base");
+  const Vec3 way = Normalized(Flat(enemy->Position() - hero.Position()));
+  Input::PostTouch(kStickFinger, TouchPhase::Began, *stick);
+  playtest.Step();
+  Input::PostTouch(kStickFinger, TouchPhase::Moved, *stick + Vec2(way.x, way.z) * kStickPush);
+  playtest.RunFor(kFaceSeconds);
   Input::PostTouch(kStickFinger, TouchPhase::Ended, *stick);
   playtest.Settle();
 }
@@ -142,6 +177,8 @@ const Commands kCommands{
      "Fight: by "
      "default 1.5 m nearer the camera",
      Walk},
+    {"face enemy", "push the joystick for a moment toward the nearest living enemy, so that the hero faces it",
+     FaceEnemy},
     {"dweller NAME", "the floor's spots that are still to be made hold that dweller, such as Tinkerer", ChooseDweller},
     {"dice SEED", "the game's shared dice start again from that seed, so that the next draws are known", SeedDice},
 };
