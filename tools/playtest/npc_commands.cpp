@@ -44,6 +44,11 @@ constexpr int kSidesteps = 4;
 constexpr float kSidestepSeconds = 0.6f;
 /// Long enough for the hero to turn, short enough that it hardly moves.
 constexpr float kFaceSeconds = 0.12f;
+/// Within a blow's reach.
+constexpr float kReach = 1.8f;
+constexpr float kApproachSeconds = 20;
+/// The share of the wanted distance below which the hero backs away.
+constexpr float kTooNear = 0.6f;
 
 player::PlayerController& Hero() {
   const Ref<player::PlayerController> hero = player::PlayerController::Existing();
@@ -116,19 +121,37 @@ void Walk(Playtest& playtest, const Arguments& arguments) {
   playtest.Settle();
 }
 
-/// Pushes the stick for a moment toward the nearest living enemy, as a player turns the hero to face it.
-void FaceEnemy(Playtest& playtest, const Arguments&) {
+/// Holds the thumb on the joystick, pushed straight at the nearest enemy that nothing shields (a raised shield of its
+/// own among them), until the hero stands about that near it, by default within a blow's reach, facing it, as a player
+/// closes in or makes room. Fails when none comes within reach in time.
+void ApproachEnemy(Playtest& playtest, const Arguments& arguments) {
+  const float reach = arguments.Number(0, kReach);
   const SceneObject& hero = Hero().Self();
-  const Ref<SceneObject> enemy = NearestEnemy(hero.Position());
-  if (!enemy) throw Failure("no enemy is alive");
   const Ref<SceneObject> base = Scenes::FindObject("Input/Joystick/Base");
   const std::optional<Vec2> stick = base ? UiQueries::ScreenCenter(*base) : std::nullopt;
   if (!stick) throw Failure("the joystick has no base");
-  const Vec3 way = Normalized(Flat(enemy->Position() - hero.Position()));
   Input::PostTouch(kStickFinger, TouchPhase::Began, *stick);
   playtest.Step();
-  Input::PostTouch(kStickFinger, TouchPhase::Moved, *stick + Vec2(way.x, way.z) * kStickPush);
-  playtest.RunFor(kFaceSeconds);
+  for (float walked = 0;; walked += playtest.FrameSeconds()) {
+    const Ref<SceneObject> enemy = NearestEnemy(hero.Position());
+    const Vec3 way = enemy ? Flat(enemy->Position() - hero.Position()) : Vec3{};
+    if (enemy && glm::length(way) < reach && glm::length(way) >= reach * kTooNear) {
+      // The last push, short of a step, only turns the hero to it.
+      Input::PostTouch(kStickFinger, TouchPhase::Moved, *stick + Vec2(way.x, way.z) / glm::length(way) * kStickPush);
+      playtest.RunFor(kFaceSeconds);
+      break;
+    }
+    if (walked > kApproachSeconds) {
+      Input::PostTouch(kStickFinger, TouchPhase::Ended, *stick);
+      throw Failure(enemy ? fmt::format("the nearest enemy is still {:.1f} m away", glm::length(way))
+                          : "no enemy is in reach of blows");
+    }
+    // One that is too near is backed away from first, as a player makes room for a skill that needs it.
+    const bool tooNear = enemy && glm::length(way) < reach * kTooNear;
+    const Vec3 heading = enemy ? Normalized(way) * (tooNear ? -1.0f : 1.0f) : Vec3{};
+    Input::PostTouch(kStickFinger, TouchPhase::Moved, *stick + Vec2(heading.x, heading.z) * kStickPush);
+    playtest.Step();
+  }
   Input::PostTouch(kStickFinger, TouchPhase::Ended, *stick);
   playtest.Settle();
 }
@@ -177,8 +200,10 @@ const Commands kCommands{
      "Fight: by "
      "default 1.5 m nearer the camera",
      Walk},
-    {"face enemy", "push the joystick for a moment toward the nearest living enemy, so that the hero faces it",
-     FaceEnemy},
+    {"approach enemy [METRES]",
+     "walk the hero by the joystick up to the nearest enemy that no wall, bars or shield guard, or back from one too "
+     "near, and face it: within a blow's reach, or about that near",
+     ApproachEnemy},
     {"dweller NAME", "the floor's spots that are still to be made hold that dweller, such as Tinkerer", ChooseDweller},
     {"dice SEED", "the game's shared dice start again from that seed, so that the next draws are known", SeedDice},
 };

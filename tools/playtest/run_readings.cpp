@@ -50,12 +50,14 @@ Value Enemies() {
   return Value(fmt::format("[{}]", fmt::join(enemies, ", ")));
 }
 
-/// The health that the enemies on the floor have lost, all together, those still falling among them: above 0 from the
-/// moment a blow lands, even one that fells its enemy.
+/// The health and tenacity that the enemies on the floor have lost, all together, those still falling among them: above
+/// 0 from the moment a blow lands, even one that fells its enemy or only wears its tenacity down.
 Value Wounds() {
   float lost = 0;
   for (const Ref<enemies::PluggableEnemy>& body : Scenes::FindComponents<enemies::PluggableEnemy>()) {
     lost += body->MaxHP() - Clamp(body->HP(), 0.0f, body->MaxHP());
+    const auto tenacity = static_cast<float>(body->Tenacity());
+    lost += tenacity - Clamp(body->CurrentTenacity(), 0.0f, tenacity);
   }
   return Value(lost);
 }
@@ -104,7 +106,9 @@ Ref<SceneObject> NearestEnemy(Vec3 point) {
   float best = std::numeric_limits<float>::max();
   for (const Ref<SceneObject>& enemy : spawner->CurrentAliveEnemy()) {
     const auto body = enemy ? enemy->GetComponent<enemies::PluggableEnemy>() : nullptr;
-    if (!body || body->IsDead() || body->Hsm().In("SpawnState")) continue;
+    // A raised shield turns blows and skills alike.
+    const std::string state = body ? body->Hsm().CurrentStateName() : "";
+    if (!body || body->IsDead() || state == "SpawnState" || state.find("Defense") != std::string::npos) continue;
     // One behind bars or a wall is out of reach of blows and of most skills.
     if (Physics::Linecast(point + kUp, enemy->Position() + kUp, LayerMask::Of("Wall"), Triggers::Ignore)) continue;
     const float distance = glm::length(Flat(enemy->Position() - point));
