@@ -121,8 +121,8 @@ void Walk(Playtest& playtest, const Arguments& arguments) {
   playtest.Settle();
 }
 
-/// Holds the thumb on the joystick, pushed straight at the nearest enemy that nothing shields (a raised shield of its
-/// own among them), until the hero stands about that near it, by default within a blow's reach, facing it, as a player
+/// Holds the thumb on the joystick, pushed straight at the nearest enemy that nothing shields (a shield of its own
+/// among them), until the hero stands about that near it, by default within a blow's reach, facing it, as a player
 /// closes in or makes room. Fails when none comes within reach in time.
 void ApproachEnemy(Playtest& playtest, const Arguments& arguments) {
   const float reach = arguments.Number(0, kReach);

@@ -106,9 +106,9 @@ Ref<SceneObject> NearestEnemy(Vec3 point) {
   float best = std::numeric_limits<float>::max();
   for (const Ref<SceneObject>& enemy : spawner->CurrentAliveEnemy()) {
     const auto body = enemy ? enemy->GetComponent<enemies::PluggableEnemy>() : nullptr;
-    // A raised shield turns blows and skills alike.
-    const std::string state = body ? body->Hsm().CurrentStateName() : "";
-    if (!body || body->IsDead() || state == "SpawnState" || state.find("Defense") != std::string::npos) continue;
+    // A shield turns blows and skills alike, and its bearer raises it as soon as the hero is near.
+    const bool shielded = enemy->Find("ShieldDefenseState") != nullptr;
+    if (!body || body->IsDead() || body->Hsm().In("SpawnState") || shielded) continue;
     // One behind bars or a wall is out of reach of blows and of most skills.
     if (Physics::Linecast(point + kUp, enemy->Position() + kUp, LayerMask::Of("Wall"), Triggers::Ignore)) continue;
     const float distance = glm::length(Flat(enemy->Position() - point));
