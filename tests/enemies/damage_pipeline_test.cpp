@@ -103,6 +103,28 @@ TEST_F(DamagePipelineTest, DamageOverTimeKillsThroughTheHurtStatesOwnWayOut) {
   EXPECT_TRUE(RunUntilIn(*enemy, "DeadState", 0.1f));
 }
 
+// Once the bar is nearly empty, the sign beside it counts out the whole hit points left, and none shows after death.
+TEST_F(DamagePipelineTest, TheBarCountsOutTheLastHitPoints) {
+  const auto enemy = AddSitter({.hp = 20});
+  const SceneObject& signs = *enemy->Self().FindDescendant("Last");
+  ASSERT_EQ(signs.Children().size(), 9u);
+  const auto shown = [&] {
+    std::string names;
+    for (const Ref<SceneObject>& sign : signs.Children()) {
+      if (sign->IsActiveInHierarchy()) names += sign->Name();
+    }
+    return names;
+  };
+  const struct {
+    float damage;
+    const char* sign;
+  } blows[] = {{9, ""}, {7.5f, "4"}, {3, "1"}, {1, ""}};
+  for (const auto& blow : blows) {
+    Strike(*enemy, {.damagePoint = blow.damage});
+    EXPECT_EQ(shown(), blow.sign) << "at " << enemy->HP() << " hit points";
+  }
+}
+
 TEST_F(DamagePipelineTest, AnExplosionPassesOverWhatIsNoTarget) {
   const auto enemy = AddSitter({});
   const Ref<player::Dummy> dummy = AddDummy({1, 0, 2});

@@ -8,6 +8,7 @@
 
 #include "combat/damage/targets.h"
 #include "data/config/game_data_set.h"
+#include "data/mirrors/bag_manager.h"
 #include "dungeon/drops/pickup_item.h"
 #include "dungeon/elements/treasure_box.h"
 #include "dungeon/exits/in_game_level_teleporter.h"
@@ -304,7 +305,18 @@ void Autoplay::Play() {
 bool Autoplay::Done() const {
   if (options.floors > 0 && counts.floors >= options.floors) return true;
   if (options.seconds > 0 && Now() - startTime >= static_cast<float>(options.seconds)) return true;
-  return counts.runs >= options.runs;
+  if (options.fights > 0 && counts.fights >= options.fights) return true;
+  if (options.cards.empty()) return counts.runs >= options.runs;
+  if (HasHuntedCard()) return true;
+  if (counts.runs < options.runs) return false;
+  throw Failure(fmt::format("{} runs brought home none of {}", counts.runs, fmt::join(options.cards, ", ")));
+}
+
+bool Autoplay::HasHuntedCard() const {
+  // The cards of a run reach the bag once the run is over and the hero is home, where the run is counted.
+  if (wasInRun || Scenes::Main().Name() != "MainMenu" || DungeonRoomManager::Existing()) return false;
+  const auto& owned = data::BagManager::Instance().SkillDictionary();
+  return std::ranges::any_of(options.cards, [&](const std::string& card) { return owned.Contains(card); });
 }
 
 void Autoplay::Report() const {
@@ -364,6 +376,14 @@ void Autoplay::ObserveRun() {
     Progressed();
   }
   ObserveDwellers();
+  const Ref<RoomDataContainer> here = run.CurrentRoom();
+  // Doors shut on a trap or a challenge alone make no fight.
+  const bool fighting = here && here->roomState == dungeon::RoomState::Locked && !LivingEnemies().empty();
+  if (fighting && here->instanceID != fightRoom) {
+    fightRoom = here->instanceID;
+    ++counts.fights;
+    Progressed();
+  }
   for (const Ref<RoomDataContainer>& room : run.rooms) {
     if (room && room->explored && exploredRooms.insert(room->instanceID).second) Progressed();
     if (!room || !room->enemyAsset || !room->enemyAllDead || !clearedRooms.insert(room->instanceID).second) continue;

@@ -34,8 +34,13 @@ class Autoplay {
     int floors = 0;
     /// Seconds of play after which the bot stops, wherever it is; no limit when 0.
     int seconds = 0;
+    /// Fights after whose beginning the bot stops, once the doors have shut on living enemies; no limit when 0.
+    int fights = 0;
     /// Keeps the hero's health, energy and hearts full.
     bool assist = false;
+    /// Skill cards to hunt for: the bot stops in town once it owns one of them, and fails when its runs are over
+    /// without one.
+    std::vector<std::string> cards;
   };
 
   Autoplay(Playtest& playtest, Options options);
@@ -52,6 +57,7 @@ class Autoplay {
     int runsCleared = 0;
     int floors = 0;
     int roomsCleared = 0;
+    int fights = 0;
     int kills = 0;
     int bosses = 0;
     int deaths = 0;
@@ -80,6 +86,8 @@ class Autoplay {
   };
 
   bool Done() const;
+  /// In town with one of the cards hunted for.
+  bool HasHuntedCard() const;
   void Observe();
   void ObserveRun();
   /// Notes the dwellers of the room that the hero stands in, and those whose offer was taken.
@@ -151,6 +159,8 @@ class Autoplay {
   bool wasInRun = false, heroDead = false, runWon = false;
   int floorOfRun = 0;
   std::set<int> clearedRooms, exploredRooms;
+  /// The room whose doors were last seen shut on the hero, for the count of fights.
+  int fightRoom = -1;
   std::vector<Foe> enemies;
   /// What the hero is after, for the report of a failure.
   std::string goal;

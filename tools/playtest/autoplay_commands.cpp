@@ -24,6 +24,10 @@ Autoplay::Options ReadOptions(const Arguments& arguments) {
       options.floors = Count(word, "floors");
     } else if (word.starts_with("seconds=")) {
       options.seconds = Count(word, "seconds");
+    } else if (word.starts_with("fights=")) {
+      options.fights = Count(word, "fights");
+    } else if (word.starts_with("cards=")) {
+      options.cards = Text::SplitSkippingEmpty(word.substr(std::string_view("cards=").size()), '|');
     } else {
       throw Failure("there is no option " + word);
     }
@@ -44,9 +48,10 @@ void Play(Playtest& playtest, const Arguments& arguments) {
 
 const Commands kCommands{
     {"autoplay [OPTION] [OPTION] [OPTION]",
-     "play on as a player would, until runs=N are over (1 at first) or floors=N are behind, or seconds=N of play have "
-     "passed; assist keeps the "
-     "health, energy and hearts full",
+     "play on as a player would, until runs=N are over (1 at first) or floors=N are behind, fights=N have begun, or "
+     "seconds=N of play have passed; cards=A|B hunts, within those runs, until the hero is home with one of those "
+     "skill cards; assist keeps "
+     "the health, energy and hearts full",
      Play},
 };
 

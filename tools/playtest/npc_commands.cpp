@@ -40,6 +40,15 @@ constexpr float kArrived = 0.45f;
 constexpr float kHeadwayMetres = 0.3f;
 constexpr float kHeadwaySeconds = 2;
 constexpr float kWalkSeconds = 45;
+constexpr int kSidesteps = 4;
+constexpr float kSidestepSeconds = 0.6f;
+/// Long enough for the hero to turn, short enough that it hardly moves.
+constexpr float kFaceSeconds = 0.12f;
+/// Within a blow's reach.
+constexpr float kReach = 1.8f;
+constexpr float kApproachSeconds = 20;
+/// The share of the wanted distance below which the hero backs away.
+constexpr float kTooNear = 0.6f;
 
 player::PlayerController& Hero() {
   const Ref<player::PlayerController> hero = player::PlayerController::Existing();
@@ -80,19 +89,68 @@ void Walk(Playtest& playtest, const Arguments& arguments) {
   playtest.Step();
   Vec3 watched = hero.Position();
   float sinceHeadway = 0;
+  // What stops the hero and the paths do not know of, such as a barrel, is gone round by a step to one side and then
+  // the other, as a player does, before the walk gives up.
+  int sidesteps = 0;
+  float sidestepLeft = 0;
+  Vec3 sidestep{};
   Wayfinder way(kArrived);
   for (float walked = 0; glm::length(Flat(goal - hero.Position())) > kArrived; walked += playtest.FrameSeconds()) {
     const Vec3 from = hero.Position();
-    const Vec3 heading = Normalized(Flat(way.NextCorner(from, goal) - from));
+    const Vec3 heading = sidestepLeft > 0 ? sidestep : Normalized(Flat(way.NextCorner(from, goal) - from));
     Input::PostTouch(kStickFinger, TouchPhase::Moved, *stick + Vec2(heading.x, heading.z) * kStickPush);
     playtest.Step();
+    sidestepLeft -= playtest.FrameSeconds();
     sinceHeadway += playtest.FrameSeconds();
     if (glm::length(Flat(hero.Position() - watched)) > kHeadwayMetres) watched = hero.Position(), sinceHeadway = 0;
+    if (sinceHeadway > kHeadwaySeconds && sidesteps < kSidesteps) {
+      ++sidesteps;
+      sidestep = glm::cross(heading, kUp) * (sidesteps % 2 == 0 ? 1.0f : -1.0f);
+      sidestepLeft = kSidestepSeconds * static_cast<float>((sidesteps + 1) / 2);
+      sinceHeadway = 0;
+      way.Forget();
+      continue;
+    }
     if (sinceHeadway > kHeadwaySeconds || walked > kWalkSeconds) {
       Input::PostTouch(kStickFinger, TouchPhase::Ended, *stick);
       throw Failure(fmt::format("the hero stopped at {:.1f} {:.1f}, {:.1f} m short", hero.Position().x,
                                 hero.Position().z, glm::length(Flat(goal - hero.Position()))));
     }
+  }
+  Input::PostTouch(kStickFinger, TouchPhase::Ended, *stick);
+  playtest.Settle();
+}
+
+/// Holds the thumb on the joystick, pushed straight at the nearest enemy that nothing shields (a shield of its own
+/// among them), until the hero stands about that near it, by default within a blow's reach, facing it, as a player
+/// closes in or makes room. Fails when none comes within reach in time.
+void ApproachEnemy(Playtest& playtest, const Arguments& arguments) {
+  const float reach = arguments.Number(0, kReach);
+  const SceneObject& hero = Hero().Self();
+  const Ref<SceneObject> base = Scenes::FindObject("Input/Joystick/Base");
+  const std::optional<Vec2> stick = base ? UiQueries::ScreenCenter(*base) : std::nullopt;
+  if (!stick) throw Failure("the joystick has no base");
+  Input::PostTouch(kStickFinger, TouchPhase::Began, *stick);
+  playtest.Step();
+  for (float walked = 0;; walked += playtest.FrameSeconds()) {
+    const Ref<SceneObject> enemy = NearestEnemy(hero.Position());
+    const Vec3 way = enemy ? Flat(enemy->Position() - hero.Position()) : Vec3{};
+    if (enemy && glm::length(way) < reach && glm::length(way) >= reach * kTooNear) {
+      // The last push, short of a step, only turns the hero to it.
+      Input::PostTouch(kStickFinger, TouchPhase::Moved, *stick + Vec2(way.x, way.z) / glm::length(way) * kStickPush);
+      playtest.RunFor(kFaceSeconds);
+      break;
+    }
+    if (walked > kApproachSeconds) {
+      Input::PostTouch(kStickFinger, TouchPhase::Ended, *stick);
+      throw Failure(enemy ? fmt::format("the nearest enemy is still {:.1f} m away", glm::length(way))
+                          : "no enemy is in reach of blows");
+    }
+    // One that is too near is backed away from first, as a player makes room for a skill that needs it.
+    const bool tooNear = enemy && glm::length(way) < reach * kTooNear;
+    const Vec3 heading = enemy ? Normalized(way) * (tooNear ? -1.0f : 1.0f) : Vec3{};
+    Input::PostTouch(kStickFinger, TouchPhase::Moved, *stick + Vec2(heading.x, heading.z) * kStickPush);
+    playtest.Step();
   }
   Input::PostTouch(kStickFinger, TouchPhase::Ended, *stick);
   playtest.Settle();
@@ -142,6 +200,10 @@ const Commands kCommands{
      "Fight: by "
      "default 1.5 m nearer the camera",
      Walk},
+    {"approach enemy [METRES]",
+     "walk the hero by the joystick up to the nearest enemy that no wall, bars or shield guard, or back from one too "
+     "near, and face it: within a blow's reach, or about that near",
+     ApproachEnemy},
     {"dweller NAME", "the floor's spots that are still to be made hold that dweller, such as Tinkerer", ChooseDweller},
     {"dice SEED", "the game's shared dice start again from that seed, so that the next draws are known", SeedDice},
 };

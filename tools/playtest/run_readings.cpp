@@ -2,16 +2,22 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <limits>
+
 #include "command.h"
 #include "dungeon/drops/blueprint_drop_item.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "dungeon/waves/enemy_spawner.h"
 #include "enemies/body/pluggable_enemy.h"
+#include "engine/physics/physics.h"
 #include "engine/reflect/enum.h"
+#include "engine/scene/layers.h"
 #include "engine/scene/scenes.h"
+#include "player/player_controller.h"
 #include "screens/meta/merchant/goods_item.h"
 #include "shell/tutorial/game_tutorial_manager.h"
+#include "touch.h"
 
 namespace playtest {
 namespace {
@@ -44,13 +50,24 @@ Value Enemies() {
   return Value(fmt::format("[{}]", fmt::join(enemies, ", ")));
 }
 
-/// The health that the living enemies have lost, all together: above 0 once a blow has landed on one that still stands.
+/// The health and tenacity that the enemies on the floor have lost, all together, those still falling among them: above
+/// 0 from the moment a blow lands, even one that fells its enemy or only wears its tenacity down.
 Value Wounds() {
   float lost = 0;
-  for (const Ref<SceneObject>& enemy : dungeon::EnemySpawner::Instance()->CurrentAliveEnemy()) {
-    if (const auto body = enemy->GetComponent<enemies::PluggableEnemy>()) lost += body->MaxHP() - body->HP();
+  for (const Ref<enemies::PluggableEnemy>& body : Scenes::FindComponents<enemies::PluggableEnemy>()) {
+    lost += body->MaxHP() - Clamp(body->HP(), 0.0f, body->MaxHP());
+    const auto tenacity = static_cast<float>(body->Tenacity());
+    lost += tenacity - Clamp(body->CurrentTenacity(), 0.0f, tenacity);
   }
   return Value(lost);
+}
+
+/// How far the nearest enemy stands from the hero, on the ground, of those that have risen and that nothing solid
+/// stands between; nothing when there is none.
+Value NearestEnemyDistance() {
+  const auto hero = player::PlayerController::Existing();
+  const Ref<SceneObject> enemy = hero ? NearestEnemy(hero->Self().Position()) : nullptr;
+  return enemy ? Value(glm::length(Flat(enemy->Position() - hero->Self().Position()))) : Value();
 }
 
 /// The event that the tutorial's current lesson waits for or shows, None between lessons.
@@ -76,8 +93,28 @@ Value RoomState() {
   return room ? Value(EnumName(room->roomState)) : Value();
 }
 
-const Readings kReadings{{"Goods", &Goods},     {"Loot", &Loot},     {"Room", &Room},    {"RoomState", &RoomState},
-                         {"Enemies", &Enemies}, {"Wounds", &Wounds}, {"Lesson", &Lesson}};
+const Readings kReadings{
+    {"Goods", &Goods},     {"Loot", &Loot},     {"Room", &Room},     {"RoomState", &RoomState},
+    {"Enemies", &Enemies}, {"Wounds", &Wounds}, {"Lesson", &Lesson}, {"NearestEnemy", &NearestEnemyDistance}};
 
 }  // namespace
+
+Ref<SceneObject> NearestEnemy(Vec3 point) {
+  const auto spawner = dungeon::EnemySpawner::Existing();
+  if (!spawner) return nullptr;
+  Ref<SceneObject> nearest;
+  float best = std::numeric_limits<float>::max();
+  for (const Ref<SceneObject>& enemy : spawner->CurrentAliveEnemy()) {
+    const auto body = enemy ? enemy->GetComponent<enemies::PluggableEnemy>() : nullptr;
+    // A shield turns blows and skills alike, and its bearer raises it as soon as the hero is near.
+    const bool shielded = enemy->Find("ShieldDefenseState") != nullptr;
+    if (!body || body->IsDead() || body->Hsm().In("SpawnState") || shielded) continue;
+    // One behind bars or a wall is out of reach of blows and of most skills.
+    if (Physics::Linecast(point + kUp, enemy->Position() + kUp, LayerMask::Of("Wall"), Triggers::Ignore)) continue;
+    const float distance = glm::length(Flat(enemy->Position() - point));
+    if (distance < best) best = distance, nearest = enemy;
+  }
+  return nearest;
+}
+
 }  // namespace playtest

@@ -18,6 +18,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/graphics/mesh_builder.h"
+#include "foundation/binding/registry/data_context.h"
 #include "touch.h"
 
 namespace playtest {
@@ -29,9 +30,25 @@ constexpr int kDragFrames = 6;
 /// The least side of a touch target, in pixels of the 1280x720 screen that canvases scale from.
 constexpr float kLeastTarget = 64;
 
+/// Whether the source of the data context nearest above it has that member, in the form "Member=VALUE".
+bool ShowsItem(const SceneObject& object, const std::string& condition) {
+  const size_t equals = condition.find('=');
+  if (equals == std::string::npos) throw Failure("a view is chosen by its item as in SkillCard[ItemID=Hammer]");
+  const Ref<foundation::DataContext> context = object.GetComponentInParent<foundation::DataContext>();
+  if (!context || context->Source().IsNull()) return false;
+  return MatchesText(context->Source().Get(condition.substr(0, equals)).ToString(), condition.substr(equals + 1));
+}
+
 /// The visible objects whose path ends in `pathEnd`, in document order. A name such as "MapNode#3" stands for the
-/// third of the list's look-alike views alone.
+/// third of the list's look-alike views alone, and "SkillCard[ItemID=Hammer]" for those that show that item.
 std::vector<Ref<SceneObject>> FindVisible(const std::string& pathEnd) {
+  if (pathEnd.ends_with(']') && pathEnd.find('[') != std::string::npos) {
+    const size_t open = pathEnd.rfind('[');
+    const std::string condition = pathEnd.substr(open + 1, pathEnd.size() - open - 2);
+    std::vector<Ref<SceneObject>> found = FindVisible(pathEnd.substr(0, open));
+    std::erase_if(found, [&](const Ref<SceneObject>& view) { return !ShowsItem(*view, condition); });
+    return found;
+  }
   const size_t mark = pathEnd.rfind('#');
   const std::optional<int64_t> number =
       mark == std::string::npos ? std::nullopt : Text::ParseInt64(std::string_view(pathEnd).substr(mark + 1));

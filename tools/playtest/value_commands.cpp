@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <algorithm>
 #include <regex>
 
 #include "command.h"
@@ -15,6 +16,8 @@ namespace playtest {
 namespace {
 
 constexpr char kEachItem[] = "*";
+/// Parts each of which a value may match, as in "SummonPage|Hammer".
+constexpr char kOneOf = '|';
 
 std::optional<Value> Start(const std::string& name) {
   if (std::optional<Value> reading = Readings::Find(name)) return reading;
@@ -116,7 +119,8 @@ void ExpectUnchanged(Playtest& playtest, const Arguments& arguments) {
 
 const Commands kCommands{
     {"get SOURCE.Path", "print a bound value; * in the path reads on from each item of a list", Get},
-    {"expect SOURCE.Path VALUE", "fail unless it is that; a number may be a bound, as in >0", Expect},
+    {"expect SOURCE.Path VALUE", "fail unless it is that; a number may be a bound, as in >0, and A|B is either",
+     Expect},
     {"until value SOURCE.Path VALUE", "run until it is", UntilValue},
     {"set SOURCE.Path VALUE", "change a bound value, or a field of a source", SetValue},
     {"remember SOURCE.Path", "note a value down; the note outlasts a restart", Remember},
@@ -127,6 +131,10 @@ const Commands kCommands{
 }  // namespace
 
 bool MatchesText(const std::string& text, const std::string& wanted) {
+  if (wanted.find(kOneOf) != std::string::npos) {
+    return std::ranges::any_of(Text::Split(wanted, kOneOf),
+                               [&](const std::string& one) { return MatchesText(text, one); });
+  }
   const std::optional<double> number = Text::ParseDouble(text);
   const bool isBound = wanted.starts_with('<') || wanted.starts_with('>');
   const std::optional<double> other = Text::ParseDouble(wanted.substr(isBound ? 1 : 0));

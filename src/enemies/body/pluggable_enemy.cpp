@@ -246,6 +246,8 @@ void PluggableEnemy::SetHP(float value) {
   hp = value;
   hpAmount = MaxHP() > 0 ? Clamp01(hp / MaxHP()) : 1;
   infoItem->SetFillAmount(hpAmount);
+  // The bar counts out the last whole hit points, where its template has signs for them.
+  infoItem->SetHP(Ceil(hp));
   ReportBossHealth(*this, hpAmount);
 }
 

@@ -2,6 +2,7 @@
 #include "engine/core/random.h"
 #include "engine/physics/physics.h"
 #include "game_support/player_test.h"
+#include "player/player_animation.h"
 
 namespace player {
 namespace {
@@ -83,6 +84,23 @@ TEST_F(LifeTest, ACountersBlowLandsWithTheFirstFrameOfItsStun) {
   ASSERT_TRUE(RunUntilState("DizzyState"));
   ASSERT_TRUE(RunUntilState("IdleState"));
   EXPECT_EQ(TakeStates(), (Names{"PreDizzyState", "DizzyState", "IdleState"}));
+}
+
+// The stun's pose on the helpless layer melts back into what lies beneath over a fifth of a second, not at once.
+TEST_F(LifeTest, TheStunsPoseFadesOutOverAFifthOfASecond) {
+  engine::Animator& figure = *hero->Animator();
+  hero->OnHooked(1);
+  ASSERT_TRUE(RunUntilState("DizzyState"));
+  RunFor(0.5f);
+  ASSERT_EQ(figure.CurrentState(AnimatorLayer::kHelpless).name, "Dizzy");
+  ASSERT_TRUE(RunUntilState("IdleState"));
+  EXPECT_TRUE(figure.IsInTransition(AnimatorLayer::kHelpless));
+  EXPECT_EQ(figure.CurrentState(AnimatorLayer::kHelpless).name, "Dizzy") << "the fade starts from the stun's pose";
+  RunFor(0.14f);
+  EXPECT_TRUE(figure.IsInTransition(AnimatorLayer::kHelpless)) << "the fade is over too soon";
+  RunFor(0.1f);
+  EXPECT_FALSE(figure.IsInTransition(AnimatorLayer::kHelpless)) << "the fade outlasts its fifth of a second";
+  EXPECT_EQ(figure.CurrentState(AnimatorLayer::kHelpless).name, "Null");
 }
 
 // A hero who loses the last hit point while stunned falls at once instead of standing out the rest of the stun: also

@@ -8,13 +8,13 @@
 #include "screens/hero/skills/skill_collocate_view_model.h"
 #include "screens/meta/hearts/heart_view_model.h"
 #include "screens/meta/hub/main_menu_player.h"
+#include "screens/meta/hub/select_level_difficulty_view_model.h"
 #include "screens/meta/shop/shop_view_model.h"
 #include "screens/meta/weapons/sell_item_view_model.h"
 #include "screens/meta/weapons/weapon_select_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/menus/screen_panels_container.h"
-#include "shell/scenes/scene_loader_manager.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
 namespace screens {
@@ -70,7 +70,15 @@ void MainMenuViewModel::OnFrame() {
   if (Input::WasBackReleased()) ScreenManagerEx::Instance()->OnExecutePhysicExit();
 }
 
-void MainMenuViewModel::StartGame() { shell::SceneLoaderManager::LoadScene(shell::SceneLoaderManager::kDungeonScene); }
+// Sets out at the difficulty chosen on the panel. The panel hands its choice to whoever opened it, the teleporter,
+// which pays the heart and has the run granted before it loads the dungeon; loading the dungeon from here would begin a
+// run that no heart paid for and whose bag was never filled.
+void MainMenuViewModel::StartGame() {
+  const auto panel = SelectLevelDifficultyViewModel::Existing();
+  const bool panelShown = ScreenManagerEx::Instance()->GetPeekStateName() == Panels::SelectLevelDifficultyMenu;
+  if (panel && panelShown) panel->EnterGame();
+}
+
 void MainMenuViewModel::ExitCommand() { ScreenManagerEx::Instance()->PopState(); }
 void MainMenuViewModel::EnterWeapon() { Push(Panels::WeaponMainMenu); }
 void MainMenuViewModel::EnterComposeWeapon() { Push(Panels::WeaponComposeMenu); }

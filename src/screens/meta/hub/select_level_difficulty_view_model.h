@@ -36,6 +36,9 @@ class SelectLevelDifficultyViewModel : public BindableBehaviour, public SceneSin
   /// Called with the chosen difficulty's name; whoever opens the panel adds to it and removes itself.
   Event<const std::string&> enterGameAction;
 
+  /// Closes the panel and hands on the chosen difficulty.
+  void EnterGame();
+
  private:
   void OnWake() override;
   void OnStart() override;
@@ -47,7 +50,6 @@ class SelectLevelDifficultyViewModel : public BindableBehaviour, public SceneSin
   void SelectNomal() { Select(LevelDifficulty::Normal); }
   void SelectRarity() { Select(LevelDifficulty::Rarity); }
   void SelectLegend() { Select(LevelDifficulty::Legend); }
-  void EnterGame();
   int CountGamePlus(const std::string& name) const;
   std::string Addition(const std::string& name, bool hp) const;
 

@@ -80,6 +80,7 @@ void BusinessmanViewModel::Describe(Type<BusinessmanViewModel>& type) {
                &T::SuitDesc, &T::AttributeList, &T::AffixList, &T::CharacteristicList, &T::AffixCharacteristicList,
                &T::IsCurrentEnough, &T::IsEquipment, &T::BagIsFull, &T::SelectItem, &T::PayDescription,
                &T::CharacteristicDesc>();
+  DeclareCommand<&T::CloseHintMessage>(type);
   type.Methods<&T::QuicklyOpenShopMenu, &T::CloseHintMessage>();
 }
 
@@ -216,7 +217,13 @@ void BusinessmanViewModel::QuicklyOpenShopMenu(int) {
   shell::ScreenManagerEx::Instance()->PushState(shell::ScreenPanelsContainer::SoulProductMenu);
 }
 
-void BusinessmanViewModel::CloseHintMessage() { MessageBoxManager::Instance()->CloseCurrentMessagebox(false); }
+void BusinessmanViewModel::CloseHintMessage() {
+  MessageBoxManager& boxes = *MessageBoxManager::Instance();
+  const std::vector<std::string>& open = boxes.MsgboxNameStack();
+  const bool purchaseBox = selectItem && !open.empty() && open.back() == BoxName();
+  boxes.CloseCurrentMessagebox(false);
+  if (purchaseBox) PurchaseResult.Raise(InventoryResult::PurchaseCanceled, selectItem->ItemID(), 0);
+}
 
 void BusinessmanViewModel::OnReplyBuyItem(InventoryResult result, const std::string& itemID, int, int instanceID) {
   client::NetworkHoldManager::Instance()->CloseNetworkMessageBox();

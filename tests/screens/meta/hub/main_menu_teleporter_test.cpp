@@ -1,12 +1,14 @@
 #include "screens/meta/hub/main_menu_teleporter.h"
 
 #include "client/client_service.h"
+#include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
 #include "engine/input/input.h"
 #include "foundation/binding/model/command.h"
 #include "game_support/game_test.h"
 #include "player/input/game_input.h"
 #include "screens/meta/hub/main_menu_player.h"
+#include "screens/meta/hub/main_menu_view_model.h"
 #include "screens/meta/hub/select_level_difficulty_view_model.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/menus/screen_manager_ex.h"
@@ -26,7 +28,10 @@ class MainMenuTeleporterTest : public foundation::GameTest {
       "/Camera": {"base": "Camera/GameRig"},
       "/UI": {
         "base": "Shell/Root", "/ViewModels": {"SelectLevelDifficultyViewModel": {}},
-        "/#Panels": {"ScreenManagerEx": {"startState": "MainMenu"}, "/MainMenu": {"base": "Shell/Page"}, "/SelectLevelDifficultyPanel": {"base": "Shell/Page"}}
+        "/#Panels": {
+          "ScreenManagerEx": {"startState": "MainMenu"}, "/MainMenu": {"base": "Shell/Page"}, "/SelectLevelDifficultyPanel": {"base": "Shell/Page"},
+          "/CharacterSelectedMenu": {"base": "Shell/Page"}, "/SkillMainMenu": {"base": "Shell/Page"}
+        }
       }
     })");
     Step(2);
@@ -77,6 +82,32 @@ TEST_F(MainMenuTeleporterTest, OnlyARunThatStartsSpendsAHeart) {
   Value(SelectLevelDifficultyViewModel::Instance()).Get("EnterCommand").As<std::shared_ptr<ICommand>>()->Execute();
   ASSERT_TRUE(RunUntil([] { return Pad().CurrentStateName() == "TeleportChargeState"; }, 2));
   EXPECT_EQ(Hearts(), "4/5");
+}
+
+// The panel's start button is the main menu's: it sets out by the pad's road, which pays the heart and asks the rules
+// for the run before the dungeon is loaded.
+TEST_F(MainMenuTeleporterTest, TheMainMenusStartSetsOutFromThePadAtTheChosenDifficulty) {
+  Spawn(R"({"MainMenuViewModel": {}})");
+  Step(2);
+  shell::ScreenManagerEx::Instance()->PopState();
+  Step(2);
+  const auto start = [] {
+    const auto menu = Scenes::FindComponent<MainMenuViewModel>();
+    Value(menu).Get("StartGame").As<std::shared_ptr<ICommand>>()->Execute();
+  };
+  start();
+  Step(2);
+  EXPECT_EQ(Pad().CurrentStateName(), "IdleState") << "away from the panel it starts nothing";
+  EXPECT_EQ(Menu(), "MainMenu");
+  StepOn();
+  Attack();
+  ASSERT_EQ(Menu(), "SelectLevelDifficultyPanel");
+  start();
+  ASSERT_TRUE(RunUntil([] { return Pad().CurrentStateName() == "TeleportChargeState"; }, 2));
+  EXPECT_EQ(Menu(), "MainMenu");
+  EXPECT_EQ(Hearts(), "4/5");
+  EXPECT_EQ(data::InGameCacheManager::Instance().CacheMessage()->CurrentLevelID(), "Normal")
+      << "the rules have filled the run's bag";
 }
 
 TEST_F(MainMenuTeleporterTest, WithoutAHeartThePanelStaysClosedAndAToastSaysWhy) {

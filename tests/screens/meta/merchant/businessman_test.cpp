@@ -2,6 +2,7 @@
 
 #include "data/config/game_data_set.h"
 #include "data/mirrors/player_character.h"
+#include "engine/input/input.h"
 #include "engine/navigation/nav_mesh.h"
 #include "engine/navigation/nav_route.h"
 #include "engine/navigation/nav_surface.h"
@@ -15,6 +16,7 @@
 #include "screens/meta/merchant/goods_item.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
+#include "shell/level/level_state_machine.h"
 
 namespace screens {
 namespace {
@@ -151,6 +153,35 @@ TEST_F(BusinessmanTest, AStandChecksItsPriceEachTimeTheHeroComesNear) {
   EXPECT_TRUE(stands[1]->IsFreeByVideo()) << "a new player's video for the merchant is ready";
   EXPECT_TRUE(shows(stands[1], "Video"));
   EXPECT_FALSE(shows(stands[1], "Coin"));
+}
+
+// The box's close button shuts it as the cancel does: the stand that paused the level for it lets the level go on,
+// and may be picked up again.
+TEST_F(BusinessmanTest, TheCloseButtonOfThePurchaseBoxLetsTheLevelGoOn) {
+  StartAt(1, 1);
+  const auto goods = BusinessmanViewModel::Instance()->FindGoods({{.itemID = "Rune_Vigour"}});
+  ASSERT_EQ(goods.size(), 1u);
+  const Ref<SceneObject> stand = Spawn(R"({"base": "Shop/Stand"})");
+  stand->SetPosition(hero->Self().Position() + Vec3(6, 0, 0));
+  stand->GetComponent<GoodsItem>()->InitGoods(goods[0]);
+  Step();
+  const shell::LevelStateMachine& level = *shell::LevelStateMachine::Instance();
+  for (int visit = 0; visit < 2; ++visit) {
+    stand->GetComponent<GoodsItem>()->PickUp(false);
+    RunFor(0.5f);
+    ASSERT_TRUE(level.IsPaused());
+    const Ref<SceneObject> close = Scenes::FindObject("ShopBuyNomalMessageBox/Window/Close");
+    ASSERT_TRUE(close && UiQueries::IsVisible(*close));
+    const Vec2 point = UiQueries::ScreenCenter(*close).value();
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+      Input::PostTouch(0, phase, point);
+      Step();
+    }
+    RunFor(0.5f);
+    EXPECT_TRUE(shell::MessageBoxManager::Instance()->MsgboxNameStack().empty());
+    EXPECT_FALSE(level.IsPaused()) << "visit " << visit;
+    EXPECT_FALSE(goods[0]->IsBuyComplete());
+  }
 }
 
 // The hero and the enemies walk by the floor's paths; a way through the merchant's stall ends against his body.
