@@ -365,6 +365,24 @@ TEST_F(RunFlowTest, TheFirstDeathOffersARevivalAndTheSecondEndsTheRun) {
   ExpectTownAhead();
 }
 
+// The pause button stays on the screen while the hero falls; a pause taken then must not cost the player the revival.
+TEST_F(RunFlowTest, AFallenHeroCannotPauseAwayTheRevival) {
+  GameResumeViewModel& pause = *GameResumeViewModel::Instance();
+  hero->SetHP(0);
+  Step();
+  Press("GameResumeViewModel", "PauseCommand");
+  Step();
+  EXPECT_FALSE(IsOpen(GameResumeViewModel::kPauseBox));
+  if (IsOpen(GameResumeViewModel::kPauseBox)) {
+    // Resumed as soon as the box shows, as a player who tapped it by mistake would.
+    RunFor(0.5f);
+    Press("GameResumeViewModel", "ResumeCommand");
+  }
+  RunFor(6);
+  EXPECT_TRUE(IsOpen(GameReviveViewModel::kPanel));
+  EXPECT_FALSE(pause.EnableDownCount());
+}
+
 TEST_F(RunFlowTest, TryingAgainLeavesTheNextRunsBagToTheNextScene) {
   const std::string dungeon = run->Self().GetScene()->Name();
   hero->SetHP(0);

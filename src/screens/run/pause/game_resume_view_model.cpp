@@ -102,8 +102,9 @@ void GameResumeViewModel::SetEnableInputMask(bool value) {
 
 void GameResumeViewModel::PauseCommand() {
   const Ref<LevelStateMachine> level = LevelStateMachine::Instance();
-  // Another screen has paused the level, and answers for resuming it.
-  if (lockPause || (level->IsPaused() && !pausePanelEnable)) return;
+  // Another screen has paused the level, and answers for resuming it. A fallen hero waits for the box that revives or
+  // ends the run: a pause box opened before it would be resumed over it and close it, leaving the run with no way on.
+  if (lockPause || HeroIsDead() || (level->IsPaused() && !pausePanelEnable)) return;
   enterWithPauseState = level->IsPaused();
   if (enterWithPauseState) {
     AudioListener::Instance().SetPaused(true);
