@@ -40,13 +40,17 @@ void LanguageController::ChangeLanguage(int indexOffset) {
 
 void GameLanguageManager::Describe(Type<GameLanguageManager>& type) {
   using T = GameLanguageManager;
+  type.Fields<&T::englishMark, &T::chineseMark>();
   type.Getters<&T::CurrentName>();
   type.Methods<&T::SetLanguage, &T::NextLanguage, &T::LastLanguage>();
 }
 
 // The switch shows the player's language and leaves it alone: the language that the player chose, or that the
 // device gave at the first start, outranks the switch's own memory of its last use.
-void GameLanguageManager::OnStart() { ShowName(Localization::Instance().Language()); }
+void GameLanguageManager::OnStart() {
+  LocalizationBehavior::Instance()->LanguageChanged.Add(this, &GameLanguageManager::ShowCurrent);
+  ShowCurrent();
+}
 
 void GameLanguageManager::SetLanguage(Language type) {
   if (type != Language::CHS && type != Language::ENU) return;
@@ -67,7 +71,11 @@ void GameLanguageManager::Apply(Language type) {
 
 void GameLanguageManager::ShowName(Language type) {
   currentName = Localize(type == Language::CHS ? "Language_Name_CHS" : "Language_Name_ENU");
+  if (englishMark) englishMark->SetActive(type == Language::ENU);
+  if (chineseMark) chineseMark->SetActive(type == Language::CHS);
 }
+
+void GameLanguageManager::ShowCurrent() { ShowName(Localization::Instance().Language()); }
 
 void LocalizationBehavior::OnWake() {
   Localization::Instance().LanguageChanged.Add(this, [this] { LanguageChanged.Raise(); });

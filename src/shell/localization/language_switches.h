@@ -26,7 +26,8 @@ class LanguageController : public Component, public SceneSingleton<LanguageContr
 };
 
 /// A switch between Simplified Chinese and English, for the title's two language chips. It remembers its last use in
-/// a preference of its own, which never overrules the player's language.
+/// a preference of its own, which never overrules the player's language. The chip of the language shown is marked,
+/// whichever screen changed it.
 class GameLanguageManager : public Component {
  public:
   static void Describe(Type<GameLanguageManager>& type);
@@ -43,8 +44,12 @@ class GameLanguageManager : public Component {
 
   void Apply(Language type);
   void ShowName(Language type);
+  void ShowCurrent();
 
   std::string currentName;
+  /// Shown on the chip of each of the two while it is the language.
+  Ref<SceneObject> englishMark;
+  Ref<SceneObject> chineseMark;
 };
 
 /// Passes the change of language on to the localizing components of every scene, so that the service itself holds one

@@ -138,21 +138,31 @@ TEST_F(LocalizationTest, OnlyChineseHasSpriteTablesOfItsOwn) {
               testing::ElementsAre("Failed to load sprite table Logos.ENU", "Failed to load sprite table Logos.CHT"));
 }
 
-// The switch's own memory of its last use never overrules the language that the player chose in the settings.
+// The switch's own memory of its last use never overrules the language that the player chose in the settings; its
+// chips mark the language shown, however it was chosen.
 TEST_F(LocalizationTest, TheTwoWaySwitchLeavesThePlayersLanguageAlone) {
   const auto spawnSwitch = [this] {
-    const auto manager = Spawn(R"({"GameLanguageManager": {}})")->GetComponent<GameLanguageManager>();
+    const auto manager = Spawn(R"({"GameLanguageManager": {"englishMark": "English", "chineseMark": "Chinese"},
+        "/English": {}, "/Chinese": {}})")
+                             ->GetComponent<GameLanguageManager>();
     Step();
     return manager;
+  };
+  const auto marked = [](const GameLanguageManager& manager) {
+    return std::pair(manager.Self().Find("English")->Active(), manager.Self().Find("Chinese")->Active());
   };
   Localization::Instance().SetLanguage(Language::FRA);
   const auto manager = spawnSwitch();
   EXPECT_EQ(Current(), Language::FRA);
+  EXPECT_EQ(marked(*manager), std::pair(false, false));
   manager->NextLanguage(Language::FRA);
   EXPECT_EQ(Current(), Language::FRA);
   manager->NextLanguage(Language::ENU);
   EXPECT_EQ(Current(), Language::CHS);
   EXPECT_EQ(manager->CurrentName(), "简体中文");
+  EXPECT_EQ(marked(*manager), std::pair(false, true));
+  Localization::Instance().SetLanguage(Language::ENU);
+  EXPECT_EQ(marked(*manager), std::pair(true, false)) << "A change in the settings moves the mark too";
 
   Localization::Instance().SetLanguage(Language::DEU);
   Restart();
