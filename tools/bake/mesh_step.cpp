@@ -20,8 +20,9 @@ namespace {
 namespace MeshFile = engine::MeshFile;
 using engine::Mesh;
 
-/// Raise it with any change to how a model's or a room's mesh is built.
+/// Raise it with any change to how a model's or a room's mesh is built. The file's layout counts too.
 constexpr int kRevision = 1;
+constexpr int kRevisionOfLayout = kRevision * 1000 + static_cast<int>(MeshFile::kLayout);
 constexpr std::string_view kEnding = ".json";
 constexpr std::string_view kRoomFolder = "rooms";
 constexpr std::string_view kModelFolder = "models";
@@ -52,19 +53,22 @@ class MeshBatch {
  public:
   /// `resource` is the path of the model or the room.
   std::vector<BakedFile> Make(const std::string& resource, bool isRoom) {
-    const std::scoped_lock locked(EngineAssets());
     std::vector<std::pair<std::string, std::shared_ptr<Mesh>>> meshes;
-    const std::vector<std::string> files = engine::Content::FilesBehind([&] {
-      for (const std::string& path : isRoom ? RoomMeshes(resource) : std::vector{resource}) {
-        meshes.emplace_back(path, Build(path));
-      }
-    });
     std::vector<MeshFile::Source> sources;
-    for (const std::string& file : files) {
-      const std::optional<uint64_t> digest = engine::Content::Digest(file);
-      if (!digest) throw std::runtime_error(fmt::format("{} was read but cannot be found", file));
-      sources.push_back({file, *digest});
+    {
+      const std::scoped_lock locked(EngineAssets());
+      madeFrom = engine::Content::FilesBehind([&] {
+        for (const std::string& path : isRoom ? RoomMeshes(resource) : std::vector{resource}) {
+          meshes.emplace_back(path, Build(path));
+        }
+      });
+      for (const std::string& file : madeFrom) {
+        const std::optional<uint64_t> digest = engine::Content::Digest(file);
+        if (!digest) throw std::runtime_error(fmt::format("{} was read but cannot be found", file));
+        sources.push_back({file, *digest});
+      }
     }
+    // Packing needs nothing of the engine's assets, so recipes pack side by side.
     std::vector<BakedFile> baked;
     for (const auto& [path, mesh] : meshes) {
       std::string contents = MeshFile::Write(*mesh, sources);
@@ -73,7 +77,6 @@ class MeshBatch {
       if (!read || !MeshFile::Same(*read, *mesh)) throw std::logic_error(path + " does not read back as it was built");
       baked.push_back({engine::BakedMeshFile(path), std::move(contents)});
     }
-    madeFrom = files;
     return baked;
   }
 
@@ -105,7 +108,7 @@ void AddMeshes(Baker& baker, std::string_view folder, bool isRoom) {
     auto batch = std::make_shared<MeshBatch>();
     baker.Add({.name = "mesh " + mesh,
                .sources = KnownSources(baker, mesh, source),
-               .revision = kRevision,
+               .revision = kRevisionOfLayout,
                .make = [batch, path, isRoom] { return batch->Make(path, isRoom); },
                .madeFrom = [batch] { return batch->MadeFrom(); }});
   }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
+#include <utility>
 
 #include "engine/system/compression.h"
 
@@ -13,15 +15,31 @@ namespace {
 static_assert(std::endian::native == std::endian::little);
 
 constexpr std::string_view kMagic = "WVMESH";
-/// Raise it when the layout changes; older files are then built again rather than read.
-constexpr uint32_t kLayout = 1;
 
-/// The triangles are packed a member at a time (all positions, then all normals, and so on) and the indices as the
-/// differences between neighbours, which leaves long runs of like bytes for the compression. This is their size before
-/// it.
-size_t PlainSize(size_t vertices, size_t indices) {
-  return vertices * (sizeof(Vec3) * 2 + sizeof(Color) + sizeof(Vec2) + sizeof(int) + sizeof(float)) +
-         indices * sizeof(uint32_t);
+// The vertices are stored as the game holds them, so that they unpack straight into their place.
+static_assert(sizeof(Vertex) == sizeof(Vec3) * 2 + sizeof(Color) + sizeof(Vec2) + sizeof(int) + sizeof(float) &&
+                  offsetof(Vertex, glow) == sizeof(Vertex) - sizeof(float),
+              "A change to the vertex changes the file: raise MeshFile::kLayout");
+
+/// The indices are packed as the differences between neighbours, which leaves long runs of like bytes.
+std::vector<uint32_t> Steps(const std::vector<uint32_t>& indices) {
+  std::vector<uint32_t> steps(indices.size());
+  uint32_t previous = 0;
+  for (size_t i = 0; i < indices.size(); ++i) steps[i] = indices[i] - std::exchange(previous, indices[i]);
+  return steps;
+}
+
+template <class T>
+Bytes Packed(const std::vector<T>& values) {
+  return Lz4::Compress({reinterpret_cast<const uint8_t*>(values.data()), values.size() * sizeof(T)});
+}
+
+/// A block grows at most 255-fold as it unpacks, so counts beyond that are damage, not a reason to take the memory.
+template <class T>
+bool Unpack(std::string_view block, std::vector<T>& values, size_t count) {
+  if (count * sizeof(T) > size_t{255} * block.size() + 16) return false;
+  values.resize(count);
+  return Lz4::DecompressInto(AsBytes(block), {reinterpret_cast<uint8_t*>(values.data()), count * sizeof(T)});
 }
 
 class Writer {
@@ -74,26 +92,10 @@ class Reader {
   std::string_view in;
 };
 
-template <class Member>
-void PutColumn(std::string& plain, const std::vector<Vertex>& vertices, Member Vertex::*member) {
-  for (const Vertex& vertex : vertices) {
-    plain.append(reinterpret_cast<const char*>(&(vertex.*member)), sizeof(Member));
-  }
-}
-
-template <class Member>
-const char* GetColumn(const char* plain, std::vector<Vertex>& vertices, Member Vertex::*member) {
-  for (Vertex& vertex : vertices) {
-    std::memcpy(&(vertex.*member), plain, sizeof(Member));
-    plain += sizeof(Member);
-  }
-  return plain;
-}
-
 std::optional<std::vector<MeshFile::Source>> ReadHeader(Reader& reader) {
   std::string_view magic;
   uint32_t layout = 0, count = 0;
-  if (!reader.GetRaw(kMagic.size(), magic) || magic != kMagic || !reader.Get(layout) || layout != kLayout ||
+  if (!reader.GetRaw(kMagic.size(), magic) || magic != kMagic || !reader.Get(layout) || layout != MeshFile::kLayout ||
       !reader.Get(count)) {
     return std::nullopt;
   }
@@ -109,7 +111,7 @@ std::optional<std::vector<MeshFile::Source>> ReadHeader(Reader& reader) {
 std::string MeshFile::Write(const Mesh& mesh, std::span<const Source> sources) {
   Writer writer;
   writer.PutRaw(kMagic);
-  writer.Put(kLayout);
+  writer.Put(MeshFile::kLayout);
   writer.Put(static_cast<uint32_t>(sources.size()));
   for (const Source& source : sources) {
     writer.PutText(source.file);
@@ -121,27 +123,14 @@ std::string MeshFile::Write(const Mesh& mesh, std::span<const Source> sources) {
     writer.Put(joint.inverseBindPose);
   }
 
-  const std::vector<Vertex>& vertices = mesh.Vertices();
-  const std::vector<uint32_t>& indices = mesh.Indices();
-  std::string plain;
-  plain.reserve(PlainSize(vertices.size(), indices.size()));
-  PutColumn(plain, vertices, &Vertex::position);
-  PutColumn(plain, vertices, &Vertex::normal);
-  PutColumn(plain, vertices, &Vertex::color);
-  PutColumn(plain, vertices, &Vertex::uv);
-  PutColumn(plain, vertices, &Vertex::joint);
-  PutColumn(plain, vertices, &Vertex::glow);
-  uint32_t previous = 0;
-  for (const uint32_t index : indices) {
-    const uint32_t step = index - previous;
-    plain.append(reinterpret_cast<const char*>(&step), sizeof step);
-    previous = index;
-  }
-  const Bytes packed = Lz4::Compress(AsBytes(plain));
+  const Bytes vertices = Packed(mesh.Vertices());
+  const Bytes steps = Packed(Steps(mesh.Indices()));
+  writer.Put(static_cast<uint32_t>(mesh.Vertices().size()));
+  writer.Put(static_cast<uint32_t>(mesh.Indices().size()));
   writer.Put(static_cast<uint32_t>(vertices.size()));
-  writer.Put(static_cast<uint32_t>(indices.size()));
-  writer.Put(static_cast<uint32_t>(packed.size()));
-  writer.PutRaw(AsText(packed));
+  writer.Put(static_cast<uint32_t>(steps.size()));
+  writer.PutRaw(AsText(vertices));
+  writer.PutRaw(AsText(steps));
   return std::move(writer.Out());
 }
 
@@ -159,49 +148,30 @@ std::optional<Mesh> MeshFile::Read(std::string_view file) {
   for (Mesh::Joint& joint : joints) {
     if (!reader.GetText(joint.name) || !reader.Get(joint.inverseBindPose)) return std::nullopt;
   }
-  uint32_t vertexCount = 0, indexCount = 0, packedSize = 0;
-  std::string_view packed;
-  if (!reader.Get(vertexCount) || !reader.Get(indexCount) || !reader.Get(packedSize) ||
-      !reader.GetRaw(packedSize, packed) || !reader.AtEnd() || indexCount % 3 != 0) {
+  uint32_t vertexCount = 0, indexCount = 0, vertexBytes = 0, indexBytes = 0;
+  std::string_view packedVertices, packedSteps;
+  if (!reader.Get(vertexCount) || !reader.Get(indexCount) || !reader.Get(vertexBytes) || !reader.Get(indexBytes) ||
+      !reader.GetRaw(vertexBytes, packedVertices) || !reader.GetRaw(indexBytes, packedSteps) || !reader.AtEnd() ||
+      indexCount % 3 != 0) {
     return std::nullopt;
   }
-  // A block grows at most 255-fold as it unpacks, so counts beyond that are damage, not a reason to take the memory.
-  const size_t plainSize = PlainSize(vertexCount, indexCount);
-  if (plainSize > size_t{255} * packed.size() + 16) return std::nullopt;
-  const std::optional<Bytes> plain = Lz4::Decompress(AsBytes(packed), plainSize);
-  if (!plain) return std::nullopt;
-
   Mesh mesh;
   std::vector<Vertex>& vertices = mesh.EditVertices();
-  vertices.resize(vertexCount);
-  const char* at = reinterpret_cast<const char*>(plain->data());
-  at = GetColumn(at, vertices, &Vertex::position);
-  at = GetColumn(at, vertices, &Vertex::normal);
-  at = GetColumn(at, vertices, &Vertex::color);
-  at = GetColumn(at, vertices, &Vertex::uv);
-  at = GetColumn(at, vertices, &Vertex::joint);
-  at = GetColumn(at, vertices, &Vertex::glow);
   std::vector<uint32_t>& indices = mesh.EditIndices();
-  indices.resize(indexCount);
+  if (!Unpack(packedVertices, vertices, vertexCount) || !Unpack(packedSteps, indices, indexCount)) return std::nullopt;
   uint32_t index = 0;
   for (uint32_t& corner : indices) {
-    uint32_t step = 0;
-    std::memcpy(&step, at, sizeof step);
-    at += sizeof step;
-    index += step;
+    index += corner;
     if (index >= vertexCount) return std::nullopt;
     corner = index;
   }
-  for (const Vertex& vertex : vertices) {
-    if (vertex.joint < 0 || (vertex.joint > 0 && static_cast<size_t>(vertex.joint) >= joints.size()))
-      return std::nullopt;
-  }
+  const auto isUnknownJoint = [&](const Vertex& vertex) {
+    return vertex.joint != 0 && (vertex.joint < 0 || std::cmp_greater_equal(vertex.joint, joints.size()));
+  };
+  if (std::ranges::any_of(vertices, isUnknownJoint)) return std::nullopt;
   mesh.SetJoints(std::move(joints));
   return mesh;
 }
-
-// Vertices are compared as bytes, which holds only while they have no padding.
-static_assert(sizeof(Vertex) == sizeof(Vec3) * 2 + sizeof(Color) + sizeof(Vec2) + sizeof(int) + sizeof(float));
 
 bool MeshFile::Same(const Mesh& a, const Mesh& b) {
   const auto sameJoint = [](const Mesh::Joint& x, const Mesh::Joint& y) {

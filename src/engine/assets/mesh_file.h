@@ -16,6 +16,9 @@ namespace engine {
 /// whose sources have changed since the bake is built again.
 namespace MeshFile {
 
+/// Raise it when the layout changes: files of another layout are built again rather than read, and baked anew.
+inline constexpr uint32_t kLayout = 2;
+
 struct Source {
   bool operator==(const Source&) const = default;
 

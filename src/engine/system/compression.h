@@ -10,5 +10,8 @@ namespace engine::Lz4 {
 Bytes Compress(ByteView plain);
 /// Nothing when the block is damaged or unpacks to another size.
 std::optional<Bytes> Decompress(ByteView block, size_t plainSize);
+/// Unpacks into memory of the plain size, such as the storage of the values that were packed. False when the block is
+/// damaged or unpacks to another size.
+bool DecompressInto(ByteView block, std::span<uint8_t> plain);
 
 }  // namespace engine::Lz4
