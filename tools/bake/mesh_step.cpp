@@ -21,7 +21,7 @@ namespace MeshFile = engine::MeshFile;
 using engine::Mesh;
 
 /// Raise it with any change to how a model's or a room's mesh is built. The file's layout counts too.
-constexpr int kRevision = 1;
+constexpr int kRevision = 2;
 constexpr int kRevisionOfLayout = kRevision * 1000 + static_cast<int>(MeshFile::kLayout);
 constexpr std::string_view kEnding = ".json";
 constexpr std::string_view kRoomFolder = "rooms";

@@ -22,7 +22,7 @@ using engine::Pixel;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 /// Raise it when the pages or the index change form.
-constexpr int kRevision = 2;
+constexpr int kRevision = 3;
 constexpr int kPageSide = 2048;
 /// Keeps neighbours from bleeding into each other in the first mipmaps.
 constexpr int kGutter = 4;

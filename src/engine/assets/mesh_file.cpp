@@ -31,7 +31,7 @@ std::vector<uint32_t> Steps(const std::vector<uint32_t>& indices) {
 
 template <class T>
 Bytes Packed(const std::vector<T>& values) {
-  return Lz4::Compress({reinterpret_cast<const uint8_t*>(values.data()), values.size() * sizeof(T)});
+  return Lz4::CompressSmallest({reinterpret_cast<const uint8_t*>(values.data()), values.size() * sizeof(T)});
 }
 
 /// A block grows at most 255-fold as it unpacks, so counts beyond that are damage, not a reason to take the memory.

@@ -1,6 +1,7 @@
 #include "engine/system/compression.h"
 
 #include <lz4.h>
+#include <lz4hc.h>
 
 #include <stdexcept>
 
@@ -16,6 +17,13 @@ Bytes Compress(ByteView plain) {
   if (plain.size() > LZ4_MAX_INPUT_SIZE) throw std::length_error("Too much data for one LZ4 block");
   Bytes block(LZ4_compressBound(Length(plain)));
   block.resize(LZ4_compress_default(AsText(plain).data(), Chars(block), Length(plain), Length(block)));
+  return block;
+}
+
+Bytes CompressSmallest(ByteView plain) {
+  if (plain.size() > LZ4_MAX_INPUT_SIZE) throw std::length_error("Too much data for one LZ4 block");
+  Bytes block(LZ4_compressBound(Length(plain)));
+  block.resize(LZ4_compress_HC(AsText(plain).data(), Chars(block), Length(plain), Length(block), LZ4HC_CLEVEL_DEFAULT));
   return block;
 }
 

@@ -25,7 +25,7 @@ std::string AtlasPage::FileName(std::string_view topic, int page) {
 std::string AtlasPage::Write(int width, int height, std::span<const Pixel> pixels) {
   const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
   if (width <= 0 || height <= 0 || pixels.size() < count) throw std::invalid_argument("A page needs all of its pixels");
-  const Bytes packed = Lz4::Compress({reinterpret_cast<const uint8_t*>(pixels.data()), count * sizeof(Pixel)});
+  const Bytes packed = Lz4::CompressSmallest({reinterpret_cast<const uint8_t*>(pixels.data()), count * sizeof(Pixel)});
   std::string file(kMagic);
   const uint32_t sides[] = {static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
   file.append(reinterpret_cast<const char*>(sides), sizeof sides);
