@@ -203,10 +203,14 @@ std::string CreateTemporaryDirectory() {
 }
 
 std::string ProgramDirectory() {
-  std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (error) Fail("find", "the program's folder", error);
-  return program.parent_path();
+  // Every content file's path starts from it, and it cannot change while the program runs: asked of the system once.
+  static const std::string folder = [] {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) Fail("find", "the program's folder", error);
+    return program.parent_path().string();
+  }();
+  return folder;
 }
 
 std::string UserDataDirectory(std::string_view application) {
