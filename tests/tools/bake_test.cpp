@@ -57,6 +57,50 @@ TEST_F(BakerTest, OnlyWhatChangedIsRedoneAndNothingStaleStays) {
   }
 }
 
+/// The recipe copies the word that "a" names, so it learns that source only as it makes its file.
+int BakeFollowing(const std::string& folder) {
+  int made = 0;
+  std::string followed;
+  Baker baker(folder, folder + "/baked");
+  std::vector<std::string> sources{"words/a.txt"};
+  if (const std::optional<std::string> last = baker.ReadBaked("followed.txt")) sources.push_back(*last);
+  baker.Add({.name = "follow",
+             .sources = sources,
+             .make =
+                 [&] {
+                   ++made;
+                   followed = "words/" + baker.Read("words/a.txt") + ".txt";
+                   baker.Read(followed);
+                   return std::vector<BakedFile>{{"followed.txt", followed}};
+                 },
+             .madeFrom =
+                 [&] {
+                   return std::vector<std::string>{"words/a.txt", followed};
+                 }});
+  EXPECT_THAT(baker.Run(), testing::IsEmpty());
+  return made;
+}
+
+TEST_F(BakerTest, ARecipeIsRedoneWhenASourceThatItLearnedChanges) {
+  const auto write = [&](const char* name, const char* text) {
+    Files::WriteAtomically(folder + "/words/" + name + ".txt", text);
+  };
+  write("a", "b");
+  write("b", "1");
+  EXPECT_EQ(BakeFollowing(folder), 1);
+  EXPECT_EQ(BakeFollowing(folder), 0);
+  write("b", "2");
+  EXPECT_EQ(BakeFollowing(folder), 1);
+  write("a", "c");
+  write("c", "1");
+  EXPECT_EQ(BakeFollowing(folder), 1);
+  write("b", "3");
+  EXPECT_EQ(BakeFollowing(folder), 0);
+  Files::Remove(folder + "/words/c.txt");
+  write("a", "b");
+  EXPECT_EQ(BakeFollowing(folder), 1);
+}
+
 std::string Played(std::string_view chords, std::string_view line) {
   std::string text;
   for (const Note& note : Harmony(chords, 2).Play(line, ParsePitch("A2"))) {

@@ -46,7 +46,7 @@ bool IsCurrent(const Json& entry, const std::string& fingerprint, const std::str
                              [&](const Json& file) { return Files::Exists(bakedFolder + "/" + file.AsText()); });
 }
 
-Json Make(const Recipe& recipe, const std::string& fingerprint, const std::string& bakedFolder) {
+Json::Array Make(const Recipe& recipe, const std::string& bakedFolder) {
   Json::Array files;
   for (const BakedFile& file : recipe.make()) {
     const std::string path = bakedFolder + "/" + file.path;
@@ -54,7 +54,7 @@ Json Make(const Recipe& recipe, const std::string& fingerprint, const std::strin
     Files::WriteAtomically(path, file.contents);
     files.emplace_back(file.path);
   }
-  return Json::Members{{"fingerprint", fingerprint}, {"files", std::move(files)}};
+  return files;
 }
 
 void ForEachInParallel(size_t count, const std::function<void(size_t)>& work) {
@@ -86,11 +86,18 @@ std::string Baker::Read(const std::string& source) const {
   return *std::move(contents);
 }
 
+std::optional<std::string> Baker::ReadBaked(const std::string& file) const {
+  return Files::Read(bakedFolder + "/" + file);
+}
+
 void Baker::Add(Recipe recipe) { recipes.push_back(std::move(recipe)); }
 
 std::string Baker::Fingerprint(const Recipe& recipe) const {
   std::string all;
-  for (const std::string& source : recipe.sources) all += source + '\0' + Read(source) + '\0';
+  // A learned source may have gone since; that, too, is a change.
+  for (const std::string& source : recipe.sources) {
+    all += source + '\0' + Files::Read(contentFolder + "/" + source).value_or("\1") + '\0';
+  }
   return fmt::format("{}-{:x}", recipe.revision, std::hash<std::string>()(all));
 }
 
@@ -105,7 +112,15 @@ std::vector<std::string> Baker::Run() {
       const std::string fingerprint = Fingerprint(recipes[i]);
       const Json* entry = before.Find(recipes[i].name);
       const bool current = entry && IsCurrent(*entry, fingerprint, bakedFolder);
-      entries[i] = current ? *entry : Make(recipes[i], fingerprint, bakedFolder);
+      if (current) {
+        entries[i] = *entry;
+      } else {
+        Json::Array files = Make(recipes[i], bakedFolder);
+        const Recipe& made = recipes[i];
+        const std::string kept =
+            made.madeFrom ? Fingerprint({.sources = made.madeFrom(), .revision = made.revision}) : fingerprint;
+        entries[i] = Json::Members{{"fingerprint", kept}, {"files", std::move(files)}};
+      }
     } catch (const std::exception& error) {
       errors[i] = fmt::format("{}: {}", recipes[i].name, error.what());
     }

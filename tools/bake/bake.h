@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,9 @@ struct Recipe {
   int revision = 1;
   /// Runs on any thread, beside other recipes. Throws on bad content.
   std::function<std::vector<BakedFile>()> make;
+  /// For a recipe that learns what it reads only as it makes its files: asked after `make`, it answers the sources
+  /// that the files came from, which stand in for `sources` until the next run.
+  std::function<std::vector<std::string>()> madeFrom;
 };
 
 /// Collects recipes and keeps a baked folder up to date with a content folder.
@@ -34,6 +38,8 @@ class Baker {
   std::vector<std::string> Sources(std::string_view folder, std::string_view ending) const;
   /// The contents of a source. Safe on any thread.
   std::string Read(const std::string& source) const;
+  /// What the last run made of a file below the baked folder; nothing when there is no such file.
+  std::optional<std::string> ReadBaked(const std::string& file) const;
   void Add(Recipe recipe);
 
   /// Makes what is stale and removes what no recipe makes any more. Answers one line for each recipe that failed.

@@ -1,11 +1,13 @@
-// Turns the content that is written as text (sprites, sounds, music) into the files that the game loads.
+// Turns the content that is written as text (sprites, sounds, music, meshes) into the files that the game loads.
 #include <fmt/format.h>
 
 #include "bake.h"
+#include "engine/assets/content.h"
 #include "engine/system/files.h"
 
 int main() {
   const std::string folder = engine::Files::ProgramDirectory();
+  engine::Content::SetSourceDirectory(folder + "/content");
   bake::Baker baker(folder + "/content", folder + "/baked");
   bake::Step::AddAll(baker);
   const std::vector<std::string> errors = baker.Run();

@@ -11,6 +11,7 @@
 #include "bake.h"
 #include "engine/core/json.h"
 #include "engine/render/texture.h"
+#include "engine/ui/sprites/atlas_page.h"
 #include "engine/ui/sprites/shelf_packer.h"
 
 namespace bake {
@@ -20,6 +21,8 @@ using engine::Json;
 using engine::Pixel;
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// Raise it when the pages or the index change form.
+constexpr int kRevision = 3;
 constexpr int kPageSide = 2048;
 /// Keeps neighbours from bleeding into each other in the first mipmaps.
 constexpr int kGutter = 4;
@@ -100,20 +103,6 @@ Drawing Draw(const Baker& baker, const std::string& source) try {
   throw std::runtime_error(fmt::format("{}: {}", source, error.what()));
 }
 
-std::string EncodePng(Picture& picture, int height) {
-  int pitch = picture.width * static_cast<int>(sizeof(Pixel));
-  Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, height, 32, pitch,
-                                                     SDL_PIXELFORMAT_RGBA32),
-                  SDL_FreeSurface);
-  std::string png(2 * pitch * height, '\0');
-  SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-  bool failed = IMG_SavePNG_RW(surface.get(), stream, false) != 0;
-  png.resize(SDL_RWtell(stream));
-  SDL_RWclose(stream);
-  if (failed) throw std::runtime_error(IMG_GetError());
-  return png;
-}
-
 /// The pages of one topic folder and the index that says where each sprite lies.
 class Atlas {
  public:
@@ -145,10 +134,10 @@ class Atlas {
   }
 
  private:
-  std::string PagePath() const { return fmt::format("sprites/{}-{}.png", topic, files.size()); }
+  std::string PagePath() const { return engine::AtlasPage::FileName(topic, static_cast<int>(files.size())); }
 
   void FinishPage() {
-    files.push_back({PagePath(), EncodePng(page, packer.UsedHeight())});
+    files.push_back({PagePath(), engine::AtlasPage::Write(page.width, packer.UsedHeight(), page.pixels)});
     packer = engine::ShelfPacker(kPageSide);
     std::ranges::fill(page.pixels, Pixel{});
   }
@@ -178,9 +167,10 @@ void AddAtlases(Baker& baker) {
   // The image library sets itself up on first use, which two threads must not do at once.
   IMG_Init(IMG_INIT_PNG);
   for (const auto& entry : sourcesByTopic) {
-    baker.Add({.name = "sprites/" + entry.first, .sources = entry.second, .make = [&baker, entry] {
-                 return BakeTopic(baker, entry.first, entry.second);
-               }});
+    baker.Add(
+        {.name = "sprites/" + entry.first, .sources = entry.second, .revision = kRevision, .make = [&baker, entry] {
+           return BakeTopic(baker, entry.first, entry.second);
+         }});
   }
 }
 

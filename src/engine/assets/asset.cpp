@@ -1,6 +1,7 @@
 #include "engine/assets/asset.h"
 
 #include <map>
+#include <set>
 
 #include "engine/assets/content.h"
 #include "engine/assets/unload.h"
@@ -21,17 +22,32 @@ class AssetCache : public Service<AssetCache> {
     const AssetKind& kind = KindOf(declared);
     const Key key{kind.folder, path, kind.load ? declared.FullName() : ""};
     if (const auto found = entries.find(key); found != entries.end()) {
+      if (found->second.Get()) Note(found->second.files);
       if (found->second.asset) return found->second.asset;
       if (const std::shared_ptr<Asset> used = found->second.used.lock()) return engine::Instance(used.get());
       entries.erase(found);
     }
-    if (kind.load) return Keep(key, kind, engine::Instance(kind.load(path).get()));
-
-    const std::vector<Layer> layers = ReadLayers(kind.folder, path, declared);
-    const engine::Instance asset = Keep(key, kind, Create(layers, declared));
-    // It is in the cache already, so assets may refer to each other in a circle.
-    if (asset) Fill(asset, layers);
+    Recording recording(*this);
+    engine::Instance asset;
+    if (kind.load) {
+      asset = Keep(key, kind, engine::Instance(kind.load(path).get()));
+    } else {
+      const std::vector<Layer> layers = ReadLayers(kind.folder, path, declared);
+      for (const Layer& layer : layers) recording.files.insert(layer.file);
+      asset = Keep(key, kind, Create(layers, declared));
+      // It is in the cache already, so assets may refer to each other in a circle.
+      if (asset) Fill(asset, layers);
+    }
+    if (const auto kept = entries.find(key); asset && kept != entries.end()) {
+      kept->second.files.assign(recording.files.begin(), recording.files.end());
+    }
     return asset;
+  }
+
+  std::vector<std::string> FilesBehind(FunctionRef<void()> work) {
+    Recording recording(*this);
+    work();
+    return {recording.files.begin(), recording.files.end()};
   }
 
   engine::Instance Refer(const std::string& path, const TypeInfo& declared) {
@@ -75,10 +91,26 @@ class AssetCache : public Service<AssetCache> {
     engine::Instance asset;
     std::weak_ptr<Asset> used;
     bool isMutable;
+    /// Of the asset and of all that it loaded while it was read or made.
+    std::vector<std::string> files;
 
     /// Null once an asset made on use has been freed.
     Asset* Get() const { return asset ? asset.As<Asset>() : used.lock().get(); }
   };
+  /// Gathers the files behind the assets loaded while it lasts, for itself and for each recording around it.
+  struct Recording {
+    explicit Recording(AssetCache& cache) : cache(cache) { cache.recordings.push_back(this); }
+    ~Recording() {
+      cache.recordings.pop_back();
+      cache.Note(files);
+    }
+    Recording(const Recording&) = delete;
+    Recording& operator=(const Recording&) = delete;
+
+    AssetCache& cache;
+    std::set<std::string> files;
+  };
+
   struct Layer {
     std::string file;
     std::shared_ptr<const Json> json;
@@ -154,7 +186,13 @@ class AssetCache : public Service<AssetCache> {
     return instance;
   }
 
+  template <class Files>
+  void Note(const Files& files) {
+    for (Recording* recording : recordings) recording->files.insert(files.begin(), files.end());
+  }
+
   std::map<Key, Entry> entries;
+  std::vector<Recording*> recordings;
 };
 
 Instance Assets::Load(std::string_view path, const TypeInfo& type) {
@@ -166,6 +204,10 @@ Instance Assets::Refer(std::string_view path, const TypeInfo& type) {
 }
 
 Instance Assets::Current(const Instance& asset) { return AssetCache::Instance().Current(asset); }
+
+std::vector<std::string> Content::FilesBehind(FunctionRef<void()> work) {
+  return AssetCache::Instance().FilesBehind(work);
+}
 
 void Assets::DropMutable() { AssetCache::Instance().DropMutable(); }
 

@@ -17,6 +17,7 @@ struct ContentFiles : Service<ContentFiles> {
   std::map<std::string, std::shared_ptr<const Json>, std::less<>> parsed;
   /// Why a file in `parsed` is null, with its name.
   std::map<std::string, std::string, std::less<>> faults;
+  std::map<std::string, std::optional<uint64_t>, std::less<>> digests;
 };
 
 /// Names can come from saves and from the network, so none may lead out of the content folders.
@@ -80,6 +81,18 @@ std::shared_ptr<const Json> Content::ReadJson(std::string_view file) {
   return json;
 }
 
+std::optional<uint64_t> Content::Digest(std::string_view file) {
+  auto& digests = ContentFiles::Instance().digests;
+  if (const auto found = digests.find(file); found != digests.end()) return found->second;
+  std::optional<uint64_t>& digest = digests[std::string(file)];
+  if (const std::optional<std::string> text = Read(file)) {
+    // FNV-1a, which no library or device can change.
+    digest = 0xcbf29ce484222325;
+    for (const char c : *text) *digest = (*digest ^ static_cast<uint8_t>(c)) * 0x100000001b3;
+  }
+  return digest;
+}
+
 std::string Content::ReadFault(std::string_view file) {
   if (ReadJson(file)) return {};
   return ContentFiles::Instance().faults.find(file)->second;
@@ -101,6 +114,7 @@ std::vector<std::string> Content::List(std::string_view folder, std::string_view
 
 void Content::Mount(std::string file, std::string contents) {
   ContentFiles::Instance().parsed.erase(file);
+  ContentFiles::Instance().digests.erase(file);
   ContentFiles::Instance().mounted[std::move(file)] = std::move(contents);
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/function_ref.h"
 #include "engine/core/json.h"
 #include "engine/reflect/serialize.h"
 
@@ -21,10 +23,16 @@ std::optional<std::string> Read(std::string_view file);
 std::optional<std::string> ReadStart(std::string_view file, size_t bytes);
 /// Parsed once. Null when the file is missing, or malformed, which is logged.
 std::shared_ptr<const Json> ReadJson(std::string_view file);
+/// A digest of the file's text, the same on every device and build: what a baked file checks its sources by. Worked out
+/// once. Nothing when the file is missing.
+std::optional<uint64_t> Digest(std::string_view file);
 /// Why ReadJson gives null, with the file's name and, when it is malformed, the place; empty when it does not.
 std::string ReadFault(std::string_view file);
 /// The files at any depth below `folder` that end in `ending`, as sorted resource paths: without folder or ending.
 std::vector<std::string> List(std::string_view folder, std::string_view ending = ".json");
+/// Runs `work` and answers the files, sorted, that the assets which it loaded were read from, with those of all that
+/// they loaded in turn; an asset that was loaded before counts as well.
+std::vector<std::string> FilesBehind(FunctionRef<void()> work);
 /// Lays a file over the shipped ones until the Engine ends.
 void Mount(std::string file, std::string contents);
 

@@ -1,6 +1,7 @@
 #include "engine/system/compression.h"
 
 #include <lz4.h>
+#include <lz4hc.h>
 
 #include <stdexcept>
 
@@ -19,12 +20,25 @@ Bytes Compress(ByteView plain) {
   return block;
 }
 
+Bytes CompressSmallest(ByteView plain) {
+  if (plain.size() > LZ4_MAX_INPUT_SIZE) throw std::length_error("Too much data for one LZ4 block");
+  Bytes block(LZ4_compressBound(Length(plain)));
+  block.resize(LZ4_compress_HC(AsText(plain).data(), Chars(block), Length(plain), Length(block), LZ4HC_CLEVEL_DEFAULT));
+  return block;
+}
+
 std::optional<Bytes> Decompress(ByteView block, size_t plainSize) {
-  if (block.size() > LZ4_MAX_INPUT_SIZE || plainSize > LZ4_MAX_INPUT_SIZE) return std::nullopt;
+  if (plainSize > LZ4_MAX_INPUT_SIZE) return std::nullopt;
   Bytes plain(plainSize);
-  if (LZ4_decompress_safe(AsText(block).data(), Chars(plain), Length(block), Length(plain)) != Length(plain))
-    return std::nullopt;
+  if (!DecompressInto(block, plain)) return std::nullopt;
   return plain;
+}
+
+bool DecompressInto(ByteView block, std::span<uint8_t> plain) {
+  if (block.size() > LZ4_MAX_INPUT_SIZE || plain.size() > LZ4_MAX_INPUT_SIZE) return false;
+  char* into = reinterpret_cast<char*>(plain.data());
+  const int size = static_cast<int>(plain.size());
+  return LZ4_decompress_safe(AsText(block).data(), into, Length(block), size) == size;
 }
 
 }  // namespace engine::Lz4

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -48,6 +49,13 @@ class OpenFile {
   bool Sync() const { return fsync(descriptor) == 0; }
 
   bool ReadAll(std::string& contents) const {
+    // Straight into a string of the file's size, without growing it as it fills; what a file that grows meanwhile
+    // has added is read on after that.
+    struct stat status {};
+    if (fstat(descriptor, &status) == 0 && status.st_size > 0 &&
+        !ReadSome(contents, static_cast<size_t>(status.st_size))) {
+      return false;
+    }
     char chunk[16 * 1024];
     while (const ssize_t count = read(descriptor, chunk, sizeof chunk)) {
       if (count > 0) contents.append(chunk, count);
@@ -195,10 +203,14 @@ std::string CreateTemporaryDirectory() {
 }
 
 std::string ProgramDirectory() {
-  std::error_code error;
-  const fs::path program = fs::read_symlink("/proc/self/exe", error);
-  if (error) Fail("find", "the program's folder", error);
-  return program.parent_path();
+  // Every content file's path starts from it, and it cannot change while the program runs: asked of the system once.
+  static const std::string folder = [] {
+    std::error_code error;
+    const fs::path program = fs::read_symlink("/proc/self/exe", error);
+    if (error) Fail("find", "the program's folder", error);
+    return program.parent_path().string();
+  }();
+  return folder;
 }
 
 std::string UserDataDirectory(std::string_view application) {

@@ -2,6 +2,7 @@
 
 #include "engine/assets/content.h"
 #include "engine/render/texture.h"
+#include "engine/ui/sprites/atlas_page.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -42,6 +43,26 @@ TEST_F(SpriteTest, APageThatIsStillHeldIsNotReadAgain) {
   ChangeMainScene();
   ChangeMainScene();
   EXPECT_EQ(panel->GetTexture(), held);
+}
+
+TEST(AtlasPageTest, APageReadsBackAsItsPixelsAndADamagedOneAsNothing) {
+  std::vector<Pixel> pixels(6 * 5);
+  for (size_t i = 0; i < pixels.size(); ++i) pixels[i] = {uint8_t(i), uint8_t(3 * i), 7, uint8_t(255 - i)};
+  // The last row is left out.
+  const std::string file = AtlasPage::Write(6, 4, pixels);
+  const std::optional<AtlasPage::Unpacked> read = AtlasPage::Read(file);
+  ASSERT_TRUE(read);
+  EXPECT_EQ(read->width, 6);
+  EXPECT_EQ(read->height, 4);
+  EXPECT_EQ(read->pixels, std::vector(pixels.begin(), pixels.begin() + 24));
+
+  std::string tooWide = file;
+  tooWide[8] = '\x7f';
+  tooWide[9] = '\x7f';
+  for (const std::string& damaged : {std::string(), file.substr(0, 12), file.substr(0, file.size() - 1),
+                                     "X" + file.substr(1), tooWide, file + "x"}) {
+    EXPECT_FALSE(AtlasPage::Read(damaged)) << damaged.size();
+  }
 }
 
 }  // namespace

@@ -1,12 +1,11 @@
 #include "engine/ui/sprites/sprite.h"
 
-#include <SDL_image.h>
-
 #include <deque>
 
 #include "engine/assets/content.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/sprites/atlas_page.h"
 
 namespace engine {
 namespace {
@@ -69,33 +68,18 @@ class Atlases : public Object, public Service<Atlases> {
     for (LoadedPage& page : pages) page.held.reset();
   }
 
-  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
-
-  /// Null unless the file holds a picture of the atlas's format.
-  static Surface Decode(const std::string& file) {
-    std::string png = Content::Read(file).value_or("");
-    Surface surface(IMG_Load_RW(SDL_RWFromConstMem(png.data(), static_cast<int>(png.size())), true), SDL_FreeSurface);
-    if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32) surface.reset();
-    return surface;
-  }
-
-  static std::vector<Pixel> PixelsOf(const SDL_Surface& surface) {
-    const auto* first = static_cast<const Pixel*>(surface.pixels);
-    return {first, first + static_cast<size_t>(surface.w) * surface.h};
-  }
-
   static std::shared_ptr<const Texture> ReadPage(const std::string& file) {
-    const Surface surface = Decode(file);
-    if (!surface) {
+    std::optional<AtlasPage::Unpacked> read = AtlasPage::Read(Content::Read(file).value_or(""));
+    if (!read) {
       Log::Error("Cannot read the atlas page {}", file);
       return std::make_shared<Texture>(1, 1);
     }
-    auto page = std::make_shared<Texture>(surface->w, surface->h, PixelsOf(*surface));
+    auto page = std::make_shared<Texture>(read->width, read->height, std::move(read->pixels));
     page->sampling.mipmaps = true;
     // Pages are the largest pictures of all: once the device has one, its file is what holds it in main memory.
     page->SetSource([file] {
-      const Surface again = Decode(file);
-      return again ? PixelsOf(*again) : std::vector<Pixel>();
+      std::optional<AtlasPage::Unpacked> again = AtlasPage::Read(Content::Read(file).value_or(""));
+      return again ? std::move(again->pixels) : std::vector<Pixel>();
     });
     return page;
   }
