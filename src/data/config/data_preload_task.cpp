@@ -30,6 +30,23 @@ std::optional<std::string> TryPreLoad(const DataPreloadTask::DataItem& item, con
   }
 }
 
+/// The path and class of each shipped table, in the order that the indexing reads them.
+std::vector<std::pair<std::string, const TypeInfo*>> TableFiles() {
+  std::vector<std::pair<std::string, const TypeInfo*>> files;
+  ForEachTable([&]<class Container> { files.emplace_back(Container::kPath, &TypeOf<Container>()); });
+  return files;
+}
+
+/// The fault that keeps the table out, with its file and field. A table that the bundles gave is read already.
+std::optional<std::string> TryRead(const std::string& path, const TypeInfo& type) {
+  try {
+    DataManager::Instance().Load(path, type);
+    return std::nullopt;
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+}
+
 /// The fault that stops the tables from loading, with its file and field.
 std::optional<std::string> LoadTables() {
   try {
@@ -67,6 +84,15 @@ Routine DataPreloadTask::PreloadAll() {
   }
   // A broken table ends the start here: the login would read the save against it, and repair the documents by it.
   if (broken) co_return;
+  // One a frame, so that the start screen keeps its pace: read in one frame, the tables would stall it. Indexing them
+  // after is quick.
+  for (const auto& [path, type] : TableFiles()) {
+    if (const std::optional<std::string> fault = TryRead(path, *type)) {
+      OnTablesBroken(*fault);
+      co_return;
+    }
+    co_await NextFrame();
+  }
   if (const std::optional<std::string> fault = LoadTables()) {
     OnTablesBroken(*fault);
     co_return;
