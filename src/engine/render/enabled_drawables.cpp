@@ -22,13 +22,22 @@ void EnabledDrawables::Add(Drawable& drawable) {
 }
 
 void EnabledDrawables::Remove(Drawable& drawable) {
-  const auto isIt = [serial = drawable.Serial()](const Entry& entry) { return entry.serial == serial; };
-  if (const auto found = std::ranges::find_if(ordered, isIt); found != ordered.end()) {
+  const uint64_t serial = drawable.Serial();
+  if (const auto found = FindOrdered(serial); found != ordered.end()) {
     *found = {};
     hasGaps = true;
+    nextRemoval = static_cast<size_t>(found - ordered.begin()) + 1;
     return;
   }
-  std::erase_if(joining, isIt);
+  std::erase_if(joining, [serial](const Entry& entry) { return entry.serial == serial; });
+}
+
+std::vector<EnabledDrawables::Entry>::iterator EnabledDrawables::FindOrdered(uint64_t serial) {
+  const auto isIt = [serial](const Entry& entry) { return entry.serial == serial; };
+  const auto start = ordered.begin() + static_cast<ptrdiff_t>(std::min(nextRemoval, ordered.size()));
+  if (const auto found = std::find_if(start, ordered.end(), isIt); found != ordered.end()) return found;
+  const auto found = std::find_if(ordered.begin(), start, isIt);
+  return found != start ? found : ordered.end();
 }
 
 void EnabledDrawables::Wait(const Drawable& drawable, std::optional<Bounds> box) {

@@ -51,6 +51,8 @@ class EnabledDrawables : public Service<EnabledDrawables> {
   void MarkAround(size_t place);
   /// Takes out those that were disabled, and marks the rows where they were.
   void CloseGaps();
+  /// The entry of that serial in `ordered`, looked for first from where the last one was taken out.
+  std::vector<Entry>::iterator FindOrdered(uint64_t serial);
 
   std::vector<Entry> ordered;
   /// Enabled since the list was last asked for, in no particular order.
@@ -58,6 +60,9 @@ class EnabledDrawables : public Service<EnabledDrawables> {
   /// The moves that `ordered` is in order for.
   uint64_t movesSeen = 0;
   bool hasGaps = false;
+  /// Just after the entry taken out last. A tree that goes out goes in the order of the list, so that each of its
+  /// drawables is found a step or two from the one before, rather than after a walk of the whole list.
+  size_t nextRemoval = 0;
   /// Whether all the rows of waiting ones are to be marked again, after changes all over the list.
   bool rowsChanged = false;
   /// Scratch for CloseGaps.
