@@ -37,13 +37,11 @@ std::vector<std::pair<std::string, const TypeInfo*>> TableFiles() {
   return files;
 }
 
-/// The fault that keeps the table out, with its file and field. A table that the bundles gave is read already.
-std::optional<std::string> TryRead(const std::string& path, const TypeInfo& type) {
+/// A table that fails is not kept, and is read again when the tables are indexed, which tells its fault.
+void TryRead(const std::string& path, const TypeInfo& type) {
   try {
     DataManager::Instance().Load(path, type);
-    return std::nullopt;
-  } catch (const std::exception& error) {
-    return error.what();
+  } catch (const std::exception&) {
   }
 }
 
@@ -73,7 +71,20 @@ void DataPreloadTask::OnCheckContent() {
   }
 }
 
+void DataPreloadTask::OnStart() { StartRoutine(ReadShippedTables()); }
+
 void DataPreloadTask::StartTask() { StartRoutine(PreloadAll()); }
+
+// While the steps before this one wait, the tables that no bundle can replace are read, one a frame: read all at once
+// when the tables are indexed, they would stall the start screen.
+Routine DataPreloadTask::ReadShippedTables() {
+  for (const auto& [path, type] : TableFiles()) {
+    if (std::ranges::find(dataList, path, &DataItem::path) != dataList.end()) continue;
+    TryRead(path, *type);
+    co_await NextFrame();
+  }
+  shippedTablesRead = true;
+}
 
 Routine DataPreloadTask::PreloadAll() {
   shell::ShowStartupStatus(LocalizedText("Startup.Loading"));
@@ -84,15 +95,7 @@ Routine DataPreloadTask::PreloadAll() {
   }
   // A broken table ends the start here: the login would read the save against it, and repair the documents by it.
   if (broken) co_return;
-  // One a frame, so that the start screen keeps its pace: read in one frame, the tables would stall it. Indexing them
-  // after is quick.
-  for (const auto& [path, type] : TableFiles()) {
-    if (const std::optional<std::string> fault = TryRead(path, *type)) {
-      OnTablesBroken(*fault);
-      co_return;
-    }
-    co_await NextFrame();
-  }
+  co_await Until([this] { return shippedTablesRead; });
   if (const std::optional<std::string> fault = LoadTables()) {
     OnTablesBroken(*fault);
     co_return;
