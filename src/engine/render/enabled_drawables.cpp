@@ -22,13 +22,28 @@ void EnabledDrawables::Add(Drawable& drawable) {
 }
 
 void EnabledDrawables::Remove(Drawable& drawable) {
-  const auto isIt = [serial = drawable.Serial()](const Entry& entry) { return entry.serial == serial; };
-  if (const auto found = std::ranges::find_if(ordered, isIt); found != ordered.end()) {
+  const uint64_t serial = drawable.Serial();
+  if (const auto found = FindFrom(ordered, serial, nextRemoval); found != ordered.end()) {
     *found = {};
     hasGaps = true;
+    nextRemoval = static_cast<size_t>(found - ordered.begin()) + 1;
     return;
   }
-  std::erase_if(joining, isIt);
+  // The joining ones are sorted when they are taken in, so the last can fill the place.
+  if (const auto found = FindFrom(joining, serial, nextJoiningRemoval); found != joining.end()) {
+    nextJoiningRemoval = static_cast<size_t>(found - joining.begin());
+    *found = std::move(joining.back());
+    joining.pop_back();
+  }
+}
+
+std::vector<EnabledDrawables::Entry>::iterator EnabledDrawables::FindFrom(std::vector<Entry>& entries, uint64_t serial,
+                                                                          size_t place) {
+  const auto isIt = [serial](const Entry& entry) { return entry.serial == serial; };
+  const auto start = entries.begin() + static_cast<ptrdiff_t>(std::min(place, entries.size()));
+  if (const auto found = std::find_if(start, entries.end(), isIt); found != entries.end()) return found;
+  const auto found = std::find_if(entries.begin(), start, isIt);
+  return found != start ? found : entries.end();
 }
 
 void EnabledDrawables::Wait(const Drawable& drawable, std::optional<Bounds> box) {

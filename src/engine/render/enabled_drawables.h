@@ -51,6 +51,8 @@ class EnabledDrawables : public Service<EnabledDrawables> {
   void MarkAround(size_t place);
   /// Takes out those that were disabled, and marks the rows where they were.
   void CloseGaps();
+  /// The entry of that serial, looked for first from that place on.
+  static std::vector<Entry>::iterator FindFrom(std::vector<Entry>& entries, uint64_t serial, size_t place);
 
   std::vector<Entry> ordered;
   /// Enabled since the list was last asked for, in no particular order.
@@ -58,6 +60,11 @@ class EnabledDrawables : public Service<EnabledDrawables> {
   /// The moves that `ordered` is in order for.
   uint64_t movesSeen = 0;
   bool hasGaps = false;
+  /// Just after the entry taken out last. A tree that goes out goes in the order of the list, so that each of its
+  /// drawables is found a step or two from the one before, rather than after a walk of the whole list.
+  size_t nextRemoval = 0;
+  /// The same for `joining`, which holds all that were enabled while no picture was drawn, as in a headless run.
+  size_t nextJoiningRemoval = 0;
   /// Whether all the rows of waiting ones are to be marked again, after changes all over the list.
   bool rowsChanged = false;
   /// Scratch for CloseGaps.

@@ -36,6 +36,18 @@ void ExpectRows(std::span<const EnabledDrawables::Entry> entries, int step) {
   }
 }
 
+/// The list holds the enabled ones, in the order of the tree.
+void ExpectEnabled(std::span<const EnabledDrawables::Entry> entries, const std::vector<Ref<Waiter>>& waiters,
+                   int step) {
+  std::vector<const Drawable*> listed, enabled;
+  for (const auto& entry : entries) listed.push_back(entry.drawable.Get());
+  for (const Ref<Waiter>& waiter : waiters) {
+    if (waiter && waiter->Enabled()) enabled.push_back(waiter.Get());
+  }
+  EXPECT_EQ(listed, enabled) << "step " << step;
+}
+
+// Whatever order they go in, one by one or a whole tree at once.
 TEST_F(EnabledDrawablesTest, RowsStayTheLongestRunsOfWaitingOnesOnOneLayerThroughEveryChange) {
   std::vector<Ref<Waiter>> waiters;
   for (int index = 0; index < 24; ++index) waiters.push_back(Spawn("{}")->AddComponent<Waiter>());
@@ -62,8 +74,16 @@ TEST_F(EnabledDrawablesTest, RowsStayTheLongestRunsOfWaitingOnesOnOneLayerThroug
         break;
       default:
         ExpectRows(EnabledDrawables::Instance().InOrder(), step);
+        ExpectEnabled(EnabledDrawables::Instance().InOrder(), waiters, step);
     }
   }
+
+  const Ref<SceneObject> tree = Spawn("{}");
+  for (const Ref<Waiter>& waiter : std::span(waiters).subspan(8, 8)) waiter->Self().SetParent(*tree);
+  EnabledDrawables::Instance().InOrder();
+  Destroy(tree);
+  Step();
+  ExpectEnabled(EnabledDrawables::Instance().InOrder(), waiters, -1);
 }
 
 }  // namespace
