@@ -179,7 +179,7 @@ bool MeshFile::Same(const Mesh& a, const Mesh& b) {
   };
   const std::vector<Vertex>&va = a.Vertices(), &vb = b.Vertices();
   return std::ranges::equal(a.Joints(), b.Joints(), sameJoint) && a.Indices() == b.Indices() &&
-         va.size() == vb.size() && std::memcmp(va.data(), vb.data(), va.size() * sizeof(Vertex)) == 0;
+         va.size() == vb.size() && (va.empty() || std::memcmp(va.data(), vb.data(), va.size() * sizeof(Vertex)) == 0);
 }
 
 }  // namespace engine
