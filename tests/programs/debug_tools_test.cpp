@@ -133,7 +133,8 @@ TEST_F(DebugToolsTest, TheSceneHarnessesDriveAnEnemysStateAndBuildFloors) {
   const Ref<enemies::PluggableEnemy> goblin = Scenes::FindComponent<enemies::PluggableEnemy>();
   ASSERT_TRUE(goblin);
   const Vec3 start = goblin->Self().Position();
-  for (int frame = 0; frame < 240; ++frame) engine.RunFrame();
+  // Four seconds of its time, however fast the window's frames come.
+  for (const float end = Time::Game() + 4; Time::Game() < end;) engine.RunFrame();
   EXPECT_GT(glm::distance(goblin->Self().Position(), start), 0.5f);
   EXPECT_TRUE(goblin->Hsm().In("PendingState"));
 
