@@ -42,7 +42,10 @@ void PlayerButtons::ReadButtons() {
   const auto pressed = [&](VirtualButton button) { return input->IsButtonDown(button) || input->IsButtonHold(button); };
   const bool swaps = input->IsButtonDown(AttackB);
   // The pause after a pick-up keeps its press from starting a swing; a press that uses something is never dropped.
+  // It lasts only while that press is held: a box that the pick-up opened stops the clock, and would otherwise leave
+  // the next taps on the button unheard once it closes.
   const bool interacts = input->CollectState() == ButtonState::Interactable;
+  if (!pressed(Attack)) collectProtectTimer = std::min(collectProtectTimer, 0.0f);
   if ((collectProtectTimer <= 0 || interacts) && pressed(Attack)) {
     pendingInput = Attack;
   } else if (swaps || pressed(Fire)) {

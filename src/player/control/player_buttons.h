@@ -20,7 +20,8 @@ class PlayerButtons {
   void DoChangeWeapon();
 
  private:
-  /// How long the attack button is ignored after a pick-up, so that the same press starts no swing.
+  /// How long a press that picked something up is kept from starting a swing, however long it is held. Letting go ends
+  /// it at once: the next press is a new one.
   static constexpr float InputProtectTime = 0.3f;
 
   void ExpirePress();
