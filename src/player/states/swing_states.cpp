@@ -33,6 +33,7 @@ class SwingState : public TimedState {
     owner->attributeConfig.attackEnd = false;
     owner->attributeConfig.isMoving = false;
     InitAttackBox();
+    FaceNearestEnemy();
   }
 
   void OnUpdate() override {
@@ -120,9 +121,17 @@ class SwingState : public TimedState {
     config.effectController.ResetAction();
   }
 
+  /// A swing with no direction held goes at the nearest enemy within reach, wherever the hero faced; one that is aimed
+  /// turns only to an enemy ahead.
+  void FaceNearestEnemy() const {
+    if (Motor().IsSteering()) return;
+    if (const Ref<combat::IEnemy> nearest = owner->indicator->GetNearestTarget())
+      owner->Self().SetForward(Normalized(Flat(nearest->TargetPosition() - owner->TargetPosition())));
+  }
+
   void Strike() {
     config.attackBox->SetEnable(true);
-    target = owner->indicator->GetClosedValidTarget();
+    target = Motor().IsSteering() ? owner->indicator->GetClosedValidTarget() : owner->indicator->GetNearestTarget();
     owner->ApplyCharacteristics(combat::CharacteristicCondition::AttackAnimation);
     if (const auto runes = combat::RuneContainer::Existing()) runes->AddDebuff(*owner->buffController);
   }

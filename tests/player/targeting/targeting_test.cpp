@@ -1,4 +1,3 @@
-#include "engine/navigation/nav_surface.h"
 #include "game_support/player_test.h"
 #include "player/customization/customization_controller.h"
 #include "player/shooting/flying_bullets.h"
@@ -8,19 +7,7 @@
 namespace player {
 namespace {
 
-class TargetingTest : public PlayerTest {
- protected:
-  TargetingTest() { Spawn(R"({"NavSurface": {}})")->GetComponent<NavSurface>()->Bake(); }
-
-  Ref<combat::IEnemy> AddGoblin(Vec3 offset) {
-    const Ref<SceneObject> goblin =
-        Instantiate(Templates::Load("Enemy/Goblin"), kStart + offset, LookRotation(-offset));
-    const Ref<combat::IEnemy> enemy = goblin->GetComponent<combat::IEnemy>();
-    enemy->SetHP(100);
-    enemy->Init(nullptr);
-    return enemy;
-  }
-};
+using TargetingTest = PlayerTest;
 
 TEST_F(TargetingTest, ASwingKeepsItsEnemyUntilThatTurnsItsBack) {
   AddGoblin({0, 0, -1.5f});
@@ -33,6 +20,23 @@ TEST_F(TargetingTest, ASwingKeepsItsEnemyUntilThatTurnsItsBack) {
   EXPECT_EQ(hero->indicator->GetClosedValidTarget(), aside);
   aside->TargetSceneObject().SetForward(kForward);
   EXPECT_EQ(hero->indicator->GetClosedValidTarget(), ahead);
+}
+
+// With no direction held a swing goes at the nearest enemy within reach, even one behind the hero, rather than at one
+// further off that happens to lie ahead.
+TEST_F(TargetingTest, ASwingWithNoDirectionHeldTurnsToTheNearestEnemy) {
+  SetAttribute("DamagePoint", 10);
+  const Ref<combat::IEnemy> behind = AddGoblin({0.3f, 0, -1.4f}), ahead = AddGoblin({0.8f, 0, 2.8f});
+  Step(3);
+  ASSERT_TRUE(RunUntil([&] { return behind->ValidLockState() && ahead->ValidLockState(); }));
+  hero->SetPlayerInvicinble(5);
+  hero->Self().SetForward(kForward);
+  Tap(Key::J);
+  RunFor(0.25f);
+  EXPECT_LT(hero->Self().Forward().z, -0.9f);
+  ASSERT_TRUE(RunUntilState("IdleState"));
+  EXPECT_LT(behind->HP(), 100);
+  EXPECT_EQ(ahead->HP(), 100);
 }
 
 TEST_F(TargetingTest, NoComboKnocksItsEnemyOutOfItsOwnReach) {
