@@ -10,7 +10,6 @@
 #include "player/customization/customization_controller.h"
 #include "player/input/game_input.h"
 #include "player/player_controller.h"
-#include "player/targeting/target_indicators.h"
 #include "screens/run/detail/item_detail_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/level_state_machine.h"
@@ -77,7 +76,6 @@ void PlayerPickItemManager::OnFrame() {
   // What is destroyed raises no trigger exit.
   if (currentSelectItem.Life().WasSet() && !currentSelectItem) Deselect();
   if (attackInteractableItem.Life().WasSet() && !attackInteractableItem) OnSelectInteractableItem(nullptr);
-  if (OffersCollect() != collectOffered) RefreshCollectOffer();
   if (!currentSelectItem || !infoRoot) return;
   infoRoot->SetPosition(currentSelectItem->TargetPosition() + infoOffset);
   if (const Ref<Camera> camera = Camera::Main()) TiltTowards(*camera);
@@ -141,16 +139,8 @@ void PlayerPickItemManager::OnLeaveInteractableItem(const Ref<dungeon::IAttackIn
   if (attackInteractableItem == target) OnSelectInteractableItem(nullptr);
 }
 
-void PlayerPickItemManager::RefreshCollectOffer() {
-  collectOffered = OffersCollect();
-  GameInput::Instance()->SetIsCollectState(collectOffered);
-}
-
-bool PlayerPickItemManager::OffersCollect() const {
-  if (attackInteractableItem) return true;
-  if (!currentSelectItem) return false;
-  const auto hero = PlayerController::Existing();
-  return !hero || !hero->indicator || !hero->indicator->HasTargetInReach();
+void PlayerPickItemManager::RefreshCollectOffer() const {
+  GameInput::Instance()->SetIsCollectState(currentSelectItem || attackInteractableItem);
 }
 
 void PlayerPickItemManager::PickCurrentItem() {

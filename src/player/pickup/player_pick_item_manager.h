@@ -50,10 +50,8 @@ class PlayerPickItemManager final : public BindableBehaviour, public SceneSingle
   void ShowInfo(const dungeon::IPickupItem& item) const;
   void Deselect();
   /// The take button lights while something is offered to it: an item underfoot, or what the hero stands at. A pick-up
-  /// that is taken at once must not put out the light of a dweller whose figure the hero stands in. An item waits while
-  /// an enemy is within reach, so that the button strikes in a fight instead of reaching for a loaf.
-  void RefreshCollectOffer();
-  bool OffersCollect() const;
+  /// that is taken at once must not put out the light of a dweller whose figure the hero stands in.
+  void RefreshCollectOffer() const;
   void TiltTowards(const Camera& camera);
   void OnExitDetailPanel();
 
@@ -69,8 +67,6 @@ class PlayerPickItemManager final : public BindableBehaviour, public SceneSingle
   std::optional<std::string> cachedItemName;
   /// The selected item is being held up.
   bool itemPicked = false;
-  /// What the take button was last told.
-  bool collectOffered = false;
   std::string iconName;
   std::string itemName;
 };

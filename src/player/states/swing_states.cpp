@@ -33,7 +33,6 @@ class SwingState : public TimedState {
     owner->attributeConfig.attackEnd = false;
     owner->attributeConfig.isMoving = false;
     InitAttackBox();
-    FaceNearestEnemy();
   }
 
   void OnUpdate() override {
@@ -121,17 +120,9 @@ class SwingState : public TimedState {
     config.effectController.ResetAction();
   }
 
-  /// A swing with no direction held goes at the nearest enemy within reach, wherever the hero faced; one that is aimed
-  /// turns only to an enemy ahead.
-  void FaceNearestEnemy() const {
-    if (Motor().IsSteering()) return;
-    if (const Ref<combat::IEnemy> nearest = owner->indicator->GetNearestTarget())
-      owner->Self().SetForward(Normalized(Flat(nearest->TargetPosition() - owner->TargetPosition())));
-  }
-
   void Strike() {
     config.attackBox->SetEnable(true);
-    target = Motor().IsSteering() ? owner->indicator->GetClosedValidTarget() : owner->indicator->GetNearestTarget();
+    target = owner->indicator->GetClosedValidTarget();
     owner->ApplyCharacteristics(combat::CharacteristicCondition::AttackAnimation);
     if (const auto runes = combat::RuneContainer::Existing()) runes->AddDebuff(*owner->buffController);
   }

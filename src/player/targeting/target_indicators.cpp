@@ -69,26 +69,6 @@ bool CharacterTargetIndicator::IsAliveAhead(const Ref<IEnemy>& target) const {
   return target && !target->IsDead() && glm::dot(Self().Forward(), target->TargetPosition() - Self().Position()) >= 0;
 }
 
-Ref<IEnemy> CharacterTargetIndicator::GetNearestTarget() {
-  previousTarget = nullptr;
-  float nearest = INFINITY;
-  for (const Ref<IEnemy>& target : targetList) {
-    if (!IsStrikable(target)) continue;
-    const float distance = SquaredLength(Flat(target->TargetPosition() - Self().Position()));
-    if (distance >= nearest) continue;
-    nearest = distance;
-    previousTarget = target;
-  }
-  return previousTarget;
-}
-
-bool CharacterTargetIndicator::HasTargetInReach() const { return std::ranges::any_of(targetList, IsStrikable); }
-
-// One that is still rising from the ground cannot be locked on yet.
-bool CharacterTargetIndicator::IsStrikable(const Ref<IEnemy>& target) {
-  return target && !target->IsDead() && target->ValidLockState();
-}
-
 void FirearmTargetIndicator::Describe(Type<FirearmTargetIndicator>& type) {
   type.Fields<&FirearmTargetIndicator::wallLayer>();
 }

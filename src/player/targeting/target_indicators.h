@@ -39,15 +39,9 @@ class CharacterTargetIndicator final : public TargetIndicator<combat::IEnemy> {
   Ref<combat::IEnemy> GetClosedValidTarget();
   /// Alive, in front, and facing the player.
   bool IsValidTarget(const Ref<combat::IEnemy>& target) const;
-  /// The nearest one that may be struck now, on any side: what a swing turns to when no direction is held. It becomes
-  /// the one that the swing keeps.
-  Ref<combat::IEnemy> GetNearestTarget();
-  /// Some enemy that may be struck now is within reach.
-  bool HasTargetInReach() const;
 
  private:
   bool IsAliveAhead(const Ref<combat::IEnemy>& target) const;
-  static bool IsStrikable(const Ref<combat::IEnemy>& target);
 
   Ref<combat::IEnemy> previousTarget;
 };

@@ -1,5 +1,3 @@
-#include <gmock/gmock.h>
-
 #include "game_support/player_test.h"
 #include "player/customization/customization_controller.h"
 #include "player/pickup/player_pick_item_manager.h"
@@ -100,52 +98,6 @@ TEST_F(PickUpTest, ANovelItemIsHeldUpWhileTheLevelStandsStill) {
   level->ChangeState("NormalState");
   EXPECT_TRUE(RunUntilState("IdleState"));
   EXPECT_EQ(rune->timesTaken, 1);
-}
-
-// A loaf underfoot waits while an enemy is within reach, so that the button strikes; once the fight is over it is
-// offered again.
-TEST_F(PickUpTest, AnItemWaitsWhileAnEnemyIsWithinReach) {
-  const Ref<combat::IEnemy> goblin = AddGoblin({0, 0, 1.5f});
-  Step(3);
-  ASSERT_TRUE(RunUntil([&] { return goblin->ValidLockState(); }));
-  hero->SetPlayerInvicinble(5);
-  const Ref<Find> loaf = StepOn("PowerUp4", ItemType::PowerUp);
-  Step();
-  EXPECT_FALSE(input->IsCollectState());
-  TakeStates();
-  Tap(Key::J);
-  RunFor(0.3f);
-  ASSERT_TRUE(RunUntilState("IdleState"));
-  EXPECT_EQ(loaf->timesTaken, 0);
-  EXPECT_THAT(TakeStates(), testing::Contains("AttackAState"));
-  EXPECT_LT(goblin->HP(), 100);
-
-  Destroy(goblin->TargetSceneObject());
-  RunFor(1.5f);
-  EXPECT_TRUE(input->IsCollectState());
-  Tap(Key::J);
-  RunFor(0.2f);
-  EXPECT_EQ(loaf->timesTaken, 1);
-}
-
-// The press that takes an item starts no swing, but it holds the button only while it is held: once let go, the next
-// tap counts, also right after a box that the pick-up opened and that stopped the level's clock.
-TEST_F(PickUpTest, TheNextTapAfterAPickUpCountsOnceTheButtonIsLetGo) {
-  const auto level = stage->AddComponent<shell::LevelStateMachine>();
-  ASSERT_TRUE(RunUntil([&] { return level->CurrentStateName() == "NormalState"; }));
-  const Ref<Find> axe = StepOn("Axe_A", ItemType::Weapon);
-  Tap(Key::J);
-  Step();
-  EXPECT_EQ(axe->timesTaken, 1);
-  level->ChangeState("PauseState");
-  RunFor(1);
-  level->ChangeState("NormalState");
-  Step();
-
-  const Ref<Find> spear = StepOn("Spear_A", ItemType::Weapon);
-  Tap(Key::J);
-  Step();
-  EXPECT_EQ(spear->timesTaken, 1);
 }
 
 }  // namespace

@@ -22,23 +22,6 @@ TEST_F(TargetingTest, ASwingKeepsItsEnemyUntilThatTurnsItsBack) {
   EXPECT_EQ(hero->indicator->GetClosedValidTarget(), ahead);
 }
 
-// With no direction held a swing goes at the nearest enemy within reach, even one behind the hero, rather than at one
-// further off that happens to lie ahead.
-TEST_F(TargetingTest, ASwingWithNoDirectionHeldTurnsToTheNearestEnemy) {
-  SetAttribute("DamagePoint", 10);
-  const Ref<combat::IEnemy> behind = AddGoblin({0.3f, 0, -1.4f}), ahead = AddGoblin({0.8f, 0, 2.8f});
-  Step(3);
-  ASSERT_TRUE(RunUntil([&] { return behind->ValidLockState() && ahead->ValidLockState(); }));
-  hero->SetPlayerInvicinble(5);
-  hero->Self().SetForward(kForward);
-  Tap(Key::J);
-  RunFor(0.25f);
-  EXPECT_LT(hero->Self().Forward().z, -0.9f);
-  ASSERT_TRUE(RunUntilState("IdleState"));
-  EXPECT_LT(behind->HP(), 100);
-  EXPECT_EQ(ahead->HP(), 100);
-}
-
 TEST_F(TargetingTest, NoComboKnocksItsEnemyOutOfItsOwnReach) {
   for (const std::string style : {"Sword", "Axe", "Spear", "HeavySword", "DualBlade"}) {
     hero->customization->ChangeWeapon(style);
