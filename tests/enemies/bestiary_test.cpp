@@ -1,5 +1,5 @@
-#include "bosses/boss_parts.h"
 #include "combat/attacks/attack_box.h"
+#include "combat/timeline/timed_strike.h"
 #include "data/config/data_manager.h"
 #include "data/config/rows/level_rows.h"
 #include "dungeon/drops/drop_controller.h"
@@ -359,8 +359,8 @@ TEST_F(BestiaryTest, AWormComesUpJustPastTheHeroOnTheLineFromWhereItWasAndBursts
 TEST_F(BestiaryTest, TheGulpingWormsGobHangsOverTheHeroUnderItsMarkAndThenDrops) {
   const auto worm = Summon("Wrom_macrophage", {6, 0, 0});
   ASSERT_TRUE(RunUntilIn(*worm, "SpitState", 20));
-  Ref<bosses::TimedStrike> gob;
-  ASSERT_TRUE(RunUntil([&] { return gob = Scenes::FindComponent<bosses::TimedStrike>(), bool(gob); }, 1));
+  Ref<combat::TimedStrike> gob;
+  ASSERT_TRUE(RunUntil([&] { return gob = Scenes::FindComponent<combat::TimedStrike>(), bool(gob); }, 1));
   EXPECT_LT(glm::distance(Flat(gob->Self().Position()), Flat(hero->TargetPosition())), 0.5f);
   const Ref<SceneObject> ball = gob->Self().Find("Gob");
   RunFor(0.4f);
