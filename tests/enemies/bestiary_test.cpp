@@ -3,8 +3,8 @@
 #include "data/config/data_manager.h"
 #include "data/config/rows/level_rows.h"
 #include "dungeon/drops/drop_controller.h"
-#include "dungeon/run/run_shortcuts.h"
 #include "dungeon/waves/enemy_spawner.h"
+#include "enemies/debug/slay_enemies.h"
 #include "enemies/simple/simple_enemy.h"
 #include "enemies/states/life/spawn_states.h"
 #include "engine/animation/animator.h"
@@ -410,7 +410,7 @@ TEST_F(SlimeRunTest, AFelledGargoyleCallsSeaSlimeletsFromItsStone) {
   EXPECT_EQ(slimelets(), before + 2);
 
   // The shortcut that slays a room's enemies breaks the stone too, rather than waiting for it to heal.
-  EXPECT_TRUE(RunUntil([&] { return dungeon::RunShortcuts::SlayEnemies(), !gargoyle->Self().Active(); }, 4));
+  EXPECT_TRUE(RunUntil([&] { return SlayEnemies(), !gargoyle->Self().Active(); }, 4));
 }
 
 }  // namespace
