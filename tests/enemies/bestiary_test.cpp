@@ -4,7 +4,7 @@
 #include "data/config/rows/level_rows.h"
 #include "dungeon/drops/drop_controller.h"
 #include "dungeon/waves/enemy_spawner.h"
-#include "enemies/debug/slay_enemies.h"
+#include "enemies/body/slay_enemies.h"
 #include "enemies/simple/simple_enemy.h"
 #include "enemies/states/life/spawn_states.h"
 #include "engine/animation/animator.h"

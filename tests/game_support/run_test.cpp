@@ -6,7 +6,7 @@
 #include "dungeon/run/run_shortcuts.h"
 #include "dungeon/waves/enemy_spawner.h"
 #include "dungeon/waves/pre_spawn_controller.h"
-#include "enemies/debug/slay_enemies.h"
+#include "enemies/body/slay_enemies.h"
 #include "foundation/serialization/json_extension.h"
 #include "screens/run/challenges/room_challenge_view_model.h"
 #include "shell/boxes/message_box_manager.h"

@@ -6,7 +6,7 @@
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "dungeon/run/run_shortcuts.h"
-#include "enemies/debug/slay_enemies.h"
+#include "enemies/body/slay_enemies.h"
 #include "engine/reflect/enum.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/level_state_machine.h"

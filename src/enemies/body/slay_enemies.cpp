@@ -1,4 +1,4 @@
-#include "enemies/debug/slay_enemies.h"
+#include "enemies/body/slay_enemies.h"
 
 #include "combat/damage/damage_args.h"
 #include "dungeon/waves/enemy_spawner.h"
