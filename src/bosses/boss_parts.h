@@ -40,27 +40,4 @@ class Summoned : public Component, public combat::IDynamicGroupElement {
   Ref<combat::IDynamicController> owner;
 };
 
-/// A blow that plays out as a timeline, which ends it by calling Kill.
-class TimedStrike : public Component {
- public:
-  static void Describe(Type<TimedStrike>& type);
-
-  /// Hands its object to `RecycleAction`, or destroys it when there is none.
-  void Kill();
-
-  Callback<void(SceneObject&)> RecycleAction;
-
- protected:
-  void Begin(const Ref<SceneObject>& sender, float damagePoint);
-  void OnFrame() override;
-
-  float timeElapsed = 0;
-
- private:
-  void CalculateDamage(combat::DamageArgs& args) const { args.damagePoint = damage; }
-
-  combat::EventDrivenController effect;
-  float damage = 0;
-};
-
 }  // namespace bosses

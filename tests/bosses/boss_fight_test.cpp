@@ -8,6 +8,7 @@
 #include "bosses/hastur/hastur_grab_states.h"
 #include "bosses/thunder/thunder_balls.h"
 #include "combat/attacks/attack_box.h"
+#include "combat/timeline/timed_strike.h"
 #include "dungeon/drops/blueprint_drop_item.h"
 #include "dungeon/drops/drop_controller.h"
 #include "dungeon/elements/treasure_box.h"
@@ -128,7 +129,7 @@ class BossFightTest : public dungeon::RunTest, public testing::WithParamInterfac
   std::vector<std::string> Loose() const {
     std::vector<std::string> loose;
     for (const auto& summon : Scenes::FindComponents<Summoned>()) loose.push_back(summon->ClassName());
-    for (const auto& strike : Scenes::FindComponents<TimedStrike>()) loose.push_back(strike->ClassName());
+    for (const auto& strike : Scenes::FindComponents<combat::TimedStrike>()) loose.push_back(strike->ClassName());
     for (const auto& ball : Scenes::FindComponents<BossThunderBall>()) loose.push_back(ball->ClassName());
     for (const auto& bullet : Scenes::FindComponents<BarrageBullet>()) loose.push_back(bullet->ClassName());
     for (const auto& image : Scenes::FindComponents<BossAMirrorImage>()) loose.push_back(image->ClassName());

@@ -1,10 +1,10 @@
-#include "bosses/boss_parts.h"
 #include "combat/attacks/attack_box.h"
+#include "combat/timeline/timed_strike.h"
 #include "data/config/data_manager.h"
 #include "data/config/rows/level_rows.h"
 #include "dungeon/drops/drop_controller.h"
-#include "dungeon/run/run_shortcuts.h"
 #include "dungeon/waves/enemy_spawner.h"
+#include "enemies/body/slay_enemies.h"
 #include "enemies/simple/simple_enemy.h"
 #include "enemies/states/life/spawn_states.h"
 #include "engine/animation/animator.h"
@@ -380,8 +380,8 @@ TEST_F(BestiaryTest, AWormComesUpJustPastTheHeroOnTheLineFromWhereItWasAndBursts
 TEST_F(BestiaryTest, TheGulpingWormsGobHangsOverTheHeroUnderItsMarkAndThenDrops) {
   const auto worm = Summon("Wrom_macrophage", {6, 0, 0});
   ASSERT_TRUE(RunUntilIn(*worm, "SpitState", 20));
-  Ref<bosses::TimedStrike> gob;
-  ASSERT_TRUE(RunUntil([&] { return gob = Scenes::FindComponent<bosses::TimedStrike>(), bool(gob); }, 1));
+  Ref<combat::TimedStrike> gob;
+  ASSERT_TRUE(RunUntil([&] { return gob = Scenes::FindComponent<combat::TimedStrike>(), bool(gob); }, 1));
   EXPECT_LT(glm::distance(Flat(gob->Self().Position()), Flat(hero->TargetPosition())), 0.5f);
   const Ref<SceneObject> ball = gob->Self().Find("Gob");
   RunFor(0.4f);
@@ -431,7 +431,7 @@ TEST_F(SlimeRunTest, AFelledGargoyleCallsSeaSlimeletsFromItsStone) {
   EXPECT_EQ(slimelets(), before + 2);
 
   // The shortcut that slays a room's enemies breaks the stone too, rather than waiting for it to heal.
-  EXPECT_TRUE(RunUntil([&] { return dungeon::RunShortcuts::SlayEnemies(), !gargoyle->Self().Active(); }, 4));
+  EXPECT_TRUE(RunUntil([&] { return SlayEnemies(), !gargoyle->Self().Active(); }, 4));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "combat/attacks/attack_box.h"
 #include "enemies/body/explosion.h"
 #include "game_support/enemy_test.h"
+#include "screens/run/in_game_kpi_manager.h"
 
 namespace enemies {
 namespace {
@@ -9,6 +10,17 @@ using combat::AdditionalEffect;
 using combat::DamageArgs;
 using enum combat::DamageFeedback;
 using enum combat::GenericAttackType;
+
+/// Counts what the run is told of.
+class Tally final : public Component, public screens::IKPIDataContainer {
+ public:
+  void AddKPIData(int value, data::KPIType type) override { reports[type] += value; }
+  void UpdateKPIData(int, data::KPIType) override {}
+  void UpdateKPIDataWithMax(int, data::KPIType) override {}
+
+  std::map<data::KPIType, int> reports;
+};
+REGISTER_TYPE(Tally, Component);
 
 class DamagePipelineTest : public EnemyTest {
  protected:
@@ -132,6 +144,19 @@ TEST_F(DamagePipelineTest, AnExplosionPassesOverWhatIsNoTarget) {
       .radius = 5, .damage = 9, .targetLayer = LayerMask::Everything(), .targetTag = {"Enemy"}};
   blast.Detonate(*enemy);
   EXPECT_THAT(dummy->PointsTaken(), testing::ElementsAre(9));
+}
+
+TEST_F(DamagePipelineTest, AHeroHurtByAnEnemyThatIsNoBossIsHurtByAMonster) {
+  const auto tally = stage->AddComponent<Tally>();
+  screens::InGameKPIManager::Instance().RegisterContainer(tally);
+  const auto hurtBy = [&](const Ref<SceneObject>& sender) {
+    tally->reports.clear();
+    Hit({.damagePoint = 1, .sender = sender, .additionalEffect = AdditionalEffect::IgnoreInvincible});
+    return std::pair(tally->reports[data::KPIType::GetHurt], tally->reports[data::KPIType::MonsterHurt]);
+  };
+  EXPECT_EQ(hurtBy(AddSitter({})->Self()), std::pair(1, 1));
+  EXPECT_EQ(hurtBy(AddSitter({}, R"({"bossEnemy": true})")->Self()), std::pair(1, 0));
+  EXPECT_EQ(hurtBy(nullptr), std::pair(1, 0));
 }
 
 }  // namespace

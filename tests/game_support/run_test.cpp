@@ -6,6 +6,7 @@
 #include "dungeon/run/run_shortcuts.h"
 #include "dungeon/waves/enemy_spawner.h"
 #include "dungeon/waves/pre_spawn_controller.h"
+#include "enemies/body/slay_enemies.h"
 #include "foundation/serialization/json_extension.h"
 #include "screens/run/challenges/room_challenge_view_model.h"
 #include "shell/boxes/message_box_manager.h"
@@ -76,7 +77,7 @@ std::vector<Ref<SceneObject>> RunTest::AwaitWave() {
 }
 
 void RunTest::WinFight() {
-  const auto slay = [&] { return RunShortcuts::SlayEnemies(), run->CurrentRoom()->enemyAllDead; };
+  const auto slay = [&] { return enemies::SlayEnemies(), run->CurrentRoom()->enemyAllDead; };
   Require(RunUntil(slay, kLongestFight), "The room has not opened");
 }
 

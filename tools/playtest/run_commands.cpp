@@ -6,6 +6,7 @@
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "dungeon/run/run_shortcuts.h"
+#include "enemies/body/slay_enemies.h"
 #include "engine/reflect/enum.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/level_state_machine.h"
@@ -75,7 +76,7 @@ void WinFight(Playtest& playtest, const Arguments&) {
   const dungeon::RoomDataContainer& room = *Run().CurrentRoom();
   const auto slay = [&] {
     FailWhileABoxWaits();
-    RunShortcuts::SlayEnemies();
+    enemies::SlayEnemies();
     return room.roomState == dungeon::RoomState::Normal;
   };
   if (!playtest.RunUntil(slay)) throw Failure("the room has not opened");

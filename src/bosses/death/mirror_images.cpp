@@ -4,6 +4,7 @@
 #include "bosses/death/barrage.h"
 #include "combat/hazards/point_patterns.h"
 #include "dungeon/elements/game_element_controller.h"
+#include "enemies/body/pluggable_enemy.h"
 #include "enemies/body/run_links.h"
 #include "enemies/info/enemy_info_item.h"
 #include "engine/animation/animator.h"
@@ -214,7 +215,7 @@ DamageFeedback BossAMirrorImage::WearDownTenacity(float tenacityDamage) {
   currentTenacity -= tenacityDamage;
   const float fill = Clamp01(currentTenacity / tenacityValue);
   infoItem->SetTenacityFillAmount(fill);
-  if (mirrorImageOwner) enemies::ReportBossTenacity(*mirrorImageOwner, fill);
+  if (mirrorImageOwner) mirrorImageOwner->bossBars.tenacity(fill);
   infoItem->ActiveInfo();
   if (currentTenacity > 0) {
     ShowFx(dizzyConfig.shieldDamaged, dizzyConfig.shiledFxOffset);

@@ -175,6 +175,9 @@ void BossBattleController::StartBossBattle(enemies::PluggableEnemy& enemy) {
   SetPlayerInCharge(false);
   currentEnemy = enemy;
   inBattle = true;
+  const enemies::PluggableEnemy* boss = &enemy;
+  enemy.bossBars = {.health = {this, [this, boss](float fill) { NotifyEnemyHpInfoChanged(*boss, fill); }},
+                    .tenacity = {this, [this, boss](float fill) { NotifyEnemyTenacityChanged(*boss, fill); }}};
   for (Bar* bar : {&hp, &tenacity}) {
     Fill(*bar, 1);
     SetProperty(bar->slowFill, 1.0f, bar->slowFillName);

@@ -8,7 +8,7 @@
 
 namespace bosses {
 
-REGISTER_TYPE(BossDTenacle, TimedStrike);
+REGISTER_TYPE(BossDTenacle, combat::TimedStrike);
 REGISTER_TYPE(TenacleAttackStateController, enemies::TimelineState);
 
 void BossDTenacle::Describe(Type<BossDTenacle>& type) {

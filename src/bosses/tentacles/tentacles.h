@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "bosses/boss_parts.h"
+#include "combat/timeline/timed_strike.h"
 #include "enemies/ai/state_controller.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ namespace bosses {
 class HasturMoveStateController;
 
 /// The big tentacle, which bursts out where a small one stood.
-class BossDTenacle : public TimedStrike {
+class BossDTenacle : public combat::TimedStrike {
  public:
   static void Describe(Type<BossDTenacle>& type);
 

@@ -23,7 +23,7 @@ std::vector<Ref<SceneObject>> CallThunderVolley(const ThunderVolley& volley) {
   return thunders;
 }
 
-REGISTER_TYPE(FallingThunder, TimedStrike, combat::IProjectile);
+REGISTER_TYPE(FallingThunder, combat::TimedStrike, combat::IProjectile);
 REGISTER_TYPE(ThunderFallingStateController, enemies::TimelineState);
 
 void ThunderFallingStateController::Describe(Type<ThunderFallingStateController>& type) {

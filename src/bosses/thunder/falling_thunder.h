@@ -4,6 +4,7 @@
 
 #include "bosses/boss_parts.h"
 #include "combat/damage/spawned.h"
+#include "combat/timeline/timed_strike.h"
 #include "enemies/ai/state_controller.h"
 
 namespace enemies {
@@ -13,7 +14,7 @@ class PluggableEnemy;
 namespace bosses {
 
 /// A warning on the ground, and a bolt from above. As a projectile it begins where it was made.
-class FallingThunder : public TimedStrike, public combat::IProjectile {
+class FallingThunder : public combat::TimedStrike, public combat::IProjectile {
  public:
   void InitFallingThunder(const Ref<SceneObject>& owner, float damagePoint) { Begin(owner, damagePoint); }
   void Init(const Ref<SceneObject>& owner, float damagePoint) override { InitFallingThunder(owner, damagePoint); }

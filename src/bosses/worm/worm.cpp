@@ -1,4 +1,5 @@
 #include "bosses/boss_parts.h"
+#include "combat/timeline/timed_strike.h"
 #include "dungeon/rooms/room_reach.h"
 #include "enemies/ai/state_controller.h"
 #include "enemies/body/pluggable_enemy.h"
@@ -90,7 +91,7 @@ struct Fall {
 };
 
 /// A gob that hangs over its mark until its timeline lets it drop.
-class SmallWormBullet : public TimedStrike, public combat::IProjectile, public Fall {
+class SmallWormBullet : public combat::TimedStrike, public combat::IProjectile, public Fall {
  public:
   static void Describe(Type<SmallWormBullet>& type) { type.Methods<&SmallWormBullet::PrepareFalling>(); }
 
@@ -102,7 +103,7 @@ class SmallWormBullet : public TimedStrike, public combat::IProjectile, public F
 
  private:
   void OnFrame() override {
-    TimedStrike::OnFrame();
+    combat::TimedStrike::OnFrame();
     if (startFalling) startFalling = ShowFall(timeElapsed - fallStartTime);
   }
   void PrepareFalling() {
@@ -113,7 +114,7 @@ class SmallWormBullet : public TimedStrike, public combat::IProjectile, public F
   bool startFalling = false;
   float fallStartTime = 0;
 };
-REGISTER_TYPE(SmallWormBullet, TimedStrike, Fall);
+REGISTER_TYPE(SmallWormBullet, combat::TimedStrike, Fall);
 
 /// The column of fire that a worm spits.
 class WormFireController : public Component, public Fall {

@@ -49,6 +49,9 @@ class IEnemy {
   virtual SceneObject& TargetSceneObject() const = 0;
   /// Begins a life. Null drops nothing.
   virtual void Init(std::shared_ptr<const data::DropConfigData> dropData) = 0;
+  /// Whether a blow of it counts as a monster's: the body of an enemy that is no boss. A hazard that spawns as an
+  /// enemy is none.
+  virtual bool IsMonster() const { return false; }
 };
 
 /// What enemies chase: the player or a companion.

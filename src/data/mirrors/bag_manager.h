@@ -57,6 +57,10 @@ class BagManager : public Object, public Service<BagManager> {
   std::shared_ptr<AdvertisementItemModel> GetAdvertisementItemModel(AdCategory category) const;
   void BuyShopItem(const Ref<ShopItemModel>& shopItemModel) const;
 
+  /// Whether the device has a video of that category ready to show, for the offers. The start-up fills it in with
+  /// the device's answer; until then none is ready.
+  Callback<bool(AdCategory)> isVideoReady;
+
  private:
   template <class Key, class Record>
   using Change = typename Models<Key, Record>::Change;

@@ -5,11 +5,6 @@
 #include "engine/reflect/format.h"
 #include "foundation/binding/model/command.h"
 #include "foundation/binding/registry/binding_manager.h"
-#include "platform/device/system_utility.h"
-#include "screens/meta/hearts/heart_view_model.h"
-#include "screens/meta/hub/main_menu_view_model.h"
-#include "screens/meta/shop/shop_view_model.h"
-#include "shell/hints/toast_view_model.h"
 #include "shell/localization/localization.h"
 
 namespace data {
@@ -137,21 +132,6 @@ void PlayerCharacter::OnRecordChanged(Object&, PropertyName name) {
 
 void PlayerCharacter::OnHeartChanged(Object&, PropertyName name) {
   if (name == "Amount") NotifyPropertyChanged("HeartFormat");
-}
-
-void PlayerCharacter::CopyUserID() {
-  platform::SystemUtility::Instance().SetClipboard(PlayerUserID());
-  shell::ShowToast(shell::Localize("Account.IDCopied"));
-}
-
-void PlayerCharacter::OpenSoulShop() {
-  const auto menu = screens::MainMenuViewModel::Instance();
-  if (menu && menu->shopViewModel) menu->shopViewModel->EnterShopMenu();
-}
-
-void PlayerCharacter::OpenHeartShop() {
-  const auto menu = screens::MainMenuViewModel::Instance();
-  if (menu && menu->heartViewModel) menu->heartViewModel->ShowHeartMessageBox();
 }
 
 }  // namespace data

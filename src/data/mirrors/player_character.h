@@ -2,6 +2,7 @@
 
 #include "data/config/item_enums.h"
 #include "data/records/player_message.h"
+#include "engine/core/callback.h"
 
 namespace data {
 
@@ -57,13 +58,22 @@ class PlayerCharacter : public BindableObject, public Service<PlayerCharacter> {
   static std::string ConvertCharacterToCharacterModelTextureName(std::string_view name);
   static std::string ConvertCharacterToCharacterIconName(std::string_view name);
 
+  /// What the commands do beyond the mirror: copy the player's id to the device's clipboard, open the soul shop, open
+  /// the heart box. The start-up and the hub's menu fill them in; until then a command does nothing.
+  struct Actions {
+    Callback<> copyUserID;
+    Callback<> openSoulShop;
+    Callback<> openHeartShop;
+  };
+  Actions actions;
+
  private:
   void OnPushed(NetBuffer& buffer) { playerMsg->Deserialize(buffer); }
   void OnRecordChanged(Object& sender, PropertyName name);
   void OnHeartChanged(Object& sender, PropertyName name);
-  void CopyUserID();
-  void OpenSoulShop();
-  void OpenHeartShop();
+  void CopyUserID() { actions.copyUserID(); }
+  void OpenSoulShop() { actions.openSoulShop(); }
+  void OpenHeartShop() { actions.openHeartShop(); }
 
   std::shared_ptr<PlayerMessage> playerMsg = std::make_shared<PlayerMessage>();
 };

@@ -7,9 +7,9 @@
 #include "data/models/offers/reward_item_model.h"
 #include "dungeon/drops/drop_manager.h"
 #include "dungeon/elements/element.h"
+#include "dungeon/npcs/companion.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
-#include "enemies/robots/intelligent_robot.h"
 #include "engine/core/random.h"
 #include "engine/navigation/navigation.h"
 #include "engine/reflect/format.h"
@@ -88,8 +88,7 @@ void DungeonNomalNpc::SelectedNpcCallBack(bool accepted) {
   if (!accepted || !robotTemplate) return;
   MarkUsedUp();
   const auto hero = player::PlayerController::Instance();
-  const auto robot =
-      Instantiate(robotTemplate, Self().Position(), Self().Rotation())->GetComponent<enemies::IntelligentRobot>();
+  const auto robot = Instantiate(robotTemplate, Self().Position(), Self().Rotation())->GetComponent<ICompanion>();
   robot->InitRobot(hero, robotTemplate->Name(), ChooseReward());
   DungeonRoomManager& run = *DungeonRoomManager::Instance();
   run.robotInstitante = robot.As<IDungeonSerializer>();

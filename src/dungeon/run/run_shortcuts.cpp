@@ -4,11 +4,8 @@
 
 #include "client/client_service.h"
 #include "client/network/network_core.h"
-#include "combat/damage/damage_args.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
-#include "dungeon/waves/enemy_spawner.h"
-#include "enemies/body/pluggable_enemy.h"
 #include "engine/scene/templates.h"
 #include "presentation/camera/camera_follow_controller.h"
 #include "server/local_server_service.h"
@@ -17,8 +14,6 @@
 
 namespace dungeon::RunShortcuts {
 namespace {
-
-constexpr float kDeadlyDamage = 1e6f;
 
 bool IsOfKind(const RoomDataContainer& room, std::string_view kind) {
   if (kind == "Fight") return room.enemyAsset && !room.isBossRoom && !room.explored;
@@ -73,28 +68,6 @@ void MoveHeroInto(RoomDataContainer& room) {
   room.ActiveRoomElements();
   run.SetCurrentRoom(room);
   room.EnterRoom();
-}
-
-// Most bodies lose hit points without a hit; one that only takes hits, as the simple enemy, takes a deadly one from all
-// sides, which breaks its shield first and kills it at the next call. So does a body that has fallen into a state that
-// takes the hits itself, as a stone that would heal back.
-void SlayEnemies() {
-  const auto deadly = [] {
-    return std::make_shared<combat::DamageArgs>(combat::DamageArgs{.damagePoint = kDeadlyDamage,
-                                                                   .tenacityDamage = kDeadlyDamage,
-                                                                   .attackType = combat::GenericAttackType::AllArea});
-  };
-  for (const Ref<SceneObject>& enemy : EnemySpawner::Instance()->CurrentAliveEnemy()) {
-    const auto creature = enemy->GetComponent<combat::ICreature>();
-    if (!creature) {
-      if (const auto body = enemy->GetComponent<combat::IDamageable>()) body->Damage(deadly());
-    } else if (creature->DecreaseHP(kDeadlyDamage, combat::GenericAttackType::Boom) == combat::DamageFeedback::Fail) {
-      const auto pluggable = enemy->GetComponent<enemies::PluggableEnemy>();
-      const auto taker =
-          pluggable && pluggable->IsDead() ? pluggable->Hsm().CurrentState().As<combat::IDamageable>() : nullptr;
-      if (taker) taker->Damage(deadly());
-    }
-  }
 }
 
 }  // namespace dungeon::RunShortcuts

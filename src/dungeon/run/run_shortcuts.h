@@ -24,8 +24,6 @@ Ref<RoomDataContainer> FindRoom(std::string_view kind);
 Ref<RoomDataContainer> FindNearestRoom(std::string_view kind, Vec3 from);
 /// Puts the hero at the room's start point, with all that coming in by a corridor brings about.
 void MoveHeroInto(RoomDataContainer& room);
-/// Takes all health from each living enemy, whatever shields it.
-void SlayEnemies();
 
 }  // namespace RunShortcuts
 }  // namespace dungeon

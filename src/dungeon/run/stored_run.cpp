@@ -8,9 +8,9 @@
 #include "dungeon/elements/element.h"
 #include "dungeon/layout/dungeon_builder.h"
 #include "dungeon/layout/room_container.h"
+#include "dungeon/npcs/companion.h"
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
-#include "enemies/robots/intelligent_robot.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene/templates.h"
 #include "player/customization/customization_controller.h"
@@ -157,16 +157,16 @@ void DungeonRoomManager::LoadRobot() {
   if (storageData->robotStorageData.empty()) return;
   std::string name;
   try {
-    name = JsonExtension::FromJson<enemies::IntelligentRobot::StorageData>(storageData->robotStorageData).robotItemName;
+    name = JsonExtension::FromJson<ICompanion::StorageData>(storageData->robotStorageData).robotItemName;
   } catch (const JsonError& error) {
     return Log::Warning("The stored companion is dropped: {}", error.what());
   }
   const Ref<SceneObject> robotTemplate = name.empty() ? nullptr : GetNpcItem(name);
-  if (!robotTemplate || !robotTemplate->GetComponent<enemies::IntelligentRobot>()) return;
+  if (!robotTemplate || !robotTemplate->GetComponent<ICompanion>()) return;
   const auto hero = player->GetComponent<player::PlayerController>();
   const Vec3 place = Navigation::NearestPoint(hero->TargetPosition(), kReach).value_or(hero->TargetPosition());
   const Ref<SceneObject> body = Instantiate(robotTemplate, place, hero->Self().Rotation());
-  const auto robot = body->GetComponent<enemies::IntelligentRobot>();
+  const auto robot = body->GetComponent<ICompanion>();
   robot->InitRobot(hero, name, nullptr);
   robot->Deserialize(*storageData);
   robotInstitante = robot.As<IDungeonSerializer>();

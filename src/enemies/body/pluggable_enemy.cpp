@@ -248,7 +248,7 @@ void PluggableEnemy::SetHP(float value) {
   infoItem->SetFillAmount(hpAmount);
   // The bar counts out the last whole hit points, where its template has signs for them.
   infoItem->SetHP(Ceil(hp));
-  ReportBossHealth(*this, hpAmount);
+  bossBars.health(hpAmount);
 }
 
 int PluggableEnemy::Tenacity() const { return Truncate(attribute->Tenacity()); }
@@ -264,7 +264,7 @@ void PluggableEnemy::SetCurrentTenacity(float value) {
   tenacity = value;
   const float share = Tenacity() > 0 ? Clamp01(tenacity / Tenacity()) : 0;
   infoItem->SetTenacityFillAmount(share);
-  ReportBossTenacity(*this, share);
+  bossBars.tenacity(share);
 }
 
 void PluggableEnemy::FullTenacity() {

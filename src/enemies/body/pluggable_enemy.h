@@ -75,6 +75,7 @@ class PluggableEnemy : public Component,
   const std::string& EnemyItemID() const override { return enemyItemID; }
   void SetEnemyItemID(std::string value) override { enemyItemID = std::move(value); }
   bool IsBoss() const { return bossEnemy; }
+  bool IsMonster() const override { return !bossEnemy; }
   int AttackPoint() const { return attackPoint; }
   void SetAttackPoint(int value) override { attackPoint = value; }
   int AttackStage() const override { return attackStage; }
@@ -185,6 +186,14 @@ class PluggableEnemy : public Component,
 
   /// It has touched a wall or a gameplay element.
   Event<SceneObject&> TriggerEnter;
+
+  /// The bars of a boss's encounter, which show its health and its tenacity as shares. The encounter fills them in
+  /// when it begins; until then a change shows nowhere.
+  struct BossBars {
+    Callback<void(float)> health;
+    Callback<void(float)> tenacity;
+  };
+  BossBars bossBars;
 
  private:
   friend class HitResolver;

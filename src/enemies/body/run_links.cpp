@@ -1,6 +1,5 @@
 #include "enemies/body/run_links.h"
 
-#include "bosses/encounter/boss_battle_controller.h"
 #include "client/objective_convertor.h"
 #include "combat/runes/rune_container.h"
 #include "data/models/gear/weapon_item_model.h"
@@ -49,15 +48,6 @@ void JoinPositionMonitor(dungeon::IPositionMonitorTarget& enemy) {
 
 void LeavePositionMonitor(dungeon::IPositionMonitorTarget& enemy) {
   if (const auto monitor = screens::EnemyPositionMonitor::Existing()) monitor->RemoveTarget(&enemy);
-}
-
-void ReportBossHealth(PluggableEnemy& enemy, float share) {
-  if (const auto director = bosses::BossBattleController::Existing()) director->NotifyEnemyHpInfoChanged(enemy, share);
-}
-
-void ReportBossTenacity(PluggableEnemy& enemy, float share) {
-  if (const auto director = bosses::BossBattleController::Existing())
-    director->NotifyEnemyTenacityChanged(enemy, share);
 }
 
 void PopDamage(Vec3 position, float points, combat::AdditionalEffect effect) {

@@ -14,8 +14,6 @@ class PluggableEnemy;
 
 void JoinPositionMonitor(dungeon::IPositionMonitorTarget& enemy);
 void LeavePositionMonitor(dungeon::IPositionMonitorTarget& enemy);
-void ReportBossHealth(PluggableEnemy& enemy, float share);
-void ReportBossTenacity(PluggableEnemy& enemy, float share);
 void PopDamage(Vec3 position, float points, combat::AdditionalEffect effect = combat::AdditionalEffect::None);
 void PopPoisonDamage(Vec3 position, float points);
 

@@ -27,10 +27,6 @@ void IntelligentRobot::DeadConfig::Describe(Type<DeadConfig>& type) {
               &DeadConfig::meshRenderer>();
 }
 
-void IntelligentRobot::StorageData::Describe(Type<StorageData>& type) {
-  type.Fields<&StorageData::robotItemName, &StorageData::remainHp, &StorageData::rewardItemModelJson>();
-}
-
 void IntelligentRobot::Describe(Type<IntelligentRobot>& type) {
   using T = IntelligentRobot;
   type.Fields<&T::hurtConfig, &T::deadConfig, &T::infoItem, &T::hp, &T::attackPoint, &T::followMinDistance,

@@ -6,7 +6,7 @@
 #include "combat/damage/damage_args.h"
 #include "combat/damage/spawned.h"
 #include "combat/damage/targets.h"
-#include "dungeon/dungeon_serializer.h"
+#include "dungeon/npcs/companion.h"
 #include "engine/core/curve.h"
 #include "engine/scene/component.h"
 #include "foundation/states/hierarchical_state_machine.h"
@@ -38,7 +38,7 @@ class IntelligentRobot : public Component,
                          public combat::IDamageable,
                          public combat::IAITarget,
                          public combat::IDynamicGroupElement,
-                         public dungeon::IDungeonSerializer {
+                         public dungeon::ICompanion {
  public:
   struct HurtConfig {
     static void Describe(Type<HurtConfig>& type);
@@ -59,20 +59,10 @@ class IntelligentRobot : public Component,
     Ref<Renderer> meshRenderer;
   };
 
-  /// What a stored run keeps of it; its members are named in the stored text.
-  struct StorageData {
-    static void Describe(Type<StorageData>& type);
-
-    std::string robotItemName;
-    float remainHp = 0;
-    std::string rewardItemModelJson = "null";
-  };
-
   static void Describe(Type<IntelligentRobot>& type);
 
-  /// Before it starts: whom it follows, the name of its template, and what it grants an escort's end.
   void InitRobot(const Ref<player::PlayerController>& target, std::string robotName,
-                 std::shared_ptr<data::RewardItemModel> reward);
+                 std::shared_ptr<data::RewardItemModel> reward) override;
   /// Beside that object, or beside the hero.
   void ForceClose(const Ref<SceneObject>& target = nullptr);
   void JoinHero() override { ForceClose(); }

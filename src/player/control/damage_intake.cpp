@@ -7,7 +7,6 @@
 #include "combat/skills/skill_controller.h"
 #include "data/config/attribute_type.h"
 #include "dungeon/dungeon_item.h"
-#include "enemies/body/pluggable_enemy.h"
 #include "engine/physics/character_controller.h"
 #include "engine/render/renderers/particle_system.h"
 #include "foundation/time/time_controller.h"
@@ -41,8 +40,8 @@ constexpr float kLeastDamage = 1;
 void ReportHurt(const Ref<SceneObject>& sender) {
   screens::ReportKPI(data::KPIType::GetHurt);
   if (!sender) return;
-  const auto enemy = sender->GetComponent<enemies::PluggableEnemy>();
-  if (enemy && !enemy->IsBoss()) screens::ReportKPI(data::KPIType::MonsterHurt);
+  const auto enemy = sender->GetComponent<IEnemy>();
+  if (enemy && enemy->IsMonster()) screens::ReportKPI(data::KPIType::MonsterHurt);
   if (sender->GetComponent<dungeon::IDungeonItem>()) screens::ReportKPI(data::KPIType::GPEHurt);
 }
 

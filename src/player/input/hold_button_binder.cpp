@@ -21,11 +21,7 @@ void HoldButtonBinder::CreateBindings() {
 }
 
 void HoldButtonBinder::Listen() {
-  if (pressInput) {
-    button->onPress.Add(this, &HoldButtonBinder::RunCommand);
-  } else {
-    button->Clicked.Add(this, &HoldButtonBinder::RunCommand);
-  }
+  command.RunOn(*this, *button, button.Get(), pressInput);
   button->holdBinding = holdBinding;
   if (const auto input = GameInput::Existing()) {
     input->CancelJoysticker.Add(this, [this] { button->SetButtonHold(false); });
@@ -33,11 +29,7 @@ void HoldButtonBinder::Listen() {
 }
 
 void HoldButtonBinder::OnFrame() {
-  if (command) button->SetInteractable(command->CanExecute());
-}
-
-void HoldButtonBinder::RunCommand() {
-  if (command) std::shared_ptr(command)->ExecuteIfAble();
+  if (const auto& current = command.Get()) button->SetInteractable(current->CanExecute());
 }
 
 }  // namespace player

@@ -4,10 +4,7 @@
 #include <string>
 
 #include "foundation/binding/binders/binder.h"
-
-namespace foundation {
-class ICommand;
-}
+#include "presentation/binding/button_command.h"
 
 namespace presentation {
 class HoldClickButton;
@@ -21,20 +18,19 @@ class HoldButtonBinder final : public Binder {
  public:
   static void Describe(Type<HoldButtonBinder>& type);
 
-  void SetCommand(std::shared_ptr<ICommand> value) { command = std::move(value); }
+  void SetCommand(std::shared_ptr<ICommand> value) { command.Set(std::move(value)); }
 
  private:
   void CreateBindings() override;
   void Listen() override;
   void OnFrame() override;
-  void RunCommand();
 
   std::string sourcePath;
   std::string holdSourcePath;
   bool pressInput = false;
   Ref<presentation::HoldClickButton> button;
   Ref<Binding> holdBinding;
-  std::shared_ptr<ICommand> command;
+  presentation::ButtonCommand command;
 };
 
 }  // namespace player

@@ -20,22 +20,13 @@ void ButtonBinder::CreateBindings() {
 }
 
 void ButtonBinder::Listen() {
-  if (pressInput) {
-    GetComponent<CustomButton>()->onPress.Add(this, &ButtonBinder::RunCommand);
-  } else {
-    button->Clicked.Add(this, &ButtonBinder::RunCommand);
-  }
+  command.RunOn(*this, *button, GetComponent<CustomButton>().Get(), pressInput, [this] { return binding->IsBound(); });
 }
 
 void ButtonBinder::OnFrame() {
-  if (!HasCommand() || command->CanExecute() == button->Interactable()) return;
+  if (!HasCommand() || command.Get()->CanExecute() == button->Interactable()) return;
   button->SetInteractable(!button->Interactable());
   interactableEvent.Raise();
-}
-
-void ButtonBinder::RunCommand() {
-  // Through a copy, since a command may unbind its own button.
-  if (HasCommand()) std::shared_ptr(command)->ExecuteIfAble();
 }
 
 }  // namespace presentation

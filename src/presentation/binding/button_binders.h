@@ -4,14 +4,7 @@
 #include <string>
 
 #include "foundation/binding/binders/binder.h"
-
-namespace engine {
-class Button;
-}
-
-namespace foundation {
-class ICommand;
-}
+#include "presentation/binding/button_command.h"
 
 namespace presentation {
 
@@ -20,7 +13,7 @@ class ButtonBinder final : public PathBinder {
  public:
   static void Describe(Type<ButtonBinder>& type);
 
-  void SetCommand(std::shared_ptr<ICommand> value) { command = std::move(value); }
+  void SetCommand(std::shared_ptr<ICommand> value) { command.Set(std::move(value)); }
 
   /// Raised when this has locked or unlocked the button.
   Event<> interactableEvent;
@@ -29,14 +22,13 @@ class ButtonBinder final : public PathBinder {
   void CreateBindings() override;
   void Listen() override;
   void OnFrame() override;
-  bool HasCommand() const { return command && binding->IsBound(); }
-  void RunCommand();
+  bool HasCommand() const { return command.Get() && binding->IsBound(); }
 
   /// Reacts to the press of a CustomButton in place of the click.
   bool pressInput = false;
   Ref<Button> button;
   Ref<Binding> binding;
-  std::shared_ptr<ICommand> command;
+  ButtonCommand command;
 };
 
 }  // namespace presentation

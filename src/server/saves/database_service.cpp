@@ -185,7 +185,6 @@ bool DatabaseService::IsDue(bool now) const {
 
 /// Tells the player once of each spell of failures, and has the save thread try again now and then.
 void DatabaseService::WatchWrites() {
-  notices.ShowWaiting();
   if (!writer.IsFailing()) {
     toldOfFailure = false;
     return;

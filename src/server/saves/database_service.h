@@ -48,6 +48,8 @@ class DatabaseService : public Service<DatabaseService> {
   void KeepCloudCopy();
   /// Those texts as a cloud copy; empty ones before KeepCloudCopy. Safe on any thread.
   std::shared_ptr<data::CloudDocumentPackage> CreateDocumentPackage();
+  /// What the store has to tell the player, for the screen's boxes to show.
+  SaveNotices& Notices() { return notices; }
   /// Returns when the save thread has written all that was marked, and has ended.
   void Shutdown();
 

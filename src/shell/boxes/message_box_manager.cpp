@@ -1,10 +1,23 @@
 #include "shell/boxes/message_box_manager.h"
 
 #include "foundation/binding/registry/data_context.h"
+#include "server/saves/database_service.h"
 #include "shell/boxes/message_box_view_model.h"
+#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
+#include "shell/startup/game_start_view_model.h"
+#include "shell/tutorial/game_tutorial_manager.h"
 
 namespace shell {
+namespace {
+
+/// A tutorial step dims the screen above every box.
+bool IsTeaching() {
+  const Ref<GameTutorialManager> tutorial = GameTutorialManager::Instance();
+  return tutorial && tutorial->CurrentTutorialStep();
+}
+
+}  // namespace
 
 REGISTER_TYPE(MessageBoxManager, Component);
 
@@ -34,12 +47,28 @@ void MessageBoxManager::AddBox(SceneObject& panel) {
 }
 
 void MessageBoxManager::OnFrame() {
+  if (const auto store = server::DatabaseService::Existing(); store && Existing() == this) {
+    store->Notices().ShowWaiting(*this);
+  }
   if (pasue || curPendingMsgBoxItem || messageBoxPendingList.empty()) return;
   const auto first = std::ranges::min_element(messageBoxPendingList, {}, &MessageBoxPendingItem::priority);
   const MessageBoxPendingItem next = *first;
   messageBoxPendingList.erase(first);
   curPendingMsgBoxItem = next;
   Open(next.messageBoxName, next.args);
+}
+
+bool MessageBoxManager::ShowNotice(const server::SaveNotices::Notice& notice, std::function<void()> answered) {
+  if (GameStartViewModel::Existing() || IsTeaching() || !CurrentOpenMSG().empty()) return false;
+  Open(ScreenPanelsContainer::GeneralMessageBox,
+       {.titleText = Localize(notice.titleKey),
+        .messageText = fmt::format(fmt::runtime(Localize(notice.messageKey)), notice.detail),
+        .yesText = Localize("Box.Yes"),
+        .resultCallback = {this, [this, answered = std::move(answered)] {
+                             answered();
+                             Close(ScreenPanelsContainer::GeneralMessageBox, false);
+                           }}});
+  return true;
 }
 
 std::shared_ptr<MessageBoxManager::MessageBoxItem> MessageBoxManager::FindBox(const std::string& name,

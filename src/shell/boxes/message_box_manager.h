@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "foundation/singletons.h"
+#include "server/saves/save_notices.h"
 #include "shell/boxes/message_box_args.h"
 #include "shell/menus/screen_panels_container.h"
 
@@ -17,7 +18,9 @@ enum class MessageBoxExitResult { Success, NoMessageBox, IgnoreExit, Fail };
 
 /// Opens a scene's dialogs by name, at once or one after another. Its boxes are the children that carry the tag
 /// "MessageBox"; the ScreenManagerEx beside it shows and hides them.
-class MessageBoxManager : public Component, public SceneSingleton<MessageBoxManager> {
+class MessageBoxManager : public Component,
+                          public SceneSingleton<MessageBoxManager>,
+                          public server::SaveNotices::IBoard {
  public:
   static void Describe(Type<MessageBoxManager>& type);
 
@@ -33,6 +36,10 @@ class MessageBoxManager : public Component, public SceneSingleton<MessageBoxMana
   void ClosePending(std::string messageBoxName, bool isCallback);
   /// The box from the queue, if there is one, else the one on top.
   void CloseCurrentMessagebox(bool isCallback);
+
+  /// A notice of the save store waits while the title is up, a lesson dims the screen or another box is open.
+  bool ShowNotice(const server::SaveNotices::Notice& notice, std::function<void()> answered) override;
+  bool ShowsNotice() const override { return CurrentOpenMSG() == ScreenPanelsContainer::GeneralMessageBox; }
 
   /// The back key.
   MessageBoxExitResult PhysicExitCurrentMessageBox();

@@ -1,7 +1,7 @@
 #include "data/models/offers/advertisement_item_model.h"
 
 #include "data/config/game_data_set.h"
-#include "platform/ads/advertisement_helper.h"
+#include "data/mirrors/bag_manager.h"
 
 namespace data {
 
@@ -31,9 +31,7 @@ void AdvertisementItemModel::SetItemState(std::shared_ptr<AdvertisementItemState
   NotifyAllPropertiesChanged();
 }
 
-bool AdvertisementItemModel::AdAvailable() const {
-  return nestData && platform::AdvertisementHelper::CheckVideoADAvailable(Category());
-}
+bool AdvertisementItemModel::AdAvailable() const { return nestData && BagManager::Instance().isVideoReady(Category()); }
 
 void AdvertisementItemModel::SetCountDownFormat(std::string value) {
   if (SetProperty(countDownFormat, std::move(value))) NotifyPropertyChanged("FormatDescription");

@@ -1,4 +1,4 @@
-#include "bosses/thunder/falling_thunder.h"
+#include "combat/timeline/timed_strike.h"
 #include "enemies/ai/composite_states.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "engine/animation/animator.h"
@@ -158,7 +158,7 @@ class HunterStateController : public CompositeMonoState {
     bullet->Self().SetActive(true);
     bullet->Self().SetPosition(targetPosition);
     bullet->Self().SetRotation(owner->Self().Rotation());
-    bullet->InitFallingThunder(owner->Self(), owner->AttackPoint());
+    bullet->Begin(owner->Self(), owner->AttackPoint());
     bullet->RecycleAction = {this, [](SceneObject& strike) { strike.SetActive(false); }};
   }
 
@@ -170,7 +170,7 @@ class HunterStateController : public CompositeMonoState {
   float minHintDuration = 0;
   float maxHintDuration = 18;
   float maxAttackRange = 0;
-  Ref<bosses::FallingThunder> bullet;
+  Ref<combat::TimedStrike> bullet;
   std::vector<std::string> targetTags;
   combat::EventDrivenController attackEffect;
   Ref<Collider> sensor;

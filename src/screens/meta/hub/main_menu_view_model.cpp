@@ -1,5 +1,6 @@
 #include "screens/meta/hub/main_menu_view_model.h"
 
+#include "data/mirrors/player_character.h"
 #include "engine/input/input.h"
 #include "engine/ui/movie.h"
 #include "foundation/binding/model/command.h"
@@ -64,6 +65,13 @@ void MainMenuViewModel::OnWake() {
   menus.RegisterStateEvent(Panels::SkillMainMenu, {this, &T::OnEnterSkillMainMenu}, {this, &T::OnExitSkillMainMenu});
   // The hub opens on the choice of hero, whose confirmation brings the avatar in.
   menus.PushState(Panels::CharacterSelectedMenu);
+  data::PlayerCharacter::Actions& commands = data::PlayerCharacter::Instance().actions;
+  commands.openSoulShop = {this, [this] {
+                             if (shopViewModel) shopViewModel->EnterShopMenu();
+                           }};
+  commands.openHeartShop = {this, [this] {
+                              if (heartViewModel) heartViewModel->ShowHeartMessageBox();
+                            }};
 }
 
 void MainMenuViewModel::OnFrame() {
