@@ -69,6 +69,8 @@ std::vector<std::string> ScreenManagerEx::StateNames() const {
 
 void ScreenManagerEx::PushState(std::string stateName) {
   Trace("PushState: {0} => {1}", currentState, stateName);
+  // An unknown name is refused before the stack is touched, so the way back stays as it was.
+  if (!screenStates.Contains(stateName)) return Log::Warning("Invalid state name {0}", stateName);
   if (stateName != GetPeekStateName()) {
     const ScreenState* top = screenStates.Find(GetPeekStateName());
     if (top && top->tag == ScreenStateTag::Temporary) stateStack.pop_back();

@@ -43,7 +43,8 @@ class ScreenManagerEx : public Component, public SceneSingleton<ScreenManagerEx>
   /// Null, without a word, in a scene without menus.
   static Ref<ScreenManagerEx> Instance() { return Existing(); }
 
-  /// Each of these three closes every panel that the new state lacks, message boxes too.
+  /// Each of these three closes every panel that the new state lacks, message boxes too. A push of a name that is no
+  /// state is refused with a warning and changes nothing.
   void PushState(std::string stateName);
   void PopState();
   /// Replaces the top of the stack.

@@ -91,6 +91,27 @@ TEST_F(MenusAndBoxesTest, TheStackHoldsANameOnceAndDropsTemporaryStates) {
   EXPECT_EQ(menus->GetPeekStateName(), "Hud");
 }
 
+TEST_F(MenusAndBoxesTest, AnUnknownStateIsRefusedAndLeavesTheWayBackAsItWas) {
+  menus->PushState("Bag");
+  menus->PushState("Map");
+  std::vector<std::string> pushed;
+  menus->PushMenuCallBack.Add(this, [&pushed](const std::string& name) { pushed.push_back(name); });
+
+  menus->PushState("Armoury");
+  EXPECT_THAT(TakeWarnings(), ElementsAre("Invalid state name Armoury"));
+  EXPECT_THAT(pushed, IsEmpty());
+  // Not even the temporary state on top gives way to it.
+  EXPECT_THAT(menus->GetStateMemento().stateList, ElementsAre("Map", "Bag", "Hud"));
+  EXPECT_TRUE(menus->IsPanelOpened("Map"));
+
+  menus->PopState();
+  EXPECT_EQ(menus->GetPeekStateName(), "Bag");
+  EXPECT_TRUE(menus->IsPanelOpened("Bag"));
+  menus->PopState();
+  EXPECT_EQ(menus->GetPeekStateName(), "Hud");
+  EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
 TEST_F(MenusAndBoxesTest, APanelFadesOutWhilePausedUnlessItIsOpenedAgain) {
   Time::SetScale(0);
   menus->PushState("Bag");
