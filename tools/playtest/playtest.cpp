@@ -90,6 +90,11 @@ void Playtest::Step(int frames) {
     const double milliseconds = CpuMilliseconds() - start;
     frameTimes.Add(milliseconds);
     if (steps > loads->lastLoad + 1) {
+      if (milliseconds > longestPlayingMilliseconds) {
+        longestPlayingMilliseconds = milliseconds;
+        longestPlayingStep = steps;
+        longestPlayingScene = Scenes::Main().Name();
+      }
       playingFrames.Add(milliseconds);
       if (milliseconds > kFrameBudget) longPlayingFrames.Add(milliseconds);
     }
@@ -137,6 +142,8 @@ Json Playtest::Summary() const {
                                {"long_playing_frame_ms_max", longPlayingFrames.Percentile(100)},
                                {"playing_frame_ms_p99_9", playingFrames.Percentile(99.9)},
                                {"playing_frame_ms_max", playingFrames.Percentile(100)},
+                               {"playing_frame_max_step", longestPlayingStep},
+                               {"playing_frame_max_scene", longestPlayingScene},
                                {"peak_rss_mb", PeakMemoryMegabytes()}};
   if (lastShot) {
     summary.Set("draw_calls", lastShot->drawCalls);

@@ -85,6 +85,10 @@ class Playtest {
   FrameTimes longPlayingFrames;
   /// Every frame in which no scene came, nor in the frame before.
   FrameTimes playingFrames;
+  /// Where the longest of them came: its step and the scene then, to find it again in a profile.
+  double longestPlayingMilliseconds = -1;
+  int64_t longestPlayingStep = -1;
+  std::string longestPlayingScene;
   struct LoadWatch : Object {
     int64_t lastLoad = -2;
   };
