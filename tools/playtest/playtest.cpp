@@ -21,6 +21,12 @@ double CpuMilliseconds() {
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+/// Its own function, kept out of line, so that a profiler can be told to collect it alone.
+[[gnu::noinline]] void ProfiledFrame(Engine& game) {
+  game.RunFrame();
+  asm volatile("");
+}
+
 /// A frame at 60 a second.
 constexpr double kFrameBudget = 1000.0 / 60;
 
@@ -86,7 +92,11 @@ void Playtest::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     if (game->QuitRequested()) throw Failure("the game has quit");
     const double start = CpuMilliseconds();
-    game->RunFrame();
+    if (steps == profileStep) {
+      ProfiledFrame(*game);
+    } else {
+      game->RunFrame();
+    }
     const double milliseconds = CpuMilliseconds() - start;
     frameTimes.Add(milliseconds);
     if (steps > loads->lastLoad + 1) {

@@ -52,6 +52,7 @@ class Playtest {
   bool RunUntil(FunctionRef<bool()> condition);
   /// Draws a picture after every so many frames, outside their timing; 0 draws only for shots.
   void DrawEvery(int frames) { drawEvery = frames; }
+  void ProfileStep(int64_t step) { profileStep = step; }
   /// In seconds of the game's real time.
   void SetTimeout(float seconds) { timeout = seconds; }
 
@@ -95,6 +96,7 @@ class Playtest {
   std::unique_ptr<LoadWatch> loads = std::make_unique<LoadWatch>();
   int64_t steps = 0;
   int drawEvery = 0;
+  int64_t profileStep = -1;
   std::optional<DrawStatistics> lastShot;
   Json reported = Json::Members{};
   std::map<std::string, std::string> notes;
