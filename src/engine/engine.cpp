@@ -36,7 +36,7 @@ Engine::Engine(std::unique_ptr<Host> host) : host(std::move(host)) {
   EndServices();
   current = this;
   // Made first, so that they are the last to go.
-  Clock::Instance();
+  Clock::Instance().launchedUtc = this->host->UtcNow();
   World::Instance();
   Random::Shared() = RandomStream(this->host->RandomSeed());
 }
