@@ -26,7 +26,8 @@ constexpr std::string_view kUsage = R"(Usage: wyrmvale-playtest [OPTION]... SCRI
   --frame-rate N    frames a second of the stepped clock (default: 60)
   --draw-every N    draw a picture every N frames, as a window draws every one, so that what drawing holds is measured
   --profile-step N  run step N (as the summary counts them) inside ProfiledFrame alone, so that a profiler can collect
-                    that frame by itself: valgrind --tool=callgrind --toggle-collect='*ProfiledFrame*'
+                    that frame by itself: valgrind --tool=callgrind --toggle-collect='*ProfiledFrame*'; its span on
+                    the monotonic clock is printed, to cut a profile of `perf record -k CLOCK_MONOTONIC` to it
   --window          show the game in a window of the desktop, whose keys and pointer play it beside the script; time
                     still goes a frame at a time, however slowly the frames are drawn (the seed is the machine's own)
   -h, --help        show this text and the commands

@@ -21,6 +21,13 @@ double CpuMilliseconds() {
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+/// For a profile recorded with `perf record -k CLOCK_MONOTONIC`, to be cut to one frame by `perf script --time`.
+double MonotonicSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_MONOTONIC, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
 /// Its own function, kept out of line, so that a profiler can be told to collect it alone.
 [[gnu::noinline]] void ProfiledFrame(Engine& game) {
   game.RunFrame();
@@ -93,7 +100,10 @@ void Playtest::Step(int frames) {
     if (game->QuitRequested()) throw Failure("the game has quit");
     const double start = CpuMilliseconds();
     if (steps == profileStep) {
+      const double from = MonotonicSeconds();
       ProfiledFrame(*game);
+      fmt::print(stderr, "On the monotonic clock, step {} ran from {:.6f} to {:.6f}\n", steps, from,
+                 MonotonicSeconds());
     } else {
       game->RunFrame();
     }
