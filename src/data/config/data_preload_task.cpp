@@ -75,13 +75,17 @@ void DataPreloadTask::OnStart() { StartRoutine(ReadShippedTables()); }
 
 void DataPreloadTask::StartTask() { StartRoutine(PreloadAll()); }
 
-// While the steps before this one wait, the tables that no bundle can replace are read, one a frame: read all at once
-// when the tables are indexed, they would stall the start screen.
+// While the steps before this one wait, the tables that no bundle can replace are read, two a frame: read all at once
+// when the tables are indexed, they would stall the start screen for 7 to 10 ms. Two a frame is about as many frames as
+// those steps take when no movie plays, and about a quarter of that stall at most. A fixed count, so that a start takes
+// as many frames on every machine.
 Routine DataPreloadTask::ReadShippedTables() {
+  constexpr int kTablesAFrame = 2;
+  int read = 0;
   for (const auto& [path, type] : TableFiles()) {
     if (std::ranges::find(dataList, path, &DataItem::path) != dataList.end()) continue;
     TryRead(path, *type);
-    co_await NextFrame();
+    if (++read % kTablesAFrame == 0) co_await NextFrame();
   }
   shippedTablesRead = true;
 }
