@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/random.h"
+#include "engine/core/reclaimer.h"
 #include "engine/input/input.h"
 #include "engine/navigation/nav_world.h"
 #include "engine/physics/trigger_tracker.h"
@@ -36,7 +37,8 @@ Engine::Engine(std::unique_ptr<Host> host) : host(std::move(host)) {
   EndServices();
   current = this;
   // Made first, so that they are the last to go.
-  Clock::Instance();
+  Reclaimer::Instance();
+  Clock::Instance().launchedUtc = this->host->UtcNow();
   World::Instance();
   Random::Shared() = RandomStream(this->host->RandomSeed());
 }

@@ -25,6 +25,9 @@ constexpr std::string_view kUsage = R"(Usage: wyrmvale-playtest [OPTION]... SCRI
   --choose-language NAME  before the script, the language that the player picks in the settings, such as JPN
   --frame-rate N    frames a second of the stepped clock (default: 60)
   --draw-every N    draw a picture every N frames, as a window draws every one, so that what drawing holds is measured
+  --profile-step N  run step N (as the summary counts them) inside ProfiledFrame alone, so that a profiler can collect
+                    that frame by itself: valgrind --tool=callgrind --toggle-collect='*ProfiledFrame*'; its span on
+                    the monotonic clock is printed, to cut a profile of `perf record -k CLOCK_MONOTONIC` to it
   --window          show the game in a window of the desktop, whose keys and pointer play it beside the script; time
                     still goes a frame at a time, however slowly the frames are drawn (the seed is the machine's own)
   -h, --help        show this text and the commands
@@ -69,6 +72,14 @@ int ReadDrawEvery(CommandLine& commandLine) {
   return static_cast<int>(*frames);
 }
 
+int64_t ReadProfileStep(CommandLine& commandLine) {
+  const std::optional<std::string> text = commandLine.TakeValue("--profile-step");
+  if (!text) return -1;
+  const std::optional<int64_t> step = Text::ParseInt64(*text);
+  if (!step || *step < 0) throw UsageError("--profile-step needs a whole number, 0 or more");
+  return *step;
+}
+
 /// Stops at the first command that fails. The first line may come from the command line.
 bool RunScript(Playtest& playtest, std::istream& script, const std::string& name, std::string line) {
   int number = 0;
@@ -92,6 +103,7 @@ bool Run(CommandLine& commandLine) {
   const std::string firstScene = commandLine.TakeValue("--scene").value_or("Start");
   const std::optional<std::string> language = commandLine.TakeValue("--choose-language");
   const int drawEvery = ReadDrawEvery(commandLine);
+  const int64_t profileStep = ReadProfileStep(commandLine);
   const bool inWindow = commandLine.TakeFlag("--window");
   const std::string name = commandLine.TakeRest(1).front();
   std::ifstream file(name);
@@ -103,6 +115,7 @@ bool Run(CommandLine& commandLine) {
 
   Playtest playtest(settings, firstScene, inWindow);
   playtest.DrawEvery(drawEvery);
+  playtest.ProfileStep(profileStep);
   const bool completed =
       RunScript(playtest, name == "-" ? std::cin : file, name, language ? "language " + *language : "");
   playtest.Quit();

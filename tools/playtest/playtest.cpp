@@ -21,6 +21,19 @@ double CpuMilliseconds() {
   return static_cast<double>(time.tv_sec) * 1e3 + static_cast<double>(time.tv_nsec) / 1e6;
 }
 
+/// For a profile recorded with `perf record -k CLOCK_MONOTONIC`, to be cut to one frame by `perf script --time`.
+double MonotonicSeconds() {
+  timespec time{};
+  clock_gettime(CLOCK_MONOTONIC, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
+/// Its own function, kept out of line, so that a profiler can be told to collect it alone.
+[[gnu::noinline]] void ProfiledFrame(Engine& game) {
+  game.RunFrame();
+  asm volatile("");
+}
+
 /// A frame at 60 a second.
 constexpr double kFrameBudget = 1000.0 / 60;
 
@@ -86,10 +99,22 @@ void Playtest::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     if (game->QuitRequested()) throw Failure("the game has quit");
     const double start = CpuMilliseconds();
-    game->RunFrame();
+    if (steps == profileStep) {
+      const double from = MonotonicSeconds();
+      ProfiledFrame(*game);
+      fmt::print(stderr, "On the monotonic clock, step {} ran from {:.6f} to {:.6f}\n", steps, from,
+                 MonotonicSeconds());
+    } else {
+      game->RunFrame();
+    }
     const double milliseconds = CpuMilliseconds() - start;
     frameTimes.Add(milliseconds);
     if (steps > loads->lastLoad + 1) {
+      if (milliseconds > longestPlayingMilliseconds) {
+        longestPlayingMilliseconds = milliseconds;
+        longestPlayingStep = steps;
+        longestPlayingScene = Scenes::Main().Name();
+      }
       playingFrames.Add(milliseconds);
       if (milliseconds > kFrameBudget) longPlayingFrames.Add(milliseconds);
     }
@@ -137,6 +162,8 @@ Json Playtest::Summary() const {
                                {"long_playing_frame_ms_max", longPlayingFrames.Percentile(100)},
                                {"playing_frame_ms_p99_9", playingFrames.Percentile(99.9)},
                                {"playing_frame_ms_max", playingFrames.Percentile(100)},
+                               {"playing_frame_max_step", longestPlayingStep},
+                               {"playing_frame_max_scene", longestPlayingScene},
                                {"peak_rss_mb", PeakMemoryMegabytes()}};
   if (lastShot) {
     summary.Set("draw_calls", lastShot->drawCalls);

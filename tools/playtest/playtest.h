@@ -52,6 +52,7 @@ class Playtest {
   bool RunUntil(FunctionRef<bool()> condition);
   /// Draws a picture after every so many frames, outside their timing; 0 draws only for shots.
   void DrawEvery(int frames) { drawEvery = frames; }
+  void ProfileStep(int64_t step) { profileStep = step; }
   /// In seconds of the game's real time.
   void SetTimeout(float seconds) { timeout = seconds; }
 
@@ -85,12 +86,17 @@ class Playtest {
   FrameTimes longPlayingFrames;
   /// Every frame in which no scene came, nor in the frame before.
   FrameTimes playingFrames;
+  /// Where the longest of them came: its step and the scene then, to find it again in a profile.
+  double longestPlayingMilliseconds = -1;
+  int64_t longestPlayingStep = -1;
+  std::string longestPlayingScene;
   struct LoadWatch : Object {
     int64_t lastLoad = -2;
   };
   std::unique_ptr<LoadWatch> loads = std::make_unique<LoadWatch>();
   int64_t steps = 0;
   int drawEvery = 0;
+  int64_t profileStep = -1;
   std::optional<DrawStatistics> lastShot;
   Json reported = Json::Members{};
   std::map<std::string, std::string> notes;

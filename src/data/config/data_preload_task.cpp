@@ -30,6 +30,21 @@ std::optional<std::string> TryPreLoad(const DataPreloadTask::DataItem& item, con
   }
 }
 
+/// The path and class of each shipped table, in the order that the indexing reads them.
+std::vector<std::pair<std::string, const TypeInfo*>> TableFiles() {
+  std::vector<std::pair<std::string, const TypeInfo*>> files;
+  ForEachTable([&]<class Container> { files.emplace_back(Container::kPath, &TypeOf<Container>()); });
+  return files;
+}
+
+/// A table that fails is not kept, and is read again when the tables are indexed, which tells its fault.
+void TryRead(const std::string& path, const TypeInfo& type) {
+  try {
+    DataManager::Instance().Load(path, type);
+  } catch (const std::exception&) {
+  }
+}
+
 /// The fault that stops the tables from loading, with its file and field.
 std::optional<std::string> LoadTables() {
   try {
@@ -56,7 +71,24 @@ void DataPreloadTask::OnCheckContent() {
   }
 }
 
+void DataPreloadTask::OnStart() { StartRoutine(ReadShippedTables()); }
+
 void DataPreloadTask::StartTask() { StartRoutine(PreloadAll()); }
+
+// While the steps before this one wait, the tables that no bundle can replace are read, two a frame: read all at once
+// when the tables are indexed, they would stall the start screen for 7 to 10 ms. Two a frame is about as many frames as
+// those steps take when no movie plays, and about a quarter of that stall at most. A fixed count, so that a start takes
+// as many frames on every machine.
+Routine DataPreloadTask::ReadShippedTables() {
+  constexpr int kTablesAFrame = 2;
+  int read = 0;
+  for (const auto& [path, type] : TableFiles()) {
+    if (std::ranges::find(dataList, path, &DataItem::path) != dataList.end()) continue;
+    TryRead(path, *type);
+    if (++read % kTablesAFrame == 0) co_await NextFrame();
+  }
+  shippedTablesRead = true;
+}
 
 Routine DataPreloadTask::PreloadAll() {
   shell::ShowStartupStatus(LocalizedText("Startup.Loading"));
@@ -67,6 +99,7 @@ Routine DataPreloadTask::PreloadAll() {
   }
   // A broken table ends the start here: the login would read the save against it, and repair the documents by it.
   if (broken) co_return;
+  co_await Until([this] { return shippedTablesRead; });
   if (const std::optional<std::string> fault = LoadTables()) {
     OnTablesBroken(*fault);
     co_return;

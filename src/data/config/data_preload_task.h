@@ -27,7 +27,9 @@ class DataPreloadTask : public Component, public ITask {
 
  private:
   void OnCheckContent() override;
+  void OnStart() override;
 
+  Routine ReadShippedTables();
   Routine PreloadAll();
   Routine Preload(DataItem item);
   void OnAssetBundleFailed(const DataItem& item);
@@ -37,6 +39,7 @@ class DataPreloadTask : public Component, public ITask {
   std::vector<DataItem> dataList;
   float progress = 0;
   bool done = false;
+  bool shippedTablesRead = false;
   /// A table read but unsound: the step shows its fault and never ends.
   bool broken = false;
 };

@@ -15,34 +15,45 @@ std::string LocalizedText(std::string_view key) { return shell::Localize(key); }
 
 namespace {
 
-/// `field` is where `json` lies in its file, written as a fault of the reader names it: "WeaponItems[3].Name".
-void InsertTextsAt(Json& json, std::string_view file, std::string& field) {
-  const size_t outerLength = field.size();
+/// Where a value lies in its file: a member's name or an item's index, and what holds it. Spelt out only for a
+/// fault, so that the walk through a large table builds no strings.
+struct Field {
+  const Field* outer = nullptr;
+  std::string_view name;
+  size_t index = 0;
+  bool isItem = false;
+};
+
+/// As a fault of the reader names it: "WeaponItems[3].Name".
+std::string Spell(const Field* field) {
+  if (!field) return "";
+  std::string outer = Spell(field->outer);
+  if (field->isItem) return fmt::format("{0}[{1}]", outer, field->index);
+  return outer.empty() ? std::string(field->name) : fmt::format("{0}.{1}", outer, field->name);
+}
+
+void InsertTextsAt(Json& json, std::string_view file, const Field* field) {
   if (json.IsArray()) {
-    for (size_t index = 0; index < json.AsArray().size(); ++index) {
-      field += fmt::format("[{0}]", index);
-      InsertTextsAt(json.AsArray()[index], file, field);
-      field.resize(outerLength);
+    Json::Array& items = json.AsArray();
+    for (size_t index = 0; index < items.size(); ++index) {
+      const Field item{.outer = field, .index = index, .isItem = true};
+      InsertTextsAt(items[index], file, &item);
     }
   } else if (json.IsObject()) {
     for (auto& [name, member] : json.AsObject()) {
-      field += field.empty() ? name : "." + name;
-      InsertTextsAt(member, file, field);
-      field.resize(outerLength);
+      const Field named{.outer = field, .name = name};
+      InsertTextsAt(member, file, &named);
     }
   } else if (IsKey(json)) {
     std::string text = LocalizedText(json.AsText().substr(1));
-    if (text.empty()) return Log::Error("{0}: {1}: there is no text {2}", file, field, json.AsText());
+    if (text.empty()) return Log::Error("{0}: {1}: there is no text {2}", file, Spell(field), json.AsText());
     json = std::move(text);
   }
 }
 
 }  // namespace
 
-void InsertTexts(Json& json, std::string_view file) {
-  std::string field;
-  InsertTextsAt(json, file, field);
-}
+void InsertTexts(Json& json, std::string_view file) { InsertTextsAt(json, file, nullptr); }
 
 bool HasTexts(const Json& json) {
   if (json.IsArray()) return std::ranges::any_of(json.AsArray(), HasTexts);

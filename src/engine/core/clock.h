@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/date_time.h"
 #include "engine/core/service.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ struct Clock : Service<Clock> {
   float unscaledDelta = 0;
   float scale = 1;
   int frame = 0;
+  DateTime launchedUtc;
 };
 
 }  // namespace engine

@@ -27,5 +27,6 @@ float Time::Scale() { return Clock::Instance().scale; }
 void Time::SetScale(float scale) { Clock::Instance().scale = scale > 0 ? std::min(scale, 100.0f) : 0; }
 DateTime Time::Now() { return UtcNow().ToLocal(); }
 DateTime Time::UtcNow() { return Engine::Current().GetHost().UtcNow(); }
+DateTime Time::LaunchUtc() { return Clock::Instance().launchedUtc; }
 
 }  // namespace engine

@@ -21,5 +21,8 @@ void SetScale(float scale);
 /// The wall clock.
 DateTime Now();
 DateTime UtcNow();
+/// The wall clock when the engine was made. A seed taken from it does not hang on how many frames went by before
+/// its first draw.
+DateTime LaunchUtc();
 
 }  // namespace engine::Time

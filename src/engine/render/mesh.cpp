@@ -4,6 +4,7 @@
 #include <glm/matrix.hpp>
 
 #include "engine/assets/mesh_loader.h"
+#include "engine/core/reclaimer.h"
 
 namespace engine {
 
@@ -13,12 +14,17 @@ void Mesh::Describe(Type<Mesh>& type) {
   type.Annotate(AssetKind{.folder = "models", .load = LoadMesh, .isMadeOnUse = IsRoomMeshPath});
 }
 
+Mesh::~Mesh() {
+  Reclaimer::Free(vertices);
+  Reclaimer::Free(indices);
+}
+
 void Mesh::LetGoOfTriangles() const {
   if (!source || hasLetGo) return;
   LocalBounds();
   indexCount = indices.size();
-  std::vector<Vertex>().swap(vertices);
-  std::vector<uint32_t>().swap(indices);
+  Reclaimer::Free(vertices);
+  Reclaimer::Free(indices);
   hasLetGo = true;
 }
 

@@ -41,6 +41,14 @@ class Mesh : public Asset {
 
   static void Describe(Type<Mesh>& type);
 
+  Mesh() = default;
+  Mesh(const Mesh&) = default;
+  Mesh(Mesh&&) noexcept = default;
+  Mesh& operator=(const Mesh&) = default;
+  Mesh& operator=(Mesh&&) noexcept = default;
+  /// A large mesh's triangles are freed on the reclaimer's thread.
+  ~Mesh() override;
+
   /// Made again from the source if they were let go. Inline: room meshes are built by reading their pieces a vertex at
   /// a time.
   const std::vector<Vertex>& Vertices() const {

@@ -13,7 +13,8 @@ double HeadlessHost::BeginFrame() {
 Bytes HeadlessHost::StrongRandomBytes(int count) {
   // Apart from the streams that the seed gives the game itself.
   constexpr uint64_t kStrongSalt = 0x5354524f4e47;
-  if (!strongStream) strongStream.emplace(settings.seed ^ static_cast<uint64_t>(UtcNow().ticks) ^ kStrongSalt);
+  if (!strongStream)
+    strongStream.emplace(settings.seed ^ static_cast<uint64_t>(settings.clock.ToUtc().ticks) ^ kStrongSalt);
   Bytes bytes(count);
   for (uint8_t& byte : bytes) byte = static_cast<uint8_t>(strongStream->Bits());
   return bytes;

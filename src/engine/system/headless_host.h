@@ -37,7 +37,8 @@ class HeadlessHost : public Host {
   void EndFrame() override {}
   DateTime UtcNow() const override { return settings.clock.ToUtc() + TimeSpan::FromSeconds(elapsedSeconds); }
   uint64_t RandomSeed() const override { return settings.seed; }
-  /// Drawn from the seed and the clock of the first draw: a run repeats, and a later launch draws anew.
+  /// Drawn from the seed and the clock at launch: a run repeats, however many frames go before the first draw, and a
+  /// later launch draws anew.
   Bytes StrongRandomBytes(int count) override;
   std::string DataDirectory() const override { return settings.dataDirectory; }
   Vec2 ScreenSize() const override { return settings.screenSize; }

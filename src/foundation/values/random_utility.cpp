@@ -11,8 +11,9 @@ namespace foundation {
 namespace {
 
 struct RuleDraws : Service<RuleDraws> {
-  // With the seed alone, a relaunch under a fixed seed would draw the ids that its save already holds.
-  RandomStream stream{Engine::Current().GetHost().RandomSeed() ^ static_cast<uint64_t>(Time::UtcNow().ticks)};
+  // With the seed alone, a relaunch under a fixed seed would draw the ids that its save already holds. The clock is
+  // the launch's, not that of the first draw, so that a start which takes a few frames more or less draws the same.
+  RandomStream stream{Engine::Current().GetHost().RandomSeed() ^ static_cast<uint64_t>(Time::LaunchUtc().ticks)};
 };
 
 Bytes StrongBytes(int count) { return Engine::Current().GetHost().StrongRandomBytes(count); }

@@ -146,6 +146,16 @@ TEST_F(ValuesTest, DrawsRepeatUnderOneSeedAndClockAndDifferAtALaterLaunch) {
               testing::MatchesRegex("[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}"));
 }
 
+TEST_F(ValuesTest, ALaunchDrawsTheSameHoweverManyFramesGoBeforeItsFirstDraw) {
+  Restart();
+  const int strong = Utility::GenerateRandomInt32();
+  const int rule = RandomUtility::Range(0, 1 << 30);
+  Restart();
+  Step(90);
+  EXPECT_EQ(Utility::GenerateRandomInt32(), strong);
+  EXPECT_EQ(RandomUtility::Range(0, 1 << 30), rule);
+}
+
 TEST_F(ValuesTest, AGuidIsSixteenStrongBytesMarkedAsVersionFourAndNeverRepeats) {
   Restart();
   const Bytes strong = GetHost().StrongRandomBytes(16);
