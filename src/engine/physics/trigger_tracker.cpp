@@ -30,6 +30,7 @@ std::optional<float> TimeOfMeeting(const Volume& volume, Vec3 flight, const Volu
 }
 
 void TellComponents(SceneObject& object, TriggerPhase phase, Collider& other) {
+  if (!object.TakesTrigger(phase)) return;
   for (int index = 0; index < object.ComponentCount() && object.IsActiveInHierarchy(); ++index) {
     object.ComponentAt(index).DeliverTrigger(phase, other);
   }
@@ -43,13 +44,18 @@ void Tell(Collider& collider, TriggerPhase phase, Collider& other) {
   if (&owner != &object) TellComponents(owner, phase, other);
 }
 
+/// Whether either object that hears of this collider's overlaps takes the phase.
+bool IsHeard(const Collider& collider, TriggerPhase phase) {
+  return collider.Self().TakesTrigger(phase) || collider.Owner().TakesTrigger(phase);
+}
+
 }  // namespace
 
 void TriggerTracker::Step() {
   const std::vector<Pair> before = std::exchange(pairs, FindPairs());
   Report(TriggerPhase::Exit, Without(before, pairs));
   Report(TriggerPhase::Enter, Without(pairs, before));
-  Report(TriggerPhase::Stay, pairs);
+  Report(TriggerPhase::Stay, Staying(pairs));
 }
 
 std::vector<TriggerTracker::Pair> TriggerTracker::FindPairs() {
@@ -176,6 +182,16 @@ std::vector<TriggerTracker::Pair> TriggerTracker::Without(const std::vector<Pair
   std::vector<Pair> rest;
   std::ranges::set_difference(pairs, others, std::back_inserter(rest), {}, &Pair::parties, &Pair::parties);
   return rest;
+}
+
+// Overlaps last long, and most of them concern nobody for as long as they last.
+std::vector<TriggerTracker::Pair> TriggerTracker::Staying(const std::vector<Pair>& pairs) {
+  std::vector<Pair> heard;
+  std::ranges::copy_if(pairs, std::back_inserter(heard), [](const Pair& pair) {
+    const Ref<Collider> first = ColliderOf(pair.parties.first), second = ColliderOf(pair.parties.second);
+    return first && second && (IsHeard(*first, TriggerPhase::Stay) || IsHeard(*second, TriggerPhase::Stay));
+  });
+  return heard;
 }
 
 // In the order of meeting, so that a bullet is stopped by a wall before it reaches whoever stands behind.

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-/// Follows what overlaps each trigger from step to step, and tells both sides. Two colliders that have both stayed as
-/// they were since the last step are not tested again: whether they overlap is carried over.
+/// Follows what overlaps each trigger from step to step, and tells the components of both sides that take the report.
+/// Two colliders that have both stayed as they were since the last step are not tested again: whether they overlap is
+/// carried over.
 class TriggerTracker : public Service<TriggerTracker> {
  public:
   void Step();
@@ -56,6 +57,8 @@ class TriggerTracker : public Service<TriggerTracker> {
   bool HasRested(Party party) const;
   bool HasFlownNow(int slot) const;
   static std::vector<Pair> Without(const std::vector<Pair>& pairs, const std::vector<Pair>& others);
+  /// The pairs whose overlap either side takes `Stay` reports of.
+  static std::vector<Pair> Staying(const std::vector<Pair>& pairs);
   static void Report(TriggerPhase phase, std::vector<Pair> pairs);
   static Ref<Collider> ColliderOf(Party party);
 

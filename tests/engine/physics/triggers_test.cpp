@@ -18,6 +18,7 @@ class Witness : public Component {
   bool vanishesOnEnter = false;
 
  private:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhases::All(); }
   void OnTriggerEnter(Collider& other) override {
     notices.push_back("+" + other.Self().Name());
     if (vanishesOnEnter) Self().SetActive(false);
