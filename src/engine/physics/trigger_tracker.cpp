@@ -111,7 +111,8 @@ std::vector<int> TriggerTracker::MovedSlots(bool all) const {
 
 void TriggerTracker::NoteFlight(int slot, Vec3 way) {
   if (slot >= std::ssize(flights)) flights.resize(slot + 1);
-  flights[slot] = {way, CollisionWorld::Instance().At(slot).volume.SweptBounds(-way), steps};
+  const Bounds& bounds = CollisionWorld::Instance().At(slot).bounds;
+  flights[slot] = {way, {bounds.center - way / 2.0f, bounds.extents + glm::abs(way) / 2.0f}, steps};
 }
 
 void TriggerTracker::PlantFlights(std::span<const int> flown) {
