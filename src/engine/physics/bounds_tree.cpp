@@ -9,8 +9,8 @@ namespace {
 
 /// Room that a box is given once it has moved, so that its next few moves leave the tree alone: some all round, and
 /// more ahead, as far as a few more moves like its last would take it.
-constexpr float kSlack = 0.25f;
-constexpr float kMovesAhead = 4;
+constexpr float kSlack = 0.1f;
+constexpr float kMovesAhead = 8;
 constexpr float kLongestLead = 1;
 
 btDbvtVolume ToVolume(const Bounds& bounds) {

@@ -98,13 +98,13 @@ std::vector<TriggerTracker::Pair> TriggerTracker::FindPairs() {
 
 std::vector<int> TriggerTracker::MovedSlots(bool all) const {
   CollisionWorld& world = CollisionWorld::Instance();
+  // The world lists each slot once however often it was read, and what the slots meet is sorted afterwards, so they
+  // need no order.
   std::vector<int> moved = world.TakeReadSlots();
   if (all) {
     moved.resize(world.SlotCount());
     std::iota(moved.begin(), moved.end(), 0);
   }
-  std::ranges::sort(moved);
-  moved.erase(std::ranges::unique(moved).begin(), moved.end());
   std::erase_if(moved, [&](int slot) { return !world.At(slot).collider; });
   return moved;
 }

@@ -45,7 +45,7 @@ class TriggerTracker : public Service<TriggerTracker> {
   };
 
   std::vector<Pair> FindPairs();
-  /// The slots whose colliders have come or been read again since the last step, or else all of them.
+  /// The slots whose colliders have come or been read again since the last step, or else all of them, each once.
   std::vector<int> MovedSlots(bool all) const;
   void NoteFlight(int slot, Vec3 way);
   /// The pairs that the triggers which moved now make with anything.
