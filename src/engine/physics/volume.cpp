@@ -109,6 +109,7 @@ Volume Volume::Capsule(Vec3 center, float radius, float height, Quat rotation) {
 }
 
 Bounds Volume::WorldBounds() const {
+  if (IsUnturned(axes)) return {center, core + radius};
   return {center, glm::abs(axes[0]) * core.x + glm::abs(axes[1]) * core.y + glm::abs(axes[2]) * core.z + radius};
 }
 
