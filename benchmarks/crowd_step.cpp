@@ -47,6 +47,7 @@ class Flyer : public Component {
     Self().SetPosition(position + velocity * Time::Delta());
   }
 
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override { hits += other.Self().HasTag("Walker"); }
 
   Vec3 velocity = Yaw(Random::Range(0.0f, 360.0f)) * kForward * 10.0f;

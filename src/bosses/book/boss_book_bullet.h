@@ -49,6 +49,7 @@ class BossBookBullet : public DissolvingWeapon, public combat::ISummonedBlade {
 
  private:
   void OnFrame() override;
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
   void Bounce();
   void Dissolve();

@@ -160,6 +160,7 @@ class BossSpearBullet : public Summoned {
     if (timelineActionList.IsOver()) NextPhase();
   }
 
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override {
     const bool isFlesh = Tag::CheckTag(other, damageTag);
     if (timelineActionList.In(SpearState::AllInPrepare) || !Tag::CheckTag(other, targetTag)) return;

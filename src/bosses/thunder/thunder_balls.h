@@ -30,6 +30,7 @@ class BossThunderBall : public Component {
   void SetEnableMove(bool value) { enableMove = value; }
 
  protected:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
   void StopByPlayer(const Ref<SceneObject>& hitTemplate);
 
@@ -51,6 +52,7 @@ class GreenThunderBall : public BossThunderBall {
   static void Describe(Type<GreenThunderBall>& type);
 
  private:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
 
   std::vector<std::string> targetTag;

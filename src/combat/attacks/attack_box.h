@@ -51,6 +51,7 @@ class AttackBox : public Component {
   void Hit(Collider& other, Contact contact);
 
  private:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
   void OnCheckContent() override;
 

@@ -10,6 +10,7 @@ namespace combat {
 /// Hits whatever is inside at every physics step, through walls. The victim's invincibility spaces the hits.
 class ContinousAttackBox : public AttackBox {
  private:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Stay; }
   void OnTriggerEnter(Collider&) override {}
   void OnTriggerStay(Collider& other) override;
 
@@ -52,6 +53,7 @@ class AttackBoxIntervalDamage : public AttackBox {
 
   void OnFrame() override;
   void OnDisable() override { damageObjects.clear(); }
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
 
   bool TryStartCoolDown(const Ref<IDamageable>& receiver);
@@ -86,6 +88,7 @@ class CreatedAttackBox : public PooledProjectile {
  private:
   void OnWake() override;
   void OnFrame() override;
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
 
   float during = 0;

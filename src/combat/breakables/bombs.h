@@ -18,6 +18,7 @@ class BombItem : public BreakableElement {
 
  private:
   void OnFrame() override;
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
   void SetEnablePhysic(bool flag) override;
 

@@ -25,6 +25,7 @@ class DebuffCrate : public BreakableElement {
   Ref<SceneObject> debuff;
 
  private:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
 
   /// Takes the place, as the crate may be back in its pool by now.

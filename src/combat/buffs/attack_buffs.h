@@ -28,6 +28,7 @@ class ContinousAttackBuff : public BaseBuff, public IDynamicGroupElement {
   DamageArgs damage;
 
  protected:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Stay; }
   void OnTriggerStay(Collider& other) override;
 
  private:

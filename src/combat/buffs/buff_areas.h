@@ -18,6 +18,7 @@ class BuffModifyBox : public Component {
  private:
   void OnEnable() override { timer = 0; }
   void OnFrame() override;
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter | TriggerPhase::Exit; }
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 

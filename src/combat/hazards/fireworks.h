@@ -60,6 +60,7 @@ class FireworkBullet : public Component, public IDynamicGroupElement {
 
  private:
   void OnFrame() override;
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
 
   DamageArgs damage;

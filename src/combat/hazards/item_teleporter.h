@@ -37,6 +37,7 @@ class ItemTeleporter : public dungeon::Fixture {
  private:
   void OnStart() override;
   void OnFrame() override;
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter | TriggerPhase::Exit; }
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 

@@ -48,6 +48,7 @@ class RollingLog : public Component, public dungeon::IDungeonItem {
 
  private:
   void OnFrame() override;
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
 
   Ref<SceneObject> rotateModel;

@@ -73,6 +73,7 @@ class FrozenGround : public FloorTrap {
 
  private:
   void OnFrame() override;
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter | TriggerPhase::Exit; }
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 

@@ -39,6 +39,7 @@ class TrapColumn : public TrapColumnBase {
   void EnterRoom() override {}
 
  private:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter | TriggerPhase::Exit; }
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 

@@ -14,6 +14,7 @@ class KillZone : public Component {
   static void Describe(Type<KillZone>& type);
 
  private:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
 
   bool enableDebug = false;
@@ -49,6 +50,7 @@ class ModifyPosationInterval : public Component {
   void OnStart() override;
   void OnEnable() override { timer = 0; }
   void OnFrame() override;
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Stay; }
   void OnTriggerStay(Collider& other) override;
   void ShowFx(bool shown) const;
 

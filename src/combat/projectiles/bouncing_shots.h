@@ -28,6 +28,7 @@ class BouncyBullet : public Component, public IDynamicGroupElement {
 
  private:
   void OnFrame() override;
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
 
   void MoveTo(Vec3 position);

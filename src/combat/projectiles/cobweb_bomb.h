@@ -40,6 +40,7 @@ class CobwebBomb : public Component, public IDynamicGroupElement {
 
  private:
   void OnFrame() override;
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
 
   DamageArgs damage;

@@ -23,6 +23,7 @@ class BounceBallProjectile : public Component, public IProjectile, public IDynam
  private:
   void OnFrame() override;
   void OnPhysicsStep() override;
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter | TriggerPhase::Stay; }
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerStay(Collider& other) override;
 

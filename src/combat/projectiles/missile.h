@@ -45,6 +45,7 @@ class MissileProjectile : public Component, public IProjectile {
   void OnEnable() override;
   void OnStart() override;
   void OnFrame() override { hsm.Update(); }
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
 
   // Called by the strike's timeline.

@@ -32,6 +32,7 @@ class TurnBackShot : public PooledProjectile {
 
  private:
   void OnFrame() override;
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
 
   virtual void FlyForward() = 0;

@@ -50,6 +50,7 @@ class SummonGhoulSkill : public BaseStateDrivenSkill {
   class DissolveInState;
   class DissolveOutState;
 
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
   void DissolveIn() { Dissolve("DissolveIn"); }
   void DissolveOut() { Dissolve("DissolveOut"); }

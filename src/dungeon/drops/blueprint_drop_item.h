@@ -62,6 +62,7 @@ class BlueprintDropItem : public Component, public IPickupItem, public IMinimapI
 
  private:
   void OnFrame() override;
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Stay | TriggerPhase::Exit; }
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 

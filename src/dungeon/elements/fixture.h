@@ -42,6 +42,7 @@ class Fixture : public Landmark, public IAttackInteractable {
   static void Describe(Type<Fixture>& type);
 
  protected:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter | TriggerPhase::Exit; }
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 

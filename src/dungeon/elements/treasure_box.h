@@ -45,6 +45,7 @@ class TreasureBox : public Fixture {
   bool isDead = false;
 
  private:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhases::All(); }
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;

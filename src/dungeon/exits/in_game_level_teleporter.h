@@ -33,6 +33,7 @@ class InGameLevelTeleporter : public Landmark {
   void OnWake() override;
   void OnStart() override;
   void OnFrame() override { hsm.Update(); }
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhases::All(); }
   void OnTriggerEnter(Collider& other) override;
   /// A hero who stood on it before the tutorial came to it is offered it as soon as the tutorial does.
   void OnTriggerStay(Collider& other) override;

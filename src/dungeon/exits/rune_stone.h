@@ -24,6 +24,7 @@ class RuneStone : public Component, public IDungeonItem, public IPersistentEleme
   void SetElementOwner(const std::shared_ptr<Element>&) override {}
 
  private:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter | TriggerPhase::Exit; }
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
   void SetHeroNear(bool near) const;

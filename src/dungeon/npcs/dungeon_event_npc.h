@@ -26,6 +26,7 @@ class DungeonEventNpc : public Fixture, public IDungeonElementSerializer, public
   void RefreshStorageData() override;
 
  private:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter | TriggerPhase::Exit; }
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 

@@ -203,6 +203,7 @@ class PluggableEnemy : public Component,
   void OnStart() override;
   void OnFrame() override;
   void OnDestroy() override;
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
   void OnCheckContent() override;
 

@@ -7,8 +7,11 @@
 namespace engine {
 namespace {
 
-/// Room that a box is given once it has moved, so that its next few moves leave the tree alone.
-constexpr float kSlack = 0.4f;
+/// Room that a box is given once it has moved, so that its next few moves leave the tree alone: some all round, and
+/// more ahead, as far as a few more moves like its last would take it.
+constexpr float kSlack = 0.1f;
+constexpr float kMovesAhead = 8;
+constexpr float kLongestLead = 1;
 
 btDbvtVolume ToVolume(const Bounds& bounds) {
   return btDbvtVolume::FromCE({bounds.center.x, bounds.center.y, bounds.center.z},
@@ -35,9 +38,18 @@ struct PairCollector : btDbvt::ICollide {
 
 }  // namespace
 
+// Boxes that have never moved, such as walls and floors, are kept apart from those that have. A tree that mixes a
+// floor's box with a crowd's has upper boxes as large as the floor, and every search goes down most of them.
 struct BoundsTree::Tree {
-  btDbvt nodes;
-  std::vector<btDbvtNode*> leaves;
+  struct Leaf {
+    btDbvtNode* node = nullptr;
+    Vec3 center{};
+    bool hasMoved = false;
+  };
+
+  btDbvt settled;
+  btDbvt moved;
+  std::vector<Leaf> leaves;
   btNodeStack stack;
 };
 
@@ -46,35 +58,57 @@ BoundsTree::~BoundsTree() = default;
 
 void BoundsTree::Place(int index, const Bounds& bounds) {
   if (index >= std::ssize(tree->leaves)) tree->leaves.resize(index + 1);
+  Tree::Leaf& leaf = tree->leaves[index];
+  const Vec3 move = bounds.center - std::exchange(leaf.center, bounds.center);
   btDbvtVolume volume = ToVolume(bounds);
-  if (btDbvtNode*& leaf = tree->leaves[index]) {
-    tree->nodes.update(leaf, volume, kSlack);
-  } else {
-    leaf = tree->nodes.insert(volume, nullptr);
-    leaf->dataAsInt = index;
+  if (!leaf.node) {
+    leaf.node = tree->settled.insert(volume, nullptr);
+    leaf.node->dataAsInt = index;
+    return;
   }
+  if (leaf.node->volume.Contain(volume)) return;
+  const Vec3 lead = ClampLength(move * kMovesAhead, kLongestLead);
+  volume.Expand({kSlack, kSlack, kSlack});
+  volume.SignedExpand({lead.x, lead.y, lead.z});
+  if (leaf.hasMoved) return tree->moved.update(leaf.node, volume);
+  tree->settled.remove(leaf.node);
+  leaf.hasMoved = true;
+  leaf.node = tree->moved.insert(volume, nullptr);
+  leaf.node->dataAsInt = index;
 }
 
 void BoundsTree::Remove(int index) {
-  if (index >= std::ssize(tree->leaves) || !tree->leaves[index]) return;
-  tree->nodes.remove(std::exchange(tree->leaves[index], nullptr));
+  if (!Has(index)) return;
+  Tree::Leaf& leaf = tree->leaves[index];
+  (leaf.hasMoved ? tree->moved : tree->settled).remove(leaf.node);
+  leaf = {};
 }
 
-bool BoundsTree::Has(int index) const { return index < std::ssize(tree->leaves) && tree->leaves[index]; }
+bool BoundsTree::Has(int index) const { return index < std::ssize(tree->leaves) && tree->leaves[index].node; }
 
 void BoundsTree::CollectPairs(const BoundsTree& other, FunctionRef<void(int, int)> visit) const {
   PairCollector collector(visit);
-  tree->nodes.collideTT(tree->nodes.m_root, other.tree->nodes.m_root, collector);
+  for (const btDbvt* mine : {&tree->settled, &tree->moved}) {
+    for (const btDbvt* theirs : {&other.tree->settled, &other.tree->moved}) {
+      tree->settled.collideTT(mine->m_root, theirs->m_root, collector);
+    }
+  }
 }
 
 void BoundsTree::CollectPairs(FunctionRef<void(int, int)> visit) const {
   PairCollector collector(visit);
-  tree->nodes.collideTT(tree->nodes.m_root, tree->nodes.m_root, collector);
+  btDbvt& settled = tree->settled;
+  settled.collideTT(settled.m_root, settled.m_root, collector);
+  settled.collideTT(tree->moved.m_root, tree->moved.m_root, collector);
+  settled.collideTT(tree->moved.m_root, settled.m_root, collector);
 }
 
 void BoundsTree::Collect(const Bounds& bounds, std::vector<int>& indices) const {
   Collector collector(indices);
-  tree->nodes.collideTVNoStackAlloc(tree->nodes.m_root, ToVolume(bounds), tree->stack, collector);
+  const btDbvtVolume volume = ToVolume(bounds);
+  for (const btDbvt* nodes : {&tree->settled, &tree->moved}) {
+    nodes->collideTVNoStackAlloc(nodes->m_root, volume, tree->stack, collector);
+  }
 }
 
 }  // namespace engine

@@ -13,6 +13,8 @@ constexpr float kStandable = 0.7f;
 constexpr float kEaseApart = 0.08f;
 constexpr float kPillarHalfHeight = 100;
 constexpr int kMaxSlides = 4;
+/// Farther apart than this, the bounds of a move and of a barrier show that the two cannot touch, however they round.
+constexpr float kClear = 0.01f;
 
 /// Whatever meets a pillar is turned aside, never up or down.
 Volume Pillar(Volume capsule) {
@@ -24,12 +26,19 @@ bool ShareHeight(const Volume& capsule, const Volume& other) {
   return std::abs(capsule.center.y - other.center.y) < capsule.core.y + capsule.radius + other.core.y + other.radius;
 }
 
+/// A character is met as a pillar, so its height does not count.
+bool MayMeet(const Bounds& reach, const Barrier& barrier) {
+  const Vec3 gaps = glm::abs(reach.center - barrier.bounds.center) - reach.extents - barrier.bounds.extents;
+  return gaps.x <= kClear && gaps.z <= kClear && (barrier.isCharacter || gaps.y <= kClear);
+}
+
 Vec3 AlongSurface(Vec3 motion, Vec3 normal) { return motion - normal * glm::dot(motion, normal); }
 
 /// One move of one character.
 class Slide {
  public:
-  Slide(const Volume& capsule, std::span<const Barrier> barriers) : capsule(capsule), barriers(barriers) {}
+  Slide(const Volume& capsule, std::span<const Barrier> barriers)
+      : capsule(capsule), bounds(capsule.WorldBounds()), barriers(barriers) {}
 
   CharacterMotion Run(Vec3 displacement) {
     LeaveSolids();
@@ -44,6 +53,11 @@ class Slide {
   enum class Characters { Block, Pass };
 
   Volume Placed() const { return capsule.MovedBy(motion.displacement); }
+  Bounds PlacedBounds() const { return {bounds.center + motion.displacement, bounds.extents}; }
+  /// Holds the whole of a further move.
+  Bounds Reach(Vec3 way) const {
+    return {bounds.center + motion.displacement + way / 2.0f, bounds.extents + glm::abs(way) / 2.0f};
+  }
 
   void LeaveSolids() {
     for (int round = 0; round < kMaxSlides; ++round) {
@@ -55,8 +69,9 @@ class Slide {
 
   Separation DeepestInSolid() const {
     Separation deepest;
+    const Bounds reach = PlacedBounds();
     for (const Barrier& barrier : barriers) {
-      if (barrier.isCharacter) continue;
+      if (barrier.isCharacter || !MayMeet(reach, barrier)) continue;
       Separation gap = Separate(Placed(), barrier.volume);
       // The shortest way out of a thick wall may lead through the floor.
       if (gap.distance < -capsule.radius && gap.normal.y < -kStandable)
@@ -68,8 +83,9 @@ class Slide {
 
   Vec3 WayOutOfCharacters() const {
     Vec3 way{};
+    const Bounds reach = PlacedBounds();
     for (const Barrier& barrier : barriers) {
-      if (!barrier.isCharacter || !ShareHeight(Placed(), barrier.volume)) continue;
+      if (!barrier.isCharacter || !MayMeet(reach, barrier) || !ShareHeight(Placed(), barrier.volume)) continue;
       const Separation gap = Separate(Placed(), Pillar(barrier.volume));
       if (gap.distance < -2 * kGraze) way -= gap.normal * gap.distance;
     }
@@ -100,7 +116,9 @@ class Slide {
   /// Uses up `rest` as far as the first barrier, and gives that barrier's normal.
   std::optional<Vec3> Advance(Vec3& rest, Characters characters) {
     std::optional<Impact> first;
+    const Bounds reach = Reach(rest);
     for (const Barrier& barrier : barriers) {
+      if (!MayMeet(reach, barrier)) continue;
       if (barrier.isCharacter && (characters == Characters::Pass || !ShareHeight(Placed(), barrier.volume))) continue;
       const auto impact = Strike(rest, barrier.isCharacter ? Pillar(barrier.volume) : barrier.volume);
       if (impact && (!first || IsSooner(*impact, *first))) first = impact;
@@ -135,6 +153,7 @@ class Slide {
   }
 
   Volume capsule;
+  Bounds bounds;
   std::span<const Barrier> barriers;
   CharacterMotion motion;
 };

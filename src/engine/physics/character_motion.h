@@ -18,7 +18,13 @@ struct Contacts {
 
 /// Something in the way of a character.
 struct Barrier {
+  Barrier(const Volume& volume, bool isCharacter = false) : Barrier(volume, volume.WorldBounds(), isCharacter) {}
+  Barrier(const Volume& volume, const Bounds& bounds, bool isCharacter)
+      : volume(volume), bounds(bounds), isCharacter(isCharacter) {}
+
   Volume volume;
+  /// Holds the volume, so that what lies far from a move is passed over without a test.
+  Bounds bounds;
   bool isCharacter = false;
 };
 

@@ -132,7 +132,7 @@ std::span<const Barrier> CollisionWorld::BarriersFor(const Collider& mover, cons
   for (const int slot : Near(reach, Triggers::Ignore)) {
     const Entry& entry = entries[slot];
     if (CanMeet(mover, entry) && !entry.collider->Self().IsWithin(mover.Self())) {
-      foundBarriers.push_back({entry.volume, entry.isCharacter});
+      foundBarriers.emplace_back(entry.volume, entry.bounds, entry.isCharacter);
     }
   }
   return foundBarriers;

@@ -30,6 +30,7 @@ std::optional<float> TimeOfMeeting(const Volume& volume, Vec3 flight, const Volu
 }
 
 void TellComponents(SceneObject& object, TriggerPhase phase, Collider& other) {
+  if (!object.TakesTrigger(phase)) return;
   for (int index = 0; index < object.ComponentCount() && object.IsActiveInHierarchy(); ++index) {
     object.ComponentAt(index).DeliverTrigger(phase, other);
   }
@@ -43,13 +44,18 @@ void Tell(Collider& collider, TriggerPhase phase, Collider& other) {
   if (&owner != &object) TellComponents(owner, phase, other);
 }
 
+/// Whether either object that hears of this collider's overlaps takes the phase.
+bool IsHeard(const Collider& collider, TriggerPhase phase) {
+  return collider.Self().TakesTrigger(phase) || collider.Owner().TakesTrigger(phase);
+}
+
 }  // namespace
 
 void TriggerTracker::Step() {
   const std::vector<Pair> before = std::exchange(pairs, FindPairs());
   Report(TriggerPhase::Exit, Without(before, pairs));
   Report(TriggerPhase::Enter, Without(pairs, before));
-  Report(TriggerPhase::Stay, pairs);
+  Report(TriggerPhase::Stay, Staying(pairs));
 }
 
 std::vector<TriggerTracker::Pair> TriggerTracker::FindPairs() {
@@ -92,20 +98,21 @@ std::vector<TriggerTracker::Pair> TriggerTracker::FindPairs() {
 
 std::vector<int> TriggerTracker::MovedSlots(bool all) const {
   CollisionWorld& world = CollisionWorld::Instance();
+  // The world lists each slot once however often it was read, and what the slots meet is sorted afterwards, so they
+  // need no order.
   std::vector<int> moved = world.TakeReadSlots();
   if (all) {
     moved.resize(world.SlotCount());
     std::iota(moved.begin(), moved.end(), 0);
   }
-  std::ranges::sort(moved);
-  moved.erase(std::ranges::unique(moved).begin(), moved.end());
   std::erase_if(moved, [&](int slot) { return !world.At(slot).collider; });
   return moved;
 }
 
 void TriggerTracker::NoteFlight(int slot, Vec3 way) {
   if (slot >= std::ssize(flights)) flights.resize(slot + 1);
-  flights[slot] = {way, CollisionWorld::Instance().At(slot).volume.SweptBounds(-way), steps};
+  const Bounds& bounds = CollisionWorld::Instance().At(slot).bounds;
+  flights[slot] = {way, {bounds.center - way / 2.0f, bounds.extents + glm::abs(way) / 2.0f}, steps};
 }
 
 void TriggerTracker::PlantFlights(std::span<const int> flown) {
@@ -176,6 +183,16 @@ std::vector<TriggerTracker::Pair> TriggerTracker::Without(const std::vector<Pair
   std::vector<Pair> rest;
   std::ranges::set_difference(pairs, others, std::back_inserter(rest), {}, &Pair::parties, &Pair::parties);
   return rest;
+}
+
+// Overlaps last long, and most of them concern nobody for as long as they last.
+std::vector<TriggerTracker::Pair> TriggerTracker::Staying(const std::vector<Pair>& pairs) {
+  std::vector<Pair> heard;
+  std::ranges::copy_if(pairs, std::back_inserter(heard), [](const Pair& pair) {
+    const Ref<Collider> first = ColliderOf(pair.parties.first), second = ColliderOf(pair.parties.second);
+    return first && second && (IsHeard(*first, TriggerPhase::Stay) || IsHeard(*second, TriggerPhase::Stay));
+  });
+  return heard;
 }
 
 // In the order of meeting, so that a bullet is stopped by a wall before it reaches whoever stands behind.

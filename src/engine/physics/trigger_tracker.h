@@ -8,8 +8,9 @@
 
 namespace engine {
 
-/// Follows what overlaps each trigger from step to step, and tells both sides. Two colliders that have both stayed as
-/// they were since the last step are not tested again: whether they overlap is carried over.
+/// Follows what overlaps each trigger from step to step, and tells the components of both sides that take the report.
+/// Two colliders that have both stayed as they were since the last step are not tested again: whether they overlap is
+/// carried over.
 class TriggerTracker : public Service<TriggerTracker> {
  public:
   void Step();
@@ -44,7 +45,7 @@ class TriggerTracker : public Service<TriggerTracker> {
   };
 
   std::vector<Pair> FindPairs();
-  /// The slots whose colliders have come or been read again since the last step, or else all of them.
+  /// The slots whose colliders have come or been read again since the last step, or else all of them, each once.
   std::vector<int> MovedSlots(bool all) const;
   void NoteFlight(int slot, Vec3 way);
   /// The pairs that the triggers which moved now make with anything.
@@ -56,6 +57,8 @@ class TriggerTracker : public Service<TriggerTracker> {
   bool HasRested(Party party) const;
   bool HasFlownNow(int slot) const;
   static std::vector<Pair> Without(const std::vector<Pair>& pairs, const std::vector<Pair>& others);
+  /// The pairs whose overlap either side takes `Stay` reports of.
+  static std::vector<Pair> Staying(const std::vector<Pair>& pairs);
   static void Report(TriggerPhase phase, std::vector<Pair> pairs);
   static Ref<Collider> ColliderOf(Party party);
 

@@ -15,8 +15,12 @@ constexpr int kMaxAdvances = 32;
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
+bool IsUnturned(const glm::mat3& axes) { return axes == glm::mat3(1); }
+
 /// The volume's core as half extents along `frame`, if its edges run along that frame.
 std::optional<Vec3> CoreAlong(const Volume& volume, const glm::mat3& frame) {
+  // Most volumes, such as characters, floors and bullets, are not turned at all.
+  if (IsUnturned(volume.axes) && IsUnturned(frame)) return volume.core;
   Vec3 core{};
   for (int axis = 0; axis < 3; ++axis) {
     if (volume.core[axis] == 0) continue;
@@ -105,6 +109,7 @@ Volume Volume::Capsule(Vec3 center, float radius, float height, Quat rotation) {
 }
 
 Bounds Volume::WorldBounds() const {
+  if (IsUnturned(axes)) return {center, core + radius};
   return {center, glm::abs(axes[0]) * core.x + glm::abs(axes[1]) * core.y + glm::abs(axes[2]) * core.z + radius};
 }
 

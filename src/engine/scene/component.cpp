@@ -87,7 +87,7 @@ RoutineHandle Component::CallRepeatedly(float firstDelay, float interval, std::f
 void Component::CancelCalls() { ++callEpoch; }
 
 void Component::DeliverTrigger(TriggerPhase phase, Collider& other) {
-  if (!woken || !self->activeInHierarchy || (phase == TriggerPhase::Stay && ignoresStay)) return;
+  if (!woken || !self->activeInHierarchy || !takenTriggerPhases.Has(phase)) return;
   Guarded(this, [&] {
     switch (phase) {
       case TriggerPhase::Enter:

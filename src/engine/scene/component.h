@@ -12,12 +12,11 @@
 #include "engine/reflect/type.h"
 #include "engine/scene/routine.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/trigger_phases.h"
 
 namespace engine {
 
 class Collider;
-
-enum class TriggerPhase { Enter, Stay, Exit };
 
 /// A behaviour on a scene object. Its constructor also runs for templates, so set-up belongs in OnWake.
 class Component : public Object {
@@ -72,7 +71,7 @@ class Component : public Object {
   RoutineHandle CallRepeatedly(float firstDelay, float interval, std::function<void()> action);
   void CancelCalls();
 
-  /// For physics. Reaches disabled components too.
+  /// For physics. Reaches disabled components too, and only for the phases that the component takes.
   void DeliverTrigger(TriggerPhase phase, Collider& other);
   /// For the content check, on templates and on scenes that have not woken.
   void CheckContent();
@@ -108,9 +107,12 @@ class Component : public Object {
   virtual void OnDeactivate() {}
   /// Only for a component that has woken. Whatever is destroyed along with it is still there.
   virtual void OnDestroy() {}
+  /// The trigger reports that this class takes, asked once as it joins its object. A class that overrides one of the
+  /// three callbacks below names its phase here too, or it is never called: physics tells nobody of a phase that no
+  /// component of either side takes, and follows no lasting overlap for `Stay` where none does.
+  virtual TriggerPhases TriggerPhasesTaken() const { return {}; }
   virtual void OnTriggerEnter(Collider&) {}
-  /// Overlaps last long, so a class that does not override this is not told of them again.
-  virtual void OnTriggerStay(Collider&) { ignoresStay = true; }
+  virtual void OnTriggerStay(Collider&) {}
   virtual void OnTriggerExit(Collider&) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   /// Before anything is destroyed.
@@ -158,8 +160,8 @@ class Component : public Object {
   bool reportedRunning = false;
   bool dying = false;
   bool watchesPose = false;
-  bool ignoresStay = false;
   bool framesPaused = false;
+  TriggerPhases takenTriggerPhases;
 };
 
 /// Takes the component off its object at the frame's end, after `delay` seconds of game time.

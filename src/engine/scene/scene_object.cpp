@@ -267,8 +267,15 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   component->self = this;
   component->order = type ? type->Order() : 0;
   component->serial = World::Instance().NextSerial();
+  component->takenTriggerPhases = component->TriggerPhasesTaken();
+  takenTriggerPhases |= component->takenTriggerPhases;
   NoteChangeBelow();
   return *components.emplace_back(std::move(component));
+}
+
+void SceneObject::GatherTakenTriggerPhases() {
+  takenTriggerPhases = {};
+  for (const auto& component : components) takenTriggerPhases |= component->takenTriggerPhases;
 }
 
 Component& SceneObject::AddComponent(std::unique_ptr<Component> component) {

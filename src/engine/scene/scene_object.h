@@ -9,6 +9,7 @@
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 #include "engine/reflect/type.h"
+#include "engine/scene/trigger_phases.h"
 
 namespace engine {
 
@@ -119,6 +120,8 @@ class SceneObject final : public Object {
     return found ? found : AddComponent<T>();
   }
   int ComponentCount() const { return static_cast<int>(components.size()); }
+  /// Whether a component here takes trigger reports of this phase.
+  bool TakesTrigger(TriggerPhase phase) const { return takenTriggerPhases.Has(phase); }
   Component& ComponentAt(int index) const { return *components.at(index); }
 
   // Look-ups by class or interface. Those in children and parents begin with this object, active or not.
@@ -191,6 +194,7 @@ class SceneObject final : public Object {
   void NotifyChildrenChanged();
   /// For a change on this object or below it, which is one below each object above it too.
   void NoteChangeBelow();
+  void GatherTakenTriggerPhases();
 
   std::string name;
   std::string tag = "Untagged";
@@ -198,6 +202,8 @@ class SceneObject final : public Object {
   std::string label;
   int layer = 0;
   uint64_t subtreeRevision = 0;
+  /// Those of all its components.
+  TriggerPhases takenTriggerPhases;
   bool active = true;
   bool activeInHierarchy = false;
   bool dying = false;

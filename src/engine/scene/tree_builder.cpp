@@ -241,6 +241,7 @@ void TreeBuilder::Read(const Fields& fields) {
 
 void TreeBuilder::DropRemoved(SceneObject& object) {
   std::erase_if(object.components, [](const auto& component) { return component->dying; });
+  object.GatherTakenTriggerPhases();
   std::erase_if(object.children, [](const auto& child) { return child->dying; });
   for (const auto& child : object.children) DropRemoved(*child);
 }

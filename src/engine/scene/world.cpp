@@ -211,6 +211,7 @@ void World::Free(Object& target) {
     const std::unique_ptr<Component> freed = std::move(*entry);
     siblings.erase(entry);
     component->self->NoteChangeBelow();
+    component->self->GatherTakenTriggerPhases();
     freed->Expire();
     return;
   }

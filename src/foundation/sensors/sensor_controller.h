@@ -44,14 +44,17 @@ class SensorHandler : public Component {
 };
 
 class SensorEnterHandler : public SensorHandler {
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override { owner->HandleTriggerEnter(other); }
 };
 
 class SensorExitHandler : public SensorHandler {
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Exit; }
   void OnTriggerExit(Collider& other) override { owner->HandleTriggerExit(other); }
 };
 
 class SensorStayHandler : public SensorHandler {
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Stay; }
   void OnTriggerStay(Collider& other) override { owner->HandleTriggerStay(other); }
 };
 

@@ -47,6 +47,7 @@ class CharacterBullet : public FlyingBullet {
  private:
   void OnRangeSpent() override;
   void Steer() override;
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
 
   combat::DamageCalculation DamageCalculateFunc;
@@ -63,6 +64,7 @@ class BoomBullet : public FlyingBullet {
 
  private:
   void OnRangeSpent() override { Explode(nullptr); }
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override;
   void Explode(const Ref<combat::IDamageable>& spared);
 

@@ -24,6 +24,7 @@ class TargetIndicator : public Component {
   std::vector<Ref<Target>> targetList;
 
  private:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter | TriggerPhase::Exit; }
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
   void OnFrame() override;

@@ -47,6 +47,7 @@ class TutorialRoomDoorCondition : public Component, public IConditionAction {
     if (!IsTutorialRun() || !GameTutorialManager::Instance()) return Self().SetActive(false);
     TutorialRoomDoorConditionManager::Instance()->RegisterConditionItem(type, this);
   }
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override {
     if (IsPlayer(other) && !hintMessage.empty()) ShowToast(Localize(hintMessage));
   }
@@ -66,6 +67,7 @@ class NewTutorialTrigger : public Component {
   }
 
  private:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter | TriggerPhase::Stay; }
   void OnTriggerEnter(Collider& other) override { Fire(other); }
   // The hero is put down inside the first lesson's volume while the floor still loads. A step shown then would pause
   // the level before play begins, and play would never begin; so the volume waits for it.
@@ -101,6 +103,7 @@ REGISTER_TYPE(NewTutorialTrigger, Component);
 class LevelTeleporterTutorialTrigger : public Component {
   static constexpr GuideStepType kStep = GuideStepType::Dungeon_Model_LevelTelepotor;
 
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Stay; }
   void OnTriggerStay(Collider& other) override {
     const TutorialGuideStep* step = Tutorial::CurrentStep();
     if (init || !step || step->guideStepType != kStep || !IsPlayer(other) || !IsTutorialRun()) return;

@@ -18,6 +18,7 @@ class Witness : public Component {
   bool vanishesOnEnter = false;
 
  private:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhases::All(); }
   void OnTriggerEnter(Collider& other) override {
     notices.push_back("+" + other.Self().Name());
     if (vanishesOnEnter) Self().SetActive(false);
@@ -26,6 +27,19 @@ class Witness : public Component {
   void OnTriggerExit(Collider& other) override { notices.push_back("-" + other.Self().Name()); }
 
   std::vector<std::string> notices;
+};
+
+/// Counts whatever reaches it, and takes only the phases named.
+template <TriggerPhase... kTaken>
+class Tally : public Component {
+ public:
+  int enters = 0, stays = 0, exits = 0;
+
+ private:
+  TriggerPhases TriggerPhasesTaken() const override { return (TriggerPhases() | ... | kTaken); }
+  void OnTriggerEnter(Collider&) override { ++enters; }
+  void OnTriggerStay(Collider&) override { ++stays; }
+  void OnTriggerExit(Collider&) override { ++exits; }
 };
 
 struct Actor {
@@ -197,6 +211,43 @@ TEST_F(TriggersTest, APairAtRestStaysUntilEitherSideMoves) {
     Destroy(resting.object);
     Step();
   }
+}
+
+TEST_F(TriggersTest, EachComponentHearsOnlyThePhasesThatItTakes) {
+  const Actor zone = Place("Zone", kZone), enemy = Place("Enemy", kCharacter, {5, 0, 0});
+  const auto enter = zone.object->AddComponent<Tally<TriggerPhase::Enter>>();
+  const auto stay = zone.object->AddComponent<Tally<TriggerPhase::Stay>>();
+  const auto exit = zone.object->AddComponent<Tally<TriggerPhase::Exit>>();
+  const auto none = zone.object->AddComponent<Tally<>>();
+  for (const float x : {0.0f, 5.0f}) {
+    enemy.object->SetPosition({x, 0, 0});
+    Settle();
+  }
+  EXPECT_THAT(zone.witness->Take(), ElementsAre("+Enemy", "-Enemy"));
+  EXPECT_EQ(std::tie(enter->enters, enter->stays, enter->exits), std::tuple(1, 0, 0));
+  EXPECT_EQ(std::tie(stay->enters, stay->exits), std::tuple(0, 0));
+  EXPECT_EQ(stay->stays, zone.witness->stays);
+  EXPECT_EQ(std::tie(exit->enters, exit->stays, exit->exits), std::tuple(0, 0, 1));
+  EXPECT_EQ(std::tie(none->enters, none->stays, none->exits), std::tuple(0, 0, 0));
+}
+
+// Nobody hears of an overlap that neither side takes `Stay` for, until a component that does joins either side: on
+// the collider's own object, or on the body that owns it.
+TEST_F(TriggersTest, StaysReachAListenerThatJoinsDuringAnOverlap) {
+  const Ref<SceneObject> owner = Spawn(R"({"Body": {}})");
+  const Ref<SceneObject> zone = Spawn(kZone.json, owner), enemy = Spawn(kCharacter.json);
+  const auto zoneEnters = zone->AddComponent<Tally<TriggerPhase::Enter>>();
+  Settle();
+  EXPECT_EQ(zoneEnters->enters, 1);
+  for (const Ref<SceneObject>& listener : {enemy, owner}) {
+    SCOPED_TRACE(listener->Name());
+    const auto stays = listener->AddComponent<Tally<TriggerPhase::Stay>>();
+    Step(3);
+    EXPECT_EQ(stays->stays, 3);
+    Destroy(stays);
+    Step();
+  }
+  EXPECT_EQ(zoneEnters->stays, 0);
 }
 
 TEST_F(TriggersTest, IgnoredLayersAndPairsPartAndMeetAgain) {

@@ -41,6 +41,7 @@ class SearchTargetStateController : public StateController {
     ParticlePlayer::StopFx(rangeHint);
     sensor->SetEnabled(false);
   }
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override {
     const Ref<combat::IAITarget> prey = PreyOf(other, targetTags);
     if (!prey) return;
@@ -123,6 +124,7 @@ class HunterStateController : public CompositeMonoState {
     EndHint();
   }
 
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter | TriggerPhase::Exit; }
   void OnTriggerEnter(Collider& other) override {
     const Ref<combat::IAITarget> prey = PreyOf(other, targetTags);
     if (!prey) return;

@@ -40,6 +40,7 @@ class MainMenuTeleporter : public Component {
 
   void OnWake() override;
   void OnFrame() override { hsm.Update(); }
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhases::All(); }
   void OnTriggerEnter(Collider& other) override;
   /// An avatar that is on the pad as it comes back to idle is offered it again at once.
   void OnTriggerStay(Collider& other) override { OnTriggerEnter(other); }

@@ -30,6 +30,7 @@ class BaseMenuTrigger : public Component {
  private:
   void OnStart() override;
   void OnFrame() override;
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter | TriggerPhase::Exit; }
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 

@@ -31,6 +31,7 @@ class Businessman : public dungeon::Landmark {
   dungeon::ElementType ElementType() const override { return dungeon::ElementType::Breakable; }
 
  private:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter | TriggerPhase::Exit; }
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
   Routine AttendToHero();

@@ -43,6 +43,7 @@ class GoodsItem : public Component, public dungeon::IPickupItem {
   bool IsShopGoods() const override { return true; }
 
  private:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhases::All(); }
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerStay(Collider& other) override;
   void OnTriggerExit(Collider& other) override;

@@ -25,6 +25,7 @@ class TransformWeaponStand : public Component {
   bool AvatarInside() const { return avatarInside; }
 
  private:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter | TriggerPhase::Exit; }
   void OnTriggerEnter(Collider& other) override;
   void OnTriggerExit(Collider& other) override;
 
