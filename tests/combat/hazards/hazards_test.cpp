@@ -76,6 +76,8 @@ TEST_F(HazardTest, EachHazardHurtsTheHeroWhoWalksIntoIt) {
       {"Hazard/Saw", {-3, 0, 2}, 0, {0, 0, 2}, 5, GenericAttackType::None, "BleedingDebuff", nullptr},
       {"Hazard/Log", {-3, 0, 3}, 90, {0, 0, 3}, 12, GenericAttackType::None, nullptr, "KnockDownState"},
       {"Hazard/Drip", {0, 0, 2}, 0, {0, 0, 2}, 9, {}, nullptr, nullptr},
+      // The first level's cracks let smaller stones fall.
+      {"Hazard/PrisonDrip", {0, 0, 2}, 0, {0, 0, 2}, 5, {}, nullptr, nullptr},
       // The far end of its loop lies four and a half metres north of its spot.
       {"Hazard/Wisp", {0, 0, -2.5f}, 0, {0, 0, 2}, 7, {}, nullptr, nullptr},
   };
