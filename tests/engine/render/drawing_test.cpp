@@ -262,6 +262,26 @@ void main() { oColor = texture(_Probe, vec2(0.5)) + _Added; }
   EXPECT_GT(At(0, 3).r, 0.2f) << "a solid that shows one side, drawn after an outline";
 }
 
+// A camera that sees nothing and adds no effect is passed over, but not when it is the first: what it shows then is
+// black, never the last picture.
+TEST_F(DrawingTest, ACameraThatSeesNothingLeavesThePictureAsItIsOrBlackWhenFirst) {
+  const Ref<Camera> world = AddCamera(R"("background": "#ff0000")");
+  const Ref<Camera> empty = AddCamera(R"("order": 1)");
+  empty->SetCullingMask({0b10});
+  AddSolid(kGreen, {});
+  EXPECT_THAT(At(0, 0), Shows(kGreen));
+  EXPECT_THAT(At(3, 3), Shows(kRed));
+
+  world->SetEnabled(false);
+  EXPECT_THAT(At(0, 0), Shows(kBlack));
+  EXPECT_THAT(At(3, 3), Shows(kBlack));
+
+  world->SetEnabled(true);
+  empty->SetVignette(1);
+  EXPECT_THAT(At(4.5f, 4.5f), testing::Not(Shows(kRed))) << "its vignette still darkens the corners";
+  EXPECT_THAT(At(0, 0), Shows(kGreen));
+}
+
 TEST_F(DrawingTest, TheScreenEffectLeavesLaterCamerasAlone) {
   const auto gray = std::make_shared<Material>("Hidden/Grayscale");
   gray->SetFloat("_Blend", 1);
@@ -590,6 +610,33 @@ TEST_F(DrawingTest, TorchesLightTheirPoolAndTheKeyLightCastsShadows) {
   EXPECT_LT(At(-3, -3).r, At(-3, -3).b + 0.05f);
   torch->SetPosition({3, 1, 3});
   EXPECT_GT(At(3, 3).r, At(3, 3).b + 0.15f);
+}
+
+// The shadow map shrinks with the screen, so the same shadow falls at every size: a tall screen and a small one agree
+// on where it is and how dark.
+TEST_F(DrawingTest, TheKeyLightsShadowFallsAlikeOnASmallScreenAndATallOne) {
+  Spawn(R"({"position": [0, 10, 0], "rotation": [90, 0, 0], "Camera": {}})");
+  Spawn(R"({"Lighting": {"keyDirection": [1, -1, 0], "shadowStrength": 1}})");
+  const Ref<MeshRenderer> floor = AddSolid(kWhite, {}, R"({"rotation": [90, 0, 0], "MeshRenderer": {}})");
+  floor->SetMesh(Square({0.4f, 0.4f, 0.4f}, 0));
+  floor->Self().SetLocalScale(Vec3(5));
+  AddSolid(kWhite, {0, 3, 0}, R"({"rotation": [90, 0, 0], "MeshRenderer": {}})")
+      ->SetMesh(Square({0.4f, 0.4f, 0.4f}, 0));
+  // Red at points of the view given from -5 to 5 across, whatever the screen's size.
+  const auto redAt = [](const Texture& picture, std::initializer_list<Vec2> points) {
+    std::vector<float> reds;
+    for (const Vec2 point : points) {
+      const Vec2 pixel = (Vec2(0.5f, 0.5f) + Vec2(point.x, -point.y) / 10.0f) * Vec2(picture.Width(), picture.Height());
+      reds.push_back(picture.At(Floor(pixel.x), Floor(pixel.y)).ToColor().r);
+    }
+    return reds;
+  };
+  const std::initializer_list<Vec2> points = {{3, 0}, {4, 0.5f}, {-3, 0}, {-4, 4}, {0, -4}};
+  const std::vector<float> small = redAt(Drawing::Capture(), points);
+  GetHost().SetScreenSize({720, 720});
+  const std::vector<float> tall = redAt(Drawing::Capture(), points);
+  EXPECT_LT(small[0], small[2] * 0.8f) << "the raised square shades the floor beside it";
+  for (size_t index = 0; index < small.size(); ++index) EXPECT_NEAR(small[index], tall[index], 0.03f) << index;
 }
 
 // The shadow pass comes first, but an outlined mesh must not be uploaded plain there and packed again for its outline:
