@@ -612,33 +612,6 @@ TEST_F(DrawingTest, TorchesLightTheirPoolAndTheKeyLightCastsShadows) {
   EXPECT_GT(At(3, 3).r, At(3, 3).b + 0.15f);
 }
 
-// The shadow map shrinks with the screen, so the same shadow falls at every size: a tall screen and a small one agree
-// on where it is and how dark.
-TEST_F(DrawingTest, TheKeyLightsShadowFallsAlikeOnASmallScreenAndATallOne) {
-  Spawn(R"({"position": [0, 10, 0], "rotation": [90, 0, 0], "Camera": {}})");
-  Spawn(R"({"Lighting": {"keyDirection": [1, -1, 0], "shadowStrength": 1}})");
-  const Ref<MeshRenderer> floor = AddSolid(kWhite, {}, R"({"rotation": [90, 0, 0], "MeshRenderer": {}})");
-  floor->SetMesh(Square({0.4f, 0.4f, 0.4f}, 0));
-  floor->Self().SetLocalScale(Vec3(5));
-  AddSolid(kWhite, {0, 3, 0}, R"({"rotation": [90, 0, 0], "MeshRenderer": {}})")
-      ->SetMesh(Square({0.4f, 0.4f, 0.4f}, 0));
-  // Red at points of the view given from -5 to 5 across, whatever the screen's size.
-  const auto redAt = [](const Texture& picture, std::initializer_list<Vec2> points) {
-    std::vector<float> reds;
-    for (const Vec2 point : points) {
-      const Vec2 pixel = (Vec2(0.5f, 0.5f) + Vec2(point.x, -point.y) / 10.0f) * Vec2(picture.Width(), picture.Height());
-      reds.push_back(picture.At(Floor(pixel.x), Floor(pixel.y)).ToColor().r);
-    }
-    return reds;
-  };
-  const std::initializer_list<Vec2> points = {{3, 0}, {4, 0.5f}, {-3, 0}, {-4, 4}, {0, -4}};
-  const std::vector<float> small = redAt(Drawing::Capture(), points);
-  GetHost().SetScreenSize({720, 720});
-  const std::vector<float> tall = redAt(Drawing::Capture(), points);
-  EXPECT_LT(small[0], small[2] * 0.8f) << "the raised square shades the floor beside it";
-  for (size_t index = 0; index < small.size(); ++index) EXPECT_NEAR(small[index], tall[index], 0.03f) << index;
-}
-
 // The shadow pass comes first, but an outlined mesh must not be uploaded plain there and packed again for its outline:
 // a mesh that can be made again lets go of its triangles once uploaded, so a second packing would make them again.
 TEST_F(DrawingTest, AnOutlinedMeshThatCastsAShadowIsPackedOnce) {

@@ -17,20 +17,8 @@ constexpr float kFarthestFloor = 60;
 /// The shadow map reaches this far toward and away from the light, and covers things up to this high.
 constexpr float kShadowDepth = 40;
 constexpr float kShadowedHeight = 3;
-/// The shadow map's side for a picture this high; a lower picture takes fewer texels in proportion, so that its shadows
-/// look as a smaller copy of the same picture and cost no more than its pixels are worth.
-constexpr int kShadowTexels = 1536;
-constexpr int kShadowTexelsHeight = 720;
-constexpr int kFewestShadowTexels = 256;
 
 glm::ivec2 GlowSize(glm::ivec2 screen) { return {std::max(1, screen.x * kGlowHeight / screen.y), kGlowHeight}; }
-
-/// In steps of 64 texels, so that a window being dragged to another size makes few new maps.
-glm::ivec2 ShadowMapSize(glm::ivec2 screen) {
-  const int texels =
-      std::clamp(screen.y * kShadowTexels / kShadowTexelsHeight / 64 * 64, kFewestShadowTexels, kShadowTexels);
-  return glm::ivec2(texels);
-}
 
 Vec3 FloorAt(const View& view, Vec2 viewportPoint) {
   const Ray ray = view.RayThrough(viewportPoint);
@@ -79,8 +67,7 @@ bool HasOutline(const MeshDraw& draw, ShaderValues::NameId outline) {
 
 Painter::Targets::Targets(glm::ivec2 size)
     : plain{{Target::Kind::Deep, size}, {Target::Kind::Deep, size}},
-      glow{{Target::Kind::Flat, GlowSize(size)}, {Target::Kind::Flat, GlowSize(size)}},
-      shadowMap(Target::Kind::Shadow, ShadowMapSize(size)) {}
+      glow{{Target::Kind::Flat, GlowSize(size)}, {Target::Kind::Flat, GlowSize(size)}} {}
 
 void Painter::BeginPicture(glm::ivec2 size, bool full) {
   if (!targets || targets->plain[0].Size() != size) targets.emplace(size);
@@ -100,7 +87,7 @@ void Painter::Paint(const DrawList& list, const Layer& layer) {
   Pass pass = MakePass(list.GetView(), list.GetAtmosphere(), targets->plain[0].Size());
   learned.assign(list.Solids().size(), {});
   if (fullQuality && hasSolids && list.GetAtmosphere().shadowStrength > 0) PaintShadows(list, pass);
-  BindImage(kShadowUnit, targets->shadowMap.Picture());
+  BindImage(kShadowUnit, shadowMap.Picture());
   device.BeginPass(pass);
 
   const std::optional<Color> background = layer.background ? layer.background
@@ -121,7 +108,6 @@ const Target& Painter::Picture() {
 
 void Painter::PaintShadows(const DrawList& list, Pass& pass) {
   const Atmosphere& air = list.GetAtmosphere();
-  const Target& shadowMap = targets->shadowMap;
   const View light = KeyLightView(list.GetView(), air.keyDirection, shadowMap.Size().x, pass.sizes.w);
   pass.worldToShadow = light.worldToClip;
   pass.toKey.w = air.shadowStrength;

@@ -40,7 +40,6 @@ class Painter {
     /// A full-screen pass reads one and writes the other.
     Target plain[2];
     Target glow[2];
-    Target shadowMap;
     std::optional<Target> smooth;
   };
 
@@ -80,6 +79,7 @@ class Painter {
   std::vector<Solid> learned;
   std::optional<Targets> targets;
   std::optional<Glow> glow;
+  Target shadowMap{Target::Kind::Shadow, glm::ivec2(1536)};
   bool fullQuality = true;
   /// Where the picture is: in the multisampled target, or else in this one of the plain pair.
   bool inSmooth = false;
