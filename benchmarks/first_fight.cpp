@@ -72,15 +72,18 @@ bool EnterFight(Engine& engine, int floor) {
 /// seconds.
 constexpr uint64_t kFightSeed = 7;
 
-std::unique_ptr<HeadlessHost> NewSave(const ScratchFolder& folder, uint64_t seed = kFightSeed) {
-  return std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = folder.Emptied(), .seed = seed});
+std::unique_ptr<HeadlessHost> NewSave(const ScratchFolder& folder, uint64_t seed = kFightSeed,
+                                      Vec2 screenSize = {1280, 720}) {
+  return std::make_unique<HeadlessHost>(
+      HeadlessHost::Settings{.dataDirectory = folder.Emptied(), .seed = seed, .screenSize = screenSize});
 }
 
 /// The first fight of a Prison floor in a new run, the hero standing among the wave, which strikes it; its health is
 /// given back between frames.
 class Fight {
  public:
-  explicit Fight(uint64_t seed = kFightSeed) : engine(NewSave(folder, seed)) {}
+  explicit Fight(uint64_t seed = kFightSeed, Vec2 screenSize = {1280, 720})
+      : engine(NewSave(folder, seed, screenSize)) {}
 
   /// Once the wave has closed in.
   bool Begin() {
@@ -143,9 +146,9 @@ void fight_frame(benchmark::State& state) {
 BENCHMARK(fight_frame)->ArgNames({"seed", "enemies"})->Args({4, 5})->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK(fight_frame)->ArgNames({"seed", "enemies"})->Args({7, 7})->Unit(benchmark::kMicrosecond)->Iterations(400);
 
-/// One frame of the fight and its picture at 1280x720, read back, in a game that has drawn since its start, as a window
-/// does, so that the floor readied what it can show while it loaded. The time is mostly the software rasteriser's; the
-/// game's own share of the picture is measured apart, two ways:
+/// One frame of the fight and its picture at the screen's width and height, read back, in a game that has drawn since
+/// its start, as a window does, so that the floor readied what it can show while it loaded. The time is mostly the
+/// software rasteriser's; the game's own share of the picture is measured apart, two ways:
 /// - instructions: `LP_NUM_THREADS=0 SDL_VIDEODRIVER=offscreen valgrind --tool=callgrind --collect-atstart=no
 ///   --toggle-collect='engine::(anonymous namespace)::Studio::MakePicture()'
 ///   --zero-before='benchmark::State::StartKeepRunning()' --dump-before='benchmark::State::FinishKeepRunning()'
@@ -156,7 +159,7 @@ BENCHMARK(fight_frame)->ArgNames({"seed", "enemies"})->Args({7, 7})->Unit(benchm
 /// - time: `perf record -e task-clock --call-graph dwarf`, then the main thread's samples under Drawing::Capture after
 ///   the first frame of the loop and not under Target::Read, each given to the game or the driver by the same rule.
 void draw_fight(benchmark::State& state) {
-  Fight fight;
+  Fight fight(kFightSeed, Vec2(state.range(0), state.range(1)));
   Drawing::Capture();
   if (!fight.Begin()) return state.SkipWithError("The fight has not begun");
   Drawing::Capture();
@@ -173,7 +176,14 @@ void draw_fight(benchmark::State& state) {
   state.counters["draw_calls"] = Drawing::Statistics().drawCalls;
   state.counters["meshes_packed"] = packed;
 }
-BENCHMARK(draw_fight)->Unit(benchmark::kMillisecond)->Iterations(60)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(draw_fight)
+    ->ArgNames({"width", "height"})
+    ->Args({1280, 720})
+    ->Args({640, 360})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(60)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 /// The first picture of a floor at 1280x720, in a new game that has drawn since its start, as a window does: what the
 /// floor shows is uploaded now, and what it has not read while it loaded is read now.

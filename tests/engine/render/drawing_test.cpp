@@ -262,6 +262,26 @@ void main() { oColor = texture(_Probe, vec2(0.5)) + _Added; }
   EXPECT_GT(At(0, 3).r, 0.2f) << "a solid that shows one side, drawn after an outline";
 }
 
+// A camera that sees nothing and adds no effect is passed over, but not when it is the first: what it shows then is
+// black, never the last picture.
+TEST_F(DrawingTest, ACameraThatSeesNothingLeavesThePictureAsItIsOrBlackWhenFirst) {
+  const Ref<Camera> world = AddCamera(R"("background": "#ff0000")");
+  const Ref<Camera> empty = AddCamera(R"("order": 1)");
+  empty->SetCullingMask({0b10});
+  AddSolid(kGreen, {});
+  EXPECT_THAT(At(0, 0), Shows(kGreen));
+  EXPECT_THAT(At(3, 3), Shows(kRed));
+
+  world->SetEnabled(false);
+  EXPECT_THAT(At(0, 0), Shows(kBlack));
+  EXPECT_THAT(At(3, 3), Shows(kBlack));
+
+  world->SetEnabled(true);
+  empty->SetVignette(1);
+  EXPECT_THAT(At(4.5f, 4.5f), testing::Not(Shows(kRed))) << "its vignette still darkens the corners";
+  EXPECT_THAT(At(0, 0), Shows(kGreen));
+}
+
 TEST_F(DrawingTest, TheScreenEffectLeavesLaterCamerasAlone) {
   const auto gray = std::make_shared<Material>("Hidden/Grayscale");
   gray->SetFloat("_Blend", 1);

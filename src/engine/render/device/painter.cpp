@@ -78,8 +78,13 @@ void Painter::BeginPicture(glm::ivec2 size, bool full) {
 }
 
 void Painter::Paint(const DrawList& list, const Layer& layer) {
-  Pass pass = MakePass(list.GetView(), list.GetAtmosphere(), targets->plain[0].Size());
   const bool hasSolids = !list.Solids().empty();
+  // A camera that sees nothing and adds no effect leaves the picture as it is, and clearing its depth would cost a pass
+  // over the whole screen.
+  const bool seesNothing = !hasSolids && list.ShadowVolumes().empty() && list.BlendedItems().empty();
+  const bool changesNothing = !layer.background && layer.glow <= 0 && layer.vignette <= 0 && !layer.screenEffect;
+  if (seesNothing && changesNothing && !blank) return;
+  Pass pass = MakePass(list.GetView(), list.GetAtmosphere(), targets->plain[0].Size());
   learned.assign(list.Solids().size(), {});
   if (fullQuality && hasSolids && list.GetAtmosphere().shadowStrength > 0) PaintShadows(list, pass);
   BindImage(kShadowUnit, shadowMap.Picture());
