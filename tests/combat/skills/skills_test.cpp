@@ -3,6 +3,8 @@
 #include "server/game/offline_game.h"
 // clang-format on
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "combat/buffs/attribute_buffs.h"
@@ -445,6 +447,43 @@ TEST_F(SkillsTest, TheShockWavePulsesThroughItsTimeAndIsReadyAgainAfter) {
   const auto wave = skills->Skill(SkillPosition::First).As<ShockwaveSkill>();
   EXPECT_EQ(wave->CurrentStateName(), "IdleState");
   EXPECT_TRUE(First().IsCoolDown()) << "shown ready";
+}
+
+// A goblin that stands still, so that only the skill decides whether it is met.
+constexpr const char* kStandingGoblin = R"({"base": "Enemy/Goblin",
+    "/ChaseState": {"ChaseStateController": {"speed": 0, "transitions": []}}})";
+
+// A goblin takes only the hero's blows that come from in front of the hero. What a skill sends all around the hero, or
+// off on its own, hurts one at the hero's back as well: the wave, the blades, the pages, the spears, and the ghoul's
+// claws when the hero has turned away from it.
+TEST_F(SkillsTest, WhatTheSkillsSendOutHurtsAGoblinAtTheHerosBack) {
+  for (const char* id : {"Shockwave", "BladeCyclone", "SwordOrbit", "SummonPage", "SummonSpear"}) {
+    // Ahead, and a third of a turn round, where a page sets out.
+    for (const Vec3 offset : {Vec3{0, 0, 1.6f}, Vec3{1.39f, 0, -0.8f}}) {
+      SCOPED_TRACE(fmt::format("{} at {} {}", id, offset.x, offset.z));
+      const Ref<enemies::PluggableEnemy> goblin = AddEnemy(kStandingGoblin, offset, {.hp = 1000});
+      ASSERT_TRUE(RunUntilIn(*goblin, "ChaseState"));
+      hero->Self().SetForward({0, 0, 1});
+      Equip(id);
+      hero->SetEnergy(70);
+      Tap(Key::U);
+      EXPECT_TRUE(RunUntil([&] { return goblin->HP() < 1000; }, 5));
+      EXPECT_GT(hero->Self().Forward().z, 0.9f) << "the hero kept its facing";
+      Destroy(goblin->Self());
+      skills->ResetSkill(SkillPosition::First);
+      ASSERT_TRUE(Settle());
+    }
+  }
+
+  const Ref<enemies::PluggableEnemy> goblin = AddEnemy(kStandingGoblin, {0, 0, 3.5f}, {.hp = 1000});
+  ASSERT_TRUE(RunUntilIn(*goblin, "ChaseState"));
+  hero->Self().SetForward({0, 0, 1});
+  Equip("SummonGhoul");
+  hero->SetEnergy(70);
+  Tap(Key::U);
+  RunFor(0.2f);
+  hero->Self().SetForward({0, 0, -1});
+  EXPECT_TRUE(RunUntil([&] { return goblin->HP() < 1000; }, 4)) << "the ghoul's claws, with the hero turned away";
 }
 
 // The wave's own timeline is begun with the skill time and ended with it, but never run: an action set at 0.4 s has
