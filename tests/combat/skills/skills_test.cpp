@@ -486,6 +486,31 @@ TEST_F(SkillsTest, WhatTheSkillsSendOutHurtsAGoblinAtTheHerosBack) {
   EXPECT_TRUE(RunUntil([&] { return goblin->HP() < 1000; }, 4)) << "the ghoul's claws, with the hero turned away";
 }
 
+// A guard whose tenacity holds takes no health from a blow, but each blow of a skill wears the tenacity down, as a
+// weapon's does, so that no skill is lost on it.
+TEST_F(SkillsTest, EachSkillWearsDownAGuardsTenacity) {
+  const struct {
+    const char* id;
+    float distance;
+  } table[] = {{"Hammer", 1.8f},     {"Shockwave", 1.8f},   {"BladeCyclone", 1.6f}, {"SwordOrbit", 1.5f},
+               {"SummonPage", 1.6f}, {"SummonSpear", 1.8f}, {"SummonGhoul", 3.5f}};
+  for (const auto& skill : table) {
+    SCOPED_TRACE(skill.id);
+    const Ref<enemies::PluggableEnemy> guard =
+        AddEnemy(kStandingGoblin, {0, 0, skill.distance}, {.hp = 1000, .tenacity = 30});
+    ASSERT_TRUE(RunUntilIn(*guard, "ChaseState"));
+    hero->Self().SetForward({0, 0, 1});
+    Equip(skill.id);
+    hero->SetEnergy(70);
+    Tap(Key::U);
+    EXPECT_TRUE(RunUntil([&] { return guard->CurrentTenacity() < 30; }, 5));
+    EXPECT_EQ(guard->HP(), 1000) << "the tenacity held";
+    Destroy(guard->Self());
+    skills->ResetSkill(SkillPosition::First);
+    ASSERT_TRUE(Settle());
+  }
+}
+
 // The wave's own timeline is begun with the skill time and ended with it, but never run: an action set at 0.4 s has
 // not happened by the end.
 TEST_F(SkillsTest, TheShockWavesTimelineIsBegunAndEndedButNeverStepped) {
