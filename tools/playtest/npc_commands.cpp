@@ -167,22 +167,26 @@ bool Wounded() {
   return wounds && MatchesText(wounds->ToString(), ">0");
 }
 
-/// As a player whose skill missed, because its enemy went under the ground, raised a shield or stepped out of reach:
-/// closes in on the nearest enemy and taps the button, gives the skill a few seconds to wound, and while nothing is
-/// wounded does both again; a tap while the skill cools down does nothing. Fails when the tries are spent.
+/// Runs until an enemy is wounded. Every few seconds that none is, as a player whose skill missed because its enemy
+/// went under the ground, raised a shield or stepped out of reach, the hero closes in on the nearest enemy and the
+/// button is tapped again; a tap while the skill cools down does nothing. Fails when the tries are spent.
 void UntilWounded(Playtest& playtest, const Arguments& arguments) {
   const int tries = static_cast<int>(arguments.Number(1, kCastTries));
   std::string obstacle;
-  int tapped = 0;
-  for (; !Wounded(); ++tapped) {
+  for (int tapped = 0;; ++tapped) {
+    for (float waited = 0; waited < kCastSeconds; waited += playtest.FrameSeconds()) {
+      if (Wounded()) {
+        if (tapped > 0) fmt::print("until wounded: {} was tapped {} more times\n", arguments[0], tapped);
+        return;
+      }
+      playtest.Step();
+    }
     if (tapped == tries) throw Failure(fmt::format("no enemy was wounded after {} more taps", tries));
     CloseIn(playtest, kReach);
     if (const std::optional<Vec2> button = FindPressPoint(arguments[0], obstacle)) {
       Press(playtest, *button, {}, kButtonSeconds);
     }
-    for (float waited = 0; waited < kCastSeconds && !Wounded(); waited += playtest.FrameSeconds()) playtest.Step();
   }
-  if (tapped > 0) fmt::print("until wounded: {} was tapped {} more times\n", arguments[0], tapped);
 }
 
 /// The place, counted from 1, of the spot's dweller of that name; 0 when it holds none.
@@ -234,8 +238,8 @@ const Commands kCommands{
      "near, and face it: within a blow's reach, or about that near",
      ApproachEnemy},
     {"until wounded BUTTON [TRIES]",
-     "walk up to the nearest enemy and tap the button, and again while no enemy is wounded a few seconds later, as "
-     "when the enemy went where blows do not reach; fails after that many tries, 6 by default",
+     "run until an enemy is wounded; every few seconds that none is, walk up to the nearest enemy and tap the button "
+     "again, as when the enemy went where blows do not reach; fails after that many more taps, 6 by default",
      UntilWounded},
     {"dweller NAME", "the floor's spots that are still to be made hold that dweller, such as Tinkerer", ChooseDweller},
     {"dice SEED", "the game's shared dice start again from that seed, so that the next draws are known", SeedDice},

@@ -29,6 +29,10 @@ namespace {
 
 using player::Dummy;
 
+// A goblin that stands still, so that only the skill decides whether it is met.
+constexpr const char* kStandingGoblin = R"({"base": "Enemy/Goblin",
+    "/ChaseState": {"ChaseStateController": {"speed": 0, "transitions": []}}})";
+
 /// The real hero with the real skill controller and HUD. No skill costs more than the hero's 70 energy.
 class SkillsTest : public enemies::EnemyTest {
  protected:
@@ -385,6 +389,24 @@ TEST_F(SkillsTest, TheGhoulClawsWhatItMeetsAndHealsTheHeroByAFifthOfIt) {
   EXPECT_TRUE(ghoul->Self().Parent().Get() == &skills->Self()) << "back under the hero";
 }
 
+// The ghoul rises between the hero and a guard at arm's length, which is where guards fight, and claws it as it walks
+// on; a guard further off it meets on its way.
+TEST_F(SkillsTest, TheGhoulClawsAGuardAtArmsLengthAndOneFurtherOff) {
+  for (const float distance : {1.5f, 2.2f, 3.5f}) {
+    SCOPED_TRACE(distance);
+    const Ref<enemies::PluggableEnemy> guard = AddEnemy(kStandingGoblin, {0, 0, distance}, {.hp = 1000});
+    ASSERT_TRUE(RunUntilIn(*guard, "ChaseState"));
+    hero->Self().SetForward({0, 0, 1});
+    Equip("SummonGhoul");
+    hero->SetEnergy(70);
+    Tap(Key::U);
+    EXPECT_TRUE(RunUntil([&] { return guard->HP() < 1000; }, 4));
+    Destroy(guard->Self());
+    skills->ResetSkill(SkillPosition::First);
+    ASSERT_TRUE(Settle());
+  }
+}
+
 // A cancel at the hero's death may come before the ghoul ever dissolved: it keeps its own material.
 TEST_F(SkillsTest, ACancelledGhoulThatNeverRoseKeepsItsMaterial) {
   Equip("SummonGhoul");
@@ -448,10 +470,6 @@ TEST_F(SkillsTest, TheShockWavePulsesThroughItsTimeAndIsReadyAgainAfter) {
   EXPECT_EQ(wave->CurrentStateName(), "IdleState");
   EXPECT_TRUE(First().IsCoolDown()) << "shown ready";
 }
-
-// A goblin that stands still, so that only the skill decides whether it is met.
-constexpr const char* kStandingGoblin = R"({"base": "Enemy/Goblin",
-    "/ChaseState": {"ChaseStateController": {"speed": 0, "transitions": []}}})";
 
 // A goblin takes only the hero's blows that come from in front of the hero. What a skill sends all around the hero, or
 // off on its own, hurts one at the hero's back as well: the wave, the blades, the pages, the spears, and the ghoul's
