@@ -52,7 +52,7 @@ constexpr float kTooNear = 0.6f;
 /// How long a cast is given to wound before the hero closes in and taps again, and how often it does: enough for the
 /// longest cool-down of a card.
 constexpr float kCastSeconds = 3;
-constexpr int kCastTries = 6;
+constexpr int kCastTries = 10;
 constexpr float kButtonSeconds = 0.05f;
 
 player::PlayerController& Hero() {
@@ -239,7 +239,7 @@ const Commands kCommands{
      ApproachEnemy},
     {"until wounded BUTTON [TRIES]",
      "run until an enemy is wounded; every few seconds that none is, walk up to the nearest enemy and tap the button "
-     "again, as when the enemy went where blows do not reach; fails after that many more taps, 6 by default",
+     "again, as when the enemy went where blows do not reach; fails after that many more taps, 10 by default",
      UntilWounded},
     {"dweller NAME", "the floor's spots that are still to be made hold that dweller, such as Tinkerer", ChooseDweller},
     {"dice SEED", "the game's shared dice start again from that seed, so that the next draws are known", SeedDice},
