@@ -244,6 +244,27 @@ TEST_F(BestiaryTest, TheSimpleEnemysShieldSoaksWholeHitsAndTheOneThatBreaksItCos
   EXPECT_EQ(ogre->HP(), health - 5);
 }
 
+// The ogre's slam is marked on the floor while it winds up, and the mark goes when the blow falls, slam after slam.
+TEST_F(BestiaryTest, TheOgresSlamIsMarkedOnlyWhileItWindsUp) {
+  const Ref<SceneObject> body = SummonBody("SimpleEnemy", {2, 0, 0});
+  const auto ogre = body->GetComponent<SimpleEnemy>();
+  const Ref<SceneObject> mark = body->Find("Blows/Warn");
+  ASSERT_TRUE(mark);
+  int slams = 0, markedInSlams = 0, markedElsewhere = 0;
+  bool slamming = false;
+  EXPECT_TRUE(RunUntil(
+      [&] {
+        const bool slamsNow = ogre->Hsm().In("SkillAttackState");
+        if (slamsNow && !slamming) ++slams;
+        slamming = slamsNow;
+        if (mark->Active()) ++(slamming ? markedInSlams : markedElsewhere);
+        return slams >= 2 && !slamming;
+      },
+      60));
+  EXPECT_GT(markedInSlams, 0);
+  EXPECT_EQ(markedElsewhere, 0);
+}
+
 // A pot counts as dead once its fuse is lit, so whatever comes then must not leave it walking on and its room shut.
 TEST_F(BestiaryTest, APotWhoseFuseIsLitDiesWhateverStrikesItThen) {
   for (const auto attackType : {combat::GenericAttackType::Dizzy, combat::GenericAttackType::None}) {

@@ -1,5 +1,6 @@
 #include "game_support/player_test.h"
 
+#include "engine/navigation/nav_surface.h"
 #include "engine/ui/canvas/rect_transform.h"
 #include "player/attributes/character_attribute.h"
 #include "player/attributes/game_attribute_container.h"
@@ -67,6 +68,15 @@ Ref<Dummy> PlayerTest::AddDummy(Vec3 offset) {
   body->SetPosition(hero->TargetPosition() + offset);
   body->SetForward(-offset);
   return body->AddComponent<Dummy>();
+}
+
+Ref<combat::IEnemy> PlayerTest::AddGoblin(Vec3 offset) {
+  if (!std::exchange(navigationLaid, true)) Spawn(R"({"NavSurface": {}})")->GetComponent<NavSurface>()->Bake();
+  const Ref<SceneObject> goblin = Instantiate(Templates::Load("Enemy/Goblin"), kStart + offset, LookRotation(-offset));
+  const Ref<combat::IEnemy> enemy = goblin->GetComponent<combat::IEnemy>();
+  enemy->SetHP(100);
+  enemy->Init(nullptr);
+  return enemy;
 }
 
 }  // namespace player

@@ -38,6 +38,9 @@ class PlayerTest : public GameTest {
   void SetAttribute(std::string_view key, float value);
   /// Stands at that offset from the player, and faces them.
   Ref<Dummy> AddDummy(Vec3 offset);
+  /// A live goblin of 100 health at that offset from where the player starts, facing the player; the first one lays
+  /// the floor's navigation mesh.
+  Ref<combat::IEnemy> AddGoblin(Vec3 offset);
   combat::DamageFeedback Hit(combat::DamageArgs args) { return hero->Damage(args.Clone()); }
 
   Ref<SceneObject> stage;
@@ -46,6 +49,7 @@ class PlayerTest : public GameTest {
 
  private:
   std::vector<std::string> states;
+  bool navigationLaid = false;
 };
 
 }  // namespace player

@@ -13,12 +13,13 @@ namespace {
 
 using engine::Json;
 
-constexpr int kRevision = 1;
+constexpr int kRevision = 2;
 constexpr std::string_view kTable = "tables/Data/Common/TalentData.json";
 constexpr std::string_view kLayout = "assets/Talent/Disc.json";
 constexpr float kSize = 1100;
 constexpr float kSection = 275;
-constexpr float kNodeSize = 88;
+/// A node's view: a face of 88 and a margin that makes it a full touch target at the disc's scale.
+constexpr float kNodeSize = 104;
 constexpr float kLineWidth = 8;
 constexpr float kFirstRadius = 135;
 constexpr float kRadiusStep = 110;

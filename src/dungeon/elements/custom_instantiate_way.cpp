@@ -1,6 +1,7 @@
 #include "dungeon/elements/custom_instantiate_way.h"
 
 #include "combat/damage/spawned.h"
+#include "dungeon/rooms/room_data_container.h"
 
 namespace dungeon {
 
@@ -15,11 +16,17 @@ void CustomInstantiateWay::Describe(Type<CustomInstantiateWay>& type) {
 }
 
 void CustomInstantiateWay::OnFrame() {
+  if (RoomIsCleared()) return;
   timer.Update();
   if (ways.empty() || !timer.IsEnd()) return;
   Emit(ways[index]);
   index = (index + 1) % ways.size();
   timer = Timer(ways[index].interval);
+}
+
+bool CustomInstantiateWay::RoomIsCleared() const {
+  const Ref<RoomDataContainer> room = GetComponentInParent<RoomDataContainer>();
+  return room && room->enemyAllDead;
 }
 
 void CustomInstantiateWay::Emit(const Way& way) const {

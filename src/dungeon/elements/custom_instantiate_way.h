@@ -7,7 +7,8 @@
 
 namespace dungeon {
 
-/// Puts out pooled objects, such as darts, at fixed points and in a repeating rhythm.
+/// Puts out pooled objects, such as darts, at fixed points and in a repeating rhythm, for as long as the fight of the
+/// room that holds it lasts.
 class CustomInstantiateWay : public Component {
  public:
   /// One beat of the rhythm.
@@ -25,6 +26,8 @@ class CustomInstantiateWay : public Component {
  private:
   void OnStart() override { timer = Timer(ways.at(0).interval); }
   void OnFrame() override;
+  /// Its room's enemies are beaten, so the room is at peace for good.
+  bool RoomIsCleared() const;
   void Emit(const Way& way) const;
 
   std::vector<Way> ways;

@@ -13,7 +13,7 @@ PlayerButtons::PlayerButtons(PlayerController& owner) : owner(owner), inputTimer
 
 void PlayerButtons::UpdateInput() {
   if (owner->IsDead()) return;
-  collectProtectTimer -= Time::Delta();
+  collectProtectTimer -= Time::UnscaledDelta();
   ExpirePress();
   ReadButtons();
   owner->Motor().ReadStick();

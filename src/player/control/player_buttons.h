@@ -20,7 +20,8 @@ class PlayerButtons {
   void DoChangeWeapon();
 
  private:
-  /// How long the attack button is ignored after a pick-up, so that the same press starts no swing.
+  /// How long the attack button is ignored after a pick-up, so that the same press starts no swing. It is real time: a
+  /// box that stopped the level meantime has outlasted that press, and must not hold up the next.
   static constexpr float InputProtectTime = 0.3f;
 
   void ExpirePress();

@@ -9,7 +9,7 @@ REGISTER_TYPE(CameraFollowController, Component);
 void CameraFollowController::Describe(Type<CameraFollowController>& type) {
   using T = CameraFollowController;
   type.Fields<&T::target, &T::followSpeed, &T::offsetDistance, &T::offsetFollowSpeed, &T::keptInViewShare,
-              &T::stopFollow, &T::keepInBounds, &T::boundsMin, &T::boundsMax>();
+              &T::stopFollow, &T::keepInBounds, &T::boundsMin, &T::boundsMax, &T::widestView>();
   // Before the late frames that turn world positions into screen positions.
   type.Order(-200);
 }
@@ -62,7 +62,8 @@ void CameraFollowController::FitWidth(Camera& camera) {
   const float aspect = camera.Aspect();
   if (aspect == fittedAspect || aspect <= 0) return;
   fittedAspect = aspect;
-  const float widest = (boundsMax.x - boundsMin.x) / (2 * aspect);
+  const float across = boundsMax.x - boundsMin.x;
+  const float widest = (widestView > 0 ? std::min(widestView, across) : across) / (2 * aspect);
   camera.SetOrthographicSize(std::min(designSize, widest));
 }
 

@@ -46,6 +46,10 @@ class CameraFollowController : public Component, public SceneSingleton<CameraFol
   bool keepInBounds = false;
   Vec2 boundsMin{};
   Vec2 boundsMax{};
+  /// The most ground, in metres from west to east, that the view shows on a wide screen; zero for the bounds' width.
+  /// Bounds that reach past a place's edge, for the view to follow a hero who walks there, need it, or a wide screen
+  /// would show what lies beyond that edge all the time.
+  float widestView = 0;
   /// The camera's own size, and the aspect that its fitted size was worked out for.
   float designSize = 0;
   float fittedAspect = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/animator.h"
 #include "engine/render/drawing.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "foundation/time/timer.h"
 #include "presentation/layout/sorting_groups.h"
 #include "shell/boxes/message_box_manager.h"
@@ -176,17 +177,27 @@ void ScreenManagerEx::Close(const Panel& panel) {
   }
 }
 
+// A panel on its way out is still seen, but no longer catches presses: the first tap after a box goes to what lies
+// under it, such as the control that the box was opened from.
 Routine ScreenManagerEx::DeactivateWhenClosed(Panel panel) {
   const Ref<Animator> animator = panel->GetComponent<Animator>();
+  const Ref<CanvasGroup> group = panel->GetComponent<CanvasGroup>();
+  const bool blocked = group && group->BlocksPointer();
+  const auto letThrough = [&](bool through) {
+    if (group && blocked) group->SetBlocksPointer(!through);
+  };
+  letThrough(true);
   const auto hasClosed = [&] { return !animator->IsInTransition(0) && animator->CurrentState(0).tag == "Closed"; };
   for (Timer timer(maxWaitTime); panel->Active() && !timer.IsEnd() && !hasClosed(); timer.Update()) {
     co_await NextFrame();
     if (IsOpened(panel)) {
       Trace("Cancel disable panel {0}, panel opened.", panel->Name());
+      letThrough(false);
       co_return;
     }
   }
   Trace("DisablePanel {0}", panel->Name());
+  letThrough(false);
   panel->SetActive(false);
 }
 

@@ -1,3 +1,4 @@
+#include "dungeon/rooms/room_data_container.h"
 #include "support/engine_test.h"
 
 namespace engine {
@@ -28,6 +29,23 @@ TEST_F(CustomInstantiateWayTest, PlaysItsStepsInTurn) {
   RunFor(6.5f);
   EXPECT_EQ(EmittedDart::Record::Instance().secondsAndPlaces,
             (std::vector<std::pair<int, int>>{{1, 3}, {3, 7}, {4, 3}, {6, 7}}));
+}
+
+// A room's shots cross it while its fight lasts, and stop for good once its enemies are beaten.
+TEST_F(CustomInstantiateWayTest, FallsSilentOnceItsRoomIsCleared) {
+  const Ref<SceneObject> room = Instantiate(Templates::Build(Json::Parse(R"({
+    "RoomDataContainer": {},
+    "/Volley": {"CustomInstantiateWay": {"ways": [{"interval": 1, "instantiateObject": "Hidden/Dart", "instantiateTransforms": ["A"]}]},
+                "/A": {"position": [3, 0, 0]}, "/Hidden": {"active": false, "/Dart": {"EmittedDart": {}}}}
+  })"),
+                                                             "Room"));
+  const auto& shots = EmittedDart::Record::Instance().secondsAndPlaces;
+  const size_t before = shots.size();
+  RunFor(2.5f);
+  EXPECT_EQ(shots.size(), before + 2);
+  room->GetComponent<dungeon::RoomDataContainer>()->enemyAllDead = true;
+  RunFor(4);
+  EXPECT_EQ(shots.size(), before + 2);
 }
 
 }  // namespace

@@ -19,11 +19,14 @@ struct Find final : Component, dungeon::IPickupItem {
   void PickUp(bool needAnimation) override {
     if (needAnimation && isNovel) return PlayerPickItemManager::Instance()->PlayPickUpAnimation();
     ++timesTaken;
+    if (isSold) shell::LevelStateMachine::Instance()->ChangeState(shell::LevelStateMachine::kPauseState);
   }
 
   std::string id;
   data::ItemType type{};
   bool isNovel = false;
+  /// Opens a box to buy it in, as a merchant's ware does, which stops the level.
+  bool isSold = false;
   int timesTaken = 0;
 };
 
@@ -57,6 +60,23 @@ TEST_F(PickUpTest, KeysAreTakenUnaskedAndAVanishedItemFreesTheButton) {
   Destroy(StepOn("Axe_A", ItemType::Weapon)->Self());
   Step(2);
   EXPECT_FALSE(input->IsCollectState());
+}
+
+// The press that takes an item starts no swing for a moment after; a box that stopped the level meanwhile has outlasted
+// that press, and the next take is not ignored.
+TEST_F(PickUpTest, TheTakeButtonTakesAgainAsSoonAsABoxThatStoppedTheLevelCloses) {
+  const auto level = stage->AddComponent<shell::LevelStateMachine>();
+  ASSERT_TRUE(RunUntil([&] { return level->CurrentStateName() == "NormalState"; }));
+  const Ref<Find> ware = StepOn("Axe_A", ItemType::Weapon);
+  ware->isSold = true;
+  Tap(Key::J);
+  ASSERT_EQ(ware->timesTaken, 1);
+  ASSERT_EQ(level->CurrentStateName(), "PauseState");
+  RunFor(1);
+  level->ChangeState("NormalState");
+  manager->OnSelectPickItem(ware);
+  Tap(Key::J);
+  EXPECT_EQ(ware->timesTaken, 2);
 }
 
 TEST_F(PickUpTest, ANovelItemIsHeldUpWhileTheLevelStandsStill) {

@@ -1,4 +1,3 @@
-#include "engine/navigation/nav_surface.h"
 #include "game_support/player_test.h"
 #include "player/customization/customization_controller.h"
 #include "player/shooting/flying_bullets.h"
@@ -8,19 +7,7 @@
 namespace player {
 namespace {
 
-class TargetingTest : public PlayerTest {
- protected:
-  TargetingTest() { Spawn(R"({"NavSurface": {}})")->GetComponent<NavSurface>()->Bake(); }
-
-  Ref<combat::IEnemy> AddGoblin(Vec3 offset) {
-    const Ref<SceneObject> goblin =
-        Instantiate(Templates::Load("Enemy/Goblin"), kStart + offset, LookRotation(-offset));
-    const Ref<combat::IEnemy> enemy = goblin->GetComponent<combat::IEnemy>();
-    enemy->SetHP(100);
-    enemy->Init(nullptr);
-    return enemy;
-  }
-};
+using TargetingTest = PlayerTest;
 
 TEST_F(TargetingTest, ASwingKeepsItsEnemyUntilThatTurnsItsBack) {
   AddGoblin({0, 0, -1.5f});

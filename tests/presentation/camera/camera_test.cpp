@@ -108,6 +108,25 @@ TEST_F(CameraRigTest, KeepsTheViewOverItsBoundsAndNarrowsAViewThatIsTooWide) {
   EXPECT_NEAR(high.x, 40, 0.01f);
 }
 
+// Bounds may reach past a place's edge for the view to follow a hero there; a wide screen still shows no more ground
+// across than the widest view, so the view over the middle keeps to the place.
+TEST_F(CameraRigTest, AWideScreenShowsNoMoreGroundAcrossThanTheWidestView) {
+  const auto bounded = Spawn(R"({"base": "Camera/GameRig",
+    "CameraFollowController": {"keepInBounds": true, "boundsMin": [-4, 0], "boundsMax": [40, 30], "widestView": 40}})");
+  const auto follower = bounded->GetComponent<CameraFollowController>();
+  const Camera& view = *bounded->GetComponentInChildren<Camera>();
+  const auto target = Spawn("{}");
+  follower->target = target;
+  GetHost().SetScreenSize({2400, 600});
+  for (const float x : {36.0f, -10.0f}) {
+    target->SetPosition({x, 0, 15});
+    RunFor(5);
+    const auto [low, high] = GroundInView(view);
+    EXPECT_NEAR(high.x - low.x, 40, 0.01f);
+    EXPECT_NEAR(x > 0 ? high.x : low.x, x > 0 ? 40 : -4, 0.01f) << "the view reaches the bounds on either side";
+  }
+}
+
 TEST_F(CameraRigTest, GreyShowsOnlyWhileEnabledAndBlended) {
   const auto grey = camera->GetComponent<ScreenGrayEffect>();
   grey->ChangeToGray();

@@ -177,6 +177,27 @@ TEST_F(RunFlowTest, EachMissionOfTheBoxFillsItsBarTowardsItsTarget) {
   EXPECT_EQ(bar(1), 0.5f) << "a bound not to be reached fills as it comes nearer";
 }
 
+// A mission kept by never doing a thing shows no count towards a target of nought: its bar is full while it is kept
+// and empties when it is broken.
+TEST_F(RunFlowTest, AMissionToDoNothingShowsABarAndNoCount) {
+  GoTo("Fight");
+  SetChallenge(R"({"missionID": "NoSkills"}, {"missionID": "FewHits"})");
+  MessageBoxManager::Instance()->Open(RoomChallengeViewModel::kBox);
+  RunFor(0.5f);
+  const Ref<SceneObject> rows = Scenes::FindObject("RoomChallengeMessageBox/Window/Body/Missions");
+  ASSERT_TRUE(rows);
+  ASSERT_EQ(rows->Children().size(), 2u);
+  const auto row = [&](int index) -> SceneObject& { return *rows->Children().at(index); };
+  const auto bar = [&](int index) { return row(index).Find("Bar/Fill")->GetComponent<Image>()->FillAmount(); };
+  EXPECT_FALSE(row(0).Find("Count")->IsActiveInHierarchy());
+  EXPECT_TRUE(row(1).Find("Count")->IsActiveInHierarchy());
+  EXPECT_EQ(bar(0), 1);
+  ReportKPI(KPIType::TakeSkill);
+  Step();
+  EXPECT_EQ(bar(0), 0);
+  EXPECT_FALSE(row(0).Find("Count")->IsActiveInHierarchy());
+}
+
 // The level's report counts a death, of the cause that dealt the last blow; poison that only wears the hero down
 // counts no failure.
 TEST_F(RunFlowTest, OnlyTheKillingTickOfADamageOverTimeCountsAsAFailure) {
@@ -381,6 +402,27 @@ TEST_F(RunFlowTest, AFallenHeroCannotPauseAwayTheRevival) {
   RunFor(6);
   EXPECT_TRUE(IsOpen(GameReviveViewModel::kPanel));
   EXPECT_FALSE(pause.EnableDownCount());
+}
+
+// The level runs again for the last half second of the count, and the hero may fall in it: the count's end closes
+// the pause box alone, and the box that the fall brings stays up.
+TEST_F(RunFlowTest, TheCountdownsEndClosesOnlyThePauseBox) {
+  const GameResumeViewModel& pause = *GameResumeViewModel::Instance();
+  Press("GameResumeViewModel", "PauseCommand");
+  Step();
+  ASSERT_TRUE(IsOpen(GameResumeViewModel::kPauseBox));
+  Press("GameResumeViewModel", "ResumeCommand");
+  ASSERT_TRUE(RunUntil([&] { return pause.DownCount() <= 0; }));
+  ASSERT_FALSE(IsPaused());
+  hero->SetHP(0);
+  GameReviveViewModel::EnterRevivePanel();
+  RunFor(1);
+  EXPECT_FALSE(pause.EnableDownCount());
+  EXPECT_FALSE(IsOpen(GameResumeViewModel::kPauseBox));
+  EXPECT_TRUE(IsOpen(GameReviveViewModel::kPanel));
+  RunFor(4);
+  EXPECT_TRUE(IsOpen(GameReviveViewModel::kPanel));
+  TakeWarnings();
 }
 
 TEST_F(RunFlowTest, TryingAgainLeavesTheNextRunsBagToTheNextScene) {

@@ -1,6 +1,7 @@
 #include "engine/input/input.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/ui/canvas/canvas.h"
+#include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/graphics/label.h"
 #include "foundation/binding/model/command.h"
 #include "screens/meta/story/cut_scene_view_model.h"
@@ -101,6 +102,26 @@ TEST_F(MenusAndBoxesTest, APanelFadesOutWhilePausedUnlessItIsOpenedAgain) {
   Step(30);
   EXPECT_TRUE(Panel("Bag").Active());
   EXPECT_FALSE(Panel("Hud").Active());
+}
+
+// A panel on its way out catches no press, so the first tap after a box reaches what lies under it; opened again, it
+// catches presses as before.
+TEST_F(MenusAndBoxesTest, AClosingPanelLetsPressesThroughUntilItIsOpenedAgain) {
+  const CanvasGroup& group = *Panel("Bag").GetComponent<CanvasGroup>();
+  menus->PushState("Bag");
+  Step(30);
+  EXPECT_TRUE(group.BlocksPointer());
+  menus->PopState();
+  Step();
+  ASSERT_TRUE(Panel("Bag").Active());
+  EXPECT_FALSE(group.BlocksPointer());
+  menus->PushState("Bag");
+  Step(2);
+  EXPECT_TRUE(group.BlocksPointer());
+  menus->PopState();
+  Step(60);
+  EXPECT_FALSE(Panel("Bag").Active());
+  EXPECT_TRUE(group.BlocksPointer()) << "as it was made, for the next time it opens";
 }
 
 TEST_F(MenusAndBoxesTest, TheBackKeyClosesBoxesFromTheTopAndThenTheMenu) {

@@ -21,6 +21,15 @@ int DetailSlot(std::string_view categoryID) {
 
 }  // namespace
 
+void CharacterTalentViewModel::LoadCurrentCharacter() {
+  currentCharacterItem =
+      data::BagManager::Instance().CharacterDictionary().GetOr(PlayerCharacter::Instance().CurrentCharacter());
+  playerMaxLevel = data::GameDataSet::Instance().playerLevelDataDictionary.Count();
+  BuildCategoryModels();
+  LoadTree();
+  LoadLevelData();
+}
+
 void CharacterTalentViewModel::BuildCategoryModels() {
   categoryDictionary.Clear();
   // The branches of another hero must not answer for this one's sums.

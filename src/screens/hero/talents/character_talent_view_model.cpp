@@ -1,9 +1,8 @@
 #include "screens/hero/talents/character_talent_view_model.h"
 
 #include "client/client_service.h"
-#include "data/config/game_data_set.h"
-#include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
+#include "data/records/item_records.h"
 #include "engine/reflect/format.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "shell/boxes/message_box_manager.h"
@@ -84,11 +83,7 @@ Ref<CharacterTalentViewModel> CharacterTalentViewModel::Instance() {
 void CharacterTalentViewModel::OnStart() {
   using T = CharacterTalentViewModel;
   const auto& player = PlayerCharacter::Instance();
-  currentCharacterItem = data::BagManager::Instance().CharacterDictionary().GetOr(player.CurrentCharacter());
-  playerMaxLevel = data::GameDataSet::Instance().playerLevelDataDictionary.Count();
-  BuildCategoryModels();
-  LoadTree();
-  LoadLevelData();
+  LoadCurrentCharacter();
   player.PlayerMsg()->PropertyChanged.Add(this, &T::OnPlayerRecordChanged);
   auto& facade = client::ClientService::Instance();
   facade.ReplyUseTalentPointEvent.Add(this, &T::OnReplyUseTalentPoint);

@@ -135,6 +135,8 @@ class CharacterTalentViewModel : public BindableBehaviour,
   void OnDestroy() override;
   void UnlinkTree();
 
+  /// Shows the hero whom the player has chosen: his sums, his tree and where he stands on the level table.
+  void LoadCurrentCharacter();
   void BuildCategoryModels();
   void LoadTree();
   void FollowTalentOwner();

@@ -18,8 +18,6 @@
 #include "server/rules/merchant_price.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/menus/screen_manager_ex.h"
-#include "shell/menus/screen_panels_container.h"
 
 namespace screens {
 
@@ -81,7 +79,7 @@ void BusinessmanViewModel::Describe(Type<BusinessmanViewModel>& type) {
                &T::IsCurrentEnough, &T::IsEquipment, &T::BagIsFull, &T::SelectItem, &T::PayDescription,
                &T::CharacteristicDesc>();
   DeclareCommand<&T::CloseHintMessage>(type);
-  type.Methods<&T::QuicklyOpenShopMenu, &T::CloseHintMessage>();
+  type.Methods<&T::CloseHintMessage>();
 }
 
 int BusinessmanViewModel::PriceOf(const BusinessmanItemModel& goods) {
@@ -211,10 +209,6 @@ void BusinessmanViewModel::CloseMessageBox() {
 
 std::string BusinessmanViewModel::PayDescription() const {
   return Format(data::Config::InShopIconDes, CurrencyIcon(), CanAfford() ? kAffordable : kTooDear, Price());
-}
-
-void BusinessmanViewModel::QuicklyOpenShopMenu(int) {
-  shell::ScreenManagerEx::Instance()->PushState(shell::ScreenPanelsContainer::SoulProductMenu);
 }
 
 void BusinessmanViewModel::CloseHintMessage() {

@@ -56,8 +56,6 @@ class BusinessmanViewModel : public BindableBehaviour, public SceneSingleton<Bus
   const auto& CharacteristicList() const { return characteristicList; }
   const auto& AffixCharacteristicList() const { return affixCharacteristicList; }
 
-  /// For a player short of the price. Every currency leads to the one shop of currencies.
-  void QuicklyOpenShopMenu(int currency);
   /// Closes the box on top, without an answer to it. When that is the purchase box, the stand that opened it hears of
   /// the cancelled purchase, as from the cancel button, and lets the level go on.
   void CloseHintMessage();

@@ -180,7 +180,10 @@ void GameResumeViewModel::FinishResume() {
   enterWithPauseState = false;
   SetEnableDownCount(false);
   SetEnableInputMask(false);
-  MessageBoxManager::Instance()->CloseCurrentMessagebox(true);
+  // The level has run since the count reached nought, and a box may have opened over this one since: the hero's fall
+  // brings the box that revives him, which must stay.
+  MessageBoxManager& boxes = *MessageBoxManager::Instance();
+  if (std::ranges::count(boxes.MsgboxNameStack(), kPauseBox) > 0) boxes.Close(kPauseBox, true);
 }
 
 void GameResumeViewModel::ExitCommand() { MessageBoxManager::Instance()->CloseCurrentMessagebox(true); }

@@ -17,6 +17,7 @@
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/level_state_machine.h"
+#include "shell/menus/screen_manager_ex.h"
 
 namespace screens {
 namespace {
@@ -33,15 +34,31 @@ class BusinessmanTest : public dungeon::RunTest {
     Destroy(listener);
   }
 
-  /// The names of what can be pressed in the box, which opens for the ware.
-  std::vector<std::string> OpenBoxFor(const std::shared_ptr<data::BusinessmanItemModel>& ware) {
+  /// What can be pressed in the box, which opens for the ware: either purchase box.
+  std::vector<Ref<SceneObject>> OpenBoxWith(const std::shared_ptr<data::BusinessmanItemModel>& ware) {
     ware->SelectCommand()->Execute();
     RunFor(0.5f);
-    std::vector<std::string> pressable;
+    std::vector<Ref<SceneObject>> pressable;
     for (const Ref<SceneObject>& button : UiQueries::Pressable()) {
-      if (button->Path().find("ShopBuyNomalMessageBox/") != std::string::npos) pressable.push_back(button->Name());
+      const std::string path = button->Path();
+      for (const char* box : {"ShopBuyNomalMessageBox/", "ShopBuyWeaponMessageBox/"}) {
+        if (path.find(box) != std::string::npos) pressable.push_back(button);
+      }
     }
     return pressable;
+  }
+  std::vector<std::string> OpenBoxFor(const std::shared_ptr<data::BusinessmanItemModel>& ware) {
+    std::vector<std::string> names;
+    for (const Ref<SceneObject>& button : OpenBoxWith(ware)) names.push_back(button->Name());
+    return names;
+  }
+  void Tap(SceneObject& button) {
+    ASSERT_TRUE(UiQueries::IsVisible(button)) << button.Path();
+    const Vec2 point = UiQueries::ScreenCenter(button).value();
+    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
+      Input::PostTouch(0, phase, point);
+      Step();
+    }
   }
   bool SaysTheBagIsFull() {
     const Ref<SceneObject> note = Scenes::FindObject("ShopBuyNomalMessageBox/Window/Body/BagFull");
@@ -171,17 +188,56 @@ TEST_F(BusinessmanTest, TheCloseButtonOfThePurchaseBoxLetsTheLevelGoOn) {
     RunFor(0.5f);
     ASSERT_TRUE(level.IsPaused());
     const Ref<SceneObject> close = Scenes::FindObject("ShopBuyNomalMessageBox/Window/Close");
-    ASSERT_TRUE(close && UiQueries::IsVisible(*close));
-    const Vec2 point = UiQueries::ScreenCenter(*close).value();
-    for (const TouchPhase phase : {TouchPhase::Began, TouchPhase::Ended}) {
-      Input::PostTouch(0, phase, point);
-      Step();
-    }
+    ASSERT_TRUE(close);
+    Tap(*close);
     RunFor(0.5f);
     EXPECT_TRUE(shell::MessageBoxManager::Instance()->MsgboxNameStack().empty());
     EXPECT_FALSE(level.IsPaused()) << "visit " << visit;
     EXPECT_FALSE(goods[0]->IsBuyComplete());
   }
+}
+
+// The shop of currencies belongs to the town. A pack bought from it during a run would go to the player's own purse,
+// which the run neither reads nor keeps (its end puts the run's gold in its place), so the merchant could still not be
+// paid. None of his boxes' buttons leads there, or to any menu that the run's scene does not have.
+TEST_F(BusinessmanTest, HisBoxesLeadToNoShopWhosePacksHisPurseWouldNotHold) {
+  SetPurse(0, data::GameDataSet::Instance().GetShopItemData("Shop_GoldPurse")->IntPrice());
+  StartAt(1, 1);
+  const auto goods = BusinessmanViewModel::Instance()->FindGoods({{.itemID = "Axe_A"}, {.itemID = "Rune_Vigour"}});
+  ASSERT_EQ(goods.size(), 2u);
+  for (const auto& ware : goods) ASSERT_FALSE(BusinessmanViewModel::CanAffordGoods(*ware));
+
+  Server().BuyShopItem("Shop_GoldPurse");
+  ASSERT_EQ(std::get<0>(Await(Facade().ReplyBuyShopItemEvent)), server::InventoryResult::Success);
+  EXPECT_GT(data::PlayerCharacter::Instance().Gold(), 0) << "the pack went to the player's own purse";
+  for (const auto& ware : goods) EXPECT_FALSE(BusinessmanViewModel::CanAffordGoods(*ware)) << "and not to the run's";
+
+  const shell::ScreenManagerEx& menus = *shell::ScreenManagerEx::Instance();
+  const std::vector<std::string> states = menus.StateNames();
+  const std::string top = menus.GetPeekStateName();
+  const int depth = menus.StateStackCount();
+  ASSERT_THAT(states, testing::Contains(top));
+  shell::MessageBoxManager& boxes = *shell::MessageBoxManager::Instance();
+  for (const auto& ware : goods) {
+    const size_t buttons = OpenBoxWith(ware).size();
+    ASSERT_GT(buttons, 0u);
+    for (size_t tapped = 0; tapped < buttons; ++tapped) {
+      const std::vector<Ref<SceneObject>> pressable = OpenBoxWith(ware);
+      ASSERT_EQ(pressable.size(), buttons);
+      const std::string name = pressable[tapped]->Path();
+      Tap(*pressable[tapped]);
+      RunFor(0.5f);
+      EXPECT_EQ(menus.GetPeekStateName(), top) << name;
+      EXPECT_EQ(menus.StateStackCount(), depth) << name;
+      while (!boxes.MsgboxNameStack().empty()) boxes.CloseCurrentMessagebox(true);
+      RunFor(0.5f);
+    }
+  }
+  EXPECT_THAT(states, testing::Not(testing::Contains("SoulProductMenu")));
+
+  Server().EndGameLevel(false, nullptr, false);
+  Await(Facade().ReplyEndGameLevelEvent);
+  EXPECT_EQ(data::PlayerCharacter::Instance().Gold(), 0) << "the run's gold came home in the pack's place";
 }
 
 // The hero and the enemies walk by the floor's paths; a way through the merchant's stall ends against his body.
