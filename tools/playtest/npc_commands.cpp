@@ -49,6 +49,11 @@ constexpr float kReach = 1.8f;
 constexpr float kApproachSeconds = 20;
 /// The share of the wanted distance below which the hero backs away.
 constexpr float kTooNear = 0.6f;
+/// How long a cast is given to wound before the hero closes in and taps again, and how often it does: enough for the
+/// longest cool-down of a card.
+constexpr float kCastSeconds = 3;
+constexpr int kCastTries = 10;
+constexpr float kButtonSeconds = 0.05f;
 
 player::PlayerController& Hero() {
   const Ref<player::PlayerController> hero = player::PlayerController::Existing();
@@ -124,8 +129,7 @@ void Walk(Playtest& playtest, const Arguments& arguments) {
 /// Holds the thumb on the joystick, pushed straight at the nearest enemy that nothing shields (a shield of its own
 /// among them), until the hero stands about that near it, by default within a blow's reach, facing it, as a player
 /// closes in or makes room. Fails when none comes within reach in time.
-void ApproachEnemy(Playtest& playtest, const Arguments& arguments) {
-  const float reach = arguments.Number(0, kReach);
+void CloseIn(Playtest& playtest, float reach) {
   const SceneObject& hero = Hero().Self();
   const Ref<SceneObject> base = Scenes::FindObject("Input/Joystick/Base");
   const std::optional<Vec2> stick = base ? UiQueries::ScreenCenter(*base) : std::nullopt;
@@ -154,6 +158,35 @@ void ApproachEnemy(Playtest& playtest, const Arguments& arguments) {
   }
   Input::PostTouch(kStickFinger, TouchPhase::Ended, *stick);
   playtest.Settle();
+}
+
+void ApproachEnemy(Playtest& playtest, const Arguments& arguments) { CloseIn(playtest, arguments.Number(0, kReach)); }
+
+bool Wounded() {
+  const std::optional<Value> wounds = ReadBound("Wounds");
+  return wounds && MatchesText(wounds->ToString(), ">0");
+}
+
+/// Runs until an enemy is wounded. Every few seconds that none is, as a player whose skill missed because its enemy
+/// went under the ground, raised a shield or stepped out of reach, the hero closes in on the nearest enemy and the
+/// button is tapped again; a tap while the skill cools down does nothing. Fails when the tries are spent.
+void UntilWounded(Playtest& playtest, const Arguments& arguments) {
+  const int tries = static_cast<int>(arguments.Number(1, kCastTries));
+  std::string obstacle;
+  for (int tapped = 0;; ++tapped) {
+    for (float waited = 0; waited < kCastSeconds; waited += playtest.FrameSeconds()) {
+      if (Wounded()) {
+        if (tapped > 0) fmt::print("until wounded: {} was tapped {} more times\n", arguments[0], tapped);
+        return;
+      }
+      playtest.Step();
+    }
+    if (tapped == tries) throw Failure(fmt::format("no enemy was wounded after {} more taps", tries));
+    CloseIn(playtest, kReach);
+    if (const std::optional<Vec2> button = FindPressPoint(arguments[0], obstacle)) {
+      Press(playtest, *button, {}, kButtonSeconds);
+    }
+  }
 }
 
 /// The place, counted from 1, of the spot's dweller of that name; 0 when it holds none.
@@ -204,6 +237,10 @@ const Commands kCommands{
      "walk the hero by the joystick up to the nearest enemy that no wall, bars or shield guard, or back from one too "
      "near, and face it: within a blow's reach, or about that near",
      ApproachEnemy},
+    {"until wounded BUTTON [TRIES]",
+     "run until an enemy is wounded; every few seconds that none is, walk up to the nearest enemy and tap the button "
+     "again, as when the enemy went where blows do not reach; fails after that many more taps, 10 by default",
+     UntilWounded},
     {"dweller NAME", "the floor's spots that are still to be made hold that dweller, such as Tinkerer", ChooseDweller},
     {"dice SEED", "the game's shared dice start again from that seed, so that the next draws are known", SeedDice},
 };

@@ -62,8 +62,8 @@ Value Wounds() {
   return Value(lost);
 }
 
-/// How far the nearest enemy stands from the hero, on the ground, of those that have risen and that nothing solid
-/// stands between; nothing when there is none.
+/// How far the nearest enemy stands from the hero, on the ground, of those that blows can reach now and that nothing
+/// solid stands between; nothing when there is none.
 Value NearestEnemyDistance() {
   const auto hero = player::PlayerController::Existing();
   const Ref<SceneObject> enemy = hero ? NearestEnemy(hero->Self().Position()) : nullptr;
@@ -108,7 +108,7 @@ Ref<SceneObject> NearestEnemy(Vec3 point) {
     const auto body = enemy ? enemy->GetComponent<enemies::PluggableEnemy>() : nullptr;
     // A shield turns blows and skills alike, and its bearer raises it as soon as the hero is near.
     const bool shielded = enemy->Find("ShieldDefenseState") != nullptr;
-    if (!body || body->IsDead() || body->Hsm().In("SpawnState") || shielded) continue;
+    if (!body || body->IsDead() || body->Untouchable() || shielded) continue;
     // One behind bars or a wall is out of reach of blows and of most skills.
     if (Physics::Linecast(point + kUp, enemy->Position() + kUp, LayerMask::Of("Wall"), Triggers::Ignore)) continue;
     const float distance = glm::length(Flat(enemy->Position() - point));

@@ -10,8 +10,8 @@ namespace playtest {
 
 /// Where a press reaches the first visible object whose path ends in `pathEnd`. Else `obstacle` says why not.
 std::optional<Vec2> FindPressPoint(const std::string& pathEnd, std::string& obstacle);
-/// The enemy nearest to the point of those that have risen, bear no shield and that no wall or bars stand between;
-/// null when there is none.
+/// The enemy nearest to the point of those that blows can reach now (risen, and not under the ground), bear no shield
+/// and that no wall or bars stand between; null when there is none.
 Ref<SceneObject> NearestEnemy(Vec3 point);
 /// Puts a finger down at the point, drags it by `offset`, holds it there for `seconds` and lifts it.
 void Press(Playtest& playtest, Vec2 point, Vec2 offset, float seconds);

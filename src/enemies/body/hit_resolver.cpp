@@ -21,7 +21,7 @@ using enum combat::GenericAttackType;
 DamageFeedback HitResolver::Resolve() {
   if (enemy.invicinbleFlag) return DamageFeedback::Fail;
   if (enemy.isDead) return HitCorpse();
-  if (IsUntouchable()) return DamageFeedback::Fail;
+  if (enemy.Untouchable()) return DamageFeedback::Fail;
 
   TurnOnAttacker();
   if (IsMereShove()) {
@@ -47,10 +47,6 @@ DamageFeedback HitResolver::Resolve() {
   enemy.hp <= 0 ? Die() : React();
   presentation::PlaySound(enemy.audioName);
   return DamageFeedback::Success;
-}
-
-bool HitResolver::IsUntouchable() const {
-  return enemy.hsm.In("SpawnState") || (enemy.invincibleDecision && enemy.invincibleDecision->Decide(enemy.Context()));
 }
 
 void HitResolver::TurnOnAttacker() {

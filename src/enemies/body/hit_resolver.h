@@ -19,7 +19,6 @@ class HitResolver {
   combat::DamageFeedback Resolve();
 
  private:
-  bool IsUntouchable() const;
   void TurnOnAttacker();
   bool IsMereShove() const;
   void ApplyModifiers();

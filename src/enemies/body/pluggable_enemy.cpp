@@ -85,6 +85,10 @@ void PluggableEnemy::BindStates() {
 
 StateController& PluggableEnemy::Context() const { return *generalStateController.at(0); }
 
+bool PluggableEnemy::Untouchable() const {
+  return hsm.In("SpawnState") || (invincibleDecision && invincibleDecision->Decide(Context()));
+}
+
 const std::vector<std::string>& PluggableEnemy::DebugStates() {
   static const std::vector<std::string> states = {"DizzyState", "FrozenState", "FearState"};
   return states;

@@ -124,6 +124,9 @@ class PluggableEnemy : public Component,
   SceneObject& TargetTransform() const override { return Self(); }
   Ref<Collider> TargetCollider() const override { return characterController; }
   bool ValidLockState() const override { return !isDead && !hsm.In("SpawnState"); }
+  /// Whether no blow can reach it now: while it rises, or in a state of its own that shuts hits out, such as under the
+  /// ground.
+  bool Untouchable() const;
   /// Keeps enemies that have hit each other from hunting each other.
   bool Invisible() const override { return true; }
   dungeon::PositionMonitorTargetType MonitorType() const override { return dungeon::PositionMonitorTargetType::Enemy; }

@@ -3,6 +3,8 @@
 #include "server/game/offline_game.h"
 // clang-format on
 
+#include <fmt/format.h>
+
 #include <cmath>
 
 #include "combat/buffs/attribute_buffs.h"
@@ -26,6 +28,10 @@ namespace combat {
 namespace {
 
 using player::Dummy;
+
+// A goblin that stands still, so that only the skill decides whether it is met.
+constexpr const char* kStandingGoblin = R"({"base": "Enemy/Goblin",
+    "/ChaseState": {"ChaseStateController": {"speed": 0, "transitions": []}}})";
 
 /// The real hero with the real skill controller and HUD. No skill costs more than the hero's 70 energy.
 class SkillsTest : public enemies::EnemyTest {
@@ -383,6 +389,24 @@ TEST_F(SkillsTest, TheGhoulClawsWhatItMeetsAndHealsTheHeroByAFifthOfIt) {
   EXPECT_TRUE(ghoul->Self().Parent().Get() == &skills->Self()) << "back under the hero";
 }
 
+// The ghoul rises between the hero and a guard at arm's length, which is where guards fight, and claws it as it walks
+// on; a guard further off it meets on its way.
+TEST_F(SkillsTest, TheGhoulClawsAGuardAtArmsLengthAndOneFurtherOff) {
+  for (const float distance : {1.5f, 2.2f, 3.5f}) {
+    SCOPED_TRACE(distance);
+    const Ref<enemies::PluggableEnemy> guard = AddEnemy(kStandingGoblin, {0, 0, distance}, {.hp = 1000});
+    ASSERT_TRUE(RunUntilIn(*guard, "ChaseState"));
+    hero->Self().SetForward({0, 0, 1});
+    Equip("SummonGhoul");
+    hero->SetEnergy(70);
+    Tap(Key::U);
+    EXPECT_TRUE(RunUntil([&] { return guard->HP() < 1000; }, 4));
+    Destroy(guard->Self());
+    skills->ResetSkill(SkillPosition::First);
+    ASSERT_TRUE(Settle());
+  }
+}
+
 // A cancel at the hero's death may come before the ghoul ever dissolved: it keeps its own material.
 TEST_F(SkillsTest, ACancelledGhoulThatNeverRoseKeepsItsMaterial) {
   Equip("SummonGhoul");
@@ -445,6 +469,64 @@ TEST_F(SkillsTest, TheShockWavePulsesThroughItsTimeAndIsReadyAgainAfter) {
   const auto wave = skills->Skill(SkillPosition::First).As<ShockwaveSkill>();
   EXPECT_EQ(wave->CurrentStateName(), "IdleState");
   EXPECT_TRUE(First().IsCoolDown()) << "shown ready";
+}
+
+// A goblin takes only the hero's blows that come from in front of the hero. What a skill sends all around the hero, or
+// off on its own, hurts one at the hero's back as well: the wave, the blades, the pages, the spears, and the ghoul's
+// claws when the hero has turned away from it.
+TEST_F(SkillsTest, WhatTheSkillsSendOutHurtsAGoblinAtTheHerosBack) {
+  for (const char* id : {"Shockwave", "BladeCyclone", "SwordOrbit", "SummonPage", "SummonSpear"}) {
+    // Ahead, and a third of a turn round, where a page sets out.
+    for (const Vec3 offset : {Vec3{0, 0, 1.6f}, Vec3{1.39f, 0, -0.8f}}) {
+      SCOPED_TRACE(fmt::format("{} at {} {}", id, offset.x, offset.z));
+      const Ref<enemies::PluggableEnemy> goblin = AddEnemy(kStandingGoblin, offset, {.hp = 1000});
+      ASSERT_TRUE(RunUntilIn(*goblin, "ChaseState"));
+      hero->Self().SetForward({0, 0, 1});
+      Equip(id);
+      hero->SetEnergy(70);
+      Tap(Key::U);
+      EXPECT_TRUE(RunUntil([&] { return goblin->HP() < 1000; }, 5));
+      EXPECT_GT(hero->Self().Forward().z, 0.9f) << "the hero kept its facing";
+      Destroy(goblin->Self());
+      skills->ResetSkill(SkillPosition::First);
+      ASSERT_TRUE(Settle());
+    }
+  }
+
+  const Ref<enemies::PluggableEnemy> goblin = AddEnemy(kStandingGoblin, {0, 0, 3.5f}, {.hp = 1000});
+  ASSERT_TRUE(RunUntilIn(*goblin, "ChaseState"));
+  hero->Self().SetForward({0, 0, 1});
+  Equip("SummonGhoul");
+  hero->SetEnergy(70);
+  Tap(Key::U);
+  RunFor(0.2f);
+  hero->Self().SetForward({0, 0, -1});
+  EXPECT_TRUE(RunUntil([&] { return goblin->HP() < 1000; }, 4)) << "the ghoul's claws, with the hero turned away";
+}
+
+// A guard whose tenacity holds takes no health from a blow, but each blow of a skill wears the tenacity down, as a
+// weapon's does, so that no skill is lost on it.
+TEST_F(SkillsTest, EachSkillWearsDownAGuardsTenacity) {
+  const struct {
+    const char* id;
+    float distance;
+  } table[] = {{"Hammer", 1.8f},     {"Shockwave", 1.8f},   {"BladeCyclone", 1.6f}, {"SwordOrbit", 1.5f},
+               {"SummonPage", 1.6f}, {"SummonSpear", 1.8f}, {"SummonGhoul", 3.5f}};
+  for (const auto& skill : table) {
+    SCOPED_TRACE(skill.id);
+    const Ref<enemies::PluggableEnemy> guard =
+        AddEnemy(kStandingGoblin, {0, 0, skill.distance}, {.hp = 1000, .tenacity = 30});
+    ASSERT_TRUE(RunUntilIn(*guard, "ChaseState"));
+    hero->Self().SetForward({0, 0, 1});
+    Equip(skill.id);
+    hero->SetEnergy(70);
+    Tap(Key::U);
+    EXPECT_TRUE(RunUntil([&] { return guard->CurrentTenacity() < 30; }, 5));
+    EXPECT_EQ(guard->HP(), 1000) << "the tenacity held";
+    Destroy(guard->Self());
+    skills->ResetSkill(SkillPosition::First);
+    ASSERT_TRUE(Settle());
+  }
 }
 
 // The wave's own timeline is begun with the skill time and ended with it, but never run: an action set at 0.4 s has
