@@ -1,7 +1,5 @@
 #include "shell/menus/screen_manager_ex.h"
 
-#include <ranges>
-
 #include "engine/animation/animator.h"
 #include "engine/render/drawing.h"
 #include "engine/ui/canvas/canvas_group.h"
@@ -108,7 +106,7 @@ void ScreenManagerEx::SetStateStackMemento(const StateMemento& memento) {
   // A way back kept from before may name a menu that the scene no longer has: that step is dropped, and a way back
   // with no step left leaves the menus as they are.
   std::vector<std::string> kept;
-  for (const std::string& name : memento.stateList | std::views::reverse) {
+  for (const std::string& name : memento.stateList) {
     if (screenStates.Contains(name)) {
       kept.push_back(name);
     } else {
@@ -116,7 +114,7 @@ void ScreenManagerEx::SetStateStackMemento(const StateMemento& memento) {
     }
   }
   if (kept.empty()) return;
-  stateStack = std::move(kept);
+  stateStack.assign(kept.rbegin(), kept.rend());
   ChangeState(GetPeekStateName());
 }
 
