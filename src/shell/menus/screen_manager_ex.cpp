@@ -49,7 +49,12 @@ void ScreenManagerEx::OnWake() {
       screenStates[panel->Name()].panels = {panel};
     }
   }
-  if (startState.empty()) screenStates[startState] = {};
+  // A start state that the scene lacks begins it with no menu, so the stack is never empty.
+  if (!screenStates.Contains(startState)) {
+    if (!startState.empty()) Log::Warning("Invalid start state {0}", startState);
+    startState.clear();
+    screenStates[startState] = {};
+  }
   ChangeState(startState);
 }
 
@@ -91,13 +96,25 @@ void ScreenManagerEx::PopState() {
 
 void ScreenManagerEx::ChangeState(std::string stateName) {
   Trace("ChangeState: {0} => {1}", GetPeekStateName(), stateName);
+  if (!screenStates.Contains(stateName)) return Log::Warning("Invalid state name {0}", stateName);
   if (!stateStack.empty()) stateStack.pop_back();
   stateStack.push_back(stateName);
   EnterState(stateName);
 }
 
 void ScreenManagerEx::SetStateStackMemento(const StateMemento& memento) {
-  stateStack.assign(memento.stateList.rbegin(), memento.stateList.rend());
+  // A way back kept from before may name a menu that the scene no longer has: that step is dropped, and a way back
+  // with no step left leaves the menus as they are.
+  std::vector<std::string> kept;
+  for (const std::string& name : memento.stateList) {
+    if (screenStates.Contains(name)) {
+      kept.push_back(name);
+    } else {
+      Log::Warning("Invalid state name {0}", name);
+    }
+  }
+  if (kept.empty()) return;
+  stateStack.assign(kept.rbegin(), kept.rend());
   ChangeState(GetPeekStateName());
 }
 

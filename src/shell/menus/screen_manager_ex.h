@@ -43,8 +43,8 @@ class ScreenManagerEx : public Component, public SceneSingleton<ScreenManagerEx>
   /// Null, without a word, in a scene without menus.
   static Ref<ScreenManagerEx> Instance() { return Existing(); }
 
-  /// Each of these three closes every panel that the new state lacks, message boxes too. A push of a name that is no
-  /// state is refused with a warning and changes nothing.
+  /// Each of these three closes every panel that the new state lacks, message boxes too. A push or change to a name
+  /// that is no state is refused with a warning and changes nothing.
   void PushState(std::string stateName);
   void PopState();
   /// Replaces the top of the stack.
@@ -52,7 +52,7 @@ class ScreenManagerEx : public Component, public SceneSingleton<ScreenManagerEx>
   int StateStackCount() const { return static_cast<int>(stateStack.size()); }
   std::string GetPeekStateName() const { return stateStack.empty() ? "" : stateStack.back(); }
   StateMemento GetStateMemento() const { return {{stateStack.rbegin(), stateStack.rend()}}; }
-  /// Enters its top state again.
+  /// Enters its top state again. Names that are no state are dropped with a warning; if none is left, nothing changes.
   void SetStateStackMemento(const StateMemento& memento);
 
   /// Reads what the panels of the state will draw, for a loading screen to do before the state is pushed.

@@ -112,6 +112,42 @@ TEST_F(MenusAndBoxesTest, AnUnknownStateIsRefusedAndLeavesTheWayBackAsItWas) {
   EXPECT_THAT(TakeWarnings(), IsEmpty());
 }
 
+TEST_F(MenusAndBoxesTest, AnUnknownChangeOrRestoredStepIsRefusedAndTheMenuStaysOnScreen) {
+  menus->PushState("Bag");
+  menus->ChangeState("Armoury");
+  EXPECT_THAT(TakeWarnings(), ElementsAre("Invalid state name Armoury"));
+  EXPECT_THAT(menus->GetStateMemento().stateList, ElementsAre("Bag", "Hud"));
+  EXPECT_TRUE(menus->IsPanelOpened("Bag"));
+
+  // A kept way back loses the menus that the scene no longer has, and keeps the rest in order.
+  menus->SetStateStackMemento({{"Armoury", "Map", "Forge", "Hud"}});
+  EXPECT_THAT(TakeWarnings(), ElementsAre("Invalid state name Armoury", "Invalid state name Forge"));
+  EXPECT_THAT(menus->GetStateMemento().stateList, ElementsAre("Map", "Hud"));
+  EXPECT_TRUE(menus->IsPanelOpened("Map"));
+  EXPECT_FALSE(menus->IsPanelOpened("Bag"));
+
+  // One with nothing known left changes nothing.
+  menus->SetStateStackMemento({{"Armoury"}});
+  EXPECT_THAT(TakeWarnings(), ElementsAre("Invalid state name Armoury"));
+  EXPECT_THAT(menus->GetStateMemento().stateList, ElementsAre("Map", "Hud"));
+  EXPECT_TRUE(menus->IsPanelOpened("Map"));
+}
+
+class MenuStartTest : public EngineTest {};
+
+TEST_F(MenuStartTest, AStartStateThatTheSceneLacksBeginsWithNoMenu) {
+  Spawn(
+      R"({"base": "Shell/Root", "/#Panels": {"ScreenManagerEx": {"startState": "Forge"}, "/Hud": {"base": "Shell/Page"}}})");
+  Step();
+  const Ref<ScreenManagerEx> menus = ScreenManagerEx::Instance();
+  EXPECT_THAT(TakeWarnings(), ElementsAre("Invalid start state Forge"));
+  EXPECT_THAT(menus->GetStateMemento().stateList, ElementsAre(""));
+  menus->PushState("Hud");
+  menus->PopState();
+  EXPECT_FALSE(menus->IsPanelOpened("Hud"));
+  EXPECT_THAT(TakeWarnings(), IsEmpty());
+}
+
 TEST_F(MenusAndBoxesTest, APanelFadesOutWhilePausedUnlessItIsOpenedAgain) {
   Time::SetScale(0);
   menus->PushState("Bag");

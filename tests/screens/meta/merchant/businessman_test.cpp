@@ -225,8 +225,11 @@ TEST_F(BusinessmanTest, HisBoxesLeadToNoShopWhosePacksHisPurseWouldNotHold) {
       const std::vector<Ref<SceneObject>> pressable = OpenBoxWith(ware);
       ASSERT_EQ(pressable.size(), buttons);
       const std::string name = pressable[tapped]->Path();
+      TakeWarnings();
       Tap(*pressable[tapped]);
       RunFor(0.5f);
+      // A push of a menu that the scene lacks is refused and leaves the stack alone, but says so.
+      EXPECT_THAT(TakeWarnings(), testing::Not(testing::Contains(testing::HasSubstr("Invalid state name")))) << name;
       EXPECT_EQ(menus.GetPeekStateName(), top) << name;
       EXPECT_EQ(menus.StateStackCount(), depth) << name;
       while (!boxes.MsgboxNameStack().empty()) boxes.CloseCurrentMessagebox(true);
