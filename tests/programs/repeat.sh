@@ -15,10 +15,10 @@ fail() {
   failed=1
 }
 
-# The closing summary, a field a line, without the times, the frames that took long and the memory, which differ from
-# one play to the next.
+# The closing summary, a field a line, without the times, the frames that took long, where the longest came and the
+# memory, which differ from one play to the next.
 counts() {
-  tail -n 1 "$1" | sed -E 's/"(frame_ms_[a-z0-9]+|playing_frame_ms_[a-z0-9_]+|long_playing_[a-z_]+|peak_rss_mb)":[^,}]*,?//g; s/"rss_mb_after_run":\[[^]]*\],?//g' |
+  tail -n 1 "$1" | sed -E 's/"(frame_ms_[a-z0-9]+|playing_frame_[a-z0-9_]+|long_playing_[a-z_]+|peak_rss_mb)":[^,}]*,?//g; s/"rss_mb_after_run":\[[^]]*\],?//g' |
     tr ',' '\n'
 }
 
