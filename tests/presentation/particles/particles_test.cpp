@@ -1,3 +1,4 @@
+#include "engine/render/drawing.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderers/mesh_renderer.h"
@@ -196,6 +197,20 @@ TEST_F(ParticlesTest, EachQualityShowsMoreOfAPooledEffectAndIsKept) {
   Spawn(R"({"GraphicQualityManager": {"graphicsShaderLevel": 20}})");
   Step();
   EXPECT_EQ(Preferences::GetInt("Quality"), 1);
+}
+
+// Only High draws cast shadows and smoothed edges; a first start, at Normal, does without them, which halves what a
+// picture costs.
+TEST_F(ParticlesTest, EachQualityGivesTheEngineItsLevelFromTheFirstStart) {
+  const auto quality = Spawn(R"({"base": "System/GraphicQuality"})")->GetComponent<shell::GraphicQualityManager>();
+  Step();
+  ASSERT_EQ(quality->Quality(), QualityLevel::Normal);
+  EXPECT_EQ(Drawing::QualityLevel(), 0);
+  for (const auto [level, engineLevel] :
+       {std::pair{QualityLevel::High, 1}, {QualityLevel::Low, 0}, {QualityLevel::Normal, 0}}) {
+    quality->SetQuality(level, true);
+    EXPECT_EQ(Drawing::QualityLevel(), engineLevel) << EnumName(level);
+  }
 }
 
 TEST_F(ParticlesTest, ClippersShareOneMaterialForEachMask) {
