@@ -51,15 +51,21 @@ InventoryResult BuyTask(OfflineGame& game, TextArg itemID) {
   return Success;
 }
 
+/// Gold and soul that a dweller gives during a run are the run's: they come home in its purse when it ends, and are
+/// lost with it when it is given up.
+bool PutIntoRunPurse(OfflineGame& game, const Reward& reward) {
+  if (reward.ItemType != ItemType::Currency || !game.wallet.InGame()) return false;
+  const auto row = Tables().GetCurrencyItemData(reward.ItemID);
+  if (!row || (row->CurrencyType != CurrencyType::Gold && row->CurrencyType != CurrencyType::Soul)) return false;
+  game.wallet.AddInGame(row->CurrencyType, reward.Amount);
+  return true;
+}
+
 InventoryResult TakeNpcReward(OfflineGame& game, const Reward& reward) {
   const bool isCurrency = reward.ItemType == ItemType::Currency;
   if (reward.ItemID.empty()) return InvalidItemID;
   if (isCurrency ? reward.Amount < 0 : !IsValidAmount(reward.Amount)) return InvalidAmount;
-  if (!GrantReward(game, reward)) return InvalidItemID;
-  // The run's purse will replace the player's, so it gets the reward too.
-  if (isCurrency && game.wallet.InGame()) {
-    game.wallet.AddInGame(Tables().GetCurrencyItemData(reward.ItemID)->CurrencyType, reward.Amount);
-  }
+  if (!PutIntoRunPurse(game, reward) && !GrantReward(game, reward)) return InvalidItemID;
   game.Commit({Doc::Player, Doc::Inventory});
   return Success;
 }

@@ -209,6 +209,7 @@ TEST_F(RunRulesTest, DwellersAndEventsDealInTheRunsPurseAndTheirGiftsComeHome) {
   ANSWERS(GetDungeonNpcRewards, ("Nothing", ItemType::Skill, 1), InvalidItemID);
   ANSWERS(GetDungeonNpcRewards, ("Fragment_Iron", ItemType::Fragment, -1), InvalidAmount);
   ANSWERS(GetDungeonNpcRewards, ("Gold_Purse", ItemType::Currency, 50), Success);
+  ANSWERS(GetDungeonNpcRewards, ("Soul_One", ItemType::Currency, 7), Success);
   ANSWERS(GetDungeonNpcRewards, ("Blueprint_Sword_B", ItemType::Fragment, 1), Success);
   ANSWERS(GetDungeonNpcRewards, ("Blueprint_Sword_B", ItemType::Fragment, 1), Success);
   EXPECT_EQ(Fragments("Blueprint_Sword_B"), 1);
@@ -222,7 +223,7 @@ TEST_F(RunRulesTest, DwellersAndEventsDealInTheRunsPurseAndTheirGiftsComeHome) {
   ANSWERS(AchieveDungeonEventReward, ("PayOnce"), Success);
   End(false);
   EXPECT_EQ(Me().Gold(), 1000 + 50 - 600);
-  EXPECT_EQ(Me().Soul(), 100 - 60 + 5);
+  EXPECT_EQ(Me().Soul(), 100 - 60 + 7 + 5);
 }
 
 TEST_F(RunRulesTest, TheEndBringsHomeThePurseTheFindsAndEachClearsReward) {
@@ -255,7 +256,13 @@ TEST_F(RunRulesTest, TheEndBringsHomeThePurseTheFindsAndEachClearsReward) {
 TEST_F(RunRulesTest, GivingUpKeepsTheOldPurseAndTheTownChargesItAgain) {
   ANSWERS(GetCurrencyInGame, ("Gold_One", 30), Success);
   ANSWERS(GenerateFragmentItem, ("Fragment_Iron", 1, true), Success);
+  // What a dweller gives is the run's as well.
+  ANSWERS(GetDungeonNpcRewards, ("Soul_One", ItemType::Currency, 60), Success);
+  ANSWERS(GetDungeonNpcRewards, ("Gold_One", ItemType::Currency, 50), Success);
+  EXPECT_EQ(Bag().Soul(), 100 + 60);
+  EXPECT_EQ(Bag().Gold(), 1000 + 30 + 50);
   End(true, true);
+  EXPECT_EQ(Me().Soul(), 100);
   EXPECT_EQ(Fragments("Fragment_Iron"), 0);
   ANSWERS(UpgradePlayerLevel, ("CharacterA"), Success);
   EXPECT_EQ(Me().Gold(), 1000 - Tables().GetPlayerLevelData(1)->Experience);
