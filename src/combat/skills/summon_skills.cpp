@@ -12,6 +12,7 @@
 #include "data/models/items/skill_item_model.h"
 #include "engine/animation/animator.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers/particle_system.h"
 #include "engine/render/renderers/renderer.h"
@@ -326,8 +327,8 @@ REGISTER_TYPE(SummonSpearSkill, BaseStateDrivenSkill);
 void SummonSpearSkill::Describe(Type<SummonSpearSkill>& type) {
   using T = SummonSpearSkill;
   type.Fields<&T::animationDuration, &T::prepareDuration, &T::maxPrepareTime, &T::attackDuration, &T::searchRadius,
-              &T::bulletMaxDistance, &T::bullets, &T::bulletsPivot, &T::targetLayer, &T::targetTag, &T::rotatePivot,
-              &T::rotateSpeed, &T::rootRotateSpeed, &T::effect, &T::spearAudioName>();
+              &T::bulletMaxDistance, &T::bullets, &T::bulletsPivot, &T::targetLayer, &T::targetTag, &T::wallLayer,
+              &T::rotatePivot, &T::rotateSpeed, &T::rootRotateSpeed, &T::effect, &T::spearAudioName>();
   type.Getters<&T::CurrentBulletIndex>();
 }
 
@@ -378,6 +379,7 @@ bool SummonSpearSkill::SearchValidTarget() {
     if (distance >= best) continue;
     const Ref<IEnemy> enemy = collider->GetComponent<IEnemy>();
     if (!enemy || !enemy->ValidLockState()) continue;
+    if (Physics::Linecast(from + kUp, enemy->TargetPosition() + kUp, wallLayer, Triggers::Ignore)) continue;
     currentTarget = enemy;
     best = distance;
   }

@@ -84,7 +84,7 @@ class SummonGhoulSkill : public BaseStateDrivenSkill {
 };
 
 /// A ring of spears spins about the hero; one after another each is aimed at the nearest enemy that can be locked on
-/// and thrown. A spear that finds none in time is dropped.
+/// and that no wall or barred door hides, and thrown. A spear that finds none in time is dropped.
 class SummonSpearSkill : public BaseStateDrivenSkill {
  public:
   static void Describe(Type<SummonSpearSkill>& type);
@@ -119,6 +119,8 @@ class SummonSpearSkill : public BaseStateDrivenSkill {
   std::vector<Ref<SceneObject>> bulletsPivot;
   LayerMask targetLayer;
   std::vector<std::string> targetTag;
+  /// What a spear cannot pass: an enemy behind it, in the next room, would only take a spear into the bars.
+  LayerMask wallLayer;
   Ref<SceneObject> rotatePivot;
   Vec3 rotateSpeed{};
   Vec3 rootRotateSpeed{0, 180, 0};

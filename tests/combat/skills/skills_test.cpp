@@ -433,6 +433,22 @@ TEST_F(SkillsTest, TheSpearsAreThrownOneByOneAtTheNearestEnemy) {
   EXPECT_NEAR(1000 - enemy->HP(), 4 * (9 + Strength() * 0.45f), 0.01f);
 }
 
+// A spear would only break on the wall, so a goblin behind one is passed over for a farther one in sight.
+TEST_F(SkillsTest, TheSpearsPassOverANearerEnemyThatAWallHides) {
+  Spawn(R"({"tag": "Wall", "layer": "Wall", "BoxCollider": {"size": [3, 3, 0.3]}})")
+      ->SetPosition(hero->Self().Position() + Vec3{0, 1.5f, 2});
+  const Ref<enemies::PluggableEnemy> hidden = AddEnemy(kStandingGoblin, {0, 0, 3.5f}, {.hp = 1000});
+  const Ref<enemies::PluggableEnemy> seen = AddEnemy(kStandingGoblin, {5, 0, -1}, {.hp = 1000});
+  Equip("SummonSpear");
+  hero->SetEnergy(70);
+  Tap(Key::U);
+  const auto spears = skills->Skill(SkillPosition::First).As<SummonSpearSkill>();
+  ASSERT_TRUE(RunUntil([&] { return spears->CurrentStateName() == "CoolDownState"; }, 6));
+  RunFor(1);
+  EXPECT_EQ(hidden->HP(), 1000);
+  EXPECT_NEAR(1000 - seen->HP(), 4 * (9 + Strength() * 0.45f), 0.01f);
+}
+
 TEST_F(SkillsTest, ThePagesCircleTheHeroAndCutWhatTheyPass) {
   const Ref<Dummy> beside = AddDummy({1.5f, 0, 0});
   Equip("SummonPage");
