@@ -244,24 +244,44 @@ TEST_F(BestiaryTest, TheSimpleEnemysShieldSoaksWholeHitsAndTheOneThatBreaksItCos
   EXPECT_EQ(ogre->HP(), health - 5);
 }
 
-// The ogre's slam is marked on the floor while it winds up, and the mark goes when the blow falls, slam after slam.
+// The ogre's slam is marked on the floor while it winds up, and the mark goes when the blow falls on the hero beside
+// it, slam after slam.
 TEST_F(BestiaryTest, TheOgresSlamIsMarkedOnlyWhileItWindsUp) {
   const Ref<SceneObject> body = SummonBody("SimpleEnemy", {2, 0, 0});
   const auto ogre = body->GetComponent<SimpleEnemy>();
   const Ref<SceneObject> mark = body->Find("Blows/Warn");
-  ASSERT_TRUE(mark);
-  int slams = 0, markedInSlams = 0, markedElsewhere = 0;
+  const Ref<SceneObject> blow = body->Find("Blows/Slam");
+  ASSERT_TRUE(mark && blow);
+  struct Slam {
+    int markedBeforeBlow = 0, markedAfterBlow = 0;
+    bool fell = false;
+    float healthBefore = 0, healthAfter = 0;
+  };
+  std::vector<Slam> slams;
+  int markedElsewhere = 0;
   bool slamming = false;
   EXPECT_TRUE(RunUntil(
       [&] {
         const bool slamsNow = ogre->Hsm().In("SkillAttackState");
-        if (slamsNow && !slamming) ++slams;
+        if (slamsNow && !slamming) slams.push_back({.healthBefore = hero->HP()});
         slamming = slamsNow;
-        if (mark->Active()) ++(slamming ? markedInSlams : markedElsewhere);
-        return slams >= 2 && !slamming;
+        if (!slamming) {
+          markedElsewhere += mark->Active();
+          return slams.size() >= 2;
+        }
+        Slam& slam = slams.back();
+        slam.fell |= blow->Active();
+        if (mark->Active()) ++(slam.fell ? slam.markedAfterBlow : slam.markedBeforeBlow);
+        slam.healthAfter = hero->HP();
+        return false;
       },
       60));
-  EXPECT_GT(markedInSlams, 0);
+  for (const Slam& slam : slams) {
+    EXPECT_GT(slam.markedBeforeBlow, 0);
+    EXPECT_TRUE(slam.fell);
+    EXPECT_EQ(slam.markedAfterBlow, 0);
+    EXPECT_LT(slam.healthAfter, slam.healthBefore) << "the blow falls on the hero";
+  }
   EXPECT_EQ(markedElsewhere, 0);
 }
 
