@@ -82,8 +82,8 @@ class State : public StateMessageEx {
 /// Version.json.
 struct Version {
   /// Of the saved files, and of the stored run.
-  static constexpr char CurrentVersion[] = "1.0.2";
-  static constexpr char StorageVersion[] = "1.0.2";
+  static constexpr char CurrentVersion[] = "1.0.3";
+  static constexpr char StorageVersion[] = "1.0.3";
 
   static void Describe(Type<Version>& type);
 

@@ -2,6 +2,7 @@
 
 #include "data/config/data_manager.h"
 #include "data/config/rows/item_rows.h"
+#include "data/saves/game_storage_data.h"
 #include "foundation/serialization/json_extension.h"
 
 namespace data {
@@ -36,6 +37,22 @@ bool GrantHearts(SaveDocuments& save) {
   return true;
 }
 
+/// The stored run begins to keep the run's tally. One stored before is carried over, and its tally begins at nought.
+bool CarryTheStoredRunOver(SaveDocuments& save) {
+  constexpr std::string_view kUntallied = "1.0.2", kTallied = "1.0.3";
+  Player& player = *save.playerDoc;
+  if (player.StorageData().empty()) return true;
+  try {
+    auto run = JsonExtension::FromJson<GameStorageData>(player.StorageData());
+    if (run.version != kUntallied) return true;
+    run.version = kTallied;
+    player.SetStorageData(JsonExtension::ToJson(run));
+  } catch (const JsonError&) {
+    // The start of play drops what cannot be continued.
+  }
+  return true;
+}
+
 /// A version of the save, and how it is made from the one before.
 struct GameSave {
   std::string_view versionString;
@@ -43,7 +60,7 @@ struct GameSave {
 };
 
 constexpr std::array kVersions{GameSave{"1.0.0"}, GameSave{"1.0.1", TurnBlueprintsIntoMarks},
-                               GameSave{"1.0.2", GrantHearts}};
+                               GameSave{"1.0.2", GrantHearts}, GameSave{"1.0.3", CarryTheStoredRunOver}};
 static_assert(kVersions.back().versionString == Version::CurrentVersion, "a new version needs its step");
 
 SaveDocuments CopyOf(const SaveDocuments& save) {

@@ -212,6 +212,12 @@ class GamePlayStateController::GamePlayState : public State<GamePlayStateControl
   }
 };
 
+void RunTally::Describe(Type<RunTally>& type) {
+  using T = RunTally;
+  type.Fields<&T::killEnemyNumber, &T::killBossNumber, &T::hpConsumed, &T::energyConsumed, &T::playGameTime,
+              &T::attackCount, &T::shootCount, &T::emptyShootCount, &T::takeSkillCount, &T::failCount>();
+}
+
 REGISTER_TYPE(GamePlayStateController, BindableBehaviour);
 
 void GamePlayStateController::Describe(Type<GamePlayStateController>& type) {
@@ -282,7 +288,7 @@ void GamePlayStateController::StartLeftFly() { FlyToEye(*leftEyeFx, &CustomConfi
 void GamePlayStateController::StartRightFly() { FlyToEye(*rightEyeFx, &CustomConfig::rightEye); }
 
 void GamePlayStateController::EndGame() {
-  playGameTime = Time::Game() - startGameTime;
+  playGameTime = playedBefore + Time::Game() - startGameTime;
   NotifyPropertyChanged("PlayTimeDesc");
 }
 
@@ -317,6 +323,32 @@ void GamePlayStateController::SendData() {
   }
   levelAnalyticData.DungeonLevel = DungeonRoomManager::Instance()->FloorOfRun();
   platform::SendAnalytics(levelAnalyticData);
+}
+
+RunTally GamePlayStateController::Tally() const {
+  return {.killEnemyNumber = killEnemyNumber,
+          .killBossNumber = killBossNumber,
+          .hpConsumed = hpConsumed,
+          .energyConsumed = energyConsumed,
+          .playGameTime = playedBefore + Time::Game() - startGameTime,
+          .attackCount = AttackCount,
+          .shootCount = ShootCount,
+          .emptyShootCount = EmptyShootCount,
+          .takeSkillCount = levelAnalyticData.TakeSkillCount,
+          .failCount = levelAnalyticData.FailCount};
+}
+
+void GamePlayStateController::ContinueTally(const RunTally& tally) {
+  SetProperty(killEnemyNumber, tally.killEnemyNumber, "KillEnemyNumber");
+  SetProperty(killBossNumber, tally.killBossNumber, "KillBossNumber");
+  SetHpConsumed(tally.hpConsumed);
+  SetEnergyConsumed(tally.energyConsumed);
+  playedBefore = tally.playGameTime;
+  AttackCount = tally.attackCount;
+  ShootCount = tally.shootCount;
+  EmptyShootCount = tally.emptyShootCount;
+  levelAnalyticData.TakeSkillCount = tally.takeSkillCount;
+  levelAnalyticData.FailCount = tally.failCount;
 }
 
 std::string GamePlayStateController::PlayTimeDesc() const {

@@ -21,6 +21,24 @@ class ViewFlyItem;
 
 namespace shell {
 
+/// How a run has gone so far. A stored run keeps it, so that the screens at the end of a continued run count from the
+/// run's start.
+struct RunTally {
+  static void Describe(Type<RunTally>& type);
+
+  int killEnemyNumber = 0;
+  int killBossNumber = 0;
+  float hpConsumed = 0;
+  float energyConsumed = 0;
+  /// Seconds of game time.
+  float playGameTime = 0;
+  int attackCount = 0;
+  int shootCount = 0;
+  int emptyShootCount = 0;
+  int takeSkillCount = 0;
+  int failCount = 0;
+};
+
 /// Takes a run from the loading screen through the hero's arrival into play, on every floor, and keeps the run's tally.
 class GamePlayStateController : public BindableBehaviour, public SceneSingleton<GamePlayStateController> {
  public:
@@ -50,6 +68,9 @@ class GamePlayStateController : public BindableBehaviour, public SceneSingleton<
   void SetExitType(std::string exitType) { levelAnalyticData.ExitType = std::move(exitType); }
   /// Reports how the run has gone.
   void SendData();
+  RunTally Tally() const;
+  /// Goes on from the tally of a stored run.
+  void ContinueTally(const RunTally& tally);
 
   const AnimatorTrigger& FadeBackground() const { return fadeBackground; }
   const std::string& LoadingDesc() const { return loadingDesc; }
@@ -118,6 +139,8 @@ class GamePlayStateController : public BindableBehaviour, public SceneSingleton<
   float hpConsumed = 0;
   float energyConsumed = 0;
   float startGameTime = 0;
+  /// What a stored run had played before it was continued.
+  float playedBefore = 0;
   float playGameTime = 0;
   platform::Analytic::LevelData levelAnalyticData;
 };

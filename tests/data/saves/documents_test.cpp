@@ -4,6 +4,7 @@
 #include "data/config/rows/hero_rows.h"
 #include "data/config/rows/weapon_rows.h"
 #include "data/saves/game_save_manager.h"
+#include "data/saves/game_storage_data.h"
 #include "engine/assets/content.h"
 #include "foundation/serialization/json_extension.h"
 #include "support/engine_test.h"
@@ -210,8 +211,25 @@ TEST_F(SaveUpgradeTest, TheSecondVersionGetsOnlyHearts) {
   EXPECT_EQ(save.playerDoc->Heart()->Capacity(), 5);
 }
 
+// A run came to keep its tally later: one stored before is continued, its tally beginning at nought.
+TEST_F(SaveUpgradeTest, TheThirdVersionCarriesTheStoredRunOver) {
+  stored.playerDoc->SetStorageData(R"({"dungeonData": {"mainDungeonLevel": 2, "subDungeonLevel": 3,
+      "generalContainer": {"InGameCharacterViewModel": "{\"runeList\":[\"Rune_Vigour\"]}"}},
+      "soul": 40, "gold": 7, "currentLevelID": "Normal", "version": "1.0.2"})");
+  for (const char* version : {"1.0.0", "1.0.2"}) {
+    SCOPED_TRACE(version);
+    const auto run = GameStorageData::Accept(Upgrade(version).value().playerDoc->StorageData());
+    ASSERT_TRUE(run);
+    EXPECT_EQ(run->dungeonData->subDungeonLevel, 3);
+    EXPECT_EQ(run->soul, 40);
+    EXPECT_THAT(run->dungeonData->generalContainer.Keys(), ElementsAre("InGameCharacterViewModel"));
+  }
+  stored.playerDoc->SetStorageData("{\"version\": ");
+  EXPECT_EQ(Upgrade("1.0.2").value().playerDoc->StorageData(), "{\"version\": ") << "the start of play drops it";
+}
+
 TEST_F(SaveUpgradeTest, AnUnknownVersionIsNotReadAndAMissingDocumentFails) {
-  for (const char* version : {"", "0.9", "1.0.3"}) EXPECT_FALSE(Upgrade(version));
+  for (const char* version : {"", "0.9", "1.0.4"}) EXPECT_FALSE(Upgrade(version));
   EXPECT_EQ(loads, 0);
   stored.stateDoc = nullptr;
   EXPECT_FALSE(Upgrade("1.0.0"));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/saves/documents.h"
 #include "engine/core/text.h"
 #include "foundation/serialization/json_extension.h"
 #include "support/engine_test.h"
@@ -27,7 +28,7 @@ constexpr char kDungeon[] = R"({"mainDungeonLevel": 1, "subDungeonLevel": 2, "ra
   "roomTemplateData": [{"sequence": [2, 0, 1], "templateIndex": 1, "configIndex": 0}],
   "configsData": [null, {"removedRoomIndex": [4]}], "generalContainer": {"RuneContainer": "[]"}})";
 
-std::string StoredRun(const Json& dungeon, std::string_view version = "1.0.2") {
+std::string StoredRun(const Json& dungeon, std::string_view version = Version::StorageVersion) {
   return Json::Parse(
              fmt::format(R"({{"dungeonData": {}, "soul": 5, "gold": 6, "currentLevelID": "Normal", "weaponItems": {{}},
       "fragmentItems": {{"7": {{"InstanceID": 7, "ItemID": "Iron", "Number": 3, "IsNew": true}}}},
@@ -50,8 +51,9 @@ TEST(StoredRun, OneThatCannotBeContinuedIsDropped) {
   const Json dungeon = Json::Parse(kDungeon);
   const std::string sound = StoredRun(dungeon);
   for (const std::string& text :
-       {std::string(), std::string("null"), StoredRun(dungeon, "1.0.1"), StoredRun(nullptr), StoredRun(7),
-        sound.substr(0, sound.size() / 2), Text::Replace(sound, "\"Length\":40", "\"Length\":4000")}) {
+       {std::string(), std::string("null"), StoredRun(dungeon, "1.0.1"), StoredRun(dungeon, "1.0.2"),
+        StoredRun(nullptr), StoredRun(7), sound.substr(0, sound.size() / 2),
+        Text::Replace(sound, "\"Length\":40", "\"Length\":4000")}) {
     EXPECT_FALSE(GameStorageData::Accept(text)) << text;
   }
 }

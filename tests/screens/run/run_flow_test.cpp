@@ -453,6 +453,38 @@ TEST_F(RunFlowTest, GivingUpOnThePanelOpensTheResultBoxWithTheRunsTime) {
   EXPECT_NE(shell::GamePlayStateController::Instance()->PlayTimeDesc(), "00:00") << "the clock stops as the box opens";
 }
 
+// A run that is stored on the way and continued by a new launch still counts everything from its start when it ends.
+TEST_F(RunFlowTest, TheResultBoxOfAContinuedRunCountsTheWholeRun) {
+  GoTo("Fight");
+  WinFight();
+  auto play = shell::GamePlayStateController::Instance();
+  play->StatisticBoss("BossMagicBook");
+  ++play->AttackCount;
+  RunFor(3);
+  const shell::RunTally stored = play->Tally();
+  ASSERT_GT(stored.killEnemyNumber, 0);
+  ASSERT_GT(stored.playGameTime, 3);
+  Continue(run->GenerateStorageData());
+
+  hero->SetHP(0);
+  ASSERT_TRUE(RunUntil([] { return IsOpen(GameReviveViewModel::kPanel); }));
+  Press("GameReviveViewModel", "GameOver");
+  Step();
+  ASSERT_TRUE(IsOpen(GameResumeViewModel::kResultBox));
+  play = shell::GamePlayStateController::Instance();
+  const shell::RunTally shown = play->Tally();
+  EXPECT_EQ(shown.killEnemyNumber, stored.killEnemyNumber);
+  EXPECT_EQ(shown.killBossNumber, 1);
+  EXPECT_EQ(shown.attackCount, stored.attackCount);
+  EXPECT_GT(shown.playGameTime, stored.playGameTime);
+  const Ref<SceneObject> box = Scenes::FindObject(GameResumeViewModel::kResultBox);
+  EXPECT_EQ(box->FindDescendant("Kills")->Find("Value")->GetComponent<Label>()->Text(),
+            std::to_string(stored.killEnemyNumber));
+  EXPECT_EQ(box->FindDescendant("Bosses")->Find("Value")->GetComponent<Label>()->Text(), "1");
+  EXPECT_GE(play->PlayTimeDesc(), "00:03");
+  TakeWarnings();
+}
+
 TEST_F(RunFlowTest, AClearedRunShowsItsEndingRewardsAndTheNextDifficulty) {
   for (int i = 0; i < 3; ++i) ReportKPI(KPIType::KillEnemy);
   GameResumeViewModel& result = *GameResumeViewModel::Instance();

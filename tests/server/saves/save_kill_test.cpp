@@ -11,6 +11,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "data/saves/documents.h"
 #include "data/saves/game_storage_message.h"
 #include "engine/system/files.h"
 #include "server/rules_test.h"
@@ -152,7 +153,8 @@ Saved ReadProgress(const SaveReader& reader, const fs::path& folder) {
   const json player = reader.Document(folder, "Player.json", count("playerDocVersion"));
   const json inventory = reader.Document(folder, "Inventory.json", count("inventoryDocVersion"));
   const json state = reader.Document(folder, "State.json", count("stateDocVersion"));
-  EXPECT_EQ(reader.Document(folder, "Version.json", count("versionDocVersion"))["saveVersion"], "1.0.2");
+  EXPECT_EQ(reader.Document(folder, "Version.json", count("versionDocVersion"))["saveVersion"],
+            data::Version::CurrentVersion);
   int clears = 0;
   for (const auto& [levelID, level] : state["LevelItems"].items()) clears += level["ClearCount"].get<int>();
   return Saved{player["Gold"], inventory["CharacterItems"]["CharacterA"]["Level"], player["Soul"], clears,

@@ -289,7 +289,7 @@ TEST_F(SaveStoreTest, AnOlderSaveIsUpgradedEvenWithoutItsMetadata) {
   EXPECT_THAT(Stamps(), Each(7));
   EXPECT_EQ(Store().FindPlayer()->Heart()->Amount(), 5);
   Store().Shutdown();
-  EXPECT_EQ(SaveHelper::Load<data::Version>(Path(SaveFile::Version))->saveVersion, "1.0.2");
+  EXPECT_EQ(SaveHelper::Load<data::Version>(Path(SaveFile::Version))->saveVersion, data::Version::CurrentVersion);
 }
 
 TEST_F(SaveStoreTest, WhatAFailedPassLeftUnwrittenGoesWithTheNext) {
