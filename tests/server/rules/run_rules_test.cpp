@@ -1,6 +1,7 @@
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/saves/game_storage_data.h"
+#include "engine/core/text.h"
 #include "engine/system/files.h"
 #include "server/rules_test.h"
 #include "server/saves/database_service.h"
@@ -330,6 +331,27 @@ TEST_F(RunRulesTest, AStoredRunIsOnDiskAtItsAnswerAndContinuesOnce) {
   End(false);
   EXPECT_EQ(Me().Gold(), 1030);
   EXPECT_EQ(Fragments("Fragment_Iron"), 4);
+}
+
+// Runs came to keep their tally later: one stored by the version before is still continued after the update.
+TEST_F(RunRulesTest, ARunStoredByTheVersionBeforeIsContinuedAfterTheUpdate) {
+  ANSWERS(SaveDungeonData, (dungeon), Success);
+  DatabaseService::Instance().Shutdown();
+  const auto path = [&](SaveFile file) { return PathOf(settings.dataDirectory, file); };
+  const auto older = SaveHelper::Load<Player>(path(SaveFile::Player));
+  const std::string run = Text::Replace(older->StorageData(), R"("version":"1.0.3")", R"("version":"1.0.2")");
+  ASSERT_NE(run, older->StorageData());
+  older->SetStorageData(run);
+  SaveHelper::Save(*older, path(SaveFile::Player));
+  SaveHelper::Save(Version{"1.0.2"}, path(SaveFile::Version));
+  for (const std::string& metadata : {path(SaveFile::Metadata), SaveHelper::GetBackupPath(path(SaveFile::Metadata))}) {
+    Files::Remove(metadata);
+  }
+
+  Relaunch();
+  ANSWERS(LoadDungeonData, (), Success);
+  End(false);
+  EXPECT_EQ(Me().Gold(), 1000);
 }
 
 TEST_F(RunRulesTest, AStoredRunIsDroppedOnRequestOrByANewRunAndAFailedWriteIsTold) {
