@@ -17,16 +17,12 @@
 #include "player/player_controller.h"
 #include "player/shooting/reloading_controller.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
-#include "shell/level/game_play_state_controller.h"
 
 namespace dungeon {
 namespace {
 
 using data::GameRoomStorageData;
 using data::GameStorageMessage;
-
-/// Where the run's tally is kept among the serializers' texts.
-constexpr char kTallyKey[] = "GamePlayStateController";
 
 /// Their places in this list are the keys of their texts.
 std::vector<std::shared_ptr<Element>> ElementsWithTexts(const RoomDataContainer& room) {
@@ -125,7 +121,6 @@ std::shared_ptr<GameStorageMessage> DungeonRoomManager::GenerateStorageData() {
   if (robotInstitante) robotInstitante->Serialize(*message);
   currentRoom->SaveCurrentRoomData(*message);
   StoreHero(*message, *player->GetComponent<player::PlayerController>(), *currentRoom);
-  message->StoreShare(kTallyKey, shell::GamePlayStateController::Instance()->Tally());
   for (const auto& serializer : std::vector(dungeonSerializeTarget)) {
     if (serializer) serializer->Serialize(*message);
   }
@@ -134,9 +129,6 @@ std::shared_ptr<GameStorageMessage> DungeonRoomManager::GenerateStorageData() {
 
 void DungeonRoomManager::RestoreRun() {
   RestoreHero(*storageData, *player->GetComponent<player::PlayerController>());
-  // A run stored before it kept its tally counts on from nought.
-  const auto tally = storageData->RestoreShare<shell::RunTally>(kTallyKey, "The stored run's tally is dropped");
-  shell::GamePlayStateController::Instance()->ContinueTally(tally.value_or(shell::RunTally{}));
   mainDungeonLevel = storageData->mainDungeonLevel;
   // Building the floor counts it.
   subDungeonLevel = storageData->subDungeonLevel - 1;

@@ -5,6 +5,7 @@
 
 #include "client/client_service.h"
 #include "data/config/game_data_set.h"
+#include "data/saves/game_storage_message.h"
 #include "dungeon/layout/room_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/animation/animator.h"
@@ -38,6 +39,8 @@ constexpr char kLoadingMenu[] = "DungeonLoadingMenu";
 constexpr int kArrivalLayer = 4;
 constexpr float kGraceAfterRestore = 5;
 constexpr float kMusicFadeTime = 1;
+/// Where a stored run keeps the tally.
+constexpr char kStorageKey[] = "GamePlayStateController";
 
 /// The index is held between the first entry and the last.
 template <class List>
@@ -233,6 +236,7 @@ void GamePlayStateController::Describe(Type<GamePlayStateController>& type) {
 }
 
 void GamePlayStateController::OnWake() {
+  if (const auto run = DungeonRoomManager::Existing()) run->RegisterSerializer(this);
   introEffect.Initialize(*this, Self());
   normalEffect.Initialize(*this, Self());
   hsm.SetEnableDebug(enableDebug);
@@ -338,7 +342,11 @@ RunTally GamePlayStateController::Tally() const {
           .failCount = levelAnalyticData.FailCount};
 }
 
-void GamePlayStateController::ContinueTally(const RunTally& tally) {
+void GamePlayStateController::Serialize(data::GameStorageMessage& storage) { storage.StoreShare(kStorageKey, Tally()); }
+
+void GamePlayStateController::Deserialize(const data::GameStorageMessage& storage) {
+  const RunTally tally =
+      storage.RestoreShare<RunTally>(kStorageKey, "The stored run's tally is dropped").value_or(RunTally{});
   SetProperty(killEnemyNumber, tally.killEnemyNumber, "KillEnemyNumber");
   SetProperty(killBossNumber, tally.killBossNumber, "KillBossNumber");
   SetHpConsumed(tally.hpConsumed);

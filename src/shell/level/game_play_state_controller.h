@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/timeline/event_driven_controller.h"
+#include "dungeon/dungeon_serializer.h"
 #include "foundation/binding/model/bindable.h"
 #include "foundation/binding/model/cues.h"
 #include "foundation/singletons.h"
@@ -39,8 +40,11 @@ struct RunTally {
   int failCount = 0;
 };
 
-/// Takes a run from the loading screen through the hero's arrival into play, on every floor, and keeps the run's tally.
-class GamePlayStateController : public BindableBehaviour, public SceneSingleton<GamePlayStateController> {
+/// Takes a run from the loading screen through the hero's arrival into play, on every floor, and keeps the run's tally,
+/// which a stored run keeps too.
+class GamePlayStateController : public BindableBehaviour,
+                                public SceneSingleton<GamePlayStateController>,
+                                public dungeon::IDungeonSerializer {
  public:
   enum class GameState { Safe, Fighting, Pause };
 
@@ -69,8 +73,9 @@ class GamePlayStateController : public BindableBehaviour, public SceneSingleton<
   /// Reports how the run has gone.
   void SendData();
   RunTally Tally() const;
-  /// Goes on from the tally of a stored run.
-  void ContinueTally(const RunTally& tally);
+  void Serialize(data::GameStorageMessage& storage) override;
+  /// A run stored before runs kept their tally counts on from nought.
+  void Deserialize(const data::GameStorageMessage& storage) override;
 
   const AnimatorTrigger& FadeBackground() const { return fadeBackground; }
   const std::string& LoadingDesc() const { return loadingDesc; }
