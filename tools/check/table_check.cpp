@@ -194,7 +194,7 @@ void TableCheck::CheckGear() {
     for (const MaterialConfigItem& material : row.Materials) LinkItem("Materials", {material.Type, material.ItemID});
   });
   Each("Suit", tables.suitConfigDataDictionary, [&](const EquipmentSuitConfigData& row) {
-    Link("AttributeID", row.AttributeID, tables.characteristicDataDictionary);
+    LinkCharacteristic("AttributeID", row.AttributeID);
     for (const std::string& piece : row.SuitTemplate) LinkItem("SuitTemplate", {ItemType::Equipment, piece});
   });
   // The start refuses content without them, since a hero who has lost his own weapon would be left unarmed.
@@ -211,7 +211,7 @@ void TableCheck::CheckPiece(const WeaponItemData& piece) {
     LinkIfSet("RelateSuitID", equipment->RelateSuitID, tables.suitConfigDataDictionary);
   }
   LinkEach("AbilityID", piece.AbilityID, tables.weaponAttributeDataDictionary);
-  LinkIfSet("CharacteristicID", piece.CharacteristicID, tables.characteristicDataDictionary);
+  if (!piece.CharacteristicID.empty()) LinkCharacteristic("CharacteristicID", piece.CharacteristicID);
   LinkIfSet("FragmentID", piece.FragmentID, tables.fragmentItemDataDictionary);
   LinkIfSet("MaterialID", piece.MaterialID, tables.fragmentItemDataDictionary);
   for (int level = piece.InitLevel; level <= piece.MaxLevel; ++level) {
@@ -550,6 +550,14 @@ void TableCheck::LinkRewards(std::string_view field, const std::vector<Reward>& 
 
 void TableCheck::LinkAttribute(std::string_view field, const std::string& id) const {
   Link(field, id, tables.attributeDataDictionary);
+}
+
+void TableCheck::LinkCharacteristic(std::string_view field, const std::string& id) const {
+  Link(field, id, tables.characteristicDataDictionary);
+  if (const auto row = tables.characteristicDataDictionary.GetOr(id)) {
+    Expect(!row->IconName.empty(), field,
+           "its characteristic has no IconName, so the buff bar would show no badge for it");
+  }
 }
 
 void TableCheck::LinkWays(const std::vector<std::string>& ways) const {
