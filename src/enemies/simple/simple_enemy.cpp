@@ -82,8 +82,10 @@ void SimpleEnemy::Describe(Type<SimpleEnemy>& type) {
               &T::enableDebug>();
 }
 
+float SimpleEnemy::MaxHP() const { return attribute->GetAttribute("Hp"); }
+
 float SimpleEnemy::HpAmount() const {
-  const float full = attribute->GetAttribute("Hp");
+  const float full = MaxHP();
   return full > 0 ? Clamp01(hp / full) : 0;
 }
 
