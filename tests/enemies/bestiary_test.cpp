@@ -285,6 +285,27 @@ TEST_F(BestiaryTest, TheOgresSlamIsMarkedOnlyWhileItWindsUp) {
   EXPECT_EQ(markedElsewhere, 0);
 }
 
+// A hit from a hero who faces away is refused, unless it is sent all round the hero, as the skills' rings, blades,
+// pages and spears are: those hurt an ogre at the hero's back.
+TEST_F(BestiaryTest, TheSimpleEnemyAtTheHerosBackTakesOnlyWhatIsSentAllRound) {
+  const Ref<SceneObject> body = SummonBody("SimpleEnemy", {2, 0, 0});
+  const auto ogre = body->GetComponent<SimpleEnemy>();
+  ASSERT_TRUE(RunUntil([&] { return Ready(*body); }));
+  const float tenacity = ogre->CurrentTenacity();
+  ASSERT_GT(tenacity, 0);
+  const auto fromBehind = [&](combat::AdditionalEffect effect) {
+    RunFor(0.1f);
+    hero->Self().SetForward(Flat(hero->TargetPosition() - body->Position()));
+    DamageArgs blow{.damagePoint = 5, .tenacityDamage = 1, .sender = hero->Self()};
+    blow.additionalEffect = effect;
+    return body->GetComponent<combat::IDamageable>()->Damage(blow.Clone());
+  };
+  EXPECT_EQ(fromBehind(combat::AdditionalEffect::None), Fail);
+  EXPECT_EQ(ogre->CurrentTenacity(), tenacity);
+  EXPECT_EQ(fromBehind(combat::AdditionalEffect::AllArea), TenacityDefense);
+  EXPECT_EQ(ogre->CurrentTenacity(), tenacity - 1);
+}
+
 // A pot counts as dead once its fuse is lit, so whatever comes then must not leave it walking on and its room shut.
 TEST_F(BestiaryTest, APotWhoseFuseIsLitDiesWhateverStrikesItThen) {
   for (const auto attackType : {combat::GenericAttackType::Dizzy, combat::GenericAttackType::None}) {

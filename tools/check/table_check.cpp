@@ -13,6 +13,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/reflect/format.h"
+#include "engine/reflect/value.h"
 #include "engine/system/files.h"
 #include "engine/ui/sprites/sprite.h"
 
@@ -83,7 +84,31 @@ bool HasItem(const GameTables& tables, ItemType type, const std::string& id) {
   }
 }
 
+/// The drop rows that something in play draws by its dropConfigID: the chests, their managers and the pots and crates
+/// of the templates and scenes. Gathered from the trees, which are checked before the tables.
+std::unordered_set<std::string>& DrawnDrops() {
+  static std::unordered_set<std::string> drops;
+  return drops;
+}
+
+void NoteDrawnDrops(SceneObject& root, const std::string&) {
+  for (const Ref<Component>& component : root.GetComponentsInChildren<Component>(Inactive::Include)) {
+    const Value fields(Instance(component.Get()));
+    if (!fields.FindMember("dropConfigID")) continue;
+    const Value drops = fields.Get("dropConfigID");
+    const auto note = [](const Value& id) {
+      if (id.GetKind() == Value::Kind::Text) DrawnDrops().insert(id.As<std::string>());
+    };
+    if (drops.GetKind() == Value::Kind::List) {
+      std::ranges::for_each(drops.Items(), note);
+    } else {
+      note(drops);
+    }
+  }
+}
+
 const Check kTables([] { TableCheck().Run(); });
+const Check kDrawnDrops(NoteDrawnDrops);
 
 void ListPreloads(const Json& json, std::vector<const Json*>& lists) {
   if (json.IsArray()) {
@@ -194,7 +219,7 @@ void TableCheck::CheckGear() {
     for (const MaterialConfigItem& material : row.Materials) LinkItem("Materials", {material.Type, material.ItemID});
   });
   Each("Suit", tables.suitConfigDataDictionary, [&](const EquipmentSuitConfigData& row) {
-    Link("AttributeID", row.AttributeID, tables.characteristicDataDictionary);
+    LinkCharacteristic("AttributeID", row.AttributeID);
     for (const std::string& piece : row.SuitTemplate) LinkItem("SuitTemplate", {ItemType::Equipment, piece});
   });
   // The start refuses content without them, since a hero who has lost his own weapon would be left unarmed.
@@ -211,7 +236,7 @@ void TableCheck::CheckPiece(const WeaponItemData& piece) {
     LinkIfSet("RelateSuitID", equipment->RelateSuitID, tables.suitConfigDataDictionary);
   }
   LinkEach("AbilityID", piece.AbilityID, tables.weaponAttributeDataDictionary);
-  LinkIfSet("CharacteristicID", piece.CharacteristicID, tables.characteristicDataDictionary);
+  if (!piece.CharacteristicID.empty()) LinkCharacteristic("CharacteristicID", piece.CharacteristicID);
   LinkIfSet("FragmentID", piece.FragmentID, tables.fragmentItemDataDictionary);
   LinkIfSet("MaterialID", piece.MaterialID, tables.fragmentItemDataDictionary);
   for (int level = piece.InitLevel; level <= piece.MaxLevel; ++level) {
@@ -489,14 +514,20 @@ void TableCheck::CheckNewPlayer() {
 }
 
 // A skill that nothing gives out is one that no player can ever use: each must be a hero's own, come out of a drop
-// that some chest, enemy or box draws, be sold, or lie in the new save.
+// that some chest, pot, crate or enemy draws, be sold, or lie in the new save.
 void TableCheck::CheckSkillSources() {
   std::unordered_set<std::string> given;
   const auto give = [&](ItemType type, const std::string& id) {
     if (type == ItemType::Skill) given.insert(id);
   };
   for (const auto& hero : tables.characterDataDictionary.Values()) given.insert(hero->SkillID);
+  std::unordered_set<std::string> drawn = DrawnDrops();
+  for (const auto& enemy : tables.enemyDataDictionary.Values()) {
+    drawn.insert(enemy->DropConfigID.valueList.begin(), enemy->DropConfigID.valueList.end());
+    drawn.insert(enemy->DropConfigID.defaultValue);
+  }
   for (const auto& drop : tables.dropConfigDictionary.Values()) {
+    if (!drawn.contains(drop->ItemID)) continue;
     for (const DropRandomItemData& entry : drop->RandomDrop) {
       const auto selector = tables.selectorDictionary.GetOr(entry.SelectorID);
       if (!selector) continue;
@@ -550,6 +581,14 @@ void TableCheck::LinkRewards(std::string_view field, const std::vector<Reward>& 
 
 void TableCheck::LinkAttribute(std::string_view field, const std::string& id) const {
   Link(field, id, tables.attributeDataDictionary);
+}
+
+void TableCheck::LinkCharacteristic(std::string_view field, const std::string& id) const {
+  Link(field, id, tables.characteristicDataDictionary);
+  if (const auto row = tables.characteristicDataDictionary.GetOr(id)) {
+    Expect(!row->IconName.empty(), field,
+           "its characteristic has no IconName, so the buff bar would show no badge for it");
+  }
 }
 
 void TableCheck::LinkWays(const std::vector<std::string>& ways) const {

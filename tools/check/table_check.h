@@ -56,6 +56,8 @@ class TableCheck {
   void LinkItem(std::string_view field, const data::ItemReferenceData& item) const;
   void LinkRewards(std::string_view field, const std::vector<data::Reward>& rewards) const;
   void LinkAttribute(std::string_view field, const std::string& id) const;
+  /// A characteristic that gear or a suit carries, which the buff bar shows by its badge while it is held.
+  void LinkCharacteristic(std::string_view field, const std::string& id) const;
   void LinkWays(const std::vector<std::string>& ways) const;
   void LinkCounter(data::KPIType type) const;
   void ExpectFormat(std::string_view field, const std::string& format) const;

@@ -10,6 +10,7 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "dungeon/waves/enemy_spawner.h"
 #include "enemies/body/pluggable_enemy.h"
+#include "enemies/simple/simple_enemy.h"
 #include "engine/physics/physics.h"
 #include "engine/reflect/enum.h"
 #include "engine/scene/layers.h"
@@ -44,10 +45,17 @@ Value Loot() {
 Value Enemies() {
   std::vector<std::string> enemies;
   for (const Ref<SceneObject>& enemy : dungeon::EnemySpawner::Instance()->CurrentAliveEnemy()) {
-    const auto body = enemy->GetComponent<enemies::PluggableEnemy>();
+    const auto body = enemy->GetComponent<combat::IEnemy>();
     enemies.push_back(body ? fmt::format("{} {:g}", enemy->Name(), body->HP()) : enemy->Name());
   }
   return Value(fmt::format("[{}]", fmt::join(enemies, ", ")));
+}
+
+/// What a body has lost of its health and of its tenacity.
+template <class Body>
+float Lost(const Body& body) {
+  const auto tenacity = static_cast<float>(body.Tenacity());
+  return body.MaxHP() - Clamp(body.HP(), 0.0f, body.MaxHP()) + tenacity - Clamp(body.CurrentTenacity(), 0.0f, tenacity);
 }
 
 /// The health and tenacity that the enemies on the floor have lost, all together, those still falling among them: above
@@ -55,9 +63,10 @@ Value Enemies() {
 Value Wounds() {
   float lost = 0;
   for (const Ref<enemies::PluggableEnemy>& body : Scenes::FindComponents<enemies::PluggableEnemy>()) {
-    lost += body->MaxHP() - Clamp(body->HP(), 0.0f, body->MaxHP());
-    const auto tenacity = static_cast<float>(body->Tenacity());
-    lost += tenacity - Clamp(body->CurrentTenacity(), 0.0f, tenacity);
+    lost += Lost(*body);
+  }
+  for (const Ref<enemies::SimpleEnemy>& body : Scenes::FindComponents<enemies::SimpleEnemy>()) {
+    lost += Lost(*body);
   }
   return Value(lost);
 }
@@ -105,10 +114,11 @@ Ref<SceneObject> NearestEnemy(Vec3 point) {
   Ref<SceneObject> nearest;
   float best = std::numeric_limits<float>::max();
   for (const Ref<SceneObject>& enemy : spawner->CurrentAliveEnemy()) {
-    const auto body = enemy ? enemy->GetComponent<enemies::PluggableEnemy>() : nullptr;
+    const auto body = enemy ? enemy->GetComponent<combat::IEnemy>() : nullptr;
+    const auto pluggable = enemy ? enemy->GetComponent<enemies::PluggableEnemy>() : nullptr;
     // A shield turns blows and skills alike, and its bearer raises it as soon as the hero is near.
-    const bool shielded = enemy->Find("ShieldDefenseState") != nullptr;
-    if (!body || body->IsDead() || body->Untouchable() || shielded) continue;
+    const bool shielded = enemy && enemy->Find("ShieldDefenseState") != nullptr;
+    if (!body || body->IsDead() || (pluggable && pluggable->Untouchable()) || shielded) continue;
     // One behind bars or a wall is out of reach of blows and of most skills.
     if (Physics::Linecast(point + kUp, enemy->Position() + kUp, LayerMask::Of("Wall"), Triggers::Ignore)) continue;
     const float distance = glm::length(Flat(enemy->Position() - point));

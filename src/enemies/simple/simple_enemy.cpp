@@ -82,8 +82,10 @@ void SimpleEnemy::Describe(Type<SimpleEnemy>& type) {
               &T::enableDebug>();
 }
 
+float SimpleEnemy::MaxHP() const { return attribute->GetAttribute("Hp"); }
+
 float SimpleEnemy::HpAmount() const {
-  const float full = attribute->GetAttribute("Hp");
+  const float full = MaxHP();
   return full > 0 ? Clamp01(hp / full) : 0;
 }
 
@@ -203,8 +205,9 @@ DamageFeedback SimpleEnemy::Damage(const combat::SharedDamage& args) {
   }
   if (!invincibleTimer.IsEnd()) return DamageFeedback::Fail;
   const Vec3 attackerForward = args->sender ? args->sender->Forward() : d;
-  const bool valid = args->attackType == GenericAttackType::AllArea || glm::dot(attackerForward, d) >= 0 ||
-                     Angle(attackerForward, d) < kMaxAngle;
+  // A blow sent all round its sender, such as a skill's ring, comes from no side, like an all-round attack.
+  const bool valid = args->attackType == GenericAttackType::AllArea || args->Has(combat::AdditionalEffect::AllArea) ||
+                     glm::dot(attackerForward, d) >= 0 || Angle(attackerForward, d) < kMaxAngle;
   if (!valid) return DamageFeedback::Fail;
   if (args->attackType == GenericAttackType::Dizzy) {
     hsm.ChangeState("DizzyState");

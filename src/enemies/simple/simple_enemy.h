@@ -185,10 +185,14 @@ class SimpleEnemy : public Component,
   void SetInstanceID(int value) override { instanceID = value; }
   float HpAmount() const override;
   float HP() const override { return hp; }
+  /// Its full health, which its attributes give.
+  float MaxHP() const;
   void SetHP(float value) override;
   int Tenacity() const override { return exp; }
   /// Also the full strength of its shield, which the table gives as it does for the other bodies.
   void SetTenacity(int value) override;
+  /// What is left of its shield, which blows wear down before they reach its health.
+  float CurrentTenacity() const { return enemyAttribute.tenacity; }
   void SetAttackPoint(int value) override { attackPoint = value; }
   bool IsDead() const override { return isDead; }
   Vec3 TargetPosition() const override { return Self().Position(); }
