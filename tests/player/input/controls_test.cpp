@@ -170,6 +170,39 @@ TEST_F(ControlsTest, APressAndItsReleaseWithinOneFrameAreOnePress) {
   }
 }
 
+// The rest of the buttons: the keys of the roll and of two skills are read only while held, and most of the buttons
+// press as the finger comes down. A tap within one frame is one press on each of them too.
+TEST_F(ControlsTest, EveryOtherButtonAndKeyCountsATapWithinOneFrameOnce) {
+  SetFrameRate(11);
+  const struct {
+    VirtualButton button;
+    Key key;
+    std::string_view control;
+  } cases[] = {
+      {VirtualButton::Roll, Key::Space, "Roll"}, {VirtualButton::SkillA, Key::U, "SkillA"},
+      {VirtualButton::SkillB, Key::I, "SkillB"}, {VirtualButton::SkillC, Key::O, "SkillC"},
+      {VirtualButton::AttackB, Key::Q, "Swap"},
+  };
+  for (const auto& [button, key, control] : cases) {
+    for (const bool byKey : {true, false}) {
+      SCOPED_TRACE(fmt::format("{} by {}", control, byKey ? "key" : "finger"));
+      for (const bool down : {true, false}) {
+        byKey ? Input::PostKey(key, down)
+              : Input::PostTouch(0, down ? TouchPhase::Began : TouchPhase::Ended, ControlPoint(control));
+      }
+      int downs = 0, ups = 0;
+      for (int frame = 0; frame < 4; ++frame) {
+        Step();
+        downs += input->IsButtonDown(button);
+        ups += input->IsButtonUp(button);
+      }
+      EXPECT_EQ(std::tuple(downs, ups), std::tuple(1, 1));
+      ASSERT_TRUE(RunUntilState("IdleState"));
+      RunFor(1);
+    }
+  }
+}
+
 TEST_F(ControlsTest, AMoveSealLetsThePlayerOnlyTurnAndAClearedRoomSpeedsThemUp) {
   hero->EnableSeal(SealType::Move, true);
   Input::PostKey(Key::A, true);
