@@ -31,18 +31,20 @@ struct CellRange {
   int z1 = 0;
 };
 
-/// Within kFarthest, the quotient fits a float's integer range, so this is floor without the library call.
-int CellOf(float coordinate, float cellSize) {
-  const float quotient = coordinate / cellSize;
+/// Within kFarthest, the quotient fits a float's integer range, so this is floor without the library call. The sizes
+/// are powers of two, so multiplying by the inverse divides exactly.
+int CellOf(float coordinate, float inverseSize) {
+  const float quotient = coordinate * inverseSize;
   const int truncated = static_cast<int>(quotient);
   return truncated - (quotient < static_cast<float>(truncated));
 }
 
 /// None for bounds that are not numbers, lie too far out or are turned inside out.
-std::optional<CellRange> CellsOf(Vec3 min, Vec3 max, float cellSize) {
+std::optional<CellRange> CellsOf(Vec3 min, Vec3 max, int level) {
   if (!(min.x >= -kFarthest && min.z >= -kFarthest && max.x <= kFarthest && max.z <= kFarthest)) return std::nullopt;
-  const CellRange cells{CellOf(min.x, cellSize), CellOf(min.z, cellSize), CellOf(max.x, cellSize),
-                        CellOf(max.z, cellSize)};
+  const float inverseSize = 1 / kCellSizes[level];
+  const CellRange cells{CellOf(min.x, inverseSize), CellOf(min.z, inverseSize), CellOf(max.x, inverseSize),
+                        CellOf(max.z, inverseSize)};
   if (cells.x1 < cells.x0 || cells.z1 < cells.z0) return std::nullopt;
   return cells;
 }
@@ -103,7 +105,7 @@ struct BoundsIndex::Grid {
 
  private:
   /// Room that a window is given beyond what it must hold, in cells, so that it seldom grows.
-  static constexpr int kWindowMargin = 16;
+  static constexpr int kWindowMargin = 4;
   /// A box that would stretch the window beyond this many cells goes to a coarser level.
   static constexpr int64_t kMostWindowCells = int64_t{1} << 16;
 
@@ -163,11 +165,18 @@ void BoundsIndex::Place(int index, const Bounds& bounds, int kind) {
   if (index >= std::ssize(leaves)) leaves.resize(index + 1);
   Leaf& leaf = leaves[index];
   const Vec3 min = bounds.Min(), max = bounds.Max();
-  if (leaf.level != Leaf::kNowhere && leaf.kind == kind && leaf.min == min && leaf.max == max) return;
+  // Most moves stay within the cells that the box covered.
+  if (leaf.level != Leaf::kNowhere && leaf.kind == kind &&
+      ((leaf.min == min && leaf.max == max) ||
+       (leaf.level != Leaf::kListed && CellsOf(min, max, leaf.level) == leaf.cells))) {
+    leaf.min = min;
+    leaf.max = max;
+    return;
+  }
   int level = 0;
   std::optional<CellRange> cells;
   for (; level < Leaf::kListed; ++level) {
-    cells = CellsOf(min, max, kCellSizes[level]);
+    cells = CellsOf(min, max, level);
     if (!cells || (cells->IsNarrow() && grids[level].Takes(*cells))) break;
   }
   if (!cells) level = Leaf::kListed;
@@ -207,7 +216,7 @@ void BoundsIndex::Collect(const Bounds& bounds, uint32_t kinds, std::vector<int>
   const auto isWanted = [&](int kind) { return (kinds >> kind & 1) != 0; };
   for (int level = 0; level < std::ssize(grids); ++level) {
     if (grids[level].IsEmpty()) continue;
-    const std::optional<CellRange> range = CellsOf(min, max, kCellSizes[level]);
+    const std::optional<CellRange> range = CellsOf(min, max, level);
     if (!range || range->Count() > kMostCellsSearched) {
       for (int index = 0; index < std::ssize(leaves); ++index) {
         const Leaf& leaf = leaves[index];
