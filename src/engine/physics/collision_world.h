@@ -42,6 +42,11 @@ class CollisionWorld : public Service<CollisionWorld>, public Object {
 
   int SlotCount() const { return static_cast<int>(entries.size()); }
   const Entry& At(int slot) const { return entries[slot]; }
+  /// The volume of the slot's collider as it is now.
+  const Volume& CurrentVolume(int slot) {
+    Refresh();
+    return entries[slot].volume;
+  }
   /// The slots whose bounds overlap these, by serial. Valid until the next search.
   std::span<const int> Near(const Bounds& bounds, Triggers triggers);
   /// The same in no particular order, which saves the sorting. Valid until the next search.
