@@ -11,12 +11,10 @@ namespace engine {
 /// one of a few kinds that a search can pick from.
 class BoundsIndex {
  public:
-  static constexpr int kKinds = 8;
-
   BoundsIndex();
   ~BoundsIndex();
 
-  /// Adds the box, or moves it or changes its kind.
+  /// Adds the box, or moves it or changes its kind, which is below 32.
   void Place(int index, const Bounds& bounds, int kind = 0);
   void Remove(int index);
   bool Has(int index) const;
