@@ -70,6 +70,10 @@ void Collider::OnDeactivate() {
   }
 }
 
+Volume Collider::CurrentVolume() const {
+  return slot == kAbsent ? WorldVolume() : CollisionWorld::Instance().CurrentVolume(slot);
+}
+
 void Collider::NoteChange() {
   if (slot != kAbsent) CollisionWorld::Instance().MarkStale(slot);
 }

@@ -40,6 +40,9 @@ class Collider : public Component {
   explicit Collider(Vec3 center = {});
 
   Vec3 WorldCenter() const { return Self().TransformPoint(center); }
+  /// The world volume, as the collision world keeps it while the collider is switched on: read again only after a
+  /// change.
+  Volume CurrentVolume() const;
   /// The volume is read again before it is next needed.
   void NoteChange();
   /// Joins or leaves the collision world.

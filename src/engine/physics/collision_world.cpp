@@ -9,6 +9,9 @@ namespace {
 
 /// Keeps what merely touches, such as a character and the floor, among the results in spite of rounding.
 constexpr float kBoundsMargin = 0.001f;
+/// The kinds of box in the index.
+constexpr int kSolid = 0;
+constexpr int kTrigger = 1;
 
 }  // namespace
 
@@ -55,7 +58,7 @@ int CollisionWorld::Add(Collider& collider) {
 
 void CollisionWorld::Remove(int slot) {
   triggerCount -= entries[slot].isTrigger;
-  TreeOf(entries[slot]).Remove(slot);
+  boxes.Remove(slot);
   entries[slot] = {.isAmongReadSlots = entries[slot].isAmongReadSlots};
   freeSlots.push_back(slot);
 }
@@ -74,10 +77,7 @@ void CollisionWorld::Refresh() {
 void CollisionWorld::Read(int slot) {
   Entry& entry = entries[slot];
   const Collider& collider = *entry.collider;
-  if (entry.isTrigger != collider.IsTrigger()) {
-    TreeOf(entry).Remove(slot);
-    triggerCount += collider.IsTrigger() ? 1 : -1;
-  }
+  if (entry.isTrigger != collider.IsTrigger()) triggerCount += collider.IsTrigger() ? 1 : -1;
   entry.isTrigger = collider.IsTrigger();
   entry.reading = ++lastReading;
   if (!std::exchange(entry.isAmongReadSlots, true)) readSlots.push_back(slot);
@@ -85,11 +85,11 @@ void CollisionWorld::Read(int slot) {
   entry.volume = collider.WorldVolume();
   entry.bounds = entry.volume.WorldBounds();
   entry.bounds.extents += kBoundsMargin;
-  // One box that is not a number would hide its neighbours in the tree.
+  // A box that is not a number overlaps nothing.
   if (std::isfinite(SquaredLength(entry.bounds.Max()))) {
-    TreeOf(entry).Place(slot, entry.bounds);
+    boxes.Place(slot, entry.bounds, entry.isTrigger ? kTrigger : kSolid);
   } else {
-    TreeOf(entry).Remove(slot);
+    boxes.Remove(slot);
   }
 }
 
@@ -104,6 +104,11 @@ std::span<const int> CollisionWorld::Near(const Bounds& bounds, Triggers trigger
   return foundSlots;
 }
 
+std::span<const int> CollisionWorld::NearInAnyOrder(const Bounds& bounds) {
+  Collect(bounds, true, true);
+  return foundSlots;
+}
+
 std::span<const int> CollisionWorld::NearTriggers(const Bounds& bounds) {
   Collect(bounds, false, true);
   return foundSlots;
@@ -112,19 +117,7 @@ std::span<const int> CollisionWorld::NearTriggers(const Bounds& bounds) {
 void CollisionWorld::Collect(const Bounds& bounds, bool solids, bool triggers) {
   Refresh();
   foundSlots.clear();
-  if (solids) solidTree.Collect(bounds, foundSlots);
-  if (triggers) triggerTree.Collect(bounds, foundSlots);
-  std::erase_if(foundSlots, [&](int slot) { return !entries[slot].bounds.Overlaps(bounds); });
-}
-
-void CollisionWorld::ForEachSolidNear(const BoundsTree& boxes, FunctionRef<void(int, int)> visit) {
-  Refresh();
-  boxes.CollectPairs(solidTree, visit);
-}
-
-void CollisionWorld::ForEachTriggerNear(const BoundsTree& boxes, FunctionRef<void(int, int)> visit) {
-  Refresh();
-  boxes.CollectPairs(triggerTree, visit);
+  boxes.Collect(bounds, (solids ? 1u << kSolid : 0) | (triggers ? 1u << kTrigger : 0), foundSlots);
 }
 
 std::span<const Barrier> CollisionWorld::BarriersFor(const Collider& mover, const Bounds& reach) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/service.h"
-#include "engine/physics/bounds_tree.h"
+#include "engine/physics/bounds_index.h"
 #include "engine/physics/character_motion.h"
 #include "engine/physics/physics.h"
 
@@ -42,14 +42,17 @@ class CollisionWorld : public Service<CollisionWorld>, public Object {
 
   int SlotCount() const { return static_cast<int>(entries.size()); }
   const Entry& At(int slot) const { return entries[slot]; }
+  /// The volume of the slot's collider as it is now.
+  const Volume& CurrentVolume(int slot) {
+    Refresh();
+    return entries[slot].volume;
+  }
   /// The slots whose bounds overlap these, by serial. Valid until the next search.
   std::span<const int> Near(const Bounds& bounds, Triggers triggers);
+  /// The same in no particular order, which saves the sorting. Valid until the next search.
+  std::span<const int> NearInAnyOrder(const Bounds& bounds);
   /// The triggers alone, in no particular order. Valid until the next search.
   std::span<const int> NearTriggers(const Bounds& bounds);
-  /// Calls `visit` with the index of each box and the slot of each solid, or each trigger, that may overlap it, and
-  /// perhaps of some that are merely close, in no particular order.
-  void ForEachSolidNear(const BoundsTree& boxes, FunctionRef<void(int, int)> visit);
-  void ForEachTriggerNear(const BoundsTree& boxes, FunctionRef<void(int, int)> visit);
   /// The solids that can stop this collider. Valid until the next search.
   std::span<const Barrier> BarriersFor(const Collider& mover, const Bounds& reach);
 
@@ -68,7 +71,6 @@ class CollisionWorld : public Service<CollisionWorld>, public Object {
   void Read(int slot);
   void Collect(const Bounds& bounds, bool solids, bool triggers);
   void ResetLayers();
-  BoundsTree& TreeOf(const Entry& entry) { return entry.isTrigger ? triggerTree : solidTree; }
 
   std::vector<Entry> entries;
   std::vector<int> freeSlots;
@@ -78,8 +80,8 @@ class CollisionWorld : public Service<CollisionWorld>, public Object {
   uint64_t matrixChanges = 0;
   std::vector<int> readSlots;
   int triggerCount = 0;
-  BoundsTree solidTree;
-  BoundsTree triggerTree;
+  /// Of solids and of triggers.
+  BoundsIndex boxes;
   std::array<std::bitset<Layers::kCount>, Layers::kCount> ignoredLayers;
   std::vector<int> foundSlots;
   std::vector<Barrier> foundBarriers;

@@ -9,9 +9,6 @@ namespace {
 
 /// A trigger that has gone farther than this in one step was put there, and has met nothing on the way.
 constexpr float kLongestFlight = 5;
-/// Below this many, the triggers that moved are cheaper to search for one by one than to walk as a tree beside the
-/// world's: a few that lie far apart span a tree whose upper boxes meet much of the world.
-constexpr int kFlightsForOneWalk = 32;
 
 /// The way that a trigger has come, if it is long enough to skip something.
 Vec3 FlightOf(const Volume& volume, Vec3 from) {
@@ -68,7 +65,6 @@ std::vector<TriggerTracker::Pair> TriggerTracker::FindPairs() {
   lastReading = world.LastReading();
   std::vector<Pair> fresh;
   const std::vector<int> moved = MovedSlots(matrixChanged);
-  ++steps;
   std::vector<int> flown;
   for (const int slot : moved) {
     const CollisionWorld::Entry& entry = world.At(slot);
@@ -112,50 +108,21 @@ std::vector<int> TriggerTracker::MovedSlots(bool all) const {
 void TriggerTracker::NoteFlight(int slot, Vec3 way) {
   if (slot >= std::ssize(flights)) flights.resize(slot + 1);
   const Bounds& bounds = CollisionWorld::Instance().At(slot).bounds;
-  flights[slot] = {way, {bounds.center - way / 2.0f, bounds.extents + glm::abs(way) / 2.0f}, steps};
+  flights[slot] = {way, {bounds.center - way / 2.0f, bounds.extents + glm::abs(way) / 2.0f}};
 }
 
-void TriggerTracker::PlantFlights(std::span<const int> flown) {
-  for (const int slot : flown) {
-    if (!flightTree.Has(slot)) plantedSlots.push_back(slot);
-    flightTree.Place(slot, flights[slot].bounds);
-  }
-  std::erase_if(plantedSlots, [&](int slot) {
-    if (flights[slot].step == steps) return false;
-    flightTree.Remove(slot);
-    return true;
-  });
-}
-
-void TriggerTracker::FindPairsOfFlown(std::span<const int> flown, std::vector<Pair>& found) {
+void TriggerTracker::FindPairsOfFlown(std::span<const int> flown, std::vector<Pair>& found) const {
   CollisionWorld& world = CollisionWorld::Instance();
-  const auto meet = [&](int slot, int otherSlot) {
-    const CollisionWorld::Entry& trigger = world.At(slot);
-    const CollisionWorld::Entry& other = world.At(otherSlot);
-    const Flight& flight = flights[slot];
-    if (!other.bounds.Overlaps(flight.bounds) || !world.CanMeet(*trigger.collider, other)) return;
-    if (const auto time = TimeOfMeeting(trigger.volume, flight.way, other.volume)) {
-      found.push_back({std::minmax(Party{trigger.serial, slot}, Party{other.serial, otherSlot}), *time});
-    }
-  };
-  if (std::ssize(flown) >= kFlightsForOneWalk) {
-    PlantFlights(flown);
-    world.ForEachSolidNear(flightTree, meet);
-    // The triggers that flew meet each other in one walk of their own tree, which is half the walk beside the world's
-    // tree of triggers and never pairs one with itself; each way round, as a search for each would.
-    flightTree.CollectPairs([&](int slot, int otherSlot) {
-      meet(slot, otherSlot);
-      meet(otherSlot, slot);
-    });
-    if (world.TriggerCount() > std::ssize(flown)) {
-      world.ForEachTriggerNear(flightTree, [&](int slot, int otherSlot) {
-        if (!HasFlownNow(otherSlot)) meet(slot, otherSlot);
-      });
-    }
-    return;
-  }
   for (const int slot : flown) {
-    for (const int otherSlot : world.Near(flights[slot].bounds, Triggers::Include)) meet(slot, otherSlot);
+    const CollisionWorld::Entry& trigger = world.At(slot);
+    const Flight& flight = flights[slot];
+    for (const int otherSlot : world.NearInAnyOrder(flight.bounds)) {
+      const CollisionWorld::Entry& other = world.At(otherSlot);
+      if (!world.CanMeet(*trigger.collider, other)) continue;
+      if (const auto time = TimeOfMeeting(trigger.volume, flight.way, other.volume)) {
+        found.push_back({std::minmax(Party{trigger.serial, slot}, Party{other.serial, otherSlot}), *time});
+      }
+    }
   }
 }
 
@@ -170,8 +137,6 @@ void TriggerTracker::FindRestingTriggersOf(int slot, std::vector<Pair>& found) c
     }
   }
 }
-
-bool TriggerTracker::HasFlownNow(int slot) const { return slot < std::ssize(flights) && flights[slot].step == steps; }
 
 bool TriggerTracker::HasRested(Party party) const {
   const CollisionWorld::Entry& entry = CollisionWorld::Instance().At(party.slot);

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/core/service.h"
-#include "engine/physics/bounds_tree.h"
 #include "engine/physics/collider.h"
 
 namespace engine {
@@ -41,7 +40,6 @@ class TriggerTracker : public Service<TriggerTracker> {
   struct Flight {
     Vec3 way{};
     Bounds bounds;
-    uint64_t step = 0;
   };
 
   std::vector<Pair> FindPairs();
@@ -49,13 +47,10 @@ class TriggerTracker : public Service<TriggerTracker> {
   std::vector<int> MovedSlots(bool all) const;
   void NoteFlight(int slot, Vec3 way);
   /// The pairs that the triggers which moved now make with anything.
-  void FindPairsOfFlown(std::span<const int> flown, std::vector<Pair>& found);
-  /// Brings the tree of flights up to this step.
-  void PlantFlights(std::span<const int> flown);
+  void FindPairsOfFlown(std::span<const int> flown, std::vector<Pair>& found) const;
   /// The triggers that have stayed as they were and that a solid which has moved now overlaps.
   void FindRestingTriggersOf(int slot, std::vector<Pair>& found) const;
   bool HasRested(Party party) const;
-  bool HasFlownNow(int slot) const;
   static std::vector<Pair> Without(const std::vector<Pair>& pairs, const std::vector<Pair>& others);
   /// The pairs whose overlap either side takes `Stay` reports of.
   static std::vector<Pair> Staying(const std::vector<Pair>& pairs);
@@ -68,11 +63,6 @@ class TriggerTracker : public Service<TriggerTracker> {
   std::vector<Trail> trails;
   /// By slot.
   std::vector<Flight> flights;
-  /// The flights of the last step that walked this tree beside the world's: many triggers that move find what they
-  /// met far more cheaply in one walk than in a search for each.
-  BoundsTree flightTree;
-  std::vector<int> plantedSlots;
-  uint64_t steps = 0;
   uint64_t matrixChanges = 0;
   uint64_t lastReading = 0;
   /// A collider last read at this reading or before has stayed as it was since the previous step.

@@ -4,6 +4,8 @@
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 
 namespace engine {
 namespace {
@@ -16,6 +18,14 @@ btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
 bool IsUnturned(const glm::mat3& axes) { return axes == glm::mat3(1); }
+
+/// Most volumes are not turned at all, and this gives their axes without the sums; it takes the same bits as the sums
+/// would give, so it skips them only for the very same quaternion (not for one with a negative zero).
+glm::mat3 AxesOf(Quat rotation) {
+  return std::bit_cast<std::array<uint32_t, 4>>(rotation) == std::bit_cast<std::array<uint32_t, 4>>(kNoRotation)
+             ? glm::mat3(1)
+             : glm::mat3_cast(rotation);
+}
 
 /// The volume's core as half extents along `frame`, if its edges run along that frame.
 std::optional<Vec3> CoreAlong(const Volume& volume, const glm::mat3& frame) {
@@ -99,13 +109,13 @@ float SafeAdvance(const Volume& volume, const Volume& other, const Separation& g
 }  // namespace
 
 Volume Volume::Box(Vec3 center, Vec3 halfExtents, Quat rotation) {
-  return {center, glm::mat3_cast(rotation), glm::abs(halfExtents), 0};
+  return {center, AxesOf(rotation), glm::abs(halfExtents), 0};
 }
 
 Volume Volume::Sphere(Vec3 center, float radius) { return {.center = center, .radius = std::abs(radius)}; }
 
 Volume Volume::Capsule(Vec3 center, float radius, float height, Quat rotation) {
-  return {center, glm::mat3_cast(rotation), {0, std::max(height / 2 - radius, 0.0f), 0}, radius};
+  return {center, AxesOf(rotation), {0, std::max(height / 2 - radius, 0.0f), 0}, radius};
 }
 
 Bounds Volume::WorldBounds() const {
