@@ -44,5 +44,6 @@ ends 1 'it is "True"' playtest 'expect GameAudioManager.SoundSwitch false'
 ends 0 'Usage' ./wyrmvale-playtest -h
 ends 2 'unknown or repeated option -x' ./wyrmvale-playtest -x ok.txt
 ends 2 'names no language' ./wyrmvale-playtest --language xx-YY -
+ends 2 '--frames-over needs a number' ./wyrmvale-playtest --frames-over soon -
 ends 1 'the run on Impossible has not started: InvalidLevelID' playtest 'run 1 1 Impossible'
 exit $failed

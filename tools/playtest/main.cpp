@@ -26,8 +26,11 @@ constexpr std::string_view kUsage = R"(Usage: wyrmvale-playtest [OPTION]... SCRI
   --frame-rate N    frames a second of the stepped clock (default: 60)
   --draw-every N    draw a picture every N frames, as a window draws every one, so that what drawing holds is measured
   --profile-step N  run step N (as the summary counts them) inside ProfiledFrame alone, so that a profiler can collect
-                    that frame by itself: valgrind --tool=callgrind --toggle-collect='*ProfiledFrame*'; its span on
-                    the monotonic clock is printed, to cut a profile of `perf record -k CLOCK_MONOTONIC` to it
+                    that frame by itself: valgrind --tool=callgrind --toggle-collect='*ProfiledFrame*', where
+                    --instr-atstart=no reaches a late step several times sooner, the step switching the instrumentation
+                    on for itself; its span on the monotonic clock is printed, to cut a profile of
+                    `perf record -k CLOCK_MONOTONIC` to it
+  --frames-over MS  tell on standard error of each playing frame longer than MS milliseconds, with its step and scene
   --window          show the game in a window of the desktop, whose keys and pointer play it beside the script; time
                     still goes a frame at a time, however slowly the frames are drawn (the seed is the machine's own)
   -h, --help        show this text and the commands
@@ -80,6 +83,15 @@ int64_t ReadProfileStep(CommandLine& commandLine) {
   return *step;
 }
 
+double ReadFramesOver(CommandLine& commandLine) {
+  const std::optional<std::string> text = commandLine.TakeValue("--frames-over");
+  if (!text) return -1;
+  const std::optional<double> milliseconds = Text::ParseDouble(*text);
+  if (!milliseconds || !(*milliseconds >= 0))
+    throw UsageError("--frames-over needs a number of milliseconds, 0 or more");
+  return *milliseconds;
+}
+
 /// Stops at the first command that fails. The first line may come from the command line.
 bool RunScript(Playtest& playtest, std::istream& script, const std::string& name, std::string line) {
   int number = 0;
@@ -104,6 +116,7 @@ bool Run(CommandLine& commandLine) {
   const std::optional<std::string> language = commandLine.TakeValue("--choose-language");
   const int drawEvery = ReadDrawEvery(commandLine);
   const int64_t profileStep = ReadProfileStep(commandLine);
+  const double framesOver = ReadFramesOver(commandLine);
   const bool inWindow = commandLine.TakeFlag("--window");
   const std::string name = commandLine.TakeRest(1).front();
   std::ifstream file(name);
@@ -116,6 +129,7 @@ bool Run(CommandLine& commandLine) {
   Playtest playtest(settings, firstScene, inWindow);
   playtest.DrawEvery(drawEvery);
   playtest.ProfileStep(profileStep);
+  playtest.ReportFramesOver(framesOver);
   const bool completed =
       RunScript(playtest, name == "-" ? std::cin : file, name, language ? "language " + *language : "");
   playtest.Quit();

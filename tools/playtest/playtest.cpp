@@ -4,6 +4,9 @@
 
 #include <ctime>
 #include <filesystem>
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#endif
 
 #include "engine/core/log.h"
 #include "engine/core/time.h"
@@ -32,6 +35,18 @@ double MonotonicSeconds() {
 [[gnu::noinline]] void ProfiledFrame(Engine& game) {
   game.RunFrame();
   asm volatile("");
+}
+
+/// Under callgrind, switches the instrumentation on for the profiled frame, so that a run begun with it off reaches a
+/// late step several times sooner.
+void InstrumentedFrame(Engine& game) {
+#if __has_include(<valgrind/callgrind.h>)
+  CALLGRIND_START_INSTRUMENTATION;
+#endif
+  ProfiledFrame(game);
+#if __has_include(<valgrind/callgrind.h>)
+  CALLGRIND_STOP_INSTRUMENTATION;
+#endif
 }
 
 /// A frame at 60 a second.
@@ -101,7 +116,7 @@ void Playtest::Step(int frames) {
     const double start = CpuMilliseconds();
     if (steps == profileStep) {
       const double from = MonotonicSeconds();
-      ProfiledFrame(*game);
+      InstrumentedFrame(*game);
       fmt::print(stderr, "On the monotonic clock, step {} ran from {:.6f} to {:.6f}\n", steps, from,
                  MonotonicSeconds());
     } else {
@@ -116,6 +131,10 @@ void Playtest::Step(int frames) {
         longestPlayingScene = Scenes::Main().Name();
       }
       playingFrames.Add(milliseconds);
+      if (reportedFrameMilliseconds >= 0 && milliseconds > reportedFrameMilliseconds) {
+        fmt::print(stderr, "Playing frame over {} ms: step {} in {} took {:.3f} ms\n", reportedFrameMilliseconds, steps,
+                   Scenes::Main().Name(), milliseconds);
+      }
       if (milliseconds > kFrameBudget) longPlayingFrames.Add(milliseconds);
     }
     ++steps;

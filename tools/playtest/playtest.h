@@ -53,6 +53,8 @@ class Playtest {
   /// Draws a picture after every so many frames, outside their timing; 0 draws only for shots.
   void DrawEvery(int frames) { drawEvery = frames; }
   void ProfileStep(int64_t step) { profileStep = step; }
+  /// Tells on standard error of each playing frame that takes longer than `milliseconds`, with its step and scene.
+  void ReportFramesOver(double milliseconds) { reportedFrameMilliseconds = milliseconds; }
   /// In seconds of the game's real time.
   void SetTimeout(float seconds) { timeout = seconds; }
 
@@ -97,6 +99,7 @@ class Playtest {
   int64_t steps = 0;
   int drawEvery = 0;
   int64_t profileStep = -1;
+  double reportedFrameMilliseconds = -1;
   std::optional<DrawStatistics> lastShot;
   Json reported = Json::Members{};
   std::map<std::string, std::string> notes;

@@ -25,7 +25,8 @@ engine::Instance DataManager::Load(const std::string& path, const TypeInfo& type
   if (!cached) {
     const std::string file = ShippedFile(path, fileFormat);
     const std::optional<std::string> asset = ReadShipped(file, path);
-    return dataDictionary.Add(path, asset ? Keep(path, *asset, type, file) : engine::Instance());
+    return dataDictionary.Add(path,
+                              asset ? Keep(path, Parse(*asset, fileFormat, file), type, file) : engine::Instance());
   }
   if (*cached && cached->Class().Id() != type.Id()) {
     Log::Error("Type not match, loaded={0}, expected={1}", cached->Class().Name(), type.Name());
@@ -35,7 +36,11 @@ engine::Instance DataManager::Load(const std::string& path, const TypeInfo& type
 }
 
 void DataManager::PreLoad(const std::string& path, const TypeInfo& type, std::string_view asset) {
-  engine::Instance loaded = Keep(path, asset, type, path);
+  PreLoadParsed(path, type, Parse(asset, fileFormat, path));
+}
+
+void DataManager::PreLoadParsed(const std::string& path, const TypeInfo& type, Json parsed) {
+  engine::Instance loaded = Keep(path, std::move(parsed), type, path);
   if (dataDictionary.Contains(path)) Log::Warning("Replace data {0}", path);
   dataDictionary[path] = std::move(loaded);
 }
@@ -47,7 +52,7 @@ engine::Instance DataManager::LoadFromResources(const std::string& path, const T
 }
 
 engine::Instance DataManager::Deserialize(std::string_view asset, const TypeInfo& type, const std::string& name) const {
-  return Build(ParseNamed(asset, name), type, name, nullptr);
+  return Build(Parse(asset, fileFormat, name), type, name, nullptr);
 }
 
 void DataManager::Retranslate() {
@@ -60,21 +65,22 @@ void DataManager::Retranslate() {
   }
 }
 
-engine::Instance DataManager::Keep(const std::string& path, std::string_view asset, const TypeInfo& type,
-                                   const std::string& name) {
+engine::Instance DataManager::Keep(const std::string& path, Json json, const TypeInfo& type, const std::string& name) {
   Json untranslated;
-  engine::Instance loaded = Build(ParseNamed(asset, name), type, name, &untranslated);
+  engine::Instance loaded = Build(std::move(json), type, name, &untranslated);
   untranslatedFiles.Remove(path);
   if (HasTexts(untranslated)) untranslatedFiles.Add(path, std::move(untranslated));
   return loaded;
 }
 
-Json DataManager::ParseNamed(std::string_view asset, std::string_view name) const {
+Json DataManager::Parse(std::string_view asset, FileFormat format, std::string_view name) {
   try {
-    return Parse(asset);
+    if (format == FileFormat::Json) return Json::Parse(asset);
+    if (format == FileFormat::Bson) return Json::FromBson(AsBytes(asset));
   } catch (const JsonError& error) {
     throw JsonError(fmt::format("{0}: {1}", name, error.what()));
   }
+  throw ConfigError("Unsupported FileFormat");
 }
 
 engine::Instance DataManager::Build(Json json, const TypeInfo& type, const std::string& name,
@@ -87,12 +93,6 @@ engine::Instance DataManager::Build(Json json, const TypeInfo& type, const std::
   reader.Within("", [&] { reader.ReadRecord(type, loaded.Address(), json); });
   if (reader.HasFailed()) throw JsonError(reader.FirstFault());
   return loaded;
-}
-
-Json DataManager::Parse(std::string_view asset) const {
-  if (fileFormat == FileFormat::Json) return Json::Parse(asset);
-  if (fileFormat == FileFormat::Bson) return Json::FromBson(AsBytes(asset));
-  throw ConfigError("Unsupported FileFormat");
 }
 
 }  // namespace data

@@ -32,6 +32,11 @@ class DataManager : public Service<DataManager> {
 
   /// Has `asset`, the bytes of a newer file, stand in for the shipped one.
   void PreLoad(const std::string& path, const TypeInfo& type, std::string_view asset);
+  /// The same for a newer file that `Parse` has read already.
+  void PreLoadParsed(const std::string& path, const TypeInfo& type, Json parsed);
+  /// Reads the bytes of a file written in `format`; a fault names `name`. It touches nothing of the manager's, so that
+  /// a worker may parse a large file while the game plays.
+  static Json Parse(std::string_view asset, FileFormat format, std::string_view name);
 
   /// Reads the shipped file afresh, for a caller that is going to change the result.
   engine::Instance LoadFromResources(const std::string& path, const TypeInfo& type) const;
@@ -55,11 +60,9 @@ class DataManager : public Service<DataManager> {
     return loaded ? std::shared_ptr<T>(loaded.GetShare(), loaded.As<T>()) : nullptr;
   }
 
-  Json Parse(std::string_view asset) const;
-  Json ParseNamed(std::string_view asset, std::string_view name) const;
   /// `untranslated` is given the JSON as it was before its texts were put in.
   engine::Instance Build(Json json, const TypeInfo& type, const std::string& name, Json* untranslated) const;
-  engine::Instance Keep(const std::string& path, std::string_view asset, const TypeInfo& type, const std::string& name);
+  engine::Instance Keep(const std::string& path, Json json, const TypeInfo& type, const std::string& name);
 
   OrderedMap<std::string, engine::Instance> dataDictionary;
   /// The kept files that have texts, as they are written, for a change of language.

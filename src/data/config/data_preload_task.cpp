@@ -1,5 +1,7 @@
 #include "data/config/data_preload_task.h"
 
+#include <future>
+
 #include "client/session/network_hold_manager.h"
 #include "data/config/data_manager.h"
 #include "data/config/game_data_set.h"
@@ -18,12 +20,21 @@ std::shared_ptr<BundleRequest> RequestTable(const std::string& path) {
   return ContentBundles::Instance().LoadText(Text::ToLower(fullPath.substr(0, slash)), fullPath.substr(slash + 1));
 }
 
+/// Parsing is most of the reading of a large table (8.4 M of the weapons' 13.4 M instructions) and needs nothing of
+/// the game, so a worker does it while a frame goes by.
+std::future<Json> ParseOnWorker(std::string asset, std::string path) {
+  return std::async(std::launch::async,
+                    [asset = std::move(asset), path = std::move(path), format = DataManager::Instance().fileFormat] {
+                      return DataManager::Parse(asset, format, path);
+                    });
+}
+
 /// The fault that keeps the bundle's table out, with its file, row and field.
-std::optional<std::string> TryPreLoad(const DataPreloadTask::DataItem& item, const std::string& asset) {
+std::optional<std::string> TryPreLoad(const DataPreloadTask::DataItem& item, std::future<Json>& parsed) {
   const TypeInfo* type = TypeInfo::Find(item.typeName);
   if (!type) return fmt::format("dataList: there is no class {0}", item.typeName);
   try {
-    DataManager::Instance().PreLoad(item.path, *type, asset);
+    DataManager::Instance().PreLoadParsed(item.path, *type, parsed.get());
     return std::nullopt;
   } catch (const std::exception& error) {
     return error.what();
@@ -95,7 +106,6 @@ Routine DataPreloadTask::PreloadAll() {
   for (size_t index = 0; index < dataList.size(); ++index) {
     co_await Preload(dataList[index]);
     progress = static_cast<float>(index) / dataList.size();
-    co_await NextFrame();
   }
   // A broken table ends the start here: the login would read the save against it, and repair the documents by it.
   if (broken) co_return;
@@ -108,16 +118,21 @@ Routine DataPreloadTask::PreloadAll() {
   done = true;
 }
 
+// A table takes two frames: the one in which its bytes come, when they are parsed on a worker, and the next, when the
+// parsed file is read into rows. The main thread waits for the worker only where the worker is slower than a frame.
 Routine DataPreloadTask::Preload(DataItem item) {
   const std::shared_ptr<BundleRequest> request = RequestTable(item.path);
   if (request) co_await request->Done();
-  const std::optional<std::string> asset = request ? request->Text() : std::nullopt;
+  std::optional<std::string> asset = request ? request->Text() : std::nullopt;
   if (const auto hold = client::NetworkHoldManager::Existing()) hold->CloseNetworkMessageBox();
   if (!asset) {
     OnAssetBundleFailed(item);
-  } else if (const std::optional<std::string> fault = TryPreLoad(item, *asset)) {
-    OnTablesBroken(*fault);
+    co_await NextFrame();
+    co_return;
   }
+  std::future<Json> parsed = ParseOnWorker(std::move(*asset), item.path);
+  co_await NextFrame();
+  if (const std::optional<std::string> fault = TryPreLoad(item, parsed)) OnTablesBroken(*fault);
 }
 
 void DataPreloadTask::OnTablesBroken(const std::string& fault) {

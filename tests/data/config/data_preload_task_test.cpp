@@ -50,6 +50,34 @@ TEST_F(DataPreloadTaskTest, BundleTablesWinAndAMissingOneDoesNotHoldUpTheStart) 
   EXPECT_NE(GameDataSet::Instance().GetDropConfigData("Bonus"), nullptr);
 }
 
+// A table is parsed on a worker while a frame goes by, and read into rows in the next: the start takes the same
+// number of frames on every machine, and a run plays the same whatever the worker's speed.
+TEST_F(DataPreloadTaskTest, EachBundleTableTakesTwoFrames) {
+  Files::CreateDirectories(folder + "/data/common");
+  Files::WriteAtomically(folder + "/Version.json", R"({"bundles": {"data/common": ["RuneData", "DropData"]}})");
+  Files::WriteAtomically(folder + "/data/common/RuneData.json", R"({"RuneItems": [{"ItemID": "Patched"}]})");
+  Files::WriteAtomically(folder + "/data/common/DropData.json", *Content::Read("tables/Data/Common/DropData.json"));
+  Spawn(R"({"base": "Shell/Root"})");
+  const auto task = Spawn(R"({"DataPreloadTask": {"messageBoxName": "GeneralMessageBox", "dataList": [
+      {"path": "Common/RuneData", "typeName": "RuneDataContainer"},
+      {"path": "Common/DropData", "typeName": "DropDataContainer"}]}})")
+                        ->GetComponent<DataPreloadTask>();
+  ContentBundles::Instance().SetBaseAddress(folder);
+  task->StartRoutine(ContentBundles::Instance().Start());
+  // Long enough for the shipped tables, which are read meanwhile.
+  RunFor(1);
+  ASSERT_TRUE(ContentBundles::Instance().IsIndexLoaded());
+
+  task->StartTask();
+  Step(3);
+  EXPECT_FALSE(task->IsDone());
+  Step();
+  EXPECT_TRUE(task->IsDone());
+  GameDataSet::Instance().Init();
+  EXPECT_THAT(GameDataSet::Instance().runeDataDictionary.Keys(), testing::ElementsAre("Patched"));
+  EXPECT_NE(GameDataSet::Instance().GetDropConfigData("Bonus"), nullptr);
+}
+
 // The start goes no further than the box: the login would read the save against tables that lack what it holds.
 TEST_F(DataPreloadTaskTest, ABrokenTableIsToldInTheBoxWithItsFileAndFieldAndTheStepNeverEnds) {
   const std::pair<const char*, const char*> cases[] = {
