@@ -157,10 +157,21 @@ void TreeBuilder::ApplyOwnKey(SceneObject& object, const std::string& key, const
   } else if (key == "scale") {
     object.SetLocalScale(ReadAs<Vec3>(value));
   } else if (const auto shorthand = Shorthands().find(key); shorthand != Shorthands().end()) {
-    LayOut(object, expansions.emplace_back(shorthand->second(value)), place);
+    LayOut(object, Expand(key, shorthand->second, value), place);
   } else {
     throw JsonError("an object has no such key");
   }
+}
+
+// A shorthand depends on its value alone, and a tree uses the same few texts many times over, as templates of rows and
+// buttons do: each text is expanded once a build.
+const Json& TreeBuilder::Expand(const std::string& key, Templates::Shorthand expand, const Json& value) {
+  if (!value.IsText()) return expansions.emplace_back(expand(value));
+  std::string said = key + '\0' + value.AsText();
+  if (const auto found = expanded.find(said); found != expanded.end()) return *found->second;
+  const Json& expansion = expansions.emplace_back(expand(value));
+  expanded.emplace(std::move(said), &expansion);
+  return expansion;
 }
 
 void TreeBuilder::ApplyComponent(SceneObject& object, std::string_view key, const Json& value, const Place& place) {
