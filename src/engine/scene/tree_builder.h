@@ -44,7 +44,8 @@ class TreeBuilder {
   struct Fields {
     Ref<Component> component;
     const Json* json;
-    Place place;
+    /// In `places`.
+    const Place* place;
   };
   class Reader;
 
@@ -61,6 +62,8 @@ class TreeBuilder {
 
   Builds builds;
   std::vector<Fields> pending;
+  /// Where each component was described, which its fields are read against; the elements stay in place.
+  std::deque<Place> places;
   std::vector<std::string> openFiles;
   std::deque<Json> expansions;
   /// The expansion of each shorthand's text, by the key and the text.
