@@ -25,6 +25,19 @@ JsonError Translated(const std::exception& error) {
 }
 
 void RefuseRepeatedNames(const Json::Members& members) {
+  // Most objects have a handful of members, which are compared pairwise without sorting a copy of their names. Either
+  // way the first name in order of the alphabet that is repeated is told.
+  constexpr size_t kFewMembers = 12;
+  if (members.size() <= kFewMembers) {
+    const std::string* first = nullptr;
+    for (auto member = members.begin(); member != members.end(); ++member) {
+      const bool repeated = std::any_of(std::next(member), members.end(),
+                                        [&](const auto& other) { return other.first == member->first; });
+      if (repeated && (!first || member->first < *first)) first = &member->first;
+    }
+    if (first) throw JsonError(fmt::format("the member \"{}\" is named twice", *first));
+    return;
+  }
   std::vector<std::string_view> names;
   names.reserve(members.size());
   for (const auto& member : members) names.push_back(member.first);
@@ -34,7 +47,9 @@ void RefuseRepeatedNames(const Json::Members& members) {
   }
 }
 
-/// Grows a Json from the parser's events. Its depth limit also bounds the recursion of the BSON reader.
+/// Grows a Json from the parser's events. Its depth limit also bounds the recursion of the BSON reader. The items of
+/// each open array or object gather in a list kept for its depth, whose room serves every later container at that
+/// depth, and move into a list of their own, of their number, when it closes.
 class TreeBuilder final : public Library::json_sax_t {
  public:
   Json TakeRoot() { return std::move(root); }
@@ -49,46 +64,64 @@ class TreeBuilder final : public Library::json_sax_t {
   bool string(std::string& text) override { return Add(std::move(text)); }
   bool binary(binary_t&) override { throw JsonError("binary values are not supported"); }
 
-  bool start_array(size_t) override { return Open(Json::Array{}); }
-  bool end_array() override { return Close(); }
-  bool start_object(size_t) override { return Open(Json::Members{}); }
+  bool start_array(size_t) override { return Open(false); }
+  bool end_array() override {
+    Level& level = open[depth - 1];
+    Json finished(
+        Json::Array(std::make_move_iterator(level.items.begin()), std::make_move_iterator(level.items.end())));
+    level.items.clear();
+    return Close(std::move(finished));
+  }
+  bool start_object(size_t) override { return Open(true); }
   bool key(std::string& name) override {
-    open.back().AsObject().emplace_back(std::move(name), nullptr);
+    open[depth - 1].members.emplace_back(std::move(name), nullptr);
     return true;
   }
   bool end_object() override {
-    RefuseRepeatedNames(open.back().AsObject());
-    return Close();
+    Level& level = open[depth - 1];
+    RefuseRepeatedNames(level.members);
+    Json finished(
+        Json::Members(std::make_move_iterator(level.members.begin()), std::make_move_iterator(level.members.end())));
+    level.members.clear();
+    return Close(std::move(finished));
   }
 
   bool parse_error(size_t, const std::string&, const Library::exception& error) override { throw Translated(error); }
 
  private:
+  struct Level {
+    bool isObject = false;
+    Json::Array items;
+    Json::Members members;
+  };
+
   bool Add(Json value) {
-    if (open.empty()) {
+    if (depth == 0) {
       root = std::move(value);
-    } else if (open.back().IsArray()) {
-      open.back().AsArray().push_back(std::move(value));
+    } else if (Level& level = open[depth - 1]; level.isObject) {
+      level.members.back().second = std::move(value);
     } else {
-      open.back().AsObject().back().second = std::move(value);
+      level.items.push_back(std::move(value));
     }
     return true;
   }
 
-  bool Open(Json container) {
-    if (open.size() == kMaxDepth) throw JsonError(fmt::format("nested deeper than {} levels", kMaxDepth));
-    open.push_back(std::move(container));
+  bool Open(bool isObject) {
+    if (depth == kMaxDepth) throw JsonError(fmt::format("nested deeper than {} levels", kMaxDepth));
+    if (open.size() == depth) open.emplace_back();
+    open[depth++].isObject = isObject;
     return true;
   }
 
-  bool Close() {
-    Json finished = std::move(open.back());
-    open.pop_back();
+  bool Close(Json finished) {
+    --depth;
     return Add(std::move(finished));
   }
 
   Json root;
-  std::vector<Json> open;
+  /// The containers open at each depth, and beyond it the room left by those that have closed.
+  std::vector<Level> open;
+  size_t depth = 0;
 };
 
 Library ToLibrary(const Json& json) {
@@ -119,10 +152,12 @@ std::string Summary(const Json& json) {
   throw JsonError(fmt::format("expected {}, found {}", kind, Summary(found)));
 }
 
-/// The double that prints as `number` does.
+/// The double that prints as `number` does. A whole number or a half of moderate size prints as its exact value,
+/// which no shorter text rounds to, so it needs no round through text; layouts are full of them.
 double Widened(float number) {
-  char digits[32];
   double widened = number;
+  if (const double twice = widened * 2; twice == std::trunc(twice) && std::abs(widened) < 0x1p22) return widened;
+  char digits[32];
   std::from_chars(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr, widened);
   return widened;
 }

@@ -125,7 +125,9 @@ void TreeBuilder::LayOut(SceneObject& object, const Json& description, const Pla
   for (const auto& [key, value] : description.AsObject()) {
     if (IsOwnKey(key)) continue;
     const bool isChild = key.starts_with('/');
-    const Place inner{place.file, place.field + (isChild || place.field.empty() ? "" : ".") + key, place.root};
+    Place within{place.file, place.field + (isChild || place.field.empty() ? "" : ".") + key, place.root};
+    // A component's fields are read once the whole tree stands, so its place is kept until then.
+    const Place& inner = isChild ? within : places.emplace_back(std::move(within));
     reader.Within(inner.field, [&] {
       isChild ? ApplyChild(object, std::string_view(key).substr(1), value, inner)
               : ApplyComponent(object, key, value, inner);
@@ -157,10 +159,21 @@ void TreeBuilder::ApplyOwnKey(SceneObject& object, const std::string& key, const
   } else if (key == "scale") {
     object.SetLocalScale(ReadAs<Vec3>(value));
   } else if (const auto shorthand = Shorthands().find(key); shorthand != Shorthands().end()) {
-    LayOut(object, expansions.emplace_back(shorthand->second(value)), place);
+    LayOut(object, Expand(key, shorthand->second, value), place);
   } else {
     throw JsonError("an object has no such key");
   }
+}
+
+// A shorthand depends on its value alone, and a tree uses the same few texts many times over, as templates of rows and
+// buttons do: each text is expanded once a build.
+const Json& TreeBuilder::Expand(const std::string& key, Templates::Shorthand expand, const Json& value) {
+  if (!value.IsText()) return expansions.emplace_back(expand(value));
+  std::string said = key + '\0' + value.AsText();
+  if (const auto found = expanded.find(said); found != expanded.end()) return *found->second;
+  const Json& expansion = expansions.emplace_back(expand(value));
+  expanded.emplace(std::move(said), &expansion);
+  return expansion;
 }
 
 void TreeBuilder::ApplyComponent(SceneObject& object, std::string_view key, const Json& value, const Place& place) {
@@ -183,7 +196,7 @@ void TreeBuilder::ApplyComponent(SceneObject& object, std::string_view key, cons
     component = &object.Attach(std::move(created));
     component->label = label;
   }
-  pending.push_back({component, &value, place});
+  pending.push_back({component, &value, &place});
 }
 
 void TreeBuilder::ApplyChild(SceneObject& object, std::string_view path, const Json& value, const Place& place) {
@@ -220,7 +233,7 @@ void TreeBuilder::FillIn(SceneObject& root) {
   // A hook sees a component once, with every override applied; a fault is reported where the last one stands.
   OrderedMap<Ref<Component>, const Place*> lastPlaces;
   for (const Fields& fields : pending) {
-    if (fields.component) lastPlaces[fields.component] = &fields.place;
+    if (fields.component) lastPlaces[fields.component] = fields.place;
   }
   for (const auto& [component, place] : lastPlaces) {
     const Instance target(component.Get());
@@ -230,8 +243,8 @@ void TreeBuilder::FillIn(SceneObject& root) {
 
 void TreeBuilder::Read(const Fields& fields) {
   const Instance target(fields.component.Get());
-  Reader reader(fields.place, fields.component->Self(), builds);
-  reader.Within(fields.place.field, [&] {
+  Reader reader(*fields.place, fields.component->Self(), builds);
+  reader.Within(fields.place->field, [&] {
     const Json expanded = fields.json->IsObject() ? Json() : target.Class().ExpandShorthand(*fields.json);
     for (const auto& [name, value] : (expanded.IsNull() ? *fields.json : expanded).AsObject()) {
       reader.ReadMember(target.Class(), target.Address(), name, value);

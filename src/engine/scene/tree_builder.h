@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/json.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/templates.h"
 
 namespace engine {
 
@@ -42,7 +44,8 @@ class TreeBuilder {
   struct Fields {
     Ref<Component> component;
     const Json* json;
-    Place place;
+    /// In `places`.
+    const Place* place;
   };
   class Reader;
 
@@ -52,14 +55,19 @@ class TreeBuilder {
   void LayOut(SceneObject& object, const Json& description, const Place& place);
   void ApplyBase(SceneObject& object, const std::string& path);
   void ApplyOwnKey(SceneObject& object, const std::string& key, const Json& value, const Place& place);
+  const Json& Expand(const std::string& key, Templates::Shorthand expand, const Json& value);
   void ApplyComponent(SceneObject& object, std::string_view key, const Json& value, const Place& place);
   void ApplyChild(SceneObject& object, std::string_view path, const Json& value, const Place& place);
   void Read(const Fields& fields);
 
   Builds builds;
   std::vector<Fields> pending;
+  /// Where each component was described, which its fields are read against; the elements stay in place.
+  std::deque<Place> places;
   std::vector<std::string> openFiles;
   std::deque<Json> expansions;
+  /// The expansion of each shorthand's text, by the key and the text.
+  std::unordered_map<std::string, const Json*> expanded;
   /// Objects whose "layers" key puts their whole tree on a layer.
   std::vector<std::pair<Ref<SceneObject>, int>> treeLayers;
 };

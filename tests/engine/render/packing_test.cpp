@@ -120,5 +120,26 @@ TEST_F(PackingTest, AMeshThatNamesAMissingVertexIsRefused) {
   EXPECT_THROW(Pack(mesh, false), std::out_of_range);
 }
 
+TEST(Premultiply, TakesEachChannelToTheNearestStepOfItsShareOfAlpha) {
+  std::vector<Pixel> pixels;
+  for (int alpha = 0; alpha < 256; ++alpha) {
+    for (int channel = 0; channel < 256; ++channel) {
+      const auto step = static_cast<uint8_t>(channel);
+      pixels.push_back({step, static_cast<uint8_t>(255 - step), step, static_cast<uint8_t>(alpha)});
+    }
+  }
+  const std::vector<Pixel> original = pixels;
+  Premultiply(pixels);
+  for (size_t index = 0; index < pixels.size(); ++index) {
+    const Pixel& before = original[index];
+    const auto share = [&](uint8_t channel) { return std::lround(channel * before.a / 255.0); };
+    const Pixel& after = pixels[index];
+    ASSERT_EQ(after.r, share(before.r)) << int(before.r) << " at alpha " << int(before.a);
+    ASSERT_EQ(after.g, share(before.g)) << int(before.g) << " at alpha " << int(before.a);
+    ASSERT_EQ(after.b, share(before.b)) << int(before.b) << " at alpha " << int(before.a);
+    ASSERT_EQ(after.a, before.a);
+  }
+}
+
 }  // namespace
 }  // namespace engine::gl

@@ -15,12 +15,15 @@ TEST_F(LayoutTest, TheRectShorthandPlacesAgainstTheParent) {
       {"top-left 20 -20 200 64", {20, 636, 200, 64}},
       {"bottom 0 10 *-40 64", {20, 10, 1240, 64}},
       {"right 50 *", {1230, 0, 50, 720}},
+      {"  center  200   100 ", {540, 310, 200, 100}},
   };
   for (auto [rect, expected] : cases) {
-    Show(fmt::format(R"("/A": {{"rect": "{}"}})", rect));
+    // A text that a tree uses twice places both of its objects.
+    Show(fmt::format(R"("/A": {{"rect": "{0}"}}, "/B": {{"rect": "{0}"}})", rect));
     EXPECT_EQ(ScreenRect("A"), expected) << rect;
+    EXPECT_EQ(ScreenRect("B"), expected) << rect;
   }
-  for (const char* bad : {"", "middle 1 2", "top 1 2 3", "fill 1 2 3", "top wide 2"}) {
+  for (const char* bad : {"", " ", "middle 1 2", "top 1 2 3", "fill 1 2 3", "top wide 2", "fill 1 2 3 4 5 6 7 8"}) {
     Spawn(fmt::format(R"({{"rect": "{}"}})", bad));
     EXPECT_EQ(TakeErrors().size(), 1u) << bad;
   }

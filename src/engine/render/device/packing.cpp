@@ -96,4 +96,17 @@ std::vector<PackedVertex> Pack(const Mesh& mesh, bool forOutline) {
   return packed;
 }
 
+// Each channel is written out, which the compiler makes far cheaper than a loop over the three; an opaque pixel, as
+// most are, stays as it is.
+void Premultiply(std::span<Pixel> pixels) {
+  for (Pixel& pixel : pixels) {
+    const unsigned alpha = pixel.a;
+    if (alpha == 255) continue;
+    const auto times = [alpha](uint8_t channel) { return static_cast<uint8_t>((channel * alpha + 127) / 255); };
+    pixel.r = times(pixel.r);
+    pixel.g = times(pixel.g);
+    pixel.b = times(pixel.b);
+  }
+}
+
 }  // namespace engine::gl

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -25,5 +26,8 @@ struct PackedVertex {
 
 /// Throws std::out_of_range when a triangle names a vertex that the mesh lacks.
 std::vector<PackedVertex> Pack(const Mesh& mesh, bool forOutline);
+
+/// Multiplies each pixel's colour by its alpha, rounded to the nearest step, as the device takes it.
+void Premultiply(std::span<Pixel> pixels);
 
 }  // namespace engine::gl

@@ -53,9 +53,7 @@ void UploadRows(const Texture& texture, int first, int count) {
     const int rows = std::min(rowsPerBlock, first + count - row);
     const auto block = std::span(texture.Pixels()).subspan(row * texture.Width(), rows * texture.Width());
     pixels.assign(block.begin(), block.end());
-    for (Pixel& pixel : pixels) {
-      for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) *channel = (*channel * pixel.a + 127) / 255;
-    }
+    Premultiply(pixels);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, row, texture.Width(), rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   }
 }

@@ -1,3 +1,5 @@
+#include <array>
+
 #include "engine/core/text.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/layout/alignment.h"
@@ -5,7 +7,7 @@
 namespace engine {
 namespace {
 
-using Words = std::span<const std::string>;
+using Words = std::span<const std::string_view>;
 
 /// In the order of Alignment.
 constexpr std::array<std::string_view, 9> kAnchorNames{"top-left", "top",         "top-right", "left",        "center",
@@ -52,16 +54,40 @@ Placement Anchored(std::string_view name, Words numbers) {
 }
 
 Json ExpandRect(const Json& value) {
-  std::vector<std::string> words = Text::SplitSkippingEmpty(value.AsText(), ' ');
-  if (words.empty()) throw JsonError("expected \"fill\" or an anchor");
-  Words rest = Words(words).subspan(1);
-  Placement placement = words[0] == "fill" ? Fill(rest) : Anchored(words[0], rest);
-  auto pair = [](Vec2 vector) { return Json(Json::Array{vector.x, vector.y}); };
-  return Json::Members{{"RectTransform", Json::Members{{"anchorMin", pair(placement.anchorMin)},
-                                                       {"anchorMax", pair(placement.anchorMax)},
-                                                       {"pivot", pair(placement.pivot)},
-                                                       {"anchoredPosition", pair(placement.position)},
-                                                       {"sizeDelta", pair(placement.sizeDelta)}}}};
+  // Six words at most are sound; a seventh is kept only to be refused.
+  constexpr size_t kMostWords = 7;
+  std::array<std::string_view, kMostWords> kept;
+  size_t count = 0;
+  for (std::string_view text = value.AsText(); !text.empty() && count < kMostWords;) {
+    const size_t start = text.find_first_not_of(' ');
+    if (start == text.npos) break;
+    text.remove_prefix(start);
+    const size_t end = std::min(text.find(' '), text.size());
+    kept[count++] = text.substr(0, end);
+    text.remove_prefix(end);
+  }
+  if (count == 0) throw JsonError("expected \"fill\" or an anchor");
+  const Words words(kept.data(), count);
+  const Words rest = words.subspan(1);
+  const Placement placement = words[0] == "fill" ? Fill(rest) : Anchored(words[0], rest);
+
+  Json::Members fields;
+  fields.reserve(5);
+  auto add = [&](const char* name, Vec2 vector) {
+    Json::Array pair;
+    pair.reserve(2);
+    pair.emplace_back(vector.x);
+    pair.emplace_back(vector.y);
+    fields.emplace_back(name, std::move(pair));
+  };
+  add("anchorMin", placement.anchorMin);
+  add("anchorMax", placement.anchorMax);
+  add("pivot", placement.pivot);
+  add("anchoredPosition", placement.position);
+  add("sizeDelta", placement.sizeDelta);
+  Json::Members expansion;
+  expansion.emplace_back("RectTransform", std::move(fields));
+  return expansion;
 }
 
 }  // namespace
