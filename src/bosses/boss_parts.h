@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "combat/damage/spawned.h"
-#include "combat/timeline/event_driven_controller.h"
 
 namespace engine {
 class Animator;

@@ -1,5 +1,6 @@
 #include "bosses/thunder/falling_thunder.h"
 
+#include "bosses/boss_parts.h"
 #include "combat/hazards/point_patterns.h"
 #include "enemies/body/pluggable_enemy.h"
 #include "enemies/body/run_links.h"

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "bosses/boss_parts.h"
 #include "combat/damage/spawned.h"
 #include "combat/timeline/timed_strike.h"
 #include "enemies/ai/state_controller.h"

@@ -1,4 +1,4 @@
-#include "bosses/boss_parts.h"
+#include "combat/damage/spawned.h"
 #include "combat/timeline/timed_strike.h"
 #include "dungeon/rooms/room_reach.h"
 #include "enemies/ai/state_controller.h"

@@ -10,7 +10,8 @@ namespace combat {
 /// Hits whatever is inside at every physics step, through walls. The victim's invincibility spaces the hits.
 class ContinousAttackBox : public AttackBox {
  private:
-  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Stay; }
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter | TriggerPhase::Stay; }
+  /// An entry is no hit of its own here, as it is for the box it derives from: the steps inside are.
   void OnTriggerEnter(Collider&) override {}
   void OnTriggerStay(Collider& other) override;
 

@@ -113,6 +113,10 @@ TypeInfo::Base BaseOf() {
 template <class B>
 B* DescribedClass(void (*)(Type<B>&));
 
+/// Defined beside Component, which lets it see the callbacks.
+template <class T>
+constexpr TriggerPhases TriggerCallbacksOf();
+
 /// Runs the class's own Describe; a class without one is known as the base whose Describe it inherits.
 template <class T>
 void Describe([[maybe_unused]] TypeInfo::Description& description) {
@@ -128,6 +132,7 @@ void Describe([[maybe_unused]] TypeInfo::Description& description) {
 template <class T, bool kRegistering>
 TypeInfo::Introduction IntroductionOf() {
   TypeInfo::Introduction introduction{typeid(T), &Describe<T>};
+  if constexpr (std::is_base_of_v<Component, T>) introduction.triggerCallbacks = TriggerCallbacksOf<T>();
   if constexpr (kRegistering || !std::is_base_of_v<Object, T>) {
     if constexpr (std::is_default_constructible_v<T> && std::is_base_of_v<Component, T>) {
       introduction.createComponent = [] { return std::unique_ptr<std::conditional_t<true, Component, T>>(new T); };

@@ -139,7 +139,8 @@ TypeInfo::TypeInfo(const Introduction& introduction)
       fullName(FullNameOf(id)),
       describe(introduction.describe),
       create(introduction.create),
-      createComponent(introduction.createComponent) {
+      createComponent(introduction.createComponent),
+      triggerCallbacks(introduction.triggerCallbacks) {
   name = WithoutNamespaces(fullName);
 }
 
@@ -155,6 +156,7 @@ bool TypeInfo::Register(const Introduction& introduction, std::initializer_list<
   TypeInfo& type = Introduce(introduction);
   type.create = introduction.create;
   type.createComponent = introduction.createComponent;
+  type.triggerCallbacks = introduction.triggerCallbacks;
   type.registeredBases = bases;
 
   Registry& registry = TheRegistry();

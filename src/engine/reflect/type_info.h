@@ -13,6 +13,7 @@
 #include "engine/core/function_ref.h"
 #include "engine/core/json.h"
 #include "engine/reflect/value.h"
+#include "engine/scene/trigger_phases.h"
 
 namespace engine {
 
@@ -98,6 +99,7 @@ class TypeInfo {
     void (*describe)(Description&);
     Instance (*create)() = nullptr;
     std::unique_ptr<Component> (*createComponent)() = nullptr;
+    TriggerPhases triggerCallbacks;
   };
 
   static TypeInfo& Introduce(const Introduction& introduction);
@@ -145,6 +147,8 @@ class TypeInfo {
   Instance Create() const;
   /// Null unless this is a registered component that can be made.
   std::unique_ptr<Component> CreateComponent() const;
+  /// For a component class, the phases whose trigger callbacks it overrides, itself or through a base.
+  TriggerPhases TriggerCallbacks() const { return triggerCallbacks; }
 
  private:
   const Description& Complete() const;
@@ -155,6 +159,7 @@ class TypeInfo {
   void (*describe)(Description&);
   Instance (*create)();
   std::unique_ptr<Component> (*createComponent)();
+  TriggerPhases triggerCallbacks;
   std::vector<Base> registeredBases;
   // Filled on first use, when every static registration has run.
   mutable std::unique_ptr<Description> complete;

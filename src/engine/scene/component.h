@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -85,6 +86,8 @@ class Component : public Object {
   void ResumeFrames();
 
  private:
+  template <class T>
+  friend constexpr TriggerPhases detail::TriggerCallbacksOf();
   friend class RunningRoutine;
   friend class SceneObject;
   friend class TreeBuilder;
@@ -166,5 +169,28 @@ class Component : public Object {
 
 /// Takes the component off its object at the frame's end, after `delay` seconds of game time.
 void Destroy(const Ref<Component>& component, float delay = 0);
+
+namespace detail {
+
+/// The phases whose trigger callbacks T overrides, itself or through a base. Component's own callbacks are private, so
+/// `&T::OnTriggerEnter` names them here, as a friend, only while no class between T and Component declares the
+/// member again; an override is either out of reach or a member of another class.
+template <class T>
+constexpr TriggerPhases TriggerCallbacksOf() {
+  using Default = void (Component::*)(Collider&);
+  TriggerPhases phases;
+  if constexpr (!requires { requires std::same_as<decltype(&T::OnTriggerEnter), Default>; }) {
+    phases |= TriggerPhase::Enter;
+  }
+  if constexpr (!requires { requires std::same_as<decltype(&T::OnTriggerStay), Default>; }) {
+    phases |= TriggerPhase::Stay;
+  }
+  if constexpr (!requires { requires std::same_as<decltype(&T::OnTriggerExit), Default>; }) {
+    phases |= TriggerPhase::Exit;
+  }
+  return phases;
+}
+
+}  // namespace detail
 
 }  // namespace engine

@@ -1,6 +1,9 @@
 #include "engine/scene/scene_object.h"
 
 #include <algorithm>
+#include <string>
+#include <unordered_set>
+#include <utility>
 
 #include "engine/scene/component.h"
 #include "engine/scene/layers.h"
@@ -14,6 +17,20 @@ namespace {
 Vec3 Unscale(Vec3 value, Vec3 scale) {
   for (int axis = 0; axis < 3; ++axis) value[axis] = scale[axis] != 0 ? value[axis] / scale[axis] : 0;
   return value;
+}
+
+/// A trigger callback whose phase its class does not take is never called. Told once a class, in a debug build.
+[[maybe_unused]] void CheckTriggerCallbacks(const TypeInfo& type, TriggerPhases taken) {
+  static std::unordered_set<const TypeInfo*> told;
+  std::string unheard;
+  for (const auto& [phase, callback] : {std::pair{TriggerPhase::Enter, "OnTriggerEnter"},
+                                        {TriggerPhase::Stay, "OnTriggerStay"},
+                                        {TriggerPhase::Exit, "OnTriggerExit"}}) {
+    if (type.TriggerCallbacks().Has(phase) && !taken.Has(phase)) unheard += fmt::format(" {}", callback);
+  }
+  if (unheard.empty() || !told.insert(&type).second) return;
+  Log::Error("{} overrides{} without naming the phase in TriggerPhasesTaken, so nothing calls it", type.FullName(),
+             unheard);
 }
 
 }  // namespace
@@ -268,6 +285,9 @@ Component& SceneObject::Attach(std::unique_ptr<Component> component) {
   component->order = type ? type->Order() : 0;
   component->serial = World::Instance().NextSerial();
   component->takenTriggerPhases = component->TriggerPhasesTaken();
+#ifndef NDEBUG
+  if (type) CheckTriggerCallbacks(*type, component->takenTriggerPhases);
+#endif
   takenTriggerPhases |= component->takenTriggerPhases;
   NoteChangeBelow();
   return *components.emplace_back(std::move(component));

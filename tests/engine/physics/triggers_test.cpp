@@ -29,6 +29,35 @@ class Witness : public Component {
   std::vector<std::string> notices;
 };
 
+// Classes that have trigger callbacks of their own, from a base, in the open or for their heirs.
+class EntersUnseen : public Component {
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
+  void OnTriggerEnter(Collider&) override {}
+};
+class InheritsEntering : public EntersUnseen {};
+class StaysInTheOpen : public Component {
+ public:
+  void OnTriggerStay(Collider&) override {}
+};
+class ExitsForHeirs : public Component {
+ protected:
+  void OnTriggerExit(Collider&) override {}
+};
+class AlsoStays final : public ExitsForHeirs {
+  void OnTriggerStay(Collider&) final {}
+};
+/// Takes the entries but has forgotten that it also follows the exits.
+class ForgetsItsExit : public Component {
+ public:
+  static void Describe(Type<ForgetsItsExit>&) {}
+
+ private:
+  TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
+  void OnTriggerEnter(Collider&) override {}
+  void OnTriggerExit(Collider&) override {}
+};
+REGISTER_TYPE(ForgetsItsExit, Component);
+
 /// Counts whatever reaches it, and takes only the phases named.
 template <TriggerPhase... kTaken>
 class Tally : public Component {
@@ -346,6 +375,32 @@ TEST_F(TriggersTest, ATeleportedTriggerMeetsNothingOnTheWay) {
   sensor.object->SetPosition({20, 0, 0});
   Settle();
   EXPECT_THAT(sensor.witness->Take(), IsEmpty());
+}
+
+TEST_F(TriggersTest, AClassKnowsTheTriggerCallbacksThatItOverrides) {
+  const std::pair<const TypeInfo*, TriggerPhases> cases[] = {
+      {&TypeOf<Witness>(), TriggerPhases::All()},
+      {&TypeOf<Tally<>>(), TriggerPhases::All()},
+      {&TypeOf<Collider>(), TriggerPhases()},
+      {&TypeOf<EntersUnseen>(), TriggerPhase::Enter},
+      {&TypeOf<InheritsEntering>(), TriggerPhase::Enter},
+      {&TypeOf<StaysInTheOpen>(), TriggerPhase::Stay},
+      {&TypeOf<ExitsForHeirs>(), TriggerPhase::Exit},
+      {&TypeOf<AlsoStays>(), TriggerPhase::Stay | TriggerPhase::Exit},
+      {&TypeOf<ForgetsItsExit>(), TriggerPhase::Enter | TriggerPhase::Exit},
+  };
+  for (const auto& [type, callbacks] : cases) EXPECT_EQ(type->TriggerCallbacks(), callbacks) << type->Name();
+}
+
+// A registered class whose callback physics would never call says so in a debug build, once.
+TEST_F(TriggersTest, AClassThatLeavesOutThePhaseOfACallbackIsToldOfOnceAsItJoins) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "Only a debug build checks";
+#endif
+  const Ref<SceneObject> object = Spawn("{}");
+  object->AddComponent<ForgetsItsExit>();
+  object->AddComponent<ForgetsItsExit>();
+  EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("ForgetsItsExit overrides OnTriggerExit without")));
 }
 
 }  // namespace
