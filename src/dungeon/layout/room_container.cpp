@@ -10,6 +10,8 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
+#include "shell/localization/localization.h"
+#include "shell/startup/startup_reports.h"
 
 namespace dungeon {
 namespace {
@@ -18,9 +20,31 @@ RoomTemplate& Draw(const RoomContainer::Templates& templates) {
   return *templates.at(DungeonBuilder::Instance()->RandomIndex(templates.size()));
 }
 
+/// The box of a run's scenes that has no close button.
+constexpr char kFaultBox[] = "OkMessageBox";
+
+/// A level whose rooms cannot be read would leave the hero alone in the dark, for ever: the player is told why, and can
+/// only quit, as when a scene cannot be read. The files and fields at fault were logged as the level was read.
+bool TryBuildDungeon(Component& level, SceneObject& parent) {
+  DungeonRoomManager& manager = *DungeonRoomManager::Instance();
+  try {
+    manager.BuildDungeon(parent);
+    manager.floorBroken = false;
+    return true;
+  } catch (const std::exception& error) {
+    manager.floorBroken = true;
+    const std::string fault =
+        fmt::format("{0}: the floor cannot be built: {1}", manager.CurrentDungeonLevel(), error.what());
+    Log::Error(&level, "{0}", fault);
+    shell::ShowStartupFailure(level, kFaultBox, shell::Localize("Startup.DataErrorTitle"),
+                              fmt::format("{0}\n{1}", shell::Localize("Loading.SceneBroken"), fault));
+    return false;
+  }
+}
+
 /// Paths lead through doors, whether or not they are shut just now.
-void BuildFloor(SceneObject& parent, NavSurface& navmesh) {
-  DungeonRoomManager::Instance()->BuildDungeon(parent);
+void BuildFloor(Component& level, SceneObject& parent, NavSurface& navmesh) {
+  if (!TryBuildDungeon(level, parent)) return;
   for (const auto& door : parent.GetComponentsInChildren<DungeonDoorTrigger>(Inactive::Include)) {
     door->lockCollider->Self().GetOrAddComponent<NavExclusion>();
   }
@@ -54,7 +78,7 @@ void RoomContainer::OnStart() {
   DungeonBuilder::Instance()->container = this;
   DungeonBuilder::Instance()->buildStartRoom = true;
   manager.roomTemplate = this;
-  BuildFloor(*dynamicGroup, *navmesh);
+  BuildFloor(*this, *dynamicGroup, *navmesh);
   Self().SetParent(manager.Self());
 }
 
@@ -142,7 +166,7 @@ void DummyRoomContainer::OnStart() {
   DungeonBuilder::Instance()->buildStartRoom = false;
   if (!manager.LoadStorageData()) manager.roomTemplate->RandomConfig();
   manager.roomTemplate->dynamicGroup = Self();
-  BuildFloor(Self(), *navmesh);
+  BuildFloor(*this, Self(), *navmesh);
 }
 
 }  // namespace dungeon

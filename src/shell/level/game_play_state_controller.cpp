@@ -134,9 +134,10 @@ class GamePlayStateController::WaitState : public State<GamePlayStateController>
   void OnEnter() override { timer = Timer(owner->waitTime); }
   void OnExit() override { ScreenManagerEx::Instance()->PushState(ScreenPanelsContainer::GameMenu); }
 
+  // A floor that could not be built keeps the loading screen, under the box that tells of it.
   void OnUpdate() override {
     timer.Update();
-    if (timer.IsEnd()) hsm->ChangeState("PrepareState");
+    if (timer.IsEnd() && !DungeonRoomManager::Instance()->floorBroken) hsm->ChangeState("PrepareState");
   }
 
  private:

@@ -1,4 +1,5 @@
 #include "dungeon/run/run_shortcuts.h"
+#include "engine/assets/content.h"
 #include "engine/assets/mesh_loader.h"
 #include "engine/reflect/serialize.h"
 #include "engine/render/drawing.h"
@@ -6,7 +7,10 @@
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template_reach.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/label.h"
 #include "game_support/run_test.h"
+#include "shell/boxes/message_box_manager.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/localization/localization.h"
 
@@ -14,6 +18,8 @@ namespace dungeon {
 namespace {
 
 using shell::GamePlayStateController;
+using testing::Contains;
+using testing::HasSubstr;
 
 // As in a window, which draws from the start: what the floor's objects can make, such as shots, blows, chests and
 // the pieces of a broken pot, is readied while the floor loads, and packing it when it first shows would be a hitch.
@@ -88,6 +94,24 @@ TEST_F(RunTest, AMapsMarkerTravelsToTheNextIslandAndLoadsItsLevel) {
   RunUntilPlaying();
   EXPECT_EQ(run->FloorOfRun(), 6);
   EXPECT_TRUE(Scenes::Find("Garden") && !Scenes::Find("MapScene") && !Scenes::Find("Prison"));
+}
+
+// A room that cannot be read would leave the hero alone in the dark: the box tells of it over the loading screen,
+// stays, and quits.
+TEST_F(RunTest, AFloorThatCannotBeBuiltIsToldOverTheLoadingScreenAndOnlyQuits) {
+  StartAt();
+  Content::Mount("rooms/Garden/Exit.json", R"({"grid": ")");
+  run->JumpToFloor(2, 1);
+  const std::string& box = shell::MessageBoxManager::Instance()->CurrentOpenMSG();
+  ASSERT_TRUE(RunUntil([&] { return box == "OkMessageBox"; }));
+  RunFor(5);
+  EXPECT_EQ(box, "OkMessageBox");
+  EXPECT_FALSE(RunShortcuts::IsPlaying());
+  EXPECT_THAT(Scenes::FindObject("OkMessageBox/Window/Body/Message")->GetComponent<Label>()->Text(),
+              HasSubstr("The Moonlit Garden, floor 1: the floor cannot be built"));
+  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("rooms/Garden/Exit.json")));
+  Scenes::FindObject("OkMessageBox/Window/Body/Yes")->GetComponent<Button>()->Clicked.Raise();
+  EXPECT_TRUE(Engine::Current().QuitRequested());
 }
 
 TEST_F(RunTest, EveryFloorOfEveryLevelIsFoughtAndLeftSoak) {
