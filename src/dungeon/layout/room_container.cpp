@@ -10,6 +10,7 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
+#include "shell/level/game_play_state_controller.h"
 #include "shell/localization/localization.h"
 #include "shell/startup/startup_reports.h"
 
@@ -19,9 +20,6 @@ namespace {
 RoomTemplate& Draw(const RoomContainer::Templates& templates) {
   return *templates.at(DungeonBuilder::Instance()->RandomIndex(templates.size()));
 }
-
-/// The box of a run's scenes that has no close button.
-constexpr char kFaultBox[] = "OkMessageBox";
 
 /// A level whose rooms cannot be read would leave the hero alone in the dark, for ever: the player is told why, and can
 /// only quit, as when a scene cannot be read. The files and fields at fault were logged as the level was read.
@@ -36,7 +34,8 @@ bool TryBuildDungeon(Component& level, SceneObject& parent) {
     const std::string fault =
         fmt::format("{0}: the floor cannot be built: {1}", manager.CurrentDungeonLevel(), error.what());
     Log::Error(&level, "{0}", fault);
-    shell::ShowStartupFailure(level, kFaultBox, shell::Localize("Startup.DataErrorTitle"),
+    shell::ShowStartupFailure(level, shell::GamePlayStateController::kFaultBox,
+                              shell::Localize("Startup.DataErrorTitle"),
                               fmt::format("{0}\n{1}", shell::Localize("Loading.SceneBroken"), fault));
     return false;
   }

@@ -25,6 +25,7 @@
 #include "shell/level/collected_gold.h"
 #include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
+#include "shell/startup/startup_reports.h"
 
 namespace shell {
 namespace {
@@ -94,8 +95,14 @@ class GamePlayStateController::LoadingState : public State<GamePlayStateControll
     owner->NotifyPropertyChanged("Progress");
   }
 
+  // A level that cannot be read keeps the loading screen, under the box that tells of it.
   void OnUpdate() override {
     AsyncOperation& operation = *owner->loadingOperation;
+    if (operation.Failed()) {
+      ShowStartupFailure(*owner, kFaultBox, Localize("Startup.DataErrorTitle"),
+                         fmt::format("{0}\n{1}", Localize("Loading.SceneBroken"), operation.Fault()));
+      return hsm->ChangeState("IdleState");
+    }
     owner->SetProperty(owner->progress, Clamp01(operation.Progress() / AsyncOperation::kHeldProgress), "Progress");
     if (operation.Progress() < AsyncOperation::kHeldProgress) return;
     operation.SetAllowsActivation(true);

@@ -26,6 +26,9 @@ class GamePlayStateController : public BindableBehaviour, public SceneSingleton<
  public:
   enum class GameState { Safe, Fighting, Pause };
 
+  /// The box of a run's scenes that tells of a part of the run that cannot be read: it has no close, and quits.
+  static constexpr char kFaultBox[] = "OkMessageBox";
+
   static void Describe(Type<GamePlayStateController>& type);
 
   void StartLoadLevel(std::shared_ptr<AsyncOperation> operation, bool isChangeDungeon, bool storageData);

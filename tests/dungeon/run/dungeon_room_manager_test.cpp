@@ -96,22 +96,35 @@ TEST_F(RunTest, AMapsMarkerTravelsToTheNextIslandAndLoadsItsLevel) {
   EXPECT_TRUE(Scenes::Find("Garden") && !Scenes::Find("MapScene") && !Scenes::Find("Prison"));
 }
 
-// A room that cannot be read would leave the hero alone in the dark: the box tells of it over the loading screen,
-// stays, and quits.
-TEST_F(RunTest, AFloorThatCannotBeBuiltIsToldOverTheLoadingScreenAndOnlyQuits) {
-  StartAt();
-  Content::Mount("rooms/Garden/Exit.json", R"({"grid": ")");
-  run->JumpToFloor(2, 1);
-  const std::string& box = shell::MessageBoxManager::Instance()->CurrentOpenMSG();
-  ASSERT_TRUE(RunUntil([&] { return box == "OkMessageBox"; }));
-  RunFor(5);
-  EXPECT_EQ(box, "OkMessageBox");
-  EXPECT_FALSE(RunShortcuts::IsPlaying());
-  EXPECT_THAT(Scenes::FindObject("OkMessageBox/Window/Body/Message")->GetComponent<Label>()->Text(),
-              HasSubstr("The Moonlit Garden, floor 1: the floor cannot be built"));
-  EXPECT_THAT(TakeErrors(), Contains(HasSubstr("rooms/Garden/Exit.json")));
-  Scenes::FindObject("OkMessageBox/Window/Body/Yes")->GetComponent<Button>()->Clicked.Raise();
-  EXPECT_TRUE(Engine::Current().QuitRequested());
+// A level or a room that cannot be read would leave the hero alone in the dark: the box tells of it over the loading
+// screen, stays, and quits.
+TEST_F(RunTest, ALevelThatCannotBeReadIsToldOverTheLoadingScreenAndOnlyQuits) {
+  struct Breakage {
+    const char* file;
+    int level;
+    const char* told;
+  };
+  const Breakage breakages[] = {
+      {"rooms/Garden/Exit.json", 2, "The Moonlit Garden, floor 1: the floor cannot be built"},
+      {"scenes/City.json", 3, "scenes/City.json"},
+  };
+  for (const Breakage& breakage : breakages) {
+    SCOPED_TRACE(breakage.file);
+    Relaunch();
+    StartAt();
+    Content::Mount(breakage.file, R"({"grid": ")");
+    run->JumpToFloor(breakage.level, 1);
+    const std::string& box = shell::MessageBoxManager::Instance()->CurrentOpenMSG();
+    ASSERT_TRUE(RunUntil([&] { return box == GamePlayStateController::kFaultBox; }));
+    RunFor(5);
+    EXPECT_EQ(box, GamePlayStateController::kFaultBox);
+    EXPECT_FALSE(RunShortcuts::IsPlaying());
+    EXPECT_THAT(Scenes::FindObject("OkMessageBox/Window/Body/Message")->GetComponent<Label>()->Text(),
+                HasSubstr(breakage.told));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(breakage.file)));
+    Scenes::FindObject("OkMessageBox/Window/Body/Yes")->GetComponent<Button>()->Clicked.Raise();
+    EXPECT_TRUE(Engine::Current().QuitRequested());
+  }
 }
 
 TEST_F(RunTest, EveryFloorOfEveryLevelIsFoughtAndLeftSoak) {
