@@ -96,8 +96,8 @@ TEST_F(RunTest, AMapsMarkerTravelsToTheNextIslandAndLoadsItsLevel) {
   EXPECT_TRUE(Scenes::Find("Garden") && !Scenes::Find("MapScene") && !Scenes::Find("Prison"));
 }
 
-// A level or a room that cannot be read would leave the hero alone in the dark: the box tells of it over the loading
-// screen, stays, and quits.
+// A level, a room or a wave's pool of foes that cannot be read would leave the hero alone in the dark, or worse: the
+// box tells of it over the loading screen, stays, and quits.
 TEST_F(RunTest, ALevelThatCannotBeReadIsToldOverTheLoadingScreenAndOnlyQuits) {
   struct Breakage {
     const char* file;
@@ -107,6 +107,7 @@ TEST_F(RunTest, ALevelThatCannotBeReadIsToldOverTheLoadingScreenAndOnlyQuits) {
   const Breakage breakages[] = {
       {"rooms/Garden/Exit.json", 2, "The Moonlit Garden, floor 1: the floor cannot be built"},
       {"scenes/City.json", 3, "scenes/City.json"},
+      {"assets/Waves/Pools/AbyssFront.json", 4, "A wave's typePool has a pool that cannot be read"},
   };
   for (const Breakage& breakage : breakages) {
     SCOPED_TRACE(breakage.file);
