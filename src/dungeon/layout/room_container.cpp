@@ -11,8 +11,6 @@
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
 #include "shell/level/game_play_state_controller.h"
-#include "shell/localization/localization.h"
-#include "shell/startup/startup_reports.h"
 
 namespace dungeon {
 namespace {
@@ -21,8 +19,7 @@ RoomTemplate& Draw(const RoomContainer::Templates& templates) {
   return *templates.at(DungeonBuilder::Instance()->RandomIndex(templates.size()));
 }
 
-/// A level whose rooms cannot be read would leave the hero alone in the dark, for ever: the player is told why, and can
-/// only quit, as when a scene cannot be read. The files and fields at fault were logged as the level was read.
+/// The files and fields at fault in a level whose rooms cannot be read were logged as the level was read.
 bool TryBuildDungeon(Component& level, SceneObject& parent) {
   DungeonRoomManager& manager = *DungeonRoomManager::Instance();
   try {
@@ -31,12 +28,8 @@ bool TryBuildDungeon(Component& level, SceneObject& parent) {
     return true;
   } catch (const std::exception& error) {
     manager.floorBroken = true;
-    const std::string fault =
-        fmt::format("{0}: the floor cannot be built: {1}", manager.CurrentDungeonLevel(), error.what());
-    Log::Error(&level, "{0}", fault);
-    shell::ShowStartupFailure(level, shell::GamePlayStateController::kFaultBox,
-                              shell::Localize("Startup.DataErrorTitle"),
-                              fmt::format("{0}\n{1}", shell::Localize("Loading.SceneBroken"), fault));
+    shell::GamePlayStateController::TellBroken(
+        level, fmt::format("{0}: the floor cannot be built: {1}", manager.CurrentDungeonLevel(), error.what()));
     return false;
   }
 }

@@ -105,11 +105,16 @@ void DungeonRoomManager::OnStart() {
   if (startRoom) OpenFirstRoom();
   if (const auto inventory = screens::InGameInventoryViewModel::Existing()) inventory->InitOnStart();
   storageData = std::exchange(shell::GameDataManager::GetInstance()->storageMessage, nullptr);
-  DressHero(*player->GetComponent<player::PlayerController>(), storageData);
-  if (storageData) {
-    RestoreRun();
-  } else {
-    BeginNewRun();
+  // The hero's gear names templates, and a stored run rooms and foes, that may not be readable.
+  try {
+    DressHero(*player->GetComponent<player::PlayerController>(), storageData);
+    if (storageData) {
+      RestoreRun();
+    } else {
+      BeginNewRun();
+    }
+  } catch (const std::exception& error) {
+    GamePlayStateController::TellBroken(*this, fmt::format("The run cannot begin: {0}", error.what()));
   }
 }
 

@@ -99,8 +99,7 @@ class GamePlayStateController::LoadingState : public State<GamePlayStateControll
   void OnUpdate() override {
     AsyncOperation& operation = *owner->loadingOperation;
     if (operation.Failed()) {
-      ShowStartupFailure(*owner, kFaultBox, Localize("Startup.DataErrorTitle"),
-                         fmt::format("{0}\n{1}", Localize("Loading.SceneBroken"), operation.Fault()));
+      TellBroken(*owner, operation.Fault());
       return hsm->ChangeState("IdleState");
     }
     owner->SetProperty(owner->progress, Clamp01(operation.Progress() / AsyncOperation::kHeldProgress), "Progress");
@@ -232,6 +231,13 @@ void GamePlayStateController::Describe(Type<GamePlayStateController>& type) {
   type.Getters<&T::KillBossNumber, &T::KillEnemyNumber, &T::HpConsumed, &T::EnergyConsumed>();
   type.Getters<&T::PlayTimeDesc, &T::AreaDesc, &T::DeadAreaDesc>();
   type.Methods<&T::EnablePlayerModel, &T::StartLeftFly, &T::StartRightFly>();
+}
+
+void GamePlayStateController::TellBroken(Object& teller, const std::string& fault) {
+  constexpr char kFaultBox[] = "OkMessageBox";
+  Log::Error(&teller, "{0}", fault);
+  ShowStartupFailure(teller, kFaultBox, Localize("Startup.DataErrorTitle"),
+                     fmt::format("{0}\n{1}", Localize("Loading.SceneBroken"), fault));
 }
 
 void GamePlayStateController::OnWake() {

@@ -26,10 +26,11 @@ class GamePlayStateController : public BindableBehaviour, public SceneSingleton<
  public:
   enum class GameState { Safe, Fighting, Pause };
 
-  /// The box of a run's scenes that tells of a part of the run that cannot be read: it has no close, and quits.
-  static constexpr char kFaultBox[] = "OkMessageBox";
-
   static void Describe(Type<GamePlayStateController>& type);
+
+  /// For a part of the run that cannot be read, which would leave the hero alone in the dark: a box over whatever
+  /// shows, without a close button, whose one button quits. `fault` names the part.
+  static void TellBroken(Object& teller, const std::string& fault);
 
   void StartLoadLevel(std::shared_ptr<AsyncOperation> operation, bool isChangeDungeon, bool storageData);
   void LoadMapLevel(std::shared_ptr<AsyncOperation> operation);

@@ -13,6 +13,7 @@
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/localization/localization.h"
+#include "shell/scenes/scene_loader_manager.h"
 
 namespace dungeon {
 namespace {
@@ -96,9 +97,24 @@ TEST_F(RunTest, AMapsMarkerTravelsToTheNextIslandAndLoadsItsLevel) {
   EXPECT_TRUE(Scenes::Find("Garden") && !Scenes::Find("MapScene") && !Scenes::Find("Prison"));
 }
 
-// A level, a room or a wave's pool of foes that cannot be read would leave the hero alone in the dark, or worse: the
-// box tells of it over the loading screen, stays, and quits.
-TEST_F(RunTest, ALevelThatCannotBeReadIsToldOverTheLoadingScreenAndOnlyQuits) {
+/// A part of the run that cannot be read would leave the hero alone in the dark, or worse.
+class BrokenRunTest : public RunTest {
+ protected:
+  /// The box tells of it over whatever shows, stays, and quits.
+  void ExpectToldAndQuits(const char* file, const char* told) {
+    const std::string& box = shell::MessageBoxManager::Instance()->CurrentOpenMSG();
+    ASSERT_TRUE(RunUntil([&] { return box == "OkMessageBox"; }));
+    RunFor(5);
+    EXPECT_EQ(box, "OkMessageBox");
+    EXPECT_FALSE(RunShortcuts::IsPlaying());
+    EXPECT_THAT(Scenes::FindObject("OkMessageBox/Window/Body/Message")->GetComponent<Label>()->Text(), HasSubstr(told));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(file)));
+    Scenes::FindObject("OkMessageBox/Window/Body/Yes")->GetComponent<Button>()->Clicked.Raise();
+    EXPECT_TRUE(Engine::Current().QuitRequested());
+  }
+};
+
+TEST_F(BrokenRunTest, ALevelARoomOrAPoolOfFoesThatCannotBeReadIsTold) {
   struct Breakage {
     const char* file;
     int level;
@@ -115,17 +131,16 @@ TEST_F(RunTest, ALevelThatCannotBeReadIsToldOverTheLoadingScreenAndOnlyQuits) {
     StartAt();
     Content::Mount(breakage.file, R"({"grid": ")");
     run->JumpToFloor(breakage.level, 1);
-    const std::string& box = shell::MessageBoxManager::Instance()->CurrentOpenMSG();
-    ASSERT_TRUE(RunUntil([&] { return box == GamePlayStateController::kFaultBox; }));
-    RunFor(5);
-    EXPECT_EQ(box, GamePlayStateController::kFaultBox);
-    EXPECT_FALSE(RunShortcuts::IsPlaying());
-    EXPECT_THAT(Scenes::FindObject("OkMessageBox/Window/Body/Message")->GetComponent<Label>()->Text(),
-                HasSubstr(breakage.told));
-    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(breakage.file)));
-    Scenes::FindObject("OkMessageBox/Window/Body/Yes")->GetComponent<Button>()->Clicked.Raise();
-    EXPECT_TRUE(Engine::Current().QuitRequested());
+    ExpectToldAndQuits(breakage.file, breakage.told);
   }
+}
+
+TEST_F(BrokenRunTest, AHeroWhoseGearCannotBeReadIsTold) {
+  Content::Mount("templates/Bullet/Slug.json", R"({"damage": )");
+  StartRun();
+  Scenes::Load(shell::SceneLoaderManager::kDungeonScene);
+  Step();
+  ExpectToldAndQuits("templates/Bullet/Slug.json", "The run cannot begin");
 }
 
 TEST_F(RunTest, EveryFloorOfEveryLevelIsFoughtAndLeftSoak) {
