@@ -120,6 +120,8 @@ class DungeonRoomManager : public BindableBehaviour, public SceneSingleton<Dunge
   void OnStart() override;
   void OnFrame() override { UpdateMinimapPoint(); }
 
+  /// Begins the run, or the stored one again.
+  void OpenRun();
   void BeginNewRun();
   void LeaveFloor();
   void LeaveLevel();

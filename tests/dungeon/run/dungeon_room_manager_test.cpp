@@ -135,12 +135,17 @@ TEST_F(BrokenRunTest, ALevelARoomOrAPoolOfFoesThatCannotBeReadIsTold) {
   }
 }
 
-TEST_F(BrokenRunTest, AHeroWhoseGearCannotBeReadIsTold) {
-  Content::Mount("templates/Bullet/Slug.json", R"({"damage": )");
-  StartRun();
-  Scenes::Load(shell::SceneLoaderManager::kDungeonScene);
-  Step();
-  ExpectToldAndQuits("templates/Bullet/Slug.json", "The run cannot begin");
+// The hero's gun shoots the one, and the run's scene places the other.
+TEST_F(BrokenRunTest, WhatARunBeginsWithThatCannotBeReadIsTold) {
+  for (const char* file : {"templates/Bullet/Slug.json", "templates/Loot/Managers.json"}) {
+    SCOPED_TRACE(file);
+    Relaunch();
+    Content::Mount(file, R"({"damage": )");
+    StartRun();
+    Scenes::Load(shell::SceneLoaderManager::kDungeonScene);
+    Step();
+    ExpectToldAndQuits(file, "The run cannot begin");
+  }
 }
 
 TEST_F(RunTest, EveryFloorOfEveryLevelIsFoughtAndLeftSoak) {
