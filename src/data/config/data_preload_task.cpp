@@ -142,10 +142,12 @@ void DataPreloadTask::OnTablesBroken(const std::string& fault) {
                             fmt::format("{0}\n{1}", LocalizedText("Startup.TablesBroken"), fault));
 }
 
+/// The box names the table, as it does for one that is broken: a player who reports the box reports which file it is.
 void DataPreloadTask::OnAssetBundleFailed(const DataItem& item) {
-  Log::Error("Failed to load data {0}", item.path);
+  const std::string fault = fmt::format("Failed to load data {0}", item.path);
+  Log::Error("{0}", fault);
   shell::ShowStartupFailure(*this, messageBoxName, LocalizedText("Startup.DataErrorTitle"),
-                            LocalizedText("Startup.TablesBroken"));
+                            fmt::format("{0}\n{1}", LocalizedText("Startup.TablesBroken"), fault));
 }
 
 }  // namespace data

@@ -10,6 +10,7 @@
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/navigation/nav_surface.h"
 #include "engine/physics/collider.h"
+#include "shell/level/game_play_state_controller.h"
 
 namespace dungeon {
 namespace {
@@ -18,9 +19,24 @@ RoomTemplate& Draw(const RoomContainer::Templates& templates) {
   return *templates.at(DungeonBuilder::Instance()->RandomIndex(templates.size()));
 }
 
+/// The files and fields at fault in a level whose rooms cannot be read were logged as the level was read.
+bool TryBuildDungeon(Component& level, SceneObject& parent) {
+  DungeonRoomManager& manager = *DungeonRoomManager::Instance();
+  try {
+    manager.BuildDungeon(parent);
+    manager.floorBroken = false;
+    return true;
+  } catch (const std::exception& error) {
+    manager.floorBroken = true;
+    shell::GamePlayStateController::TellBroken(
+        level, fmt::format("{0}: the floor cannot be built: {1}", manager.CurrentDungeonLevel(), error.what()));
+    return false;
+  }
+}
+
 /// Paths lead through doors, whether or not they are shut just now.
-void BuildFloor(SceneObject& parent, NavSurface& navmesh) {
-  DungeonRoomManager::Instance()->BuildDungeon(parent);
+void BuildFloor(Component& level, SceneObject& parent, NavSurface& navmesh) {
+  if (!TryBuildDungeon(level, parent)) return;
   for (const auto& door : parent.GetComponentsInChildren<DungeonDoorTrigger>(Inactive::Include)) {
     door->lockCollider->Self().GetOrAddComponent<NavExclusion>();
   }
@@ -54,7 +70,7 @@ void RoomContainer::OnStart() {
   DungeonBuilder::Instance()->container = this;
   DungeonBuilder::Instance()->buildStartRoom = true;
   manager.roomTemplate = this;
-  BuildFloor(*dynamicGroup, *navmesh);
+  BuildFloor(*this, *dynamicGroup, *navmesh);
   Self().SetParent(manager.Self());
 }
 
@@ -142,7 +158,7 @@ void DummyRoomContainer::OnStart() {
   DungeonBuilder::Instance()->buildStartRoom = false;
   if (!manager.LoadStorageData()) manager.roomTemplate->RandomConfig();
   manager.roomTemplate->dynamicGroup = Self();
-  BuildFloor(Self(), *navmesh);
+  BuildFloor(*this, Self(), *navmesh);
 }
 
 }  // namespace dungeon

@@ -93,7 +93,16 @@ void DungeonRoomManager::Describe(Type<DungeonRoomManager>& type) {
 
 void DungeonRoomManager::OnWake() { currentRoom = startRoom; }
 
+// What the run begins with names templates, and a stored run rooms and foes, that may not be readable.
 void DungeonRoomManager::OnStart() {
+  try {
+    OpenRun();
+  } catch (const std::exception& error) {
+    GamePlayStateController::TellBroken(*this, fmt::format("The run cannot begin: {0}", error.what()));
+  }
+}
+
+void DungeonRoomManager::OpenRun() {
   const auto boxes = shell::MessageBoxManager::Instance();
   if (boxes->HasBox(kMapBox)) {
     boxes->RegisterStateEvent(kMapBox, {this, [this] { NotifyPropertyChanged("CurrentDungeonLevel"); }}, nullptr);

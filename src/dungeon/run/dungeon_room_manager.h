@@ -112,12 +112,16 @@ class DungeonRoomManager : public BindableBehaviour, public SceneSingleton<Dunge
   /// By their `instanceID`.
   std::vector<Ref<RoomDataContainer>> rooms;
   bool dungeonBuilt = false;
+  /// The current floor could not be built, and its box is up: there is nothing to play.
+  bool floorBroken = false;
 
  private:
   void OnWake() override;
   void OnStart() override;
   void OnFrame() override { UpdateMinimapPoint(); }
 
+  /// Begins the run, or the stored one again.
+  void OpenRun();
   void BeginNewRun();
   void LeaveFloor();
   void LeaveLevel();

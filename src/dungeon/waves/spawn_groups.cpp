@@ -71,6 +71,8 @@ void RandomSpawnGroup::Init() {
   if (!poolDictionary.IsEmpty()) return;
   const auto spawnLevels = DungeonRoomManager::Instance()->GetSpawnLevelValue();
   for (const auto& pool : typePool) {
+    // One that could not be read was logged with its file and field; without it the wave has no foes to draw.
+    if (!pool) throw std::runtime_error("A wave's typePool has a pool that cannot be read");
     RandomEnemyType::SetupRandomConfig(poolDictionary.Add(pool->poolTag, pool->types), spawnLevels);
   }
 }

@@ -26,6 +26,7 @@
 #include "shell/level/collected_gold.h"
 #include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
+#include "shell/startup/startup_reports.h"
 
 namespace shell {
 namespace {
@@ -97,8 +98,13 @@ class GamePlayStateController::LoadingState : public State<GamePlayStateControll
     owner->NotifyPropertyChanged("Progress");
   }
 
+  // A level that cannot be read keeps the loading screen, under the box that tells of it.
   void OnUpdate() override {
     AsyncOperation& operation = *owner->loadingOperation;
+    if (operation.Failed()) {
+      TellBroken(*owner, operation.Fault());
+      return hsm->ChangeState("IdleState");
+    }
     owner->SetProperty(owner->progress, Clamp01(operation.Progress() / AsyncOperation::kHeldProgress), "Progress");
     if (operation.Progress() < AsyncOperation::kHeldProgress) return;
     operation.SetAllowsActivation(true);
@@ -137,9 +143,10 @@ class GamePlayStateController::WaitState : public State<GamePlayStateController>
   void OnEnter() override { timer = Timer(owner->waitTime); }
   void OnExit() override { ScreenManagerEx::Instance()->PushState(ScreenPanelsContainer::GameMenu); }
 
+  // A floor that could not be built keeps the loading screen, under the box that tells of it.
   void OnUpdate() override {
     timer.Update();
-    if (timer.IsEnd()) hsm->ChangeState("PrepareState");
+    if (timer.IsEnd() && !DungeonRoomManager::Instance()->floorBroken) hsm->ChangeState("PrepareState");
   }
 
  private:
@@ -233,6 +240,13 @@ void GamePlayStateController::Describe(Type<GamePlayStateController>& type) {
   type.Getters<&T::KillBossNumber, &T::KillEnemyNumber, &T::HpConsumed, &T::EnergyConsumed>();
   type.Getters<&T::PlayTimeDesc, &T::AreaDesc, &T::DeadAreaDesc>();
   type.Methods<&T::EnablePlayerModel, &T::StartLeftFly, &T::StartRightFly>();
+}
+
+void GamePlayStateController::TellBroken(Object& teller, const std::string& fault) {
+  constexpr char kFaultBox[] = "OkMessageBox";
+  Log::Error(&teller, "{0}", fault);
+  ShowStartupFailure(teller, kFaultBox, Localize("Startup.DataErrorTitle"),
+                     fmt::format("{0}\n{1}", Localize("Loading.SceneBroken"), fault));
 }
 
 void GamePlayStateController::OnWake() {

@@ -50,6 +50,10 @@ class GamePlayStateController : public BindableBehaviour,
 
   static void Describe(Type<GamePlayStateController>& type);
 
+  /// For a part of the run that cannot be read, which would leave the hero alone in the dark: a box over whatever
+  /// shows, without a close button, whose one button quits. `fault` names the part.
+  static void TellBroken(Object& teller, const std::string& fault);
+
   void StartLoadLevel(std::shared_ptr<AsyncOperation> operation, bool isChangeDungeon, bool storageData);
   void LoadMapLevel(std::shared_ptr<AsyncOperation> operation);
   bool InGamePlayState() const { return hsm.In("GamePlayState"); }

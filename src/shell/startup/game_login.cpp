@@ -125,7 +125,16 @@ void GameLogin::AskOrQuit(MessageBoxArgs texts, Callback<> otherwise) {
 
 void GameLogin::BeginOfflineGame() {
   currentState = State::EnterGame;
-  if (const std::optional<std::string> fault = server::LocalServerService::Instance().BeginGame()) {
+  std::optional<std::string> fault;
+  // A new player's first documents come from the tables: without them the start would wait for ever.
+  try {
+    fault = server::LocalServerService::Instance().BeginGame();
+  } catch (const std::exception& error) {
+    logger.Error(error);
+    return ShowStartupFailure(*this, kFailureBox, Localize("Startup.DataErrorTitle"),
+                              fmt::format("{0}\n{1}", Localize("Startup.TablesBroken"), error.what()));
+  }
+  if (fault) {
     return ShowStartupFailure(*this, kFailureBox, Localize("Startup.DataErrorTitle"),
                               fmt::format("{0}\n{1}", Localize("Startup.SaveUnplayable"), *fault));
   }

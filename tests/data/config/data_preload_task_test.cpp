@@ -4,6 +4,7 @@
 #include "engine/assets/content.h"
 #include "engine/assets/content_bundles.h"
 #include "engine/system/files.h"
+#include "engine/ui/graphics/label.h"
 #include "shell/boxes/message_box_manager.h"
 #include "support/engine_test.h"
 
@@ -44,6 +45,8 @@ TEST_F(DataPreloadTaskTest, BundleTablesWinAndAMissingOneDoesNotHoldUpTheStart) 
               testing::ElementsAre("Failed to load data Client/HintData", "Failed to load data Common/DropData"));
 
   EXPECT_EQ(shell::MessageBoxManager::Instance()->CurrentOpenMSG(), "GeneralMessageBox");
+  EXPECT_THAT(Scenes::FindObject("GeneralMessageBox/Window/Body/Message")->GetComponent<Label>()->Text(),
+              HasSubstr("Client/HintData"));
 
   GameDataSet::Instance().Init();
   EXPECT_THAT(GameDataSet::Instance().runeDataDictionary.Keys(), testing::ElementsAre("Patched"));

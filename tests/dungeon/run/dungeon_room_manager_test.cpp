@@ -1,4 +1,5 @@
 #include "dungeon/run/run_shortcuts.h"
+#include "engine/assets/content.h"
 #include "engine/assets/mesh_loader.h"
 #include "engine/reflect/serialize.h"
 #include "engine/render/drawing.h"
@@ -6,14 +7,20 @@
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/template_reach.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/label.h"
 #include "game_support/run_test.h"
+#include "shell/boxes/message_box_manager.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/localization/localization.h"
+#include "shell/scenes/scene_loader_manager.h"
 
 namespace dungeon {
 namespace {
 
 using shell::GamePlayStateController;
+using testing::Contains;
+using testing::HasSubstr;
 
 // As in a window, which draws from the start: what the floor's objects can make, such as shots, blows, chests and
 // the pieces of a broken pot, is readied while the floor loads, and packing it when it first shows would be a hitch.
@@ -88,6 +95,57 @@ TEST_F(RunTest, AMapsMarkerTravelsToTheNextIslandAndLoadsItsLevel) {
   RunUntilPlaying();
   EXPECT_EQ(run->FloorOfRun(), 6);
   EXPECT_TRUE(Scenes::Find("Garden") && !Scenes::Find("MapScene") && !Scenes::Find("Prison"));
+}
+
+/// A part of the run that cannot be read would leave the hero alone in the dark, or worse.
+class BrokenRunTest : public RunTest {
+ protected:
+  /// The box tells of it over whatever shows, stays, and quits.
+  void ExpectToldAndQuits(const char* file, const char* told) {
+    const std::string& box = shell::MessageBoxManager::Instance()->CurrentOpenMSG();
+    ASSERT_TRUE(RunUntil([&] { return box == "OkMessageBox"; }));
+    RunFor(5);
+    EXPECT_EQ(box, "OkMessageBox");
+    EXPECT_FALSE(RunShortcuts::IsPlaying());
+    EXPECT_THAT(Scenes::FindObject("OkMessageBox/Window/Body/Message")->GetComponent<Label>()->Text(), HasSubstr(told));
+    EXPECT_THAT(TakeErrors(), Contains(HasSubstr(file)));
+    Scenes::FindObject("OkMessageBox/Window/Body/Yes")->GetComponent<Button>()->Clicked.Raise();
+    EXPECT_TRUE(Engine::Current().QuitRequested());
+  }
+};
+
+TEST_F(BrokenRunTest, ALevelARoomOrAPoolOfFoesThatCannotBeReadIsTold) {
+  struct Breakage {
+    const char* file;
+    int level;
+    const char* told;
+  };
+  const Breakage breakages[] = {
+      {"rooms/Garden/Exit.json", 2, "The Moonlit Garden, floor 1: the floor cannot be built"},
+      {"scenes/City.json", 3, "scenes/City.json"},
+      {"assets/Waves/Pools/AbyssFront.json", 4, "A wave's typePool has a pool that cannot be read"},
+  };
+  for (const Breakage& breakage : breakages) {
+    SCOPED_TRACE(breakage.file);
+    Relaunch();
+    StartAt();
+    Content::Mount(breakage.file, R"({"grid": ")");
+    run->JumpToFloor(breakage.level, 1);
+    ExpectToldAndQuits(breakage.file, breakage.told);
+  }
+}
+
+// The hero's gun shoots the one, and the run's scene places the other.
+TEST_F(BrokenRunTest, WhatARunBeginsWithThatCannotBeReadIsTold) {
+  for (const char* file : {"templates/Bullet/Slug.json", "templates/Loot/Managers.json"}) {
+    SCOPED_TRACE(file);
+    Relaunch();
+    Content::Mount(file, R"({"damage": )");
+    StartRun();
+    Scenes::Load(shell::SceneLoaderManager::kDungeonScene);
+    Step();
+    ExpectToldAndQuits(file, "The run cannot begin");
+  }
 }
 
 TEST_F(RunTest, EveryFloorOfEveryLevelIsFoughtAndLeftSoak) {

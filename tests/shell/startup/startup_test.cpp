@@ -261,6 +261,19 @@ TEST_F(StartupTest, AWeaponThatTheTablesDoNotKnowStopsTheLoginAndIsKept) {
   EXPECT_EQ(SaveFiles(), before);
 }
 
+// A new player's documents come from a table: one that cannot be read is told, rather than leaving the bar at its end.
+TEST_F(StartupTest, ANewPlayerWhoseFirstDocumentsCannotBeReadIsToldAndNothingIsWritten) {
+  Content::Mount("tables/Data/Local/NewUserData.json", R"({"player": {)");
+  Launch();
+  ASSERT_TRUE(AwaitPanel("OkMessageBox"));
+  EXPECT_THAT(Message(), HasSubstr("tables/Data/Local/NewUserData.json"));
+  EXPECT_FALSE(Startup().ShowStartGameButton());
+  EXPECT_FALSE(Files::Exists(settings.dataDirectory + "/Player.json"));
+  EXPECT_THAT(TakeErrors(), testing::Contains(HasSubstr("NewUserData.json")));
+  Press("Yes");
+  EXPECT_TRUE(Engine::Current().QuitRequested());
+}
+
 TEST_F(StartupTest, TheLoadingScreenTellsOfASceneThatCannotBeRead) {
   Content::Mount("scenes/Cut.json", R"({"/Half": {)");
   SceneLoaderManager::LoadScene("Cut");
