@@ -18,6 +18,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/graphics/mesh_builder.h"
+#include "foundation/binding/binders/display_binders.h"
 #include "foundation/binding/registry/data_context.h"
 #include "touch.h"
 
@@ -179,10 +180,22 @@ std::vector<Ref<SceneObject>> ControlsInFront(SceneObject& cover) {
   return found;
 }
 
+/// Whether it says something of what the screen shows: a text, or a picture that the screen chooses for what it shows,
+/// such as a weapon's or a card's; a frame, a glow or a glyph that every screen draws the same says nothing.
+bool Tells(const Graphic& graphic) {
+  if (const auto* label = dynamic_cast<const Label*>(&graphic)) return !label->Text().empty();
+  return graphic.Self().GetComponent<foundation::ImageBinder>() != nullptr;
+}
+
+std::string Shown(const Graphic& graphic) {
+  const auto* label = dynamic_cast<const Label*>(&graphic);
+  return label ? Quoted(label->Text()) : "(a picture)";
+}
+
 /// A notice may stand over the fight, and a lesson over what it does not speak of, but never over a control, a title,
-/// a name or a figure of the screen in front. A control is what it draws: a joystick's wide touch area, which draws
-/// nothing, is not hidden by what covers a part of it. The screen in front is every canvas that holds such a control;
-/// the texts of a screen that a menu dims behind it do not count.
+/// a name, a figure or a picture of what the screen shows, on the screen in front. A control is what it draws: a
+/// joystick's wide touch area, which draws nothing, is not hidden by what covers a part of it. The screen in front is
+/// every canvas that holds such a control; what a screen that a menu dims behind it shows does not count.
 void CheckClear(Playtest&, const Arguments& arguments) {
   const std::vector<Ref<SceneObject>> found = FindVisible(arguments[0]);
   const std::optional<Rect> cover = found.empty() ? std::nullopt : ScreenRect(*found.front());
@@ -207,16 +220,14 @@ void CheckClear(Playtest&, const Arguments& arguments) {
   }
   for (const Ref<SceneObject>& control : covered) report.push_back(control->Path());
   for (const Ref<Graphic>& graphic : drawn) {
-    const auto* label = dynamic_cast<const Label*>(graphic.Get());
     SceneObject& object = graphic->Self();
-    if (!label || label->Text().empty() ||
-        std::ranges::find(inFront, object.GetComponentInParent<Canvas>()) == inFront.end()) {
+    if (!Tells(*graphic) || std::ranges::find(inFront, object.GetComponentInParent<Canvas>()) == inFront.end()) {
       continue;
     }
     const bool told =
         std::ranges::any_of(covered, [&](const Ref<SceneObject>& control) { return IsWithin(object, *control); });
     if (!told && Overlaps(DrawnRect(*graphic), *cover))
-      report.push_back(fmt::format("{} {}", object.Path(), Quoted(label->Text())));
+      report.push_back(fmt::format("{} {}", object.Path(), Shown(*graphic)));
   }
   if (!report.empty()) throw Failure(fmt::format("it covers {}", Text::Join(report, ", ")));
 }
@@ -246,8 +257,8 @@ const Commands kCommands{
      Tap},
     {"drag OBJECT DX DY [SECONDS]", "drag from its middle by pixels, y up, and hold there", Drag},
     {"check clear OBJECT",
-     "fail if it is drawn over a control or a text of the screen in front; a control that only its own overlay "
-     "holds off counts",
+     "fail if it is drawn over a control, a text or a picture of what the screen in front shows; a control that only "
+     "its own overlay holds off counts",
      CheckClear},
     {"until visible OBJECT", "run until it is drawn", UntilVisible},
     {"until hidden OBJECT", "run until it is not", UntilHidden},
