@@ -6,8 +6,10 @@
 
 #include "command.h"
 #include "engine/core/text.h"
+#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/selectable.h"
@@ -232,6 +234,48 @@ void CheckClear(Playtest&, const Arguments& arguments) {
   if (!report.empty()) throw Failure(fmt::format("it covers {}", Text::Join(report, ", ")));
 }
 
+/// Where the main camera shows the meshes of an object of the scene and its children, in pixels of the screen that
+/// canvases scale from.
+std::optional<Rect> SeenRect(SceneObject& object) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  std::optional<Rect> seen;
+  for (const Ref<MeshRenderer>& renderer : object.GetComponentsInChildren<MeshRenderer>()) {
+    if (!renderer->IsActiveAndEnabled() || !renderer->GetMesh()) continue;
+    const Bounds bounds = renderer->WorldBounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+      const Vec2 point =
+          Vec2(camera->WorldToScreenPoint(bounds.center + sign * bounds.extents)) / Canvas::ScaleFactor();
+      seen = seen ? Rect::FromCorners(glm::min(seen->Min(), point), glm::max(seen->Max(), point))
+                  : Rect::FromCorners(point, point);
+    }
+  }
+  return seen;
+}
+
+/// The hero, or another figure of the scene, stands where the player sees it: on the screen, and under none of the
+/// controls, texts and bars that the screen's canvases draw over the scene.
+void CheckSeen(Playtest&, const Arguments& arguments) {
+  const Ref<SceneObject> object = Scenes::FindObject(arguments[0]);
+  if (!object) throw Failure("there is no such object");
+  const std::optional<Rect> seen = SeenRect(*object);
+  if (!seen) throw Failure("the camera shows none of it");
+  const Rect screen = Rect::FromCorners({}, Engine::Current().GetHost().ScreenSize() / Canvas::ScaleFactor());
+  if (const Rect inside = seen->Intersection(screen);
+      inside.width < seen->width - 0.5f || inside.height < seen->height - 0.5f) {
+    throw Failure(
+        fmt::format("it is off the screen: {:.0f},{:.0f} {:.0f}x{:.0f}", seen->x, seen->y, seen->width, seen->height));
+  }
+  std::vector<std::string> report;
+  UiQueries::VisitDrawn([&](Graphic& graphic) {
+    if (graphic.Alpha() > 0 && graphic.GetMesh().VertexCount() > 0 && Overlaps(DrawnRect(graphic), *seen)) {
+      report.push_back(graphic.Self().Path());
+    }
+  });
+  if (!report.empty()) throw Failure(fmt::format("it stands under {}", Text::Join(report, ", ")));
+}
+
 void UntilVisible(Playtest& playtest, const Arguments& arguments) {
   if (!playtest.RunUntil([&] { return !FindVisible(arguments[0]).empty(); })) throw Failure("timed out");
 }
@@ -260,6 +304,10 @@ const Commands kCommands{
      "fail if it is drawn over a control, a text or a picture of what the screen in front shows; a control that only "
      "its own overlay holds off counts",
      CheckClear},
+    {"check seen OBJECT",
+     "fail if that object of the scene, such as Player, is off the screen or under a control, a text or a bar that a "
+     "canvas draws",
+     CheckSeen},
     {"until visible OBJECT", "run until it is drawn", UntilVisible},
     {"until hidden OBJECT", "run until it is not", UntilHidden},
     {"check hidden OBJECT", "fail if it is drawn now", ExpectHidden},
