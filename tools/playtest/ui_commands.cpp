@@ -6,8 +6,10 @@
 
 #include "command.h"
 #include "engine/core/text.h"
+#include "engine/engine.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/renderers/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/controls/selectable.h"
@@ -18,6 +20,7 @@
 #include "engine/ui/graphics/graphic.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/graphics/mesh_builder.h"
+#include "foundation/binding/binders/display_binders.h"
 #include "foundation/binding/registry/data_context.h"
 #include "touch.h"
 
@@ -179,10 +182,22 @@ std::vector<Ref<SceneObject>> ControlsInFront(SceneObject& cover) {
   return found;
 }
 
+/// Whether it says something of what the screen shows: a text, or a picture that the screen chooses for what it shows,
+/// such as a weapon's or a card's; a frame, a glow or a glyph that every screen draws the same says nothing.
+bool Tells(const Graphic& graphic) {
+  if (const auto* label = dynamic_cast<const Label*>(&graphic)) return !label->Text().empty();
+  return graphic.Self().GetComponent<foundation::ImageBinder>() != nullptr;
+}
+
+std::string Shown(const Graphic& graphic) {
+  const auto* label = dynamic_cast<const Label*>(&graphic);
+  return label ? Quoted(label->Text()) : "(a picture)";
+}
+
 /// A notice may stand over the fight, and a lesson over what it does not speak of, but never over a control, a title,
-/// a name or a figure of the screen in front. A control is what it draws: a joystick's wide touch area, which draws
-/// nothing, is not hidden by what covers a part of it. The screen in front is every canvas that holds such a control;
-/// the texts of a screen that a menu dims behind it do not count.
+/// a name, a figure or a picture of what the screen shows, on the screen in front. A control is what it draws: a
+/// joystick's wide touch area, which draws nothing, is not hidden by what covers a part of it. The screen in front is
+/// every canvas that holds such a control; what a screen that a menu dims behind it shows does not count.
 void CheckClear(Playtest&, const Arguments& arguments) {
   const std::vector<Ref<SceneObject>> found = FindVisible(arguments[0]);
   const std::optional<Rect> cover = found.empty() ? std::nullopt : ScreenRect(*found.front());
@@ -207,18 +222,58 @@ void CheckClear(Playtest&, const Arguments& arguments) {
   }
   for (const Ref<SceneObject>& control : covered) report.push_back(control->Path());
   for (const Ref<Graphic>& graphic : drawn) {
-    const auto* label = dynamic_cast<const Label*>(graphic.Get());
     SceneObject& object = graphic->Self();
-    if (!label || label->Text().empty() ||
-        std::ranges::find(inFront, object.GetComponentInParent<Canvas>()) == inFront.end()) {
+    if (!Tells(*graphic) || std::ranges::find(inFront, object.GetComponentInParent<Canvas>()) == inFront.end()) {
       continue;
     }
     const bool told =
         std::ranges::any_of(covered, [&](const Ref<SceneObject>& control) { return IsWithin(object, *control); });
     if (!told && Overlaps(DrawnRect(*graphic), *cover))
-      report.push_back(fmt::format("{} {}", object.Path(), Quoted(label->Text())));
+      report.push_back(fmt::format("{} {}", object.Path(), Shown(*graphic)));
   }
   if (!report.empty()) throw Failure(fmt::format("it covers {}", Text::Join(report, ", ")));
+}
+
+/// Where the main camera shows the meshes of an object of the scene and its children, in pixels of the screen that
+/// canvases scale from.
+std::optional<Rect> SeenRect(SceneObject& object) {
+  const Ref<Camera> camera = Camera::Main();
+  if (!camera) return std::nullopt;
+  std::optional<Rect> seen;
+  for (const Ref<MeshRenderer>& renderer : object.GetComponentsInChildren<MeshRenderer>()) {
+    if (!renderer->IsActiveAndEnabled() || !renderer->GetMesh()) continue;
+    const Bounds bounds = renderer->WorldBounds();
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 sign((corner & 1) ? 1 : -1, (corner & 2) ? 1 : -1, (corner & 4) ? 1 : -1);
+      const Vec2 point =
+          Vec2(camera->WorldToScreenPoint(bounds.center + sign * bounds.extents)) / Canvas::ScaleFactor();
+      seen = seen ? Rect::FromCorners(glm::min(seen->Min(), point), glm::max(seen->Max(), point))
+                  : Rect::FromCorners(point, point);
+    }
+  }
+  return seen;
+}
+
+/// The hero, or another figure of the scene, stands where the player sees it: on the screen, and under none of the
+/// controls, texts and bars that the screen's canvases draw over the scene.
+void CheckSeen(Playtest&, const Arguments& arguments) {
+  const Ref<SceneObject> object = Scenes::FindObject(arguments[0]);
+  if (!object) throw Failure("there is no such object");
+  const std::optional<Rect> seen = SeenRect(*object);
+  if (!seen) throw Failure("the camera shows none of it");
+  const Rect screen = Rect::FromCorners({}, Engine::Current().GetHost().ScreenSize() / Canvas::ScaleFactor());
+  if (const Rect inside = seen->Intersection(screen);
+      inside.width < seen->width - 0.5f || inside.height < seen->height - 0.5f) {
+    throw Failure(
+        fmt::format("it is off the screen: {:.0f},{:.0f} {:.0f}x{:.0f}", seen->x, seen->y, seen->width, seen->height));
+  }
+  std::vector<std::string> report;
+  UiQueries::VisitDrawn([&](Graphic& graphic) {
+    if (graphic.Alpha() > 0 && graphic.GetMesh().VertexCount() > 0 && Overlaps(DrawnRect(graphic), *seen)) {
+      report.push_back(graphic.Self().Path());
+    }
+  });
+  if (!report.empty()) throw Failure(fmt::format("it stands under {}", Text::Join(report, ", ")));
 }
 
 void UntilVisible(Playtest& playtest, const Arguments& arguments) {
@@ -246,9 +301,13 @@ const Commands kCommands{
      Tap},
     {"drag OBJECT DX DY [SECONDS]", "drag from its middle by pixels, y up, and hold there", Drag},
     {"check clear OBJECT",
-     "fail if it is drawn over a control or a text of the screen in front; a control that only its own overlay "
-     "holds off counts",
+     "fail if it is drawn over a control, a text or a picture of what the screen in front shows; a control that only "
+     "its own overlay holds off counts",
      CheckClear},
+    {"check seen OBJECT",
+     "fail if that object of the scene, such as Player, is off the screen or under a control, a text or a bar that a "
+     "canvas draws",
+     CheckSeen},
     {"until visible OBJECT", "run until it is drawn", UntilVisible},
     {"until hidden OBJECT", "run until it is not", UntilHidden},
     {"check hidden OBJECT", "fail if it is drawn now", ExpectHidden},
