@@ -342,9 +342,7 @@ void CharacterSelectedViewModel::ReportPurchaseFailure(InventoryResult result) {
   if (result == InventoryResult::InvalidItemID) shell::ShowToast(TranslationID::InvalidItemID);
   if (result == InventoryResult::InvalidAmount) shell::ShowToast(TranslationID::InvalidAmount);
   if (result == InventoryResult::NotEnoughGold) shell::ShowToast(TranslationID::NotEnoughGold);
-  if (result == InventoryResult::NotEnoughSoul) {
-    if (const auto shop = HubShop()) shop->OpenQuicklyAdShop(data::CurrencyType::Soul);
-  }
+  if (result == InventoryResult::NotEnoughSoul) MainMenuViewModel::OpenQuickShop(data::CurrencyType::Soul);
 }
 
 void CharacterSelectedViewModel::OnBuySoulHandle(MessageBoxResult result) {

@@ -12,7 +12,6 @@
 #include "presentation/audio/game_audio_manager.h"
 #include "screens/hero/skills/skill_collocate_view_model.h"
 #include "screens/meta/hub/main_menu_view_model.h"
-#include "screens/meta/shop/shop_view_model.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
@@ -237,9 +236,7 @@ void SkillUpgradeViewModel::UpgradeSkillLevel() {
   }
   notEnoughTrigger.SetTrigger();
   if (IsUpgradeCurrencyEnough()) return;
-  if (const auto menu = MainMenuViewModel::Existing(); menu && menu->shopViewModel) {
-    menu->shopViewModel->OpenQuicklyAdShop(UpgradeCurrency());
-  }
+  MainMenuViewModel::OpenQuickShop(UpgradeCurrency());
 }
 
 void SkillUpgradeViewModel::Back() {
@@ -269,9 +266,7 @@ void SkillUpgradeViewModel::OnReplyUpgradeSkill(InventoryResult result, const st
     case InventoryResult::ReachMaxLevel:
       return shell::ShowToast(shell::TranslationID::ReachMaxLevel);
     case InventoryResult::NotEnoughSoul:
-      if (const auto menu = MainMenuViewModel::Existing(); menu && menu->shopViewModel) {
-        menu->shopViewModel->OpenQuicklyAdShop(data::CurrencyType::Soul);
-      }
+      MainMenuViewModel::OpenQuickShop(data::CurrencyType::Soul);
       return;
     case InventoryResult::NotEnoughSkillCount:
       return shell::ShowToast(shell::TranslationID::NotEnoughSkillCount);

@@ -32,10 +32,6 @@ Ref<ShopViewModel> HubShop() {
   return menu ? menu->shopViewModel : nullptr;
 }
 
-void OpenQuickShop(CurrencyType currency) {
-  if (const auto shop = HubShop()) shop->OpenQuicklyAdShop(currency);
-}
-
 std::string Percent(float fill) { return FormatValue(Value(fill), "0%"); }
 
 }  // namespace
@@ -127,7 +123,7 @@ void CharacterTalentViewModel::UpgradeLevel() {
         {.titleText = " ", .messageText = BoxText("已达等级上限"), .resultCallback = {this, [](MessageBoxResult) {}}});
     return;
   }
-  if (PlayerCurrencyAmount() < currentLevelNeedExp) return OpenQuickShop(CurrencyType::Gold);
+  if (PlayerCurrencyAmount() < currentLevelNeedExp) return MainMenuViewModel::OpenQuickShop(CurrencyType::Gold);
   preLevelNeedExp = static_cast<float>(currentLevelNeedExp);
   OpenWaitingBox();
   client::Server().UpgradePlayerLevel(PlayerCharacter::Instance().CurrentCharacter());
@@ -135,9 +131,9 @@ void CharacterTalentViewModel::UpgradeLevel() {
 }
 
 void CharacterTalentViewModel::ReportLevelFailure(InventoryResult result) {
-  if (result == InventoryResult::NotEnoughGold) OpenQuickShop(CurrencyType::Gold);
+  if (result == InventoryResult::NotEnoughGold) MainMenuViewModel::OpenQuickShop(CurrencyType::Gold);
   if (result == InventoryResult::ReachMaxLevel) shell::ShowToast(TranslationID::ReachMaxLevel);
-  if (result == InventoryResult::NotEnoughSoul) OpenQuickShop(CurrencyType::Soul);
+  if (result == InventoryResult::NotEnoughSoul) MainMenuViewModel::OpenQuickShop(CurrencyType::Soul);
 }
 
 void CharacterTalentViewModel::OnReplyUpgradePlayerLevel(InventoryResult result, const std::string&) {
