@@ -142,7 +142,7 @@ void SkillUpgradeViewModel::OnSelectItem(const SkillModel& item) {
   currentSkillAttribute.Clear();
   selectItem->PushItemAttributeDetails(currentSkillAttribute);
   NotifyAllPropertiesChanged();
-  PlaySound(itemSelectedAudioName);
+  presentation::PlaySound(itemSelectedAudioName);
 }
 
 void SkillUpgradeViewModel::OnEnterMenu() {
@@ -252,7 +252,7 @@ void SkillUpgradeViewModel::OnReplyUpgradeSkill(InventoryResult result, const st
     case InventoryResult::Success:
       NotifyAllPropertiesChanged();
       RefreshCollectionView();
-      PlaySound(upgradeAudioName);
+      presentation::PlaySound(upgradeAudioName);
       if (!selectItem) return;
       selectItem->ReleaseLevelUpFx();
       if (!selectItem->IsShowRedPoint())
@@ -272,12 +272,6 @@ void SkillUpgradeViewModel::OnReplyUpgradeSkill(InventoryResult result, const st
       return shell::ShowToast(shell::TranslationID::NotEnoughSkillCount);
     default:
       return;
-  }
-}
-
-void SkillUpgradeViewModel::PlaySound(const std::string& name) const {
-  if (const auto audio = presentation::GameAudioManager::Existing(); audio && !name.empty()) {
-    audio->PlaySingleAudio(name);
   }
 }
 

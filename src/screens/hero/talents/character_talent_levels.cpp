@@ -6,6 +6,7 @@
 #include "engine/reflect/format.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
+#include "presentation/audio/game_audio_manager.h"
 #include "screens/hero/talents/character_talent_view_model.h"
 #include "screens/meta/hub/main_menu_view_model.h"
 #include "screens/meta/shop/shop_view_model.h"
@@ -225,7 +226,7 @@ void CharacterTalentViewModel::StepClickAnimation() {
 void CharacterTalentViewModel::OnLevelChanged() {
   LoadLevelData();
   NotifyAllPropertiesChanged();
-  PlaySound(levelUpAudioName);
+  presentation::PlaySound(levelUpAudioName);
   levelUpTrigger.SetTrigger();
 }
 

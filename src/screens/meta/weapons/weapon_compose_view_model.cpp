@@ -269,7 +269,7 @@ void WeaponComposeViewModel::OnReplyCompose(InventoryResult result,
   shell::InstanceManager::Instance()->SetInputBlockState(shell::IgnoreTouchType::ComposeWeapon);
   composeTrigger.ResetTrigger();
   composeTrigger.SetTrigger();
-  if (const auto audio = presentation::GameAudioManager::Existing()) audio->PlaySingleAudio(composeAudioName);
+  presentation::PlaySound(composeAudioName);
   ShowResult(*message);
   shell::Tutorial::AchiveStep(shell::GuideStepType::ComposedSuccess);
 }

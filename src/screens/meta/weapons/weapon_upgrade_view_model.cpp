@@ -170,7 +170,7 @@ void WeaponUpgradeViewModel::Select(const Model& item) {
   item->PushBaseAttributeDetails(baseAttributeList);
   item->PushCharacteristicDetails(characteristicList);
   NotifyAllPropertiesChanged();
-  if (const auto audio = presentation::GameAudioManager::Existing()) audio->PlaySingleAudio(itemSelectedAudioName);
+  presentation::PlaySound(itemSelectedAudioName);
 }
 
 void WeaponUpgradeViewModel::RefillMaterials() {
