@@ -9,7 +9,6 @@
 #include "presentation/audio/game_audio_manager.h"
 #include "screens/hero/talents/character_talent_view_model.h"
 #include "screens/meta/hub/main_menu_view_model.h"
-#include "screens/meta/shop/shop_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/tutorial/game_tutorial_manager.h"
@@ -28,18 +27,11 @@ namespace {
 
 constexpr char kShortColor[] = "#FF0000FF";
 
-Ref<ShopViewModel> HubShop() {
-  const auto menu = MainMenuViewModel::Existing();
-  return menu ? menu->shopViewModel : nullptr;
-}
-
 std::string Percent(float fill) { return FormatValue(Value(fill), "0%"); }
 
 }  // namespace
 
-void CharacterTalentViewModel::OpenSoulShop() {
-  if (const auto shop = HubShop()) shop->EnterShopMenu();
-}
+void CharacterTalentViewModel::OpenSoulShop() { MainMenuViewModel::OpenShopMenu(); }
 
 void CharacterTalentViewModel::LoadLevelData() {
   const auto& levels = data::GameDataSet::Instance().playerLevelDataDictionary;

@@ -62,6 +62,10 @@ void MainMenuViewModel::OpenQuickShop(data::CurrencyType currency) {
   if (const auto menu = Existing(); menu && menu->shopViewModel) menu->shopViewModel->OpenQuicklyAdShop(currency);
 }
 
+void MainMenuViewModel::OpenShopMenu() {
+  if (const auto menu = Existing(); menu && menu->shopViewModel) menu->shopViewModel->EnterShopMenu();
+}
+
 void MainMenuViewModel::OnWake() {
   using T = MainMenuViewModel;
   ScreenManagerEx& menus = *ScreenManagerEx::Instance();

@@ -20,6 +20,8 @@ class MainMenuViewModel : public BindableBehaviour, public SceneSingleton<MainMe
   static void Describe(Type<MainMenuViewModel>& type);
   /// Offers the hub's quick shop of that currency to a player who has fallen short; away from the hub, nothing.
   static void OpenQuickShop(data::CurrencyType currency);
+  /// The hub's whole shop box; away from the hub, nothing.
+  static void OpenShopMenu();
 
   SkillMenu CurrentSkillMenu() const { return currentSkillMenu; }
   void SetCurrentSkillMenu(SkillMenu value) { SetProperty(currentSkillMenu, value); }
