@@ -69,9 +69,7 @@ void FireworkBullet::Init(Vec3 start, Vec3 target, float g, float angle) {
 
 void FireworkBullet::OnFrame() {
   const float delta = Time::Delta();
-  velocity += acceleration * delta;
-  Self().Translate(velocity * delta);
-  Self().SetForward(velocity);
+  FlyAlongArc(Self(), velocity, acceleration, delta);
   escapedTime += delta;
   if (escapedTime > maxLifeTime) Kill();
 }
