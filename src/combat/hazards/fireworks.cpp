@@ -1,8 +1,7 @@
 #include "combat/hazards/fireworks.h"
 
-#include <numbers>
-
 #include "combat/hazards/point_patterns.h"
+#include "combat/projectiles/ballistics.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/templates.h"
 #include "foundation/sensors/tag.h"
@@ -59,17 +58,8 @@ void FireworkBullet::Describe(Type<FireworkBullet>& type) {
   type.Getters<&T::Velocity>();
 }
 
-// A target higher than the start is aimed at as if it were level with it.
 void FireworkBullet::Init(Vec3 start, Vec3 target, float g, float angle) {
-  constexpr float kRadiansPerDegree = std::numbers::pi_v<float> / 180;
-  const Vec3 flat = Flat(target - start);
-  const float d = glm::length(flat);
-  const float theta = angle * kRadiansPerDegree;
-  const float drop = start.y > target.y ? 2 * (start.y - target.y) : 0;
-  const float c = std::sqrt(std::abs(g) / (std::cos(theta) * (2 * d * std::sin(theta) + drop * std::cos(theta))));
-  const Vec3 direction = Normalized(flat);
-  const Vec3 axis = glm::cross(direction, kUp);
-  velocity = glm::angleAxis(theta, Normalized(axis)) * (direction * d * c);
+  velocity = LaunchVelocity(start, target, g, angle);
   acceleration = {0, g, 0};
   startPosition = start;
   targetPosition = target;
@@ -79,9 +69,7 @@ void FireworkBullet::Init(Vec3 start, Vec3 target, float g, float angle) {
 
 void FireworkBullet::OnFrame() {
   const float delta = Time::Delta();
-  velocity += acceleration * delta;
-  Self().Translate(velocity * delta);
-  Self().SetForward(velocity);
+  FlyAlongArc(Self(), velocity, acceleration, delta);
   escapedTime += delta;
   if (escapedTime > maxLifeTime) Kill();
 }

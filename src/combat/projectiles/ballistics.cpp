@@ -1,5 +1,7 @@
 #include "combat/projectiles/ballistics.h"
 
+#include "engine/scene/scene_object.h"
+
 namespace combat {
 
 Vec3 LaunchVelocity(Vec3 start, Vec3 target, float fallAcceleration, float angle) {
@@ -13,6 +15,12 @@ Vec3 LaunchVelocity(Vec3 start, Vec3 target, float fallAcceleration, float angle
   if (lift <= 0) return {};
   const float speed = distance * std::sqrt(std::abs(fallAcceleration) / lift);
   return (Normalized(across) * cosine + kUp * sine) * speed;
+}
+
+void FlyAlongArc(SceneObject& shot, Vec3& velocity, Vec3 acceleration, float delta) {
+  velocity += acceleration * delta;
+  shot.Translate(velocity * delta);
+  shot.SetForward(velocity);
 }
 
 }  // namespace combat

@@ -30,11 +30,7 @@ void CobwebBomb::Init(Vec3 start, Vec3 target, float fallAcceleration, float ang
 
 void CobwebBomb::OnFrame() {
   const float delta = Time::Delta();
-  if (currentState == State::Air) {
-    velocity += acceleration * delta;
-    Self().SetPosition(Self().Position() + velocity * delta);
-    Self().SetForward(velocity);
-  }
+  if (currentState == State::Air) FlyAlongArc(Self(), velocity, acceleration, delta);
   timeElapsed += delta;
   if (animator) animator->SetFloat("Speed", animSpeedCurve.Evaluate(Clamp01(timeElapsed / maxLifeTime)));
   if (timeElapsed > maxLifeTime && currentState != State::Dead) Explosion();

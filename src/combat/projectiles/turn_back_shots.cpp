@@ -115,10 +115,6 @@ Ref<SceneObject> BallisticProjectile::EndFx(const SceneObject& met) const {
   return met.HasTag(Tag::Ground) ? groundHitFx : hitFx;
 }
 
-void BallisticProjectile::FlyForward() {
-  velocity += acceleration * Time::Delta();
-  Self().Translate(velocity * Time::Delta());
-  Self().SetForward(velocity);
-}
+void BallisticProjectile::FlyForward() { FlyAlongArc(Self(), velocity, acceleration, Time::Delta()); }
 
 }  // namespace combat

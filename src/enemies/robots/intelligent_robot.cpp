@@ -27,6 +27,20 @@ void IntelligentRobot::DeadConfig::Describe(Type<DeadConfig>& type) {
               &DeadConfig::meshRenderer>();
 }
 
+void IntelligentRobot::DeadTimer::Start(const DeadConfig& config) {
+  timer = Timer(config.duration);
+  faded = false;
+}
+
+void IntelligentRobot::DeadTimer::Update(const DeadConfig& config, Animator& animator) {
+  timer.Update();
+  if (faded || timer.Elapsed() <= config.dissovlePoint) return;
+  faded = true;
+  if (!config.meshRenderer) return;
+  if (config.dissovleMaterial) config.meshRenderer->SetSharedMaterial(config.dissovleMaterial);
+  animator.SetTrigger("Dissolve");
+}
+
 void IntelligentRobot::Describe(Type<IntelligentRobot>& type) {
   using T = IntelligentRobot;
   type.Fields<&T::hurtConfig, &T::deadConfig, &T::infoItem, &T::hp, &T::attackPoint, &T::followMinDistance,
@@ -102,26 +116,16 @@ class IntelligentRobot::DeadState : public State<IntelligentRobot> {
   using State::State;
 
   void OnEnter() override {
-    materialChanged = false;
-    timer = Timer(owner->deadConfig.duration);
+    timer.Start(owner->deadConfig);
     owner->animator->SetTrigger("Dead");
   }
   void OnUpdate() override {
-    const DeadConfig& config = owner->deadConfig;
-    timer.Update();
-    if (!materialChanged && timer.Elapsed() > config.dissovlePoint) {
-      materialChanged = true;
-      if (config.meshRenderer) {
-        if (config.dissovleMaterial) config.meshRenderer->SetSharedMaterial(config.dissovleMaterial);
-        owner->animator->SetTrigger("Dissolve");
-      }
-    }
+    timer.Update(owner->deadConfig, *owner->animator);
     if (timer.IsEnd()) hsm->ChangeState("OverState");
   }
 
  private:
-  Timer timer;
-  bool materialChanged = false;
+  DeadTimer timer;
 };
 
 class IntelligentRobot::OverState : public State<IntelligentRobot> {

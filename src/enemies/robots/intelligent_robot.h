@@ -59,6 +59,19 @@ class IntelligentRobot : public Component,
     Ref<Renderer> meshRenderer;
   };
 
+  /// Times a robot's end by its DeadConfig: the body fades once, on the frame that passes `dissovlePoint`.
+  class DeadTimer {
+   public:
+    void Start(const DeadConfig& config);
+    void Update(const DeadConfig& config, Animator& animator);
+    float Elapsed() const { return timer.Elapsed(); }
+    bool IsEnd() const { return timer.IsEnd(); }
+
+   private:
+    Timer timer;
+    bool faded = false;
+  };
+
   static void Describe(Type<IntelligentRobot>& type);
 
   void InitRobot(const Ref<player::PlayerController>& target, std::string robotName,

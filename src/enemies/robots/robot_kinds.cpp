@@ -237,28 +237,18 @@ class ObjectiveRobot : public IntelligentRobot, public dungeon::IObjectiveAction
     using State::State;
 
     void OnEnter() override {
-      materialChanged = false;
-      timer = Timer(owner->deadConfig.duration);
+      timer.Start(owner->deadConfig);
       owner->effect.ResetAction();
     }
     void OnUpdate() override {
-      const DeadConfig& config = owner->deadConfig;
-      timer.Update();
+      timer.Update(owner->deadConfig, *owner->animator);
       owner->effect.OnUpdate(timer.Elapsed());
-      if (!materialChanged && timer.Elapsed() > config.dissovlePoint) {
-        materialChanged = true;
-        if (config.meshRenderer) {
-          if (config.dissovleMaterial) config.meshRenderer->SetSharedMaterial(config.dissovleMaterial);
-          owner->animator->SetTrigger("Dissolve");
-        }
-      }
       if (timer.IsEnd()) hsm->ChangeState("OverState");
     }
     void OnExit() override { owner->effect.ExitAction(); }
 
    private:
-    Timer timer;
-    bool materialChanged = false;
+    DeadTimer timer;
   };
 
   void PushStates(OwnedStates& states) override {

@@ -15,7 +15,6 @@
 #include "engine/render/renderers/particle_system.h"
 #include "engine/render/renderers/renderer.h"
 #include "foundation/sensors/sensor_controller.h"
-#include "presentation/motion/animation_player.h"
 #include "presentation/particles/particle_player.h"
 
 // Every timer here runs on scaled time.
@@ -553,13 +552,9 @@ class SimpleEnemy::DeadState : public SimpleEnemyTimedState {
   }
   void PlayDueFx() {
     for (player::FxPlayConfig& entry : owner->deadFx) {
-      if (!timer.Exceed(entry.playPoint) || std::exchange(entry.playing, true)) continue;
+      if (!entry.IsDue(timer.Elapsed())) continue;
       ParticlePlayer::StopFx(owner->idleFx);
-      if (entry.fx) {
-        entry.fx->Play();
-        if (const auto animation = entry.fx->GetComponent<presentation::AnimationPlayer>()) animation->PlayAnimation();
-      }
-      combat::SpawnFx(entry.fxTemplate, owner->Self().TransformPoint(entry.fxOffset));
+      entry.Play(owner->Self());
     }
   }
 

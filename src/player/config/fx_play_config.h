@@ -18,6 +18,11 @@ struct FxPlayConfig {
   Ref<SceneObject> fxTemplate;
   Vec3 fxOffset{};
 
+  /// Its point has come, and it has not played since `playing` was last cleared.
+  bool IsDue(float elapsed) const { return !playing && elapsed >= playPoint; }
+  /// The effect with its animation, and a copy of the template at the offset from `owner`.
+  void Play(const SceneObject& owner);
+
   bool playing = false;
 };
 

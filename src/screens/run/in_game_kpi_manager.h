@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "data/config/mission_enums.h"
@@ -55,6 +56,36 @@ void Add(Target& target, int value) {
   target.SetCurrentDoneProgress(target.CurrentDoneProgress() + static_cast<float>(value));
 }
 }  // namespace KPIApply
+
+/// A listener each of whose targets of a report's type takes the whole report, as an ending's conditions and a room's
+/// challenge do. A target is one of those that KPIApply serves and tells its type by `DataType()`.
+template <class Target>
+class EachTargetKPIContainer : public IKPIDataContainer {
+ public:
+  void UpdateKPIData(int value, data::KPIType type) final {
+    ForType(type, [value](Target& target) { KPIApply::Update(target, value); });
+  }
+  void UpdateKPIDataWithMax(int value, data::KPIType type) final {
+    ForType(type, [value](Target& target) { KPIApply::UpdateWithMax(target, value); });
+  }
+  void AddKPIData(int value, data::KPIType type) final {
+    ForType(type, [value](Target& target) { KPIApply::Add(target, value); });
+  }
+
+ protected:
+  ~EachTargetKPIContainer() = default;
+
+ private:
+  /// A copy of the list, which taking a report may change.
+  virtual std::vector<std::shared_ptr<Target>> KPITargets() const = 0;
+
+  template <class Apply>
+  void ForType(data::KPIType type, Apply apply) {
+    for (const auto& target : KPITargets()) {
+      if (target->DataType() == type) apply(*target);
+    }
+  }
+};
 
 /// Counts something that has happened in the run.
 inline void ReportKPI(data::KPIType type, int amount = 1) { InGameKPIManager::Instance().AddKPIData(amount, type); }

@@ -293,6 +293,14 @@ TEST_F(HazardTest, AFireworkComesDownOnItsTarget) {
   EXPECT_LT(closest, 0.3f);
 }
 
+// A throw at its own starting point has no arc that lands there: the shot drops where it stands.
+TEST_F(HazardTest, AFireworkThrownAtItsOwnPointFallsWhereItIs) {
+  const Ref<SceneObject> shot = Instantiate(Templates::Load("Hazard/Firework"), kStart + Vec3{0, 2, -3}, kNoRotation);
+  const auto firework = shot->GetComponent<FireworkBullet>();
+  firework->Init(shot->Position(), shot->Position(), -9.8f, 45);
+  EXPECT_EQ(firework->Velocity(), Vec3{});
+}
+
 TEST_F(HazardTest, AFireworkThatHitsTheHeroHurtsIt) {
   const Ref<SceneObject> shot = Instantiate(Templates::Load("Hazard/Firework"), kStart + Vec3{0, 1, -3}, kNoRotation);
   shot->GetComponent<FireworkBullet>()->Init(shot->Position(), hero->TargetPosition(), -14, 60);

@@ -8,7 +8,6 @@
 #include "engine/render/renderers/particle_system.h"
 #include "engine/scene/scenes.h"
 #include "foundation/sensors/tag.h"
-#include "presentation/motion/animation_player.h"
 #include "presentation/particles/particle_player.h"
 
 namespace enemies {
@@ -57,12 +56,7 @@ void DeadStateController::Act() {
 
 void DeadStateController::PlayDueFx() {
   for (player::FxPlayConfig& entry : deadFx) {
-    if (stateTimeElapsed < entry.playPoint || std::exchange(entry.playing, true)) continue;
-    if (entry.fx) {
-      entry.fx->Play();
-      if (const auto animation = entry.fx->GetComponent<presentation::AnimationPlayer>()) animation->PlayAnimation();
-    }
-    combat::SpawnFx(entry.fxTemplate, owner->Self().TransformPoint(entry.fxOffset));
+    if (entry.IsDue(stateTimeElapsed)) entry.Play(owner->Self());
   }
 }
 

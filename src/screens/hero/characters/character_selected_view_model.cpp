@@ -20,7 +20,6 @@
 #include "screens/hero/talents/character_talent_view_model.h"
 #include "screens/meta/hub/main_menu_player.h"
 #include "screens/meta/hub/main_menu_view_model.h"
-#include "screens/meta/shop/shop_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/localization/localization.h"
@@ -45,12 +44,6 @@ constexpr char kGrayColor[] = "_GrayColor";
 
 void OpenWaitingBox() { client::NetworkHoldManager::Instance()->OpenNetworkMessageBox(); }
 void CloseWaitingBox() { client::NetworkHoldManager::Instance()->CloseNetworkMessageBox(); }
-
-/// The main menu's shop, which is also the quick currency shop.
-Ref<ShopViewModel> HubShop() {
-  const auto menu = MainMenuViewModel::Existing();
-  return menu ? menu->shopViewModel : nullptr;
-}
 
 }  // namespace
 
@@ -342,14 +335,12 @@ void CharacterSelectedViewModel::ReportPurchaseFailure(InventoryResult result) {
   if (result == InventoryResult::InvalidItemID) shell::ShowToast(TranslationID::InvalidItemID);
   if (result == InventoryResult::InvalidAmount) shell::ShowToast(TranslationID::InvalidAmount);
   if (result == InventoryResult::NotEnoughGold) shell::ShowToast(TranslationID::NotEnoughGold);
-  if (result == InventoryResult::NotEnoughSoul) {
-    if (const auto shop = HubShop()) shop->OpenQuicklyAdShop(data::CurrencyType::Soul);
-  }
+  if (result == InventoryResult::NotEnoughSoul) MainMenuViewModel::OpenQuickShop(data::CurrencyType::Soul);
 }
 
 void CharacterSelectedViewModel::OnBuySoulHandle(MessageBoxResult result) {
   if (result != MessageBoxResult::Yes) return;
-  if (const auto shop = HubShop()) shop->EnterShopMenu();
+  MainMenuViewModel::OpenShopMenu();
 }
 
 void CharacterSelectedViewModel::OnCharactersChanged(

@@ -314,7 +314,7 @@ void SkillCollocateViewModel::MarkSelected(const SkillModel& item) {
 
 void SkillCollocateViewModel::ChoosePosition(SkillPosition position) {
   if (position == currentPosition) return;
-  PlaySound(selectPosationAudioName);
+  presentation::PlaySound(selectPosationAudioName);
   currentPosition = position;
   const SkillModel slots[] = {mainSkill, secondSkill, thirdSkill};
   currentPositionModel = slots[static_cast<int>(position)];
@@ -345,12 +345,12 @@ void SkillCollocateViewModel::Classify(data::SkillType type) {
 }
 
 void SkillCollocateViewModel::LeftScroll() {
-  PlaySound(switchPageAudioName);
+  presentation::PlaySound(switchPageAudioName);
   switchPage.Invoke(true);
 }
 
 void SkillCollocateViewModel::RightScroll() {
-  PlaySound(switchPageAudioName);
+  presentation::PlaySound(switchPageAudioName);
   switchPage.Invoke(false);
 }
 
@@ -375,7 +375,7 @@ void SkillCollocateViewModel::OnSelectItem(const SkillModel& item) {
   RedPoint::RemoveItem(BaseNodeType::SkillCollocateItem, item);
   const bool equips = !overLimit && item != currentPositionModel;
   EquipOrUnequipSkillAction(item);
-  PlaySound(equips ? equipSkillAudioName : itemSelectedAudioName);
+  presentation::PlaySound(equips ? equipSkillAudioName : itemSelectedAudioName);
   isCollocated = true;
 }
 
@@ -517,12 +517,6 @@ void SkillCollocateViewModel::RefreshClaws() {
     claw->SetLocalPosition(position);
     claw->SetLocalRotation(kNoRotation);
     claw->SetLocalScale(Vec3(1));
-  }
-}
-
-void SkillCollocateViewModel::PlaySound(const std::string& name) const {
-  if (const auto audio = presentation::GameAudioManager::Existing(); audio && !name.empty()) {
-    audio->PlaySingleAudio(name);
   }
 }
 

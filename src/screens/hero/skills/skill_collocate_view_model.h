@@ -126,7 +126,6 @@ class SkillCollocateViewModel : public BindableBehaviour, public SceneSingleton<
 
   bool FilterItem(data::SkillItemModel& item) const;
   int SortItem(data::SkillItemModel& a, data::SkillItemModel& b) const;
-  void PlaySound(const std::string& name) const;
 
   std::string selectPosationAudioName;
   std::string switchPageAudioName;

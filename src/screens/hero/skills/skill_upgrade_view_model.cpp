@@ -12,7 +12,6 @@
 #include "presentation/audio/game_audio_manager.h"
 #include "screens/hero/skills/skill_collocate_view_model.h"
 #include "screens/meta/hub/main_menu_view_model.h"
-#include "screens/meta/shop/shop_view_model.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
@@ -143,7 +142,7 @@ void SkillUpgradeViewModel::OnSelectItem(const SkillModel& item) {
   currentSkillAttribute.Clear();
   selectItem->PushItemAttributeDetails(currentSkillAttribute);
   NotifyAllPropertiesChanged();
-  PlaySound(itemSelectedAudioName);
+  presentation::PlaySound(itemSelectedAudioName);
 }
 
 void SkillUpgradeViewModel::OnEnterMenu() {
@@ -237,9 +236,7 @@ void SkillUpgradeViewModel::UpgradeSkillLevel() {
   }
   notEnoughTrigger.SetTrigger();
   if (IsUpgradeCurrencyEnough()) return;
-  if (const auto menu = MainMenuViewModel::Existing(); menu && menu->shopViewModel) {
-    menu->shopViewModel->OpenQuicklyAdShop(UpgradeCurrency());
-  }
+  MainMenuViewModel::OpenQuickShop(UpgradeCurrency());
 }
 
 void SkillUpgradeViewModel::Back() {
@@ -255,7 +252,7 @@ void SkillUpgradeViewModel::OnReplyUpgradeSkill(InventoryResult result, const st
     case InventoryResult::Success:
       NotifyAllPropertiesChanged();
       RefreshCollectionView();
-      PlaySound(upgradeAudioName);
+      presentation::PlaySound(upgradeAudioName);
       if (!selectItem) return;
       selectItem->ReleaseLevelUpFx();
       if (!selectItem->IsShowRedPoint())
@@ -269,20 +266,12 @@ void SkillUpgradeViewModel::OnReplyUpgradeSkill(InventoryResult result, const st
     case InventoryResult::ReachMaxLevel:
       return shell::ShowToast(shell::TranslationID::ReachMaxLevel);
     case InventoryResult::NotEnoughSoul:
-      if (const auto menu = MainMenuViewModel::Existing(); menu && menu->shopViewModel) {
-        menu->shopViewModel->OpenQuicklyAdShop(data::CurrencyType::Soul);
-      }
+      MainMenuViewModel::OpenQuickShop(data::CurrencyType::Soul);
       return;
     case InventoryResult::NotEnoughSkillCount:
       return shell::ShowToast(shell::TranslationID::NotEnoughSkillCount);
     default:
       return;
-  }
-}
-
-void SkillUpgradeViewModel::PlaySound(const std::string& name) const {
-  if (const auto audio = presentation::GameAudioManager::Existing(); audio && !name.empty()) {
-    audio->PlaySingleAudio(name);
   }
 }
 

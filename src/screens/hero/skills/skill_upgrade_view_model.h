@@ -73,7 +73,6 @@ class SkillUpgradeViewModel : public BindableBehaviour, public SceneSingleton<Sk
   void OnPlayerRecordChanged(Object& sender, PropertyName name);
   void OnReplyUpgradeSkill(server::InventoryResult result, const std::string& itemID);
   data::CurrencyType UpgradeCurrency() const;
-  void PlaySound(const std::string& name) const;
 
   void ClassifyAll() { Classify(data::SkillType::None); }
   void ClassifyAttack() { Classify(data::SkillType::Attack); }

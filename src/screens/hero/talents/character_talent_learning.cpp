@@ -7,6 +7,7 @@
 #include "platform/ads/advertisement_helper.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
+#include "presentation/audio/game_audio_manager.h"
 #include "screens/hero/talents/character_talent_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
@@ -98,7 +99,7 @@ void CharacterTalentViewModel::UseTalentPoint() {
   if (!selectItem) return;
   OpenWaitingBox();
   client::Server().UseTalentPoint(PlayerCharacter::Instance().CurrentCharacter(), selectItem->ItemID());
-  PlaySound(useTalentPointAudioName);
+  presentation::PlaySound(useTalentPointAudioName);
 }
 
 void CharacterTalentViewModel::OnConfirmCancel(MessageBoxResult result) {

@@ -6,9 +6,9 @@
 #include "engine/reflect/format.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
+#include "presentation/audio/game_audio_manager.h"
 #include "screens/hero/talents/character_talent_view_model.h"
 #include "screens/meta/hub/main_menu_view_model.h"
-#include "screens/meta/shop/shop_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/tutorial/game_tutorial_manager.h"
@@ -27,22 +27,11 @@ namespace {
 
 constexpr char kShortColor[] = "#FF0000FF";
 
-Ref<ShopViewModel> HubShop() {
-  const auto menu = MainMenuViewModel::Existing();
-  return menu ? menu->shopViewModel : nullptr;
-}
-
-void OpenQuickShop(CurrencyType currency) {
-  if (const auto shop = HubShop()) shop->OpenQuicklyAdShop(currency);
-}
-
 std::string Percent(float fill) { return FormatValue(Value(fill), "0%"); }
 
 }  // namespace
 
-void CharacterTalentViewModel::OpenSoulShop() {
-  if (const auto shop = HubShop()) shop->EnterShopMenu();
-}
+void CharacterTalentViewModel::OpenSoulShop() { MainMenuViewModel::OpenShopMenu(); }
 
 void CharacterTalentViewModel::LoadLevelData() {
   const auto& levels = data::GameDataSet::Instance().playerLevelDataDictionary;
@@ -127,7 +116,7 @@ void CharacterTalentViewModel::UpgradeLevel() {
         {.titleText = " ", .messageText = BoxText("已达等级上限"), .resultCallback = {this, [](MessageBoxResult) {}}});
     return;
   }
-  if (PlayerCurrencyAmount() < currentLevelNeedExp) return OpenQuickShop(CurrencyType::Gold);
+  if (PlayerCurrencyAmount() < currentLevelNeedExp) return MainMenuViewModel::OpenQuickShop(CurrencyType::Gold);
   preLevelNeedExp = static_cast<float>(currentLevelNeedExp);
   OpenWaitingBox();
   client::Server().UpgradePlayerLevel(PlayerCharacter::Instance().CurrentCharacter());
@@ -135,9 +124,9 @@ void CharacterTalentViewModel::UpgradeLevel() {
 }
 
 void CharacterTalentViewModel::ReportLevelFailure(InventoryResult result) {
-  if (result == InventoryResult::NotEnoughGold) OpenQuickShop(CurrencyType::Gold);
+  if (result == InventoryResult::NotEnoughGold) MainMenuViewModel::OpenQuickShop(CurrencyType::Gold);
   if (result == InventoryResult::ReachMaxLevel) shell::ShowToast(TranslationID::ReachMaxLevel);
-  if (result == InventoryResult::NotEnoughSoul) OpenQuickShop(CurrencyType::Soul);
+  if (result == InventoryResult::NotEnoughSoul) MainMenuViewModel::OpenQuickShop(CurrencyType::Soul);
 }
 
 void CharacterTalentViewModel::OnReplyUpgradePlayerLevel(InventoryResult result, const std::string&) {
@@ -229,7 +218,7 @@ void CharacterTalentViewModel::StepClickAnimation() {
 void CharacterTalentViewModel::OnLevelChanged() {
   LoadLevelData();
   NotifyAllPropertiesChanged();
-  PlaySound(levelUpAudioName);
+  presentation::PlaySound(levelUpAudioName);
   levelUpTrigger.SetTrigger();
 }
 

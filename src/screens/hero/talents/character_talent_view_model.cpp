@@ -4,7 +4,6 @@
 #include "data/mirrors/player_character.h"
 #include "data/records/item_records.h"
 #include "engine/reflect/format.h"
-#include "presentation/audio/game_audio_manager.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/menus/screen_manager_ex.h"
 
@@ -122,11 +121,5 @@ void CharacterTalentViewModel::OpenIntroduce() {
 }
 
 void CharacterTalentViewModel::CloseMessageBox() { MessageBoxManager::Instance()->CloseCurrentMessagebox(true); }
-
-void CharacterTalentViewModel::PlaySound(const std::string& name) const {
-  if (const auto audio = presentation::GameAudioManager::Existing(); audio && !name.empty()) {
-    audio->PlaySingleAudio(name);
-  }
-}
 
 }  // namespace screens

@@ -191,7 +191,6 @@ class CharacterTalentViewModel : public BindableBehaviour,
   void StepHoldInfusion();
   void StepClickAnimation();
   void OnLevelChanged();
-  void PlaySound(const std::string& name) const;
 
   std::string useTalentPointAudioName;
   float fillSpeed = 0.01f;

@@ -11,7 +11,6 @@
 #include "platform/analytics/events.h"
 #include "screens/meta/hub/main_menu_view_model.h"
 #include "screens/meta/rewards/video_offer.h"
-#include "screens/meta/shop/shop_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/localization/localization.h"
@@ -151,9 +150,7 @@ void GachaBoxViewModel::BuyGachaBoxCallBack(GachaboxType type, shell::MessageBox
   currentGachabox = BoxOf(type);
   if (!currentGachabox) return;
   if (data::PlayerCharacter::Instance().Soul() < currentGachabox->Config().OncePrice.Price) {
-    if (const auto menu = MainMenuViewModel::Existing(); menu && menu->shopViewModel) {
-      menu->shopViewModel->OpenQuicklyAdShop(data::CurrencyType::Soul);
-    }
+    MainMenuViewModel::OpenQuickShop(data::CurrencyType::Soul);
     return;
   }
   OpenBox(type);

@@ -311,9 +311,7 @@ void HandBookViewModel::OnSelectedItem(const Entry& entry) {
   }
   SetProperty(isSelect, true, "IsSelect");
   if (entry->IsNew()) client::Server().RemoveHandbookItemRedPointFlag(entry->NestData()->ItemRef.ItemID());
-  if (const auto audio = presentation::GameAudioManager::Existing(); audio && !onSelectAudioName.empty()) {
-    audio->PlaySingleAudio(onSelectAudioName);
-  }
+  presentation::PlaySound(onSelectAudioName);
 }
 
 void HandBookViewModel::ShowPreview(const std::string& name, int type, bool black) const {

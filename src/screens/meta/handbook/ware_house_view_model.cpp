@@ -67,9 +67,7 @@ void WareHouseViewModel::OnSelectItem(const Fragment& model) {
   currentSelectFragment = model;
   currentSelectFragment->SetIsSelected(true);
   NotifyAllPropertiesChanged();
-  if (const auto audio = presentation::GameAudioManager::Existing(); audio && !itemSelectedAudioName.empty()) {
-    audio->PlaySingleAudio(itemSelectedAudioName);
-  }
+  presentation::PlaySound(itemSelectedAudioName);
 }
 
 void WareHouseViewModel::OnEnterMenu() {

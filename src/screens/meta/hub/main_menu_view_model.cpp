@@ -58,6 +58,14 @@ void MainMenuViewModel::Describe(Type<MainMenuViewModel>& type) {
   DeclareCommand<&T::ViewTutorialGlobal>(type, "ViewTutorialGlobal");
 }
 
+void MainMenuViewModel::OpenQuickShop(data::CurrencyType currency) {
+  if (const auto menu = Existing(); menu && menu->shopViewModel) menu->shopViewModel->OpenQuicklyAdShop(currency);
+}
+
+void MainMenuViewModel::OpenShopMenu() {
+  if (const auto menu = Existing(); menu && menu->shopViewModel) menu->shopViewModel->EnterShopMenu();
+}
+
 void MainMenuViewModel::OnWake() {
   using T = MainMenuViewModel;
   ScreenManagerEx& menus = *ScreenManagerEx::Instance();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/config/item_enums.h"
 #include "foundation/binding/model/bindable.h"
 #include "foundation/singletons.h"
 
@@ -17,6 +18,10 @@ class MainMenuViewModel : public BindableBehaviour, public SceneSingleton<MainMe
   enum class SkillMenu { None, SkillUpgrade, SkillCollocate };
 
   static void Describe(Type<MainMenuViewModel>& type);
+  /// Offers the hub's quick shop of that currency to a player who has fallen short; away from the hub, nothing.
+  static void OpenQuickShop(data::CurrencyType currency);
+  /// The hub's whole shop box; away from the hub, nothing.
+  static void OpenShopMenu();
 
   SkillMenu CurrentSkillMenu() const { return currentSkillMenu; }
   void SetCurrentSkillMenu(SkillMenu value) { SetProperty(currentSkillMenu, value); }

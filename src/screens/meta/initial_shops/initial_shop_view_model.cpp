@@ -11,7 +11,6 @@
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
 #include "screens/meta/hub/main_menu_view_model.h"
-#include "screens/meta/shop/shop_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/localization/localization.h"
@@ -29,12 +28,6 @@ const EngineLogger logger(typeid(InitialShopViewModel));
 
 constexpr char kPriceFormat[] = "<color=\"#00000000\"><quad name={0} size=50 /></color>{1}";
 constexpr char kShortPriceFormat[] = "<color=\"#00000000\"><quad name={0} size=50 /></color><color=red>{1}</color>";
-
-void OpenQuickShop(data::CurrencyType currency) {
-  if (const auto menu = MainMenuViewModel::Existing(); menu && menu->shopViewModel) {
-    menu->shopViewModel->OpenQuicklyAdShop(currency);
-  }
-}
 
 }  // namespace
 
@@ -247,9 +240,9 @@ void InitialShopViewModel::OnReplyBuyInitialShopItem(InventoryResult result, con
     case InventoryResult::InvalidAmount:
       return shell::ShowToast(shell::TranslationID::InvalidAmount);
     case InventoryResult::NotEnoughGold:
-      return OpenQuickShop(data::CurrencyType::Gold);
+      return MainMenuViewModel::OpenQuickShop(data::CurrencyType::Gold);
     case InventoryResult::NotEnoughSoul:
-      return OpenQuickShop(data::CurrencyType::Soul);
+      return MainMenuViewModel::OpenQuickShop(data::CurrencyType::Soul);
     default:
       return;
   }
@@ -257,8 +250,8 @@ void InitialShopViewModel::OnReplyBuyInitialShopItem(InventoryResult result, con
 
 void InitialShopViewModel::OnReplyUnlockItem(InventoryResult result, int) {
   client::NetworkHoldManager::Instance()->CloseNetworkMessageBox();
-  if (result == InventoryResult::NotEnoughSoul) return OpenQuickShop(data::CurrencyType::Soul);
-  if (result == InventoryResult::NotEnoughGold) return OpenQuickShop(data::CurrencyType::Gold);
+  if (result == InventoryResult::NotEnoughSoul) return MainMenuViewModel::OpenQuickShop(data::CurrencyType::Soul);
+  if (result == InventoryResult::NotEnoughGold) return MainMenuViewModel::OpenQuickShop(data::CurrencyType::Gold);
   if (result != InventoryResult::Success || !selected) return;
   shell::MessageBoxManager::Instance()->Open(Panels::UnlockItemMessageBox,
                                              {.messageText = selected->PowerUpData().Description,

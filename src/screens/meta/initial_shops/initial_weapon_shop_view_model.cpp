@@ -12,7 +12,6 @@
 #include "foundation/time/time_utility.h"
 #include "screens/meta/hub/main_menu_view_model.h"
 #include "screens/meta/rewards/countdown_text.h"
-#include "screens/meta/shop/shop_view_model.h"
 #include "screens/run/character/change_weapon_controller.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/localization/localization.h"
@@ -26,12 +25,6 @@ namespace Panels = shell::ScreenPanelsContainer;
 namespace {
 
 TimeSpan FreeWeaponInterval() { return *TimeSpan::Parse(data::Config::FreeWeaponTime); }
-
-void OpenQuickShop(data::CurrencyType currency) {
-  if (const auto menu = MainMenuViewModel::Existing(); menu && menu->shopViewModel) {
-    menu->shopViewModel->OpenQuicklyAdShop(currency);
-  }
-}
 
 /// The six places where the hero wears gear; gear put on leaves the draw's cells.
 constexpr const char* kEquippedSlots[] = {"MainWeaponID",    "SecondWeaponID",  "FirearmWeaponID",
@@ -144,8 +137,10 @@ void InitialWeaponShopViewModel::CopyWeapon() {
   if (!currentItem) return;
   const auto& row = *currentItem->NestData();
   const auto& player = data::PlayerCharacter::Instance();
-  if (row.Currency == data::CurrencyType::Gold && row.Price > player.Gold()) return OpenQuickShop(row.Currency);
-  if (row.Currency == data::CurrencyType::Soul && row.Price > player.Soul()) return OpenQuickShop(row.Currency);
+  if (row.Currency == data::CurrencyType::Gold && row.Price > player.Gold())
+    return MainMenuViewModel::OpenQuickShop(row.Currency);
+  if (row.Currency == data::CurrencyType::Soul && row.Price > player.Soul())
+    return MainMenuViewModel::OpenQuickShop(row.Currency);
   client::NetworkHoldManager::Instance()->OpenNetworkMessageBox();
   client::Server().BuyInitialWeaponItem(row.ItemID, row.Price == 0 && isFree);
 }
@@ -168,7 +163,7 @@ void InitialWeaponShopViewModel::OnReplyBuyInitialWeaponItem(InventoryResult res
     case InventoryResult::InvalidItemID:
       return shell::ShowToast(shell::TranslationID::InvalidItemID);
     case InventoryResult::NotEnoughGold:
-      return OpenQuickShop(data::CurrencyType::Gold);
+      return MainMenuViewModel::OpenQuickShop(data::CurrencyType::Gold);
     case InventoryResult::InvalidTimestamp:
       return shell::ShowToast(shell::TranslationID::InvalidTimestamp);
     default:

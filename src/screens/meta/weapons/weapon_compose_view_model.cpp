@@ -12,7 +12,6 @@
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/figures/main_menu_customization_controller.h"
 #include "screens/meta/hub/main_menu_view_model.h"
-#include "screens/meta/shop/shop_view_model.h"
 #include "screens/meta/weapons/sell_item_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
@@ -47,11 +46,6 @@ data::InventoryMessage& Inventory() { return *data::BagManager::Instance().Inven
 bool IsGearBlueprint(const data::FragmentItemData& row) {
   return row.FragmentType == data::FragmentType::WeaponBlueprint ||
          row.FragmentType == data::FragmentType::FirearmBlueprint;
-}
-
-void OpenQuickShop(CurrencyType currency) {
-  const auto menu = MainMenuViewModel::Instance();
-  if (menu && menu->shopViewModel) menu->shopViewModel->OpenQuicklyAdShop(currency);
 }
 
 /// What the result box shows of a forged piece: the roll on the piece's level.
@@ -243,7 +237,7 @@ void WeaponComposeViewModel::Compose() {
     return client::Server().SelectableComposeWeapon(Target().ItemID, tutorialCompose);
   }
   notEnoughTrigger.SetTrigger();
-  if (selected->TargetData()) OpenQuickShop(Target().Payments.Currency);
+  if (selected->TargetData()) MainMenuViewModel::OpenQuickShop(Target().Payments.Currency);
 }
 
 void WeaponComposeViewModel::OnReplyCompose(InventoryResult result,
@@ -255,7 +249,7 @@ void WeaponComposeViewModel::OnReplyCompose(InventoryResult result,
     case InventoryResult::Success:
       break;
     case InventoryResult::NotEnoughGold:
-      return OpenQuickShop(CurrencyType::Gold);
+      return MainMenuViewModel::OpenQuickShop(CurrencyType::Gold);
     case InventoryResult::InvalidInstanceID:
       return shell::ShowToast(TranslationID::InvalidInstanceID);
     case InventoryResult::NotEnoughFragment:
@@ -275,7 +269,7 @@ void WeaponComposeViewModel::OnReplyCompose(InventoryResult result,
   shell::InstanceManager::Instance()->SetInputBlockState(shell::IgnoreTouchType::ComposeWeapon);
   composeTrigger.ResetTrigger();
   composeTrigger.SetTrigger();
-  if (const auto audio = presentation::GameAudioManager::Existing()) audio->PlaySingleAudio(composeAudioName);
+  presentation::PlaySound(composeAudioName);
   ShowResult(*message);
   shell::Tutorial::AchiveStep(shell::GuideStepType::ComposedSuccess);
 }

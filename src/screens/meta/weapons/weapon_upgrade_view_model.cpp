@@ -12,7 +12,6 @@
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/figures/main_menu_customization_controller.h"
 #include "screens/meta/hub/main_menu_view_model.h"
-#include "screens/meta/shop/shop_view_model.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/menus/screen_panels_container.h"
@@ -171,7 +170,7 @@ void WeaponUpgradeViewModel::Select(const Model& item) {
   item->PushBaseAttributeDetails(baseAttributeList);
   item->PushCharacteristicDetails(characteristicList);
   NotifyAllPropertiesChanged();
-  if (const auto audio = presentation::GameAudioManager::Existing()) audio->PlaySingleAudio(itemSelectedAudioName);
+  presentation::PlaySound(itemSelectedAudioName);
 }
 
 void WeaponUpgradeViewModel::RefillMaterials() {
@@ -188,8 +187,7 @@ void WeaponUpgradeViewModel::Upgrade() {
   }
   const auto& payment = selected->UpgradePayment();
   if (payment && !PlayerCharacter::CheckCanAffordCurrency(payment->Currency, payment->Price)) {
-    const auto menu = MainMenuViewModel::Instance();
-    if (menu && menu->shopViewModel) menu->shopViewModel->OpenQuicklyAdShop(payment->Currency);
+    MainMenuViewModel::OpenQuickShop(payment->Currency);
     return;
   }
   notEnoughTrigger.SetTrigger();

@@ -110,25 +110,6 @@ void RoomChallengeViewModel::ExitCommand() {
   shell::MessageBoxManager::Instance()->CloseCurrentMessagebox(true);
 }
 
-template <class Apply>
-void RoomChallengeViewModel::ForType(data::KPIType type, Apply apply) {
-  for (const auto& mission : missionItemList.ToVector()) {
-    if (mission->DataType() == type) apply(*mission);
-  }
-}
-
-void RoomChallengeViewModel::UpdateKPIData(int value, data::KPIType type) {
-  ForType(type, [value](RoomChallengeModel& mission) { KPIApply::Update(mission, value); });
-}
-
-void RoomChallengeViewModel::UpdateKPIDataWithMax(int value, data::KPIType type) {
-  ForType(type, [value](RoomChallengeModel& mission) { KPIApply::UpdateWithMax(mission, value); });
-}
-
-void RoomChallengeViewModel::AddKPIData(int value, data::KPIType type) {
-  ForType(type, [value](RoomChallengeModel& mission) { KPIApply::Add(mission, value); });
-}
-
 void RoomChallengeViewModel::Serialize(data::GameStorageMessage& storage) {
   if (missionIDContainer.empty()) return;
   StorageData stored;

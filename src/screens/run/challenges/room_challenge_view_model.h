@@ -20,7 +20,7 @@ namespace screens {
 /// followed through the fight, and rewarded with a chest when every mission is met.
 class RoomChallengeViewModel : public BindableBehaviour,
                                public SceneSingleton<RoomChallengeViewModel>,
-                               public IKPIDataContainer,
+                               public EachTargetKPIContainer<RoomChallengeModel>,
                                public dungeon::IDungeonSerializer {
  public:
   static constexpr char kBox[] = "RoomChallengeMessageBox";
@@ -38,10 +38,6 @@ class RoomChallengeViewModel : public BindableBehaviour,
   const auto& MissionItemList() const { return missionItemList; }
   bool ContainsMission() const { return missionItemList.Count() > 0; }
 
-  void UpdateKPIData(int value, data::KPIType type) override;
-  void UpdateKPIDataWithMax(int value, data::KPIType type) override;
-  void AddKPIData(int value, data::KPIType type) override;
-
   void Serialize(data::GameStorageMessage& storage) override;
   void Deserialize(const data::GameStorageMessage& storage) override;
 
@@ -53,8 +49,7 @@ class RoomChallengeViewModel : public BindableBehaviour,
   /// Null for an id that the table lacks.
   static std::shared_ptr<RoomChallengeModel> MakeModel(const std::string& missionID);
   void Append(const std::string& missionID, std::shared_ptr<RoomChallengeModel> model);
-  template <class Apply>
-  void ForType(data::KPIType type, Apply apply);
+  std::vector<std::shared_ptr<RoomChallengeModel>> KPITargets() const override { return missionItemList.ToVector(); }
 
   /// The challenge rows of the current room, in the order drawn; the models follow it.
   std::vector<std::string> missionIDContainer;

@@ -75,25 +75,6 @@ std::string GameEndingViewModel::ThanksText() const { return shell::Localize(she
 
 void GameEndingViewModel::OnDestroy() { InGameKPIManager::Instance().UnRegisterContainer(this); }
 
-template <class Apply>
-void GameEndingViewModel::ForType(data::KPIType type, Apply apply) {
-  for (const auto& condition : conditions) {
-    if (condition->DataType() == type) apply(*condition);
-  }
-}
-
-void GameEndingViewModel::UpdateKPIData(int value, data::KPIType type) {
-  ForType(type, [value](ConditionItemModel& condition) { KPIApply::Update(condition, value); });
-}
-
-void GameEndingViewModel::UpdateKPIDataWithMax(int value, data::KPIType type) {
-  ForType(type, [value](ConditionItemModel& condition) { KPIApply::UpdateWithMax(condition, value); });
-}
-
-void GameEndingViewModel::AddKPIData(int value, data::KPIType type) {
-  ForType(type, [value](ConditionItemModel& condition) { KPIApply::Add(condition, value); });
-}
-
 const data::LevelState* GameEndingViewModel::LevelStateOfRun() const {
   const auto* state = data::BagManager::Instance().LevelStateDictionary().Find(currentLevelID);
   return state ? state->get() : nullptr;

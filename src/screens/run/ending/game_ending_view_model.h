@@ -21,7 +21,7 @@ namespace screens {
 /// difficulty's first clear the next one; then the town. Through the run it follows the conditions of the endings.
 class GameEndingViewModel : public BindableBehaviour,
                             public SceneSingleton<GameEndingViewModel>,
-                            public IKPIDataContainer {
+                            public EachTargetKPIContainer<ConditionItemModel> {
  public:
   enum class EndingPanelContainer { None, UnlockEnding, Thanks, Rewards, UnlockLevelDiffculty };
 
@@ -49,10 +49,6 @@ class GameEndingViewModel : public BindableBehaviour,
   const std::string& HPAddition() const { return hpAddition; }
   const std::vector<std::shared_ptr<ConditionItemModel>>& Conditions() const { return conditions; }
 
-  void UpdateKPIData(int value, data::KPIType type) override;
-  void UpdateKPIDataWithMax(int value, data::KPIType type) override;
-  void AddKPIData(int value, data::KPIType type) override;
-
   /// The ending that the done conditions earn among `endings`: null when none does, else one drawn by weight with
   /// `draw` in 0.01 up to the sum of the weights.
   static std::shared_ptr<const data::LevelEndingData> ChooseEnding(
@@ -70,8 +66,7 @@ class GameEndingViewModel : public BindableBehaviour,
   void RevealNextReward();
   /// Null when the progress does not know the difficulty.
   const data::LevelState* LevelStateOfRun() const;
-  template <class Apply>
-  void ForType(data::KPIType type, Apply apply);
+  std::vector<std::shared_ptr<ConditionItemModel>> KPITargets() const override { return conditions; }
 
   std::string currentLevelID;
   int gamePlus = 0;

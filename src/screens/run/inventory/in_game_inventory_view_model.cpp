@@ -207,11 +207,6 @@ std::string InGameInventoryViewModel::CharacterHeadIcon() const {
       data::PlayerCharacter::Instance().CurrentCharacter());
 }
 
-void InGameInventoryViewModel::PlayAudio(const std::string& name) const {
-  if (name.empty()) return;
-  if (const auto audio = presentation::GameAudioManager::Instance()) audio->PlaySingleAudio(name);
-}
-
 void InGameInventoryViewModel::CloseMessageBox() { shell::MessageBoxManager::Instance()->CloseCurrentMessagebox(true); }
 
 // The menu.
@@ -354,7 +349,7 @@ void InGameInventoryViewModel::OnSelectItem(const ItemPtr& item) {
   }
   if (!selectedItem) selectedItem = item;
   if (item->IsNew()) ClearNewFlag(item);
-  PlayAudio(itemSelectedAudioName);
+  presentation::PlaySound(itemSelectedAudioName);
 }
 
 void InGameInventoryViewModel::UpdateAdventureState(const ItemPtr& item) {

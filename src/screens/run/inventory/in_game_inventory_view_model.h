@@ -260,7 +260,6 @@ class InGameInventoryViewModel : public BindableBehaviour,
   void ClearNewFlag(const ItemPtr& item);
   void ClearBagNewFlags();
   void CloseMessageBox();
-  void PlayAudio(const std::string& name) const;
 
   // Pick-ups.
   void HoldPending(player::PickItemCallback changeResult);

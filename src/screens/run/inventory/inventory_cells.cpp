@@ -9,6 +9,7 @@
 #include "engine/reflect/format.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
+#include "presentation/audio/game_audio_manager.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
@@ -135,7 +136,7 @@ std::string InGameInventoryViewModel::PayDescription() const {
 
 void InGameInventoryViewModel::OnSelectCell(int index) {
   if (!isInGameBag || !emptyCellList[index]->IsLocked()) return;
-  PlayAudio(lockedCellAudioName);
+  presentation::PlaySound(lockedCellAudioName);
   MessageBoxManager::Instance()->Open(
       kBuyCellBox,
       {.messageText = PayDescription(),
@@ -161,7 +162,7 @@ void InGameInventoryViewModel::OnReplyBuyCell(InventoryResult result) {
   } else if (isInAlchemyMenu) {
     RefreshAlchemyCollectionView();
   }
-  PlayAudio(buyCellAudioName);
+  presentation::PlaySound(buyCellAudioName);
   platform::SendAnalytics(platform::Analytic::BuyBagData{.Count = 1});
 }
 

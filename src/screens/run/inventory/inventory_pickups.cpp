@@ -4,6 +4,7 @@
 #include "client/session/network_hold_manager.h"
 #include "data/config/game_data_set.h"
 #include "data/models/gear/equipment_item_model.h"
+#include "presentation/audio/game_audio_manager.h"
 #include "screens/run/character/in_game_character_view_model.h"
 #include "screens/run/in_game_kpi_manager.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
@@ -55,7 +56,7 @@ bool InGameInventoryViewModel::CollectItem(const std::string& id, ItemType type,
         return true;
       }
       client::Server().GetCurrencyInGame(id, count);
-      PlayAudio(*sound);
+      presentation::PlaySound(*sound);
       break;
     }
     case ItemType::Weapon:
