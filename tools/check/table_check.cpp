@@ -1,6 +1,7 @@
 #include "table_check.h"
 
 #include <algorithm>
+#include <cmath>
 #include <unordered_set>
 
 #include "check.h"
@@ -25,6 +26,8 @@ namespace {
 
 constexpr char kRootTalent[] = "S1";
 constexpr int kCellsPerPurchase = 5;
+/// How far an enemy's column may stray from a difficulty's addition, for the rounding of tuned figures.
+constexpr float kColumnMargin = 0.03f;
 
 bool Lists(const std::vector<std::string>& ids, std::string_view id) { return std::ranges::count(ids, id) > 0; }
 
@@ -370,12 +373,37 @@ void TableCheck::CheckLevels() {
     Expect(row.HP.defaultValue && row.Tenacity.defaultValue && row.AttackPoint.defaultValue,
            "HP, Tenacity, AttackPoint", "each needs a defaultValue");
     LinkEach("Locations", row.Locations, tables.collectWayItemDictionary);
+    ExpectDifficultyColumns("HP", row.HP, &LevelDifficultyData::HPAddition);
+    ExpectDifficultyColumns("AttackPoint", row.AttackPoint, &LevelDifficultyData::AttackAddition);
     NeedSprite(row.IntroIconName);
     NeedFile("templates/Enemy", row.PrefabName);
   });
   for (const auto& [tag, keys] : tables.hintDataDictionary) {
     place = "Hints " + tag;
     LinkEach("Description", keys, TextCatalog::Instance().Texts());
+  }
+}
+
+// The choice of descent shows each difficulty's additions, which the enemies' columns hold already: a column that
+// strays from them tells the player a wrong figure. A boss lists the levels once for each difficulty.
+void TableCheck::ExpectDifficultyColumns(std::string_view field, const ListDataColumn<int>& column,
+                                         float LevelDifficultyData::*addition) const {
+  int difficulties = 0;
+  for (const auto& difficulty : tables.levelDifficultyDictionary.Values())
+    difficulties = std::max(difficulties, difficulty->EnemyDataIndex + 1);
+  const std::vector<int>& values = column.valueList;
+  const size_t columns = static_cast<size_t>(difficulties);
+  if (columns < 2 || values.size() % columns != 0) return;
+  const size_t levels = values.size() / columns;
+  for (const auto& difficulty : tables.levelDifficultyDictionary.Values()) {
+    if (difficulty->EnemyDataIndex == 0) continue;
+    for (size_t level = 0; level < levels; ++level) {
+      const int value = values[static_cast<size_t>(difficulty->EnemyDataIndex) * levels + level];
+      const float expected = static_cast<float>(values[level]) * (1 + (*difficulty).*addition);
+      Expect(std::abs(static_cast<float>(value) - expected) <= std::max(1.0f, kColumnMargin * expected), field,
+             fmt::format("{0} has {1} where its addition of {2:+.0f}% makes about {3:.0f}", difficulty->ItemID, value,
+                         (*difficulty).*addition * 100, expected));
+    }
   }
 }
 

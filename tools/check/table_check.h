@@ -23,6 +23,8 @@ class TableCheck {
   void CheckSkill(const data::SkillItemData& skill);
   void CheckTalent(const data::TalentData& talent);
   void CheckLevels();
+  void ExpectDifficultyColumns(std::string_view field, const foundation::ListDataColumn<int>& column,
+                               float data::LevelDifficultyData::*addition) const;
   void CheckDrops();
   void CheckEncounters();
   void CheckMissions();

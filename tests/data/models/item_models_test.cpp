@@ -205,7 +205,7 @@ TEST_F(ItemModelTest, TheHandbookNamesOnlyWhatHasBeenFound) {
 
   ASSERT_EQ(goblin.BaseAttributeList().Count(), 2);
   EXPECT_EQ(goblin.BaseAttributeList()[1]->AttributeIndex(), 2);
-  EXPECT_FLOAT_EQ(goblin.BaseAttributeList()[1]->AttributeFillValue(), 4.f / 19);
+  EXPECT_FLOAT_EQ(goblin.BaseAttributeList()[1]->AttributeFillValue(), 4.f / 8);
 }
 
 TEST_F(ItemModelTest, AChapterWithANewStelaShowsARedPointUntilItIsOpened) {

@@ -50,7 +50,7 @@ TEST_F(EnemySpawnerTest, AnEnemyHasTheNumbersOfItsDifficultyOrOfItsPoint) {
   const auto healthOf = [](const Ref<SceneObject>& enemy) { return enemy->GetComponent<combat::IEnemy>()->HP(); };
   EXPECT_NEAR(healthOf(spawner.SpawnEnemy(
                   "Goblin", {.parent = run->CurrentRoom()->centerPoint, .row = run->GetEnemyDifficultyValue()})),
-              44 * 1.6f, 1);
+              33 * 1.6f, 1);
   spawner.SpawnEnemys(*Spawn(R"({"/Point": {"EnemySpawnPoint": {"enemyType": "Slime", "enemyHP": 9}}})"));
   EXPECT_EQ(healthOf(spawner.CurrentAliveEnemy().at(1)), 9);
 

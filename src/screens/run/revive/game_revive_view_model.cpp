@@ -139,6 +139,8 @@ void GameReviveViewModel::Revive() {
 void GameReviveViewModel::OnReplyReviveGame(server::ReviveResult result) {
   ClientService::Instance().ReplyReviveGameEvent.RemoveAll(this);
   NetworkHoldManager::Instance()->CloseNetworkMessageBox();
+  // Too few souls leaves the box up with its video and its way out: a price that cannot be paid must not end the run.
+  if (result == server::ReviveResult::NotEnoughSoul) return CantRevive();
   if (result != server::ReviveResult::Success) return GameOver();
   ComeBack();
 }
