@@ -5,6 +5,7 @@
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
+#include "data/red_points/red_point_utility.h"
 #include "engine/reflect/format.h"
 #include "engine/scene/templates.h"
 #include "platform/analytics/analytics_manager.h"
@@ -15,19 +16,18 @@
 #include "shell/hints/toast_view_model.h"
 #include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
-#include "shell/red_points/red_point_utility.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
 namespace screens {
 
+using data::BaseNodeType;
 using data::CostState;
 using data::SkillItemModel;
 using server::InventoryResult;
-using shell::BaseNodeType;
 using shell::MessageBoxManager;
 using shell::MessageBoxResult;
 namespace Panels = shell::ScreenPanelsContainer;
-namespace RedPoint = shell::RedPointUtility;
+namespace RedPoint = data::RedPointUtility;
 
 namespace {
 

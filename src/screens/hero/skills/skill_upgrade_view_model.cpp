@@ -6,6 +6,7 @@
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
+#include "data/red_points/red_point_utility.h"
 #include "engine/reflect/format.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
@@ -16,7 +17,6 @@
 #include "shell/hints/toast_view_model.h"
 #include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
-#include "shell/red_points/red_point_utility.h"
 
 namespace screens {
 
@@ -88,7 +88,7 @@ void SkillUpgradeViewModel::LoadBagData() {
   for (const auto& [itemID, owned] : bag->SkillDictionary()) {
     auto copy = std::make_shared<SkillItemModel>(owned->NestData(), owned->NestMessage());
     GiveSelectCommand(copy);
-    if (copy->IsShowRedPoint()) shell::RedPointUtility::AddItem(shell::BaseNodeType::SkillUpgradeItem, copy);
+    if (copy->IsShowRedPoint()) data::RedPointUtility::AddItem(data::BaseNodeType::SkillUpgradeItem, copy);
     inventoryItemList.Add(copy);
   }
   const auto& tables = data::GameDataSet::Instance();
@@ -259,7 +259,7 @@ void SkillUpgradeViewModel::OnReplyUpgradeSkill(InventoryResult result, const st
       if (!selectItem) return;
       selectItem->ReleaseLevelUpFx();
       if (!selectItem->IsShowRedPoint())
-        shell::RedPointUtility::RemoveItem(shell::BaseNodeType::SkillUpgradeItem, selectItem);
+        data::RedPointUtility::RemoveItem(data::BaseNodeType::SkillUpgradeItem, selectItem);
       platform::SendAnalytics(platform::Analytic::UpgradeSkill{
           .SkillItemID = selectItem->ItemID(), .Count = 1, .currentLevel = selectItem->Level()});
       currentSkillAttribute.Clear();

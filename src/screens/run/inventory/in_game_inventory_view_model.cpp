@@ -4,6 +4,7 @@
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/records/inventory_cache_message.h"
+#include "data/red_points/red_point_manager.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/animation/animator.h"
 #include "player/attributes/game_attribute_container.h"
@@ -18,7 +19,6 @@
 #include "shell/level/level_state_machine.h"
 #include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
-#include "shell/red_points/red_point_manager.h"
 
 namespace screens {
 
@@ -380,8 +380,8 @@ data::ItemData FlagOf(const data::IInventoryItem& item) {
 
 void ForgetRedPoint(const data::IInventoryItem& item) {
   const auto* object = dynamic_cast<const Object*>(&item);
-  const auto redPoints = shell::RedPointManager::Instance();
-  if (object && redPoints) redPoints->RemoveItem(shell::BaseNodeType::InGameGainFragmentItem, object);
+  const auto redPoints = data::RedPointManager::Instance();
+  if (object && redPoints) redPoints->RemoveItem(data::BaseNodeType::InGameGainFragmentItem, object);
 }
 
 }  // namespace

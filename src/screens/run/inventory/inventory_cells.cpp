@@ -6,6 +6,7 @@
 #include "data/config/rows/hero_rows.h"
 #include "data/mirrors/player_character.h"
 #include "data/records/inventory_cache_message.h"
+#include "data/red_points/red_point_manager.h"
 #include "engine/reflect/format.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
@@ -13,7 +14,6 @@
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/localization/localization.h"
-#include "shell/red_points/red_point_manager.h"
 
 namespace screens {
 
@@ -71,8 +71,8 @@ void InGameInventoryViewModel::AddInventoryItemToCell(const ItemPtr& item) {
   const CellPtr cell = FindEmptyValidCell();
   if (!cell) return;
   const auto* object = dynamic_cast<const Object*>(item.get());
-  const auto redPoints = shell::RedPointManager::Instance();
-  if (item->IsNew() && object && redPoints) redPoints->AddItem(shell::BaseNodeType::InGameGainFragmentItem, object);
+  const auto redPoints = data::RedPointManager::Instance();
+  if (item->IsNew() && object && redPoints) redPoints->AddItem(data::BaseNodeType::InGameGainFragmentItem, object);
   cell->SetInventoryItem(item);
 }
 
