@@ -6,7 +6,7 @@
 #include "data/texts/row_texts.h"
 #include "engine/assets/content_bundles.h"
 #include "engine/core/text.h"
-#include "shell/startup/startup_reports.h"
+#include "foundation/states/startup_reports.h"
 
 namespace data {
 namespace {
@@ -91,7 +91,7 @@ Routine DataPreloadTask::ReadShippedTables() {
 }
 
 Routine DataPreloadTask::PreloadAll() {
-  shell::ShowStartupStatus(LocalizedText("Startup.Loading"));
+  StartupReports::Instance().showStatus(LocalizedText("Startup.Loading"));
   for (size_t index = 0; index < dataList.size(); ++index) {
     co_await Preload(dataList[index]);
     progress = static_cast<float>(index) / dataList.size();
@@ -123,14 +123,14 @@ Routine DataPreloadTask::Preload(DataItem item) {
 void DataPreloadTask::OnTablesBroken(const std::string& fault) {
   Log::Error("{0}", fault);
   broken = true;
-  shell::ShowStartupFailure(*this, messageBoxName, LocalizedText("Startup.DataErrorTitle"),
-                            fmt::format("{0}\n{1}", LocalizedText("Startup.TablesBroken"), fault));
+  StartupReports::Instance().showFailure(*this, messageBoxName, LocalizedText("Startup.DataErrorTitle"),
+                                         fmt::format("{0}\n{1}", LocalizedText("Startup.TablesBroken"), fault));
 }
 
 void DataPreloadTask::OnAssetBundleFailed(const DataItem& item) {
   Log::Error("Failed to load data {0}", item.path);
-  shell::ShowStartupFailure(*this, messageBoxName, LocalizedText("Startup.DataErrorTitle"),
-                            LocalizedText("Startup.TablesBroken"));
+  StartupReports::Instance().showFailure(*this, messageBoxName, LocalizedText("Startup.DataErrorTitle"),
+                                         LocalizedText("Startup.TablesBroken"));
 }
 
 }  // namespace data
