@@ -1,10 +1,10 @@
 #include "shell/boxes/message_box_manager.h"
 
+#include "data/texts/localization.h"
 #include "foundation/binding/registry/data_context.h"
 #include "foundation/states/startup_reports.h"
 #include "server/saves/database_service.h"
 #include "shell/boxes/message_box_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/startup/game_start_view_model.h"
 #include "shell/startup/startup_reports.h"
@@ -67,9 +67,9 @@ void MessageBoxManager::OnFrame() {
 bool MessageBoxManager::ShowNotice(const server::SaveNotices::Notice& notice, std::function<void()> answered) {
   if (GameStartViewModel::Existing() || IsTeaching() || !CurrentOpenMSG().empty()) return false;
   Open(ScreenPanelsContainer::GeneralMessageBox,
-       {.titleText = Localize(notice.titleKey),
-        .messageText = fmt::format(fmt::runtime(Localize(notice.messageKey)), notice.detail),
-        .yesText = Localize("Box.Yes"),
+       {.titleText = data::Localize(notice.titleKey),
+        .messageText = fmt::format(fmt::runtime(data::Localize(notice.messageKey)), notice.detail),
+        .yesText = data::Localize("Box.Yes"),
         .resultCallback = {this, [this, answered = std::move(answered)] {
                              answered();
                              Close(ScreenPanelsContainer::GeneralMessageBox, false);

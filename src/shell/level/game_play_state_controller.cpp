@@ -5,6 +5,7 @@
 
 #include "client/client_service.h"
 #include "data/config/game_data_set.h"
+#include "data/texts/localization.h"
 #include "dungeon/layout/room_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/animation/animator.h"
@@ -23,7 +24,6 @@
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/hint_controller.h"
 #include "shell/level/collected_gold.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 
 namespace shell {
@@ -65,14 +65,14 @@ void CountForHandbook(const std::string& enemyID, data::ItemType type) {
 /// The level and the floor, in the player's language, by a text such as "{0}, floor {1}".
 /// A level has five floors; a floor past the last word shows the last one.
 std::string FloorNumber(int subLevel) {
-  const std::vector<std::string> words = Text::SplitSkippingEmpty(Localize("Map.FloorNumerals"), ' ');
+  const std::vector<std::string> words = Text::SplitSkippingEmpty(data::Localize("Map.FloorNumerals"), ' ');
   if (words.empty()) return std::to_string(subLevel);
   return words[std::clamp<int>(subLevel - 1, 0, std::ssize(words) - 1)];
 }
 
 std::string DescribeArea(const char* textKey) {
   const DungeonRoomManager& run = *DungeonRoomManager::Instance();
-  return Format(Localize(textKey), run.CurrentLevelName(), FloorNumber(run.subDungeonLevel));
+  return Format(data::Localize(textKey), run.CurrentLevelName(), FloorNumber(run.subDungeonLevel));
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ class GamePlayStateController::LoadLevelState : public LoadingState {
   using LoadingState::LoadingState;
 
  private:
-  std::string Description() const override { return Localize("Loading.Dungeon"); }
+  std::string Description() const override { return data::Localize("Loading.Dungeon"); }
   std::string_view NextState() const override { return "WaitState"; }
 };
 
@@ -122,7 +122,7 @@ class GamePlayStateController::LoadMapLevelState : public LoadingState {
 
  private:
   std::string Description() const override {
-    return Localize(Nearest(owner->mapDesc, DungeonRoomManager::Instance()->mainDungeonLevel));
+    return data::Localize(Nearest(owner->mapDesc, DungeonRoomManager::Instance()->mainDungeonLevel));
   }
   std::string_view NextState() const override { return "WaitMapViewState"; }
 };

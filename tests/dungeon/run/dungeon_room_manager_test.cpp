@@ -1,3 +1,4 @@
+#include "data/texts/localization.h"
 #include "dungeon/run/run_shortcuts.h"
 #include "engine/assets/mesh_loader.h"
 #include "engine/reflect/serialize.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/template_reach.h"
 #include "game_support/run_test.h"
 #include "shell/level/game_play_state_controller.h"
-#include "shell/localization/localization.h"
 
 namespace dungeon {
 namespace {
@@ -64,7 +64,7 @@ TEST_F(RunTest, PlayTimeIsRoundedBeforeItIsSplitAndTheAreaIsNamedInThePlayersLan
   EXPECT_THAT(play.AreaDesc(), testing::EndsWith(", floor 4"));
   EXPECT_THAT(play.DeadAreaDesc(), testing::EndsWith("\nfloor 4"));
 
-  shell::Localization::Instance().SetLanguage(shell::Language::CHS);
+  data::Localization::Instance().SetLanguage(data::Language::CHS);
   const std::string level = run->CurrentLevelName();
   for (const auto& [subLevel, floor] : {std::pair{0, "一"}, {1, "一"}, {3, "三"}, {7, "五"}}) {
     run->subDungeonLevel = subLevel;

@@ -7,6 +7,7 @@
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/red_points/red_point_utility.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
@@ -15,7 +16,6 @@
 #include "screens/meta/hub/main_menu_view_model.h"
 #include "screens/meta/shop/shop_view_model.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 
 namespace screens {
@@ -36,9 +36,9 @@ int SortRank(const SkillItemModel& skill) {
 }
 
 std::string LevelText(int level) {
-  return Format(shell::Localize("SkillLevel.Level"), data::Colored(Config::OrangeColor, level));
+  return Format(data::Localize("SkillLevel.Level"), data::Colored(Config::OrangeColor, level));
 }
-std::string MaxLevelText() { return data::Colored(Config::OrangeColor, shell::Localize("SkillLevel.Max")); }
+std::string MaxLevelText() { return data::Colored(Config::OrangeColor, data::Localize("SkillLevel.Max")); }
 
 }  // namespace
 
@@ -267,14 +267,14 @@ void SkillUpgradeViewModel::OnReplyUpgradeSkill(InventoryResult result, const st
       NotifyAllPropertiesChanged();
       return;
     case InventoryResult::ReachMaxLevel:
-      return shell::ShowToast(shell::TranslationID::ReachMaxLevel);
+      return shell::ShowToast(data::TranslationID::ReachMaxLevel);
     case InventoryResult::NotEnoughSoul:
       if (const auto menu = MainMenuViewModel::Existing(); menu && menu->shopViewModel) {
         menu->shopViewModel->OpenQuicklyAdShop(data::CurrencyType::Soul);
       }
       return;
     case InventoryResult::NotEnoughSkillCount:
-      return shell::ShowToast(shell::TranslationID::NotEnoughSkillCount);
+      return shell::ShowToast(data::TranslationID::NotEnoughSkillCount);
     default:
       return;
   }

@@ -8,6 +8,7 @@
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/models/gear/equipment_item_model.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "foundation/time/time_utility.h"
 #include "screens/meta/hub/main_menu_view_model.h"
@@ -15,7 +16,6 @@
 #include "screens/meta/shop/shop_view_model.h"
 #include "screens/run/character/change_weapon_controller.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 
 namespace screens {
@@ -127,7 +127,7 @@ void InitialWeaponShopViewModel::OnEnterMenu() {
 
 std::string InitialWeaponShopViewModel::CopyPrice() const {
   if (!currentItem) return {};
-  if (currentItem->Price() == 0) return shell::Localize("InitialWeapon.Free");
+  if (currentItem->Price() == 0) return data::Localize("InitialWeapon.Free");
   return std::to_string(currentItem->Price());
 }
 
@@ -166,11 +166,11 @@ void InitialWeaponShopViewModel::OnReplyBuyInitialWeaponItem(InventoryResult res
       if (items) FillCells(*items);
       return;
     case InventoryResult::InvalidItemID:
-      return shell::ShowToast(shell::TranslationID::InvalidItemID);
+      return shell::ShowToast(data::TranslationID::InvalidItemID);
     case InventoryResult::NotEnoughGold:
       return OpenQuickShop(data::CurrencyType::Gold);
     case InventoryResult::InvalidTimestamp:
-      return shell::ShowToast(shell::TranslationID::InvalidTimestamp);
+      return shell::ShowToast(data::TranslationID::InvalidTimestamp);
     default:
       return;
   }

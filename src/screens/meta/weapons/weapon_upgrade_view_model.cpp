@@ -22,9 +22,9 @@ namespace screens {
 
 using data::CurrencyType;
 using data::PlayerCharacter;
+using data::TranslationID;
 using presentation::MainMenuCustomizationController;
 using server::InventoryResult;
-using shell::TranslationID;
 namespace Panels = shell::ScreenPanelsContainer;
 
 namespace {
