@@ -3,10 +3,10 @@
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
+#include "data/texts/localization.h"
 #include "platform/ads/advertisement_helper.h"
 #include "platform/device/system_utility.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 
 namespace shell {
 
@@ -21,7 +21,7 @@ void GameDataManager::OnWake() {
   data::PlayerCharacter::Instance().actions.copyUserID = {
       this, [] {
         platform::SystemUtility::Instance().SetClipboard(data::PlayerCharacter::Instance().PlayerUserID());
-        ShowToast(Localize("Account.IDCopied"));
+        ShowToast(data::Localize("Account.IDCopied"));
       }};
 }
 

@@ -1,10 +1,10 @@
 #include <set>
 
 #include "check.h"
+#include "data/texts/language.h"
 #include "data/texts/text_catalog.h"
 #include "engine/core/log.h"
 #include "engine/reflect/enum.h"
-#include "shell/localization/language.h"
 
 namespace check {
 
@@ -25,7 +25,7 @@ std::set<std::string_view> Placeholders(std::string_view text) {
 /// Language by language, every key that the player would read in English for want of a text of its own; and a text
 /// under a name that is no language, which nobody would ever read.
 void CheckEveryLanguageIsWhole() {
-  for (const shell::Language language : EnumValues<shell::Language>()) {
+  for (const data::Language language : EnumValues<data::Language>()) {
     const std::string name = EnumName(language);
     for (const auto& [key, translations] : TextCatalog::Instance().Texts()) {
       if (translations.GetOr(name).empty()) Log::Error("texts: {0} lacks {1}", key, name);
@@ -33,7 +33,7 @@ void CheckEveryLanguageIsWhole() {
   }
   for (const auto& [key, translations] : TextCatalog::Instance().Texts()) {
     for (const auto& [language, text] : translations) {
-      if (!ParseEnum<shell::Language>(language))
+      if (!ParseEnum<data::Language>(language))
         Log::Error("texts: {0} has a text in {1}, which is no language", key, language);
     }
   }

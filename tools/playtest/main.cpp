@@ -5,11 +5,11 @@
 #include <iostream>
 
 #include "command.h"
+#include "data/texts/localization.h"
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 #include "engine/system/command_line.h"
 #include "engine/system/files.h"
-#include "shell/localization/localization.h"
 
 namespace playtest {
 namespace {
@@ -44,7 +44,7 @@ HeadlessHost::Settings ReadSettings(CommandLine& commandLine) {
   settings.safeInsets = commandLine.TakeInsets("--safe-insets").value_or(settings.safeInsets);
   settings.language = commandLine.TakeValue("--language").value_or(settings.language);
   // Every other language shows English, as en-US does; one that the game has no texts in is most likely a slip.
-  if (!shell::TextLanguageOfLocale(settings.language)) {
+  if (!data::TextLanguageOfLocale(settings.language)) {
     throw UsageError(fmt::format("--language {} names no language that the game has texts in, such as en-US or zh-CN",
                                  settings.language));
   }

@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "command.h"
+#include "data/texts/localization.h"
 #include "data/texts/text_catalog.h"
 #include "engine/core/text.h"
 #include "engine/reflect/enum.h"
@@ -12,7 +13,6 @@
 #include "engine/ui/events/ui_queries.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/text/world_text.h"
-#include "shell/localization/localization.h"
 #include "shell/localization/localizers.h"
 
 namespace playtest {
@@ -29,7 +29,7 @@ std::string Quoted(std::string_view text) {
 /// Every text of the player's language, by which a key that is also a word of the language, such as "Adventure",
 /// is told from a key shown in place of its text.
 std::unordered_set<std::string> TextsOfLanguage() {
-  const std::string language = EnumName(shell::Localization::Instance().Language());
+  const std::string language = EnumName(data::Localization::Instance().Language());
   const data::TextCatalog& catalog = data::TextCatalog::Instance();
   std::unordered_set<std::string> texts;
   for (const auto& [key, translations] : catalog.Texts()) texts.insert(catalog.Get(key, language));
@@ -85,9 +85,9 @@ void CheckTexts(Playtest&, const Arguments&) {
 }
 
 void ChooseLanguage(Playtest& playtest, const Arguments& arguments) {
-  const std::optional<shell::Language> language = ParseEnum<shell::Language>(arguments[0]);
+  const std::optional<data::Language> language = ParseEnum<data::Language>(arguments[0]);
   if (!language) throw Failure("no such language; the names are those of the texts, such as JPN");
-  shell::Localization::Instance().SetLanguage(*language);
+  data::Localization::Instance().SetLanguage(*language);
   playtest.Settle();
 }
 

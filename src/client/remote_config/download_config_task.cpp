@@ -3,10 +3,10 @@
 #include "client/remote_config/master_server.h"
 #include "client/remote_config/notice_board_metadata.h"
 #include "client/session/network_hold_manager.h"
+#include "data/texts/localization.h"
 #include "engine/system/download.h"
 #include "foundation/logging/logger.h"
 #include "foundation/serialization/json_extension.h"
-#include "shell/localization/localization.h"
 #include "shell/startup/game_start_view_model.h"
 #include "shell/startup/startup_reports.h"
 
@@ -47,7 +47,7 @@ void DownloadConfigTask::StartTask() {
 }
 
 Routine DownloadConfigTask::DownloadConfig(std::string address) {
-  shell::ShowStartupStatus(shell::Localize("Network.DownloadingConfig"));
+  shell::ShowStartupStatus(data::Localize("Network.DownloadingConfig"));
   logger.Info("Download config from {0}", address);
   const Download download(address, {.seconds = timeoutSeconds});
   co_await Until([&download] { return download.IsDone(); });

@@ -4,12 +4,12 @@
 #include "client/remote_config/master_server.h"
 #include "client/session/connection_controller.h"
 #include "client/session/session_controller.h"
+#include "data/texts/localization.h"
 #include "engine/engine.h"
 #include "server/local_server_service.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/level/level_state_machine.h"
-#include "shell/localization/localization.h"
 
 namespace client {
 namespace {
@@ -75,7 +75,7 @@ void NetworkHoldManager::OnHoldTimeout() {
   switch (connectionController->CurrentState()) {
     case NetworkState::Connecting:
     case NetworkState::Reconnecting:
-      ShowToast(Localize("Network.Reconnecting"));
+      ShowToast(data::Localize("Network.Reconnecting"));
       return CloseOwnBox();
     case NetworkState::Connected:
       PauseLevel();
@@ -106,7 +106,7 @@ void NetworkHoldManager::OnReplyReconnect(LoginResult result) {
   if (currentStatus == Status::Relogin) return IsSessionRestored(result) ? OnRecovered() : OnRecoveryFailed();
   if (!ToastViewModel::Existing()) return;
   if (result == LoginResult::Success) {
-    ShowToast(Localize("Network.Reconnected"));
+    ShowToast(data::Localize("Network.Reconnected"));
   } else {
     OnRecoveryFailed();
   }
@@ -114,16 +114,16 @@ void NetworkHoldManager::OnReplyReconnect(LoginResult result) {
 
 void NetworkHoldManager::OnRecovered() {
   EndRecovery();
-  ShowToast(Localize("Network.Reconnected"));
+  ShowToast(data::Localize("Network.Reconnected"));
   ResumeLevel();
 }
 
 void NetworkHoldManager::OnRecoveryFailed() {
   EndRecovery();
   MessageBoxManager::Instance()->Open(ScreenPanelsContainer::GeneralMessageBox,
-                                      {.titleText = Localize("Network.FailedTitle"),
-                                       .messageText = Localize("Network.Failed"),
-                                       .yesText = Localize("Network.Quit"),
+                                      {.titleText = data::Localize("Network.FailedTitle"),
+                                       .messageText = data::Localize("Network.Failed"),
+                                       .yesText = data::Localize("Network.Quit"),
                                        .resultCallback = {this, &NetworkHoldManager::QuitGame}});
 }
 

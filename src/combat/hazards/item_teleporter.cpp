@@ -89,7 +89,7 @@ void ItemTeleporter::UpdateClosing() {
 
 void ItemTeleporter::ExcuteAction() {
   ResumeAttackButton();
-  if (isDead) return shell::ShowToast(shell::TranslationID::TelepoterToastMessage);
+  if (isDead) return shell::ShowToast(data::TranslationID::TelepoterToastMessage);
   shell::Tutorial::ContinueStep(shell::GuideStepType::Dungeon_Model_EnterTeleportRoom);
   const auto inventory = screens::InGameInventoryViewModel::Instance();
   if (!inventory) return;

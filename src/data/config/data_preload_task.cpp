@@ -8,7 +8,7 @@
 #include "data/texts/row_texts.h"
 #include "engine/assets/content_bundles.h"
 #include "engine/core/text.h"
-#include "shell/startup/startup_reports.h"
+#include "foundation/states/startup_reports.h"
 
 namespace data {
 namespace {
@@ -102,7 +102,7 @@ Routine DataPreloadTask::ReadShippedTables() {
 }
 
 Routine DataPreloadTask::PreloadAll() {
-  shell::ShowStartupStatus(LocalizedText("Startup.Loading"));
+  StartupReports::Instance().showStatus(LocalizedText("Startup.Loading"));
   for (size_t index = 0; index < dataList.size(); ++index) {
     co_await Preload(dataList[index]);
     progress = static_cast<float>(index) / dataList.size();
@@ -138,16 +138,16 @@ Routine DataPreloadTask::Preload(DataItem item) {
 void DataPreloadTask::OnTablesBroken(const std::string& fault) {
   Log::Error("{0}", fault);
   broken = true;
-  shell::ShowStartupFailure(*this, messageBoxName, LocalizedText("Startup.DataErrorTitle"),
-                            fmt::format("{0}\n{1}", LocalizedText("Startup.TablesBroken"), fault));
+  StartupReports::Instance().showFailure(*this, messageBoxName, LocalizedText("Startup.DataErrorTitle"),
+                                         fmt::format("{0}\n{1}", LocalizedText("Startup.TablesBroken"), fault));
 }
 
 /// The box names the table, as it does for one that is broken: a player who reports the box reports which file it is.
 void DataPreloadTask::OnAssetBundleFailed(const DataItem& item) {
   const std::string fault = fmt::format("Failed to load data {0}", item.path);
   Log::Error("{0}", fault);
-  shell::ShowStartupFailure(*this, messageBoxName, LocalizedText("Startup.DataErrorTitle"),
-                            fmt::format("{0}\n{1}", LocalizedText("Startup.TablesBroken"), fault));
+  StartupReports::Instance().showFailure(*this, messageBoxName, LocalizedText("Startup.DataErrorTitle"),
+                                         fmt::format("{0}\n{1}", LocalizedText("Startup.TablesBroken"), fault));
 }
 
 }  // namespace data

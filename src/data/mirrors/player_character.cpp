@@ -2,10 +2,10 @@
 
 #include "client/client_service.h"
 #include "data/mirrors/bag_manager.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "foundation/binding/model/command.h"
 #include "foundation/binding/registry/binding_manager.h"
-#include "shell/localization/localization.h"
 
 namespace data {
 
@@ -68,7 +68,7 @@ void PlayerCharacter::ClearInstance() {
 
 std::string PlayerCharacter::PlayerName() const {
   const bool isGuest = playerMsg->UserID() == playerMsg->Username();
-  return isGuest ? Format(shell::Localize("Account.GuestName"), playerMsg->Username()) : playerMsg->Username();
+  return isGuest ? Format(Localize("Account.GuestName"), playerMsg->Username()) : playerMsg->Username();
 }
 
 std::string PlayerCharacter::HeartFormat() const {
@@ -90,7 +90,7 @@ bool PlayerCharacter::CheckCanAffordCurrency(CurrencyType type, int64_t amount) 
 }
 
 std::string PlayerCharacter::GetLocalizedCurrencySymbol() {
-  return shell::Localization::Instance().Language() == shell::Language::CHS ? "￥" : "$";
+  return Localization::Instance().Language() == Language::CHS ? "￥" : "$";
 }
 
 std::string PlayerCharacter::ConvertGradeIconName(WeaponSlot grade) { return GradeSprite("BTN_wupindi", grade); }

@@ -1,6 +1,6 @@
 #include "data/models/level_item_model.h"
 
-#include "shell/localization/localization.h"
+#include "data/texts/localization.h"
 
 namespace data {
 
@@ -14,7 +14,7 @@ void LevelItemModel::Describe(Type<LevelItemModel>& type) {
 
 std::string LevelItemModel::ShowLevelName() const {
   const bool leavesTheRun = nestData->LevelID == 0;
-  return nestData->ShowLevelName + (leavesTheRun ? shell::Localize(shell::TranslationID::LevelTitleName_LockTips) : "");
+  return nestData->ShowLevelName + (leavesTheRun ? Localize(TranslationID::LevelTitleName_LockTips) : "");
 }
 
 }  // namespace data

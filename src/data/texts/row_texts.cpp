@@ -1,7 +1,7 @@
 #include "data/texts/row_texts.h"
 
+#include "data/texts/localization.h"
 #include "engine/core/log.h"
-#include "shell/localization/localization.h"
 
 namespace data {
 
@@ -11,7 +11,7 @@ bool IsKey(const Json& json) { return json.IsText() && json.AsText().starts_with
 
 }  // namespace
 
-std::string LocalizedText(std::string_view key) { return shell::Localize(key); }
+std::string LocalizedText(std::string_view key) { return Localize(key); }
 
 namespace {
 

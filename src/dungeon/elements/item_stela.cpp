@@ -23,9 +23,9 @@ bool ItemStela::DrawAppearance() const { return !DropUtility::MissingStelae().em
 
 void ItemStela::ExcuteAction() {
   ResumeAttackButton();
-  if (picked) return shell::ShowToast(shell::TranslationID::StelaToastMessage);
+  if (picked) return shell::ShowToast(data::TranslationID::StelaToastMessage);
   const auto piece = DropUtility::RandomStela();
-  if (!piece) return shell::ShowToast(shell::TranslationID::FindedAllStela);
+  if (!piece) return shell::ShowToast(data::TranslationID::FindedAllStela);
   stelaModel = std::make_shared<data::StelaItemModel>(piece);
 
   NetworkHoldManager::Instance()->OpenNetworkMessageBox();

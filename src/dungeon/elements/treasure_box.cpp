@@ -1,6 +1,7 @@
 #include "dungeon/elements/treasure_box.h"
 
 #include "data/config/game_data_set.h"
+#include "data/texts/localization.h"
 #include "dungeon/drops/drop_controller.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/animation/animator.h"
@@ -10,7 +11,6 @@
 #include "presentation/particles/particle_player.h"
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
 namespace dungeon {
@@ -137,7 +137,7 @@ void LockedTreasureBox::HideHint() const {
 
 void LockedTreasureBox::ExcuteAction() {
   if (HoldsKey()) return TreasureBox::ExcuteAction();
-  shell::ShowToast(shell::Localize("Chest.NeedsKey"));
+  shell::ShowToast(data::Localize("Chest.NeedsKey"));
   ResumeAttackButton();
 }
 

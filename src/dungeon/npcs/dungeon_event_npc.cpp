@@ -53,7 +53,7 @@ void DungeonEventNpc::OnTriggerExit(Collider& other) {
 
 void DungeonEventNpc::ExcuteAction() {
   if (IsUsed()) {
-    shell::ShowToast(shell::TranslationID::NpcAlreadyUsed);
+    shell::ShowToast(data::TranslationID::NpcAlreadyUsed);
     return ResumeAttackButton();
   }
   presentation::PlaySound(voiceAudioName);

@@ -5,6 +5,7 @@
 #include "combat/buffs/buff_controller.h"
 #include "data/config/game_data_set.h"
 #include "data/models/offers/reward_item_model.h"
+#include "data/texts/localization.h"
 #include "dungeon/drops/drop_manager.h"
 #include "dungeon/elements/element.h"
 #include "dungeon/npcs/companion.h"
@@ -23,7 +24,6 @@
 #include "screens/run/npcs/dungeon_npc_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_panels_container.h"
 
 namespace dungeon {
@@ -130,7 +130,7 @@ bool MissionNpc::RandomMission() {
   storageData->missionIndexOffset = index + 1;
   missionID = rewarding->Mission[index];
   const auto mission = data::GameDataSet::Instance().GetDungeonNpcMissionItemData(missionID);
-  missionName = mission ? shell::Localize(mission->MissionName) : missionID;
+  missionName = mission ? data::Localize(mission->MissionName) : missionID;
   const auto hints = screens::MissionNpcHintViewModel::Existing();
   conditionModel = hints ? hints->AddMissionHint(missionID) : nullptr;
   if (conditionModel) conditionModel->MissionCompleteCallBack.Add(this, &MissionNpc::OnMissionComplete);
@@ -145,7 +145,7 @@ bool MissionNpc::RandomMission() {
     SetProgress(MissionResult::GetMission);
   } else {
     SetProgress(MissionResult::Success);
-    shell::ShowToast(Format(shell::Localize(shell::TranslationID::NPC_ComplateMissionFormat), missionName));
+    shell::ShowToast(Format(data::Localize(data::TranslationID::NPC_ComplateMissionFormat), missionName));
   }
   return true;
 }
@@ -155,17 +155,17 @@ void MissionNpc::ExcuteCustomAction() {
     case MissionResult::InvalidMissionID:
       return OpenDialog();
     case MissionResult::GetMission:
-      return shell::ShowToast(shell::TranslationID::NPC_ClaimedMission);
+      return shell::ShowToast(data::TranslationID::NPC_ClaimedMission);
     case MissionResult::AlreadyClaimed:
-      return shell::ShowToast(shell::TranslationID::NPC_ClaimedMissionReward);
+      return shell::ShowToast(data::TranslationID::NPC_ClaimedMissionReward);
     case MissionResult::Success:
       MessageBoxManager::Instance()->Open(
           Panels::GeneralTwoWayMessageBox,
-          {.messageText = shell::Localize(shell::TranslationID::NPC_AskClaimReward),
+          {.messageText = data::Localize(data::TranslationID::NPC_AskClaimReward),
            .resultCallback = {this, [this](shell::MessageBoxResult) { ClaimReward(); }}});
       return;
     default:
-      return shell::ShowToast(shell::TranslationID::NPC_UncomplateMission);
+      return shell::ShowToast(data::TranslationID::NPC_UncomplateMission);
   }
 }
 
@@ -173,7 +173,7 @@ void MissionNpc::SelectedNpcCallBack(bool accepted) {
   if (!accepted) return;
   if (!RandomMission()) {
     MessageBoxManager::Instance()->Open(Panels::GeneralMessageBox,
-                                        {.messageText = shell::Localize("是否领取任务奖励"),
+                                        {.messageText = data::Localize("是否领取任务奖励"),
                                          .resultCallback = {this, [this](shell::MessageBoxResult) { ClaimReward(); }}});
     return;
   }
@@ -183,7 +183,7 @@ void MissionNpc::SelectedNpcCallBack(bool accepted) {
 void MissionNpc::OnMissionComplete() {
   if (conditionModel) conditionModel->MissionCompleteCallBack.RemoveAll(this);
   SetProgress(MissionResult::Success);
-  shell::ShowToast(Format(shell::Localize(shell::TranslationID::NPC_ComplateMissionFormat), missionName));
+  shell::ShowToast(Format(data::Localize(data::TranslationID::NPC_ComplateMissionFormat), missionName));
 }
 
 void MissionNpc::ClaimReward() {
@@ -214,7 +214,7 @@ void CreatorNpc::Describe(Type<CreatorNpc>& type) {
 }
 
 void CreatorNpc::ExcuteCustomAction() {
-  if (Progress() == MissionResult::AlreadyClaimed) return shell::ShowToast(shell::Localize("已对话"));
+  if (Progress() == MissionResult::AlreadyClaimed) return shell::ShowToast(data::Localize("已对话"));
   OpenDialog();
 }
 

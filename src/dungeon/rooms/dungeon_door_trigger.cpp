@@ -22,7 +22,7 @@ void DungeonDoorTrigger::Describe(Type<DungeonDoorTrigger>& type) {
 void DungeonDoorTrigger::OnStart() {
   if (!sensorController) return;
   sensorController->TriggerEnter.Add(this, [this] {
-    if (doorIsLocked) shell::ShowToast(shell::TranslationID::LockRoom);
+    if (doorIsLocked) shell::ShowToast(data::TranslationID::LockRoom);
   });
 }
 

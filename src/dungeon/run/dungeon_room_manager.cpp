@@ -6,6 +6,7 @@
 #include "data/config/game_data_set.h"
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
+#include "data/texts/localization.h"
 #include "dungeon/dungeon_item.h"
 #include "dungeon/elements/game_element_controller.h"
 #include "dungeon/exits/rune_stone.h"
@@ -25,7 +26,6 @@
 #include "shell/game_data_manager.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/level/level_state_machine.h"
-#include "shell/localization/localization.h"
 #include "shell/scenes/scene_loader_manager.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
@@ -220,7 +220,7 @@ std::string DungeonRoomManager::CurrentLevelName() const {
 }
 
 std::string DungeonRoomManager::CurrentDungeonLevel() const {
-  return Format(shell::Localize("Map.Floor"), CurrentLevelName(), subDungeonLevel);
+  return Format(data::Localize("Map.Floor"), CurrentLevelName(), subDungeonLevel);
 }
 
 void DungeonRoomManager::ShowMapCommand() {

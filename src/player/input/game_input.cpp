@@ -1,5 +1,6 @@
 #include "player/input/game_input.h"
 
+#include "data/texts/localization.h"
 #include "engine/input/input.h"
 #include "engine/system/preferences.h"
 #include "engine/ui/events/event_system.h"
@@ -8,7 +9,6 @@
 #include "player/input/touch_input.h"
 #include "player/player_controller.h"
 #include "shell/level/level_state_machine.h"
-#include "shell/localization/localization.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
 namespace player {
@@ -257,7 +257,7 @@ void GameInput::SetJoysticker(JoystickerMode value) {
   if (SetProperty(joysticker, value)) Preferences::SetInt(FloatInputMode, ToNumber(value));
 }
 
-std::string GameInput::JoystickerName() const { return shell::Localize(EnumName(joysticker)); }
+std::string GameInput::JoystickerName() const { return data::Localize(EnumName(joysticker)); }
 
 void GameInput::ChangeLeftInput() {
   StepJoysticker(-1);

@@ -1,10 +1,10 @@
 #include "shell/boxes/bug_reporter.h"
 
+#include "data/texts/localization.h"
 #include "dungeon/layout/dungeon_builder.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/engine.h"
 #include "shell/boxes/message_box_manager.h"
-#include "shell/localization/localization.h"
 
 namespace shell::BugReporter {
 
@@ -21,8 +21,8 @@ void SubmitBugInfo(const BugInfo& info) {
 
   const Ref<MessageBoxManager> boxes = MessageBoxManager::Instance();
   boxes->Open(ScreenPanelsContainer::GeneralTwoWayMessageBox,
-              {.titleText = Localize("BugReport.Title"),
-               .messageText = Localize("BugReport.Copied"),
+              {.titleText = data::Localize("BugReport.Title"),
+               .messageText = data::Localize("BugReport.Copied"),
                .resultCallback = {boxes.Get(), [boxes] { boxes->CloseCurrentMessagebox(true); }}});
 }
 

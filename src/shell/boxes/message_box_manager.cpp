@@ -1,11 +1,13 @@
 #include "shell/boxes/message_box_manager.h"
 
+#include "data/texts/localization.h"
 #include "foundation/binding/registry/data_context.h"
+#include "foundation/states/startup_reports.h"
 #include "server/saves/database_service.h"
 #include "shell/boxes/message_box_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/startup/game_start_view_model.h"
+#include "shell/startup/startup_reports.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
 namespace shell {
@@ -32,6 +34,10 @@ void MessageBoxManager::OnWake() {
     if (panel->HasTag(ScreenManagerEx::kMessageBoxTag)) AddBox(*panel);
   }
   ScreenManagerEx::Instance()->PushMenuCallBack.Add(this, &MessageBoxManager::ForgetOpenBoxes);
+  // The steps of the start-up below the shell report through these.
+  StartupReports& reports = StartupReports::Instance();
+  reports.showStatus = {this, &ShowStartupStatus};
+  reports.showFailure = {this, &ShowStartupFailure};
 }
 
 void MessageBoxManager::AddBox(SceneObject& panel) {
@@ -61,9 +67,9 @@ void MessageBoxManager::OnFrame() {
 bool MessageBoxManager::ShowNotice(const server::SaveNotices::Notice& notice, std::function<void()> answered) {
   if (GameStartViewModel::Existing() || IsTeaching() || !CurrentOpenMSG().empty()) return false;
   Open(ScreenPanelsContainer::GeneralMessageBox,
-       {.titleText = Localize(notice.titleKey),
-        .messageText = fmt::format(fmt::runtime(Localize(notice.messageKey)), notice.detail),
-        .yesText = Localize("Box.Yes"),
+       {.titleText = data::Localize(notice.titleKey),
+        .messageText = fmt::format(fmt::runtime(data::Localize(notice.messageKey)), notice.detail),
+        .yesText = data::Localize("Box.Yes"),
         .resultCallback = {this, [this, answered = std::move(answered)] {
                              answered();
                              Close(ScreenPanelsContainer::GeneralMessageBox, false);

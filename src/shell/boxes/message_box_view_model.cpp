@@ -1,8 +1,8 @@
 #include "shell/boxes/message_box_view_model.h"
 
+#include "data/texts/localization.h"
 #include "foundation/binding/model/command.h"
 #include "presentation/audio/game_audio_manager.h"
-#include "shell/localization/localization.h"
 
 namespace shell {
 
@@ -22,9 +22,9 @@ bool MessageBoxViewModel::HasTitle() const {
 
 void MessageBoxViewModel::Show(const MessageBoxArgs& args) {
   shown = args;
-  if (shown.titleText.empty()) shown.titleText = Localize("Box.Title");
-  if (shown.yesText.empty()) shown.yesText = Localize("Box.Yes");
-  if (shown.noText.empty()) shown.noText = Localize("Box.No");
+  if (shown.titleText.empty()) shown.titleText = data::Localize("Box.Title");
+  if (shown.yesText.empty()) shown.yesText = data::Localize("Box.Yes");
+  if (shown.noText.empty()) shown.noText = data::Localize("Box.No");
   NotifyAllPropertiesChanged();
 }
 

@@ -1,7 +1,7 @@
 #include "shell/hints/toast_view_model.h"
 
+#include "data/texts/localization.h"
 #include "shell/boxes/message_box_manager.h"
-#include "shell/localization/localization.h"
 
 namespace shell {
 
@@ -31,6 +31,6 @@ void ShowToast(std::string text) {
   if (const Ref<ToastViewModel> toast = ToastViewModel::Existing()) toast->ShowText(std::move(text));
 }
 
-void ShowToast(TranslationID id) { ShowToast(Localize(id)); }
+void ShowToast(data::TranslationID id) { ShowToast(data::Localize(id)); }
 
 }  // namespace shell

@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "data/texts/translation_id.h"
 #include "foundation/binding/model/bindable.h"
 #include "foundation/binding/model/cues.h"
 #include "foundation/singletons.h"
-#include "shell/localization/translation_id.h"
 
 namespace shell {
 
@@ -31,6 +31,6 @@ class ToastViewModel : public BindableBehaviour, public SceneSingleton<ToastView
 
 /// Shows a toast, if the scene has any.
 void ShowToast(std::string text);
-void ShowToast(TranslationID id);
+void ShowToast(data::TranslationID id);
 
 }  // namespace shell

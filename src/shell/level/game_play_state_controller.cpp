@@ -6,6 +6,7 @@
 #include "client/client_service.h"
 #include "data/config/game_data_set.h"
 #include "data/saves/game_storage_message.h"
+#include "data/texts/localization.h"
 #include "dungeon/layout/room_container.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/animation/animator.h"
@@ -24,7 +25,6 @@
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/hint_controller.h"
 #include "shell/level/collected_gold.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/startup/startup_reports.h"
 
@@ -69,14 +69,14 @@ void CountForHandbook(const std::string& enemyID, data::ItemType type) {
 /// The level and the floor, in the player's language, by a text such as "{0}, floor {1}".
 /// A level has five floors; a floor past the last word shows the last one.
 std::string FloorNumber(int subLevel) {
-  const std::vector<std::string> words = Text::SplitSkippingEmpty(Localize("Map.FloorNumerals"), ' ');
+  const std::vector<std::string> words = Text::SplitSkippingEmpty(data::Localize("Map.FloorNumerals"), ' ');
   if (words.empty()) return std::to_string(subLevel);
   return words[std::clamp<int>(subLevel - 1, 0, std::ssize(words) - 1)];
 }
 
 std::string DescribeArea(const char* textKey) {
   const DungeonRoomManager& run = *DungeonRoomManager::Instance();
-  return Format(Localize(textKey), run.CurrentLevelName(), FloorNumber(run.subDungeonLevel));
+  return Format(data::Localize(textKey), run.CurrentLevelName(), FloorNumber(run.subDungeonLevel));
 }
 
 }  // namespace
@@ -121,7 +121,7 @@ class GamePlayStateController::LoadLevelState : public LoadingState {
   using LoadingState::LoadingState;
 
  private:
-  std::string Description() const override { return Localize("Loading.Dungeon"); }
+  std::string Description() const override { return data::Localize("Loading.Dungeon"); }
   std::string_view NextState() const override { return "WaitState"; }
 };
 
@@ -131,7 +131,7 @@ class GamePlayStateController::LoadMapLevelState : public LoadingState {
 
  private:
   std::string Description() const override {
-    return Localize(Nearest(owner->mapDesc, DungeonRoomManager::Instance()->mainDungeonLevel));
+    return data::Localize(Nearest(owner->mapDesc, DungeonRoomManager::Instance()->mainDungeonLevel));
   }
   std::string_view NextState() const override { return "WaitMapViewState"; }
 };
@@ -245,8 +245,8 @@ void GamePlayStateController::Describe(Type<GamePlayStateController>& type) {
 void GamePlayStateController::TellBroken(Object& teller, const std::string& fault) {
   constexpr char kFaultBox[] = "OkMessageBox";
   Log::Error(&teller, "{0}", fault);
-  ShowStartupFailure(teller, kFaultBox, Localize("Startup.DataErrorTitle"),
-                     fmt::format("{0}\n{1}", Localize("Loading.SceneBroken"), fault));
+  ShowStartupFailure(teller, kFaultBox, data::Localize("Startup.DataErrorTitle"),
+                     fmt::format("{0}\n{1}", data::Localize("Loading.SceneBroken"), fault));
 }
 
 void GamePlayStateController::OnWake() {

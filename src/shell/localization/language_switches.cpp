@@ -1,9 +1,9 @@
 #include "shell/localization/language_switches.h"
 
+#include "data/texts/localization.h"
 #include "engine/system/preferences.h"
 #include "engine/ui/canvas/canvas.h"
 #include "engine/ui/canvas/rect_transform.h"
-#include "shell/localization/localization.h"
 
 namespace shell {
 namespace {
@@ -23,19 +23,19 @@ void LanguageController::Describe(Type<LanguageController>& type) {
 }
 
 int LanguageController::GetCurrenyLanguageIndex() const {
-  const auto found = std::ranges::find(languages, Localization::Instance().Language());
+  const auto found = std::ranges::find(languages, data::Localization::Instance().Language());
   return found != languages.end() ? static_cast<int>(found - languages.begin()) : 0;
 }
 
-Language LanguageController::GetNextLanguage(int indexOffset) const {
+data::Language LanguageController::GetNextLanguage(int indexOffset) const {
   const int count = static_cast<int>(languages.size());
-  if (count == 0) return Localization::Instance().Language();
+  if (count == 0) return data::Localization::Instance().Language();
   return languages.at((GetCurrenyLanguageIndex() + indexOffset % count + count) % count);
 }
 
 void LanguageController::ChangeLanguage(int indexOffset) {
-  const Language next = GetNextLanguage(indexOffset);
-  if (next != Localization::Instance().Language()) Localization::Instance().SetLanguage(next);
+  const data::Language next = GetNextLanguage(indexOffset);
+  if (next != data::Localization::Instance().Language()) data::Localization::Instance().SetLanguage(next);
 }
 
 void GameLanguageManager::Describe(Type<GameLanguageManager>& type) {
@@ -52,33 +52,33 @@ void GameLanguageManager::OnStart() {
   ShowCurrent();
 }
 
-void GameLanguageManager::SetLanguage(Language type) {
-  if (type != Language::CHS && type != Language::ENU) return;
+void GameLanguageManager::SetLanguage(data::Language type) {
+  if (type != data::Language::CHS && type != data::Language::ENU) return;
   Apply(type);
   Preferences::SetInt(kSwitchPreference, ToNumber(type));
   Preferences::Save();
 }
 
-void GameLanguageManager::NextLanguage(Language type) {
-  if (type == Language::CHS) SetLanguage(Language::ENU);
-  if (type == Language::ENU) SetLanguage(Language::CHS);
+void GameLanguageManager::NextLanguage(data::Language type) {
+  if (type == data::Language::CHS) SetLanguage(data::Language::ENU);
+  if (type == data::Language::ENU) SetLanguage(data::Language::CHS);
 }
 
-void GameLanguageManager::Apply(Language type) {
-  Localization::Instance().SetLanguage(type);
+void GameLanguageManager::Apply(data::Language type) {
+  data::Localization::Instance().SetLanguage(type);
   ShowName(type);
 }
 
-void GameLanguageManager::ShowName(Language type) {
-  currentName = Localize(type == Language::CHS ? "Language_Name_CHS" : "Language_Name_ENU");
-  if (englishMark) englishMark->SetActive(type == Language::ENU);
-  if (chineseMark) chineseMark->SetActive(type == Language::CHS);
+void GameLanguageManager::ShowName(data::Language type) {
+  currentName = data::Localize(type == data::Language::CHS ? "Language_Name_CHS" : "Language_Name_ENU");
+  if (englishMark) englishMark->SetActive(type == data::Language::ENU);
+  if (chineseMark) chineseMark->SetActive(type == data::Language::CHS);
 }
 
-void GameLanguageManager::ShowCurrent() { ShowName(Localization::Instance().Language()); }
+void GameLanguageManager::ShowCurrent() { ShowName(data::Localization::Instance().Language()); }
 
 void LocalizationBehavior::OnWake() {
-  Localization::Instance().LanguageChanged.Add(this, [this] { LanguageChanged.Raise(); });
+  data::Localization::Instance().LanguageChanged.Add(this, [this] { LanguageChanged.Raise(); });
 }
 
 // Its own listener on the service goes with it, so the forwarding stops without a word to the service, which may
@@ -91,10 +91,10 @@ void LocalizationDebug::Describe(Type<LocalizationDebug>& type) {
   type.Methods<&LocalizationDebug::Choose>();
 }
 
-Language LocalizationDebug::CurrentLanguage() const { return Localization::Instance().Language(); }
+data::Language LocalizationDebug::CurrentLanguage() const { return data::Localization::Instance().Language(); }
 
-void LocalizationDebug::Choose(Language language) {
-  Localization::Instance().SetLanguage(language);
+void LocalizationDebug::Choose(data::Language language) {
+  data::Localization::Instance().SetLanguage(language);
   NotifyPropertyChanged("CurrentLanguage");
 }
 

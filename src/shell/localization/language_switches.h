@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "data/texts/language.h"
 #include "engine/ui/events/pointer.h"
 #include "foundation/binding/model/bindable.h"
 #include "foundation/singletons.h"
-#include "shell/localization/language.h"
 
 namespace shell {
 
@@ -18,11 +18,11 @@ class LanguageController : public Component, public SceneSingleton<LanguageContr
 
   /// 0 for a language that is not in the list.
   int GetCurrenyLanguageIndex() const;
-  Language GetNextLanguage(int indexOffset) const;
+  data::Language GetNextLanguage(int indexOffset) const;
   void ChangeLanguage(int indexOffset);
 
  private:
-  std::vector<Language> languages;
+  std::vector<data::Language> languages;
 };
 
 /// A switch between Simplified Chinese and English, for the title's two language chips. It remembers its last use in
@@ -33,17 +33,17 @@ class GameLanguageManager : public Component {
   static void Describe(Type<GameLanguageManager>& type);
 
   /// Ignores all but its two.
-  void SetLanguage(Language type);
+  void SetLanguage(data::Language type);
   /// Both choose the one that `type` is not.
-  void NextLanguage(Language type);
-  void LastLanguage(Language type) { NextLanguage(type); }
+  void NextLanguage(data::Language type);
+  void LastLanguage(data::Language type) { NextLanguage(type); }
   const std::string& CurrentName() const { return currentName; }
 
  private:
   void OnStart() override;
 
-  void Apply(Language type);
-  void ShowName(Language type);
+  void Apply(data::Language type);
+  void ShowName(data::Language type);
   void ShowCurrent();
 
   std::string currentName;
@@ -69,8 +69,8 @@ class LocalizationDebug : public BindableBehaviour, public IDragHandler {
  public:
   static void Describe(Type<LocalizationDebug>& type);
 
-  Language CurrentLanguage() const;
-  void Choose(Language language);
+  data::Language CurrentLanguage() const;
+  void Choose(data::Language language);
 
  private:
   void OnDrag(const PointerEvent& event) override;

@@ -1,11 +1,11 @@
 #include "shell/localization/localizers.h"
 
+#include "data/texts/localization.h"
 #include "data/texts/text_catalog.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/text/world_text.h"
 #include "shell/localization/language_switches.h"
-#include "shell/localization/localization.h"
 #include "shell/localization/text_style.h"
 
 namespace shell {
@@ -26,7 +26,7 @@ void TextLocalize::Describe(Type<TextLocalize>& type) {
 
 void TextLocalize::Refresh() {
   if (key.empty()) return Log::Warning(this, "Key is empty");
-  std::string text = Localize(key);
+  std::string text = data::Localize(key);
   if (text.empty()) return Log::Warning(this, "Invalid key {0}", key);
 
   if (const Ref<WorldText> sign = GetComponent<WorldText>()) return sign->SetText(std::move(text));
@@ -61,7 +61,7 @@ void ImageLocalize::Describe(Type<ImageLocalize>& type) {
 
 void ImageLocalize::Refresh() {
   if (spriteName.empty()) return Log::Warning(this, "SpriteName is null");
-  const std::shared_ptr<Sprite> sprite = Localization::Instance().GetSprite(spriteName);
+  const std::shared_ptr<Sprite> sprite = data::Localization::Instance().GetSprite(spriteName);
   if (!sprite) return;
 
   Image& target = *GetComponent<Image>();

@@ -1,8 +1,8 @@
 #include "shell/localization/text_binders.h"
 
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "engine/ui/graphics/label.h"
-#include "shell/localization/localization.h"
 
 namespace shell {
 
@@ -19,7 +19,7 @@ void TextBinder::CreateBindings() {
   textBinding = Bind(path, this, "Text");
 }
 
-void TextBinder::Listen() { Localization::Instance().LanguageChanged.Add(this, &TextBinder::OnLanguageChanged); }
+void TextBinder::Listen() { data::Localization::Instance().LanguageChanged.Add(this, &TextBinder::OnLanguageChanged); }
 
 void TextBinder::OnLanguageChanged() {
   if (textBinding && textBinding->IsBound()) textBinding->UpdateTarget();
@@ -41,7 +41,7 @@ void CultureTextBinder::CreateBindings() {
 }
 
 void CultureTextBinder::Listen() {
-  Localization::Instance().LanguageChanged.Add(this, &CultureTextBinder::OnLanguageChanged);
+  data::Localization::Instance().LanguageChanged.Add(this, &CultureTextBinder::OnLanguageChanged);
 }
 
 void CultureTextBinder::SetText(const Value& value) {

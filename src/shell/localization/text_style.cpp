@@ -1,7 +1,7 @@
 #include "shell/localization/text_style.h"
 
+#include "data/texts/localization.h"
 #include "engine/ui/graphics/label.h"
-#include "shell/localization/localization.h"
 
 namespace shell {
 
@@ -21,7 +21,7 @@ void TextStyle::Describe(Type<TextStyle>& type) {
 void TextStyle::IndexStyles() {
   styleDictionary.clear();
   for (const Group& group : groups) {
-    for (const Language language : Localization::ConvertLanguageFlag(group.languageFlag)) {
+    for (const data::Language language : data::Localization::ConvertLanguageFlag(group.languageFlag)) {
       const bool isFirst = styleDictionary.emplace(language, group.style).second;
       if (!isFirst) throw std::runtime_error(fmt::format("two groups claim {0}", language));
     }
@@ -29,7 +29,7 @@ void TextStyle::IndexStyles() {
 }
 
 void TextStyle::ApplyStyle(Label& text) const {
-  const Language language = Localization::Instance().Language();
+  const data::Language language = data::Localization::Instance().Language();
   const auto found = styleDictionary.find(language);
   if (found == styleDictionary.end()) return Log::Warning("Invalid language {0}", language);
 

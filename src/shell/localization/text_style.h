@@ -3,9 +3,9 @@
 #include <map>
 #include <vector>
 
+#include "data/texts/language.h"
 #include "engine/assets/asset.h"
 #include "engine/core/math.h"
-#include "shell/localization/language.h"
 
 namespace engine {
 class Label;
@@ -31,7 +31,7 @@ class TextStyle : public Asset {
   struct Group {
     static void Describe(Type<Group>& type);
 
-    LanguageFlag languageFlag{};
+    data::LanguageFlag languageFlag{};
     Style style;
   };
 
@@ -46,7 +46,7 @@ class TextStyle : public Asset {
   bool enableFontStyle = false;
   bool enableResize = false;
   std::vector<Group> groups;
-  std::map<Language, Style> styleDictionary;
+  std::map<data::Language, Style> styleDictionary;
 };
 
 }  // namespace shell

@@ -1,11 +1,11 @@
 #include "shell/quality/graphic_quality_manager.h"
 
+#include "data/texts/localization.h"
 #include "engine/engine.h"
 #include "engine/render/drawing.h"
 #include "engine/system/preferences.h"
 #include "foundation/binding/model/command.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 
 namespace shell {
 namespace {
@@ -16,7 +16,7 @@ QualityLevel NearestLevel(int number) {
   return std::clamp(static_cast<QualityLevel>(number), QualityLevel::Low, QualityLevel::High);
 }
 
-void ToastOf(std::string_view key) { ShowToast(Localize(key)); }
+void ToastOf(std::string_view key) { ShowToast(data::Localize(key)); }
 
 }  // namespace
 
@@ -47,7 +47,7 @@ const QualityConfig& GraphicQualityManager::CurrentConfig() const {
   return configs.at(std::ranges::find(configs, Quality(), &QualityConfig::gameQuality) - configs.begin());
 }
 
-std::string GraphicQualityManager::QualityName() const { return Localize(CurrentConfig().desc); }
+std::string GraphicQualityManager::QualityName() const { return data::Localize(CurrentConfig().desc); }
 
 void GraphicQualityManager::SetQuality(QualityLevel quality, bool updateQualityLevel) {
   Preferences::SetInt(kPreference, static_cast<int>(quality));

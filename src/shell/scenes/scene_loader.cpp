@@ -1,8 +1,8 @@
 #include "shell/scenes/scene_loader.h"
 
 #include "data/config/game_data_set.h"
+#include "data/texts/localization.h"
 #include "shell/game_data_manager.h"
-#include "shell/localization/localization.h"
 #include "shell/startup/startup_reports.h"
 
 namespace shell {
@@ -53,8 +53,8 @@ void SceneLoader::ActivateScene() {
 
 // The bar would stand still for ever: the player is told why, and can only quit.
 void SceneLoader::OnLoadFailed() {
-  ShowStartupFailure(*this, messageBoxName, Localize("Startup.DataErrorTitle"),
-                     fmt::format("{0}\n{1}", Localize("Loading.SceneBroken"), async->Fault()));
+  ShowStartupFailure(*this, messageBoxName, data::Localize("Startup.DataErrorTitle"),
+                     fmt::format("{0}\n{1}", data::Localize("Loading.SceneBroken"), async->Fault()));
   async = nullptr;
 }
 

@@ -1,9 +1,9 @@
 #include "shell/startup/check_patch_task.h"
 
 #include "client/remote_config/master_server.h"
+#include "data/texts/localization.h"
 #include "engine/assets/content_bundles.h"
 #include "engine/engine.h"
-#include "shell/localization/localization.h"
 #include "shell/startup/startup_reports.h"
 
 namespace shell {
@@ -16,7 +16,7 @@ void CheckPatchTask::Describe(Type<CheckPatchTask>& type) {
 }
 
 Routine CheckPatchTask::OpenBundles() {
-  ShowStartupStatus(Localize("Startup.Checking"));
+  ShowStartupStatus(data::Localize("Startup.Checking"));
   if (const std::optional<std::string> address = PatchAddress()) {
     co_await TryAddress(*address);
     if (isDone) co_return;
@@ -26,7 +26,8 @@ Routine CheckPatchTask::OpenBundles() {
   co_await TryAddress(fmt::format("{0}/AssetBundles/", ContentBundles::ShippedFilesDirectory()));
   if (isDone) co_return;
   Trace("Failed to load local AssetBundle.");
-  ShowStartupFailure(*this, messageBoxName, Localize("Startup.DataErrorTitle"), Localize("Startup.BundlesBroken"));
+  ShowStartupFailure(*this, messageBoxName, data::Localize("Startup.DataErrorTitle"),
+                     data::Localize("Startup.BundlesBroken"));
 }
 
 Routine CheckPatchTask::TryAddress(std::string address) {

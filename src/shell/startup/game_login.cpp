@@ -5,6 +5,7 @@
 #include "client/remote_config/master_server.h"
 #include "client/session/connection_controller.h"
 #include "client/session/session_controller.h"
+#include "data/texts/localization.h"
 #include "engine/engine.h"
 #include "engine/system/preferences.h"
 #include "foundation/binding/model/command.h"
@@ -12,7 +13,6 @@
 #include "server/local_server_service.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/game_data_manager.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/scenes/scene_loader_manager.h"
 #include "shell/startup/game_start_view_model.h"
@@ -99,25 +99,25 @@ void GameLogin::ChangeToOffline(OfflineType type) {
     case OfflineType::None:
       return;
     case OfflineType::LoginFail:
-      return AskOrQuit({.titleText = Localize("Login.FailedTitle"),
-                        .messageText = Localize("Login.Failed"),
-                        .yesText = Localize("Login.Retry")},
+      return AskOrQuit({.titleText = data::Localize("Login.FailedTitle"),
+                        .messageText = data::Localize("Login.Failed"),
+                        .yesText = data::Localize("Login.Retry")},
                        {this, ShowLoginMenu});
     case OfflineType::NetworkError:
-      return AskOrQuit({.titleText = Localize("Login.NetworkTitle"),
-                        .messageText = Localize("Login.Network"),
-                        .yesText = Localize("Login.OpenSettings")},
+      return AskOrQuit({.titleText = data::Localize("Login.NetworkTitle"),
+                        .messageText = data::Localize("Login.Network"),
+                        .yesText = data::Localize("Login.OpenSettings")},
                        nullptr);
     case OfflineType::ServerError:
-      return AskOrQuit({.titleText = Localize("Login.MaintenanceTitle"),
-                        .messageText = Localize("Login.Maintenance"),
-                        .yesText = Localize("Login.OpenNews")},
+      return AskOrQuit({.titleText = data::Localize("Login.MaintenanceTitle"),
+                        .messageText = data::Localize("Login.Maintenance"),
+                        .yesText = data::Localize("Login.OpenNews")},
                        {this, ShowNotice});
   }
 }
 
 void GameLogin::AskOrQuit(MessageBoxArgs texts, Callback<> otherwise) {
-  texts.noText = Localize("Network.Quit");
+  texts.noText = data::Localize("Network.Quit");
   texts.resultCallback = {
       this, [otherwise](MessageBoxResult result) { result == MessageBoxResult::No ? Quit() : otherwise(); }};
   MessageBoxManager::Instance()->Open(messageBoxName, texts);
@@ -131,12 +131,12 @@ void GameLogin::BeginOfflineGame() {
     fault = server::LocalServerService::Instance().BeginGame();
   } catch (const std::exception& error) {
     logger.Error(error);
-    return ShowStartupFailure(*this, kFailureBox, Localize("Startup.DataErrorTitle"),
-                              fmt::format("{0}\n{1}", Localize("Startup.TablesBroken"), error.what()));
+    return ShowStartupFailure(*this, kFailureBox, data::Localize("Startup.DataErrorTitle"),
+                              fmt::format("{0}\n{1}", data::Localize("Startup.TablesBroken"), error.what()));
   }
   if (fault) {
-    return ShowStartupFailure(*this, kFailureBox, Localize("Startup.DataErrorTitle"),
-                              fmt::format("{0}\n{1}", Localize("Startup.SaveUnplayable"), *fault));
+    return ShowStartupFailure(*this, kFailureBox, data::Localize("Startup.DataErrorTitle"),
+                              fmt::format("{0}\n{1}", data::Localize("Startup.SaveUnplayable"), *fault));
   }
   ConnectionController::Instance()->SetDisableNetwork(true);
   ConnectionController::Instance()->Disconnect();
@@ -156,9 +156,9 @@ void GameLogin::OnConnectionTimeout() {
 void GameLogin::OnReplyGetVersion(int serverVersion) {
   StopTimeout();
   if (serverVersion == clientVersion) return ShowLoginMenu();
-  MessageBoxManager::Instance()->Open(kFailureBox, {.titleText = Localize("Login.UpdateTitle"),
-                                                    .messageText = Localize("Login.Update"),
-                                                    .yesText = Localize("Network.Quit"),
+  MessageBoxManager::Instance()->Open(kFailureBox, {.titleText = data::Localize("Login.UpdateTitle"),
+                                                    .messageText = data::Localize("Login.Update"),
+                                                    .yesText = data::Localize("Network.Quit"),
                                                     .resultCallback = {this, Quit}});
 }
 

@@ -1,16 +1,16 @@
 #include "shell/startup/game_start_view_model.h"
 
 #include "client/remote_config/master_server.h"
+#include "data/texts/localization.h"
 #include "engine/system/download.h"
 #include "foundation/binding/model/command.h"
 #include "foundation/serialization/json_extension.h"
 #include "shell/boxes/message_box_manager.h"
-#include "shell/localization/localization.h"
 
 namespace shell {
 namespace {
 
-std::string FailureText() { return Localize("Title.NewsFailed"); }
+std::string FailureText() { return data::Localize("Title.NewsFailed"); }
 
 /// The notice's file.
 struct NoticeConfig {

@@ -1,8 +1,8 @@
 #include "shell/startup/scene_loading_task.h"
 
+#include "data/texts/localization.h"
 #include "engine/assets/content.h"
 #include "engine/scene/scenes.h"
-#include "shell/localization/localization.h"
 #include "shell/scenes/scene_loader_manager.h"
 #include "shell/startup/startup_reports.h"
 
@@ -46,8 +46,8 @@ bool SceneLoadingTask::CheckScene() {
 
 void SceneLoadingTask::OnSceneBroken(const std::string& fault) {
   Log::Error("{0}", fault);
-  ShowStartupFailure(*this, messageBoxName, Localize("Startup.DataErrorTitle"),
-                     fmt::format("{0}\n{1}", Localize("Loading.SceneBroken"), fault));
+  ShowStartupFailure(*this, messageBoxName, data::Localize("Startup.DataErrorTitle"),
+                     fmt::format("{0}\n{1}", data::Localize("Loading.SceneBroken"), fault));
 }
 
 void SceneLoadingTask::ActiveTheSceneLoadedJustNow() {

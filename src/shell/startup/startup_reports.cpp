@@ -1,8 +1,8 @@
 #include "shell/startup/startup_reports.h"
 
+#include "data/texts/localization.h"
 #include "engine/engine.h"
 #include "shell/boxes/message_box_manager.h"
-#include "shell/localization/localization.h"
 #include "shell/startup/game_start_view_model.h"
 
 namespace shell {
@@ -17,7 +17,7 @@ void ShowStartupFailure(Object& step, const std::string& messageBoxName, std::st
   };
   MessageBoxManager::Instance()->Open(messageBoxName, {.titleText = std::move(title),
                                                        .messageText = std::move(message),
-                                                       .yesText = Localize("Box.Yes"),
+                                                       .yesText = data::Localize("Box.Yes"),
                                                        .resultCallback = {&step, quitOnYes}});
 }
 

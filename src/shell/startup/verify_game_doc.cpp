@@ -1,11 +1,11 @@
 #include "shell/startup/verify_game_doc.h"
 
 #include "data/saves/documents.h"
+#include "data/texts/localization.h"
 #include "engine/core/text.h"
 #include "engine/engine.h"
 #include "server/saves/save_helper.h"
 #include "server/saves/save_writer.h"
-#include "shell/localization/localization.h"
 #include "shell/startup/startup_reports.h"
 
 namespace shell {
@@ -33,7 +33,8 @@ void VerifyGameDoc::StartTask() {
   done = !version || !IsNewer(version->saveVersion, data::Version::CurrentVersion);
   if (done) return;
   Log::Warning("Invalid save version {0}, path = {1}", version->saveVersion, path);
-  ShowStartupFailure(*this, messageBoxName, Localize("Startup.VersionErrorTitle"), Localize("Startup.SaveTooNew"));
+  ShowStartupFailure(*this, messageBoxName, data::Localize("Startup.VersionErrorTitle"),
+                     data::Localize("Startup.SaveTooNew"));
 }
 
 }  // namespace shell

@@ -1,12 +1,12 @@
 #include "shell/tutorial/game_tutorial_manager.h"
 
 #include "client/client_service.h"
+#include "data/texts/localization.h"
 #include "foundation/binding/model/command.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
 #include "player/input/game_input.h"
 #include "shell/level/level_state_machine.h"
-#include "shell/localization/localization.h"
 #include "shell/tutorial/tutorial_targets.h"
 
 namespace shell {
@@ -40,11 +40,11 @@ void GameTutorialManager::OnWake() { Scenes::KeepAcrossLoads(Self()); }
 
 void GameTutorialManager::OnStart() {
   client::ClientService::Instance().ReplySetTriggerTutorialStateEvent.Add(this, &GameTutorialManager::OnSaveReply);
-  Localization::Instance().LanguageChanged.Add(this, &GameTutorialManager::RefreshText);
+  data::Localization::Instance().LanguageChanged.Add(this, &GameTutorialManager::RefreshText);
 }
 
 void GameTutorialManager::RefreshText() {
-  SetProperty(tutorialText, tutorialTextKey.empty() ? std::string() : Localize(tutorialTextKey), "TuTorialText");
+  SetProperty(tutorialText, tutorialTextKey.empty() ? std::string() : data::Localize(tutorialTextKey), "TuTorialText");
 }
 
 // Late, so that the pointer follows the camera without lag.

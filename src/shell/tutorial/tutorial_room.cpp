@@ -1,5 +1,6 @@
 #include "shell/tutorial/tutorial_room.h"
 
+#include "data/texts/localization.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/physics/collider.h"
 #include "foundation/sensors/tag.h"
@@ -7,7 +8,6 @@
 #include "shell/hints/toast_view_model.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/level/level_state_machine.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
@@ -49,7 +49,7 @@ class TutorialRoomDoorCondition : public Component, public IConditionAction {
   }
   TriggerPhases TriggerPhasesTaken() const override { return TriggerPhase::Enter; }
   void OnTriggerEnter(Collider& other) override {
-    if (IsPlayer(other) && !hintMessage.empty()) ShowToast(Localize(hintMessage));
+    if (IsPlayer(other) && !hintMessage.empty()) ShowToast(data::Localize(hintMessage));
   }
   void AchiveConditionAction() override { Self().SetActive(false); }
 

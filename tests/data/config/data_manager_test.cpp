@@ -2,8 +2,8 @@
 
 #include "data/config/rows/item_rows.h"
 #include "data/config/rows/level_rows.h"
+#include "data/texts/localization.h"
 #include "engine/assets/content.h"
-#include "shell/localization/localization.h"
 #include "support/engine_test.h"
 
 namespace data {
@@ -69,14 +69,14 @@ TEST_F(DataManagerTest, AChangeOfLanguageRewritesTheTextsOfTheRowsInPlace) {
   const RuneItemData* first = &runes->RuneItems.at(0);
   EXPECT_EQ(first->ItemName, "Gold");
 
-  shell::Localization::Instance().SetLanguage(shell::Language::CHS);
+  data::Localization::Instance().SetLanguage(data::Language::CHS);
   EXPECT_EQ(LoadRunes(), runes);
   ASSERT_EQ(&runes->RuneItems.at(0), first);
   EXPECT_EQ(first->ItemName, "金币");
   EXPECT_EQ(runes->RuneItems.at(1).ItemName, "Plain");
   EXPECT_EQ(runes->RuneItems.at(1).ItemID, "B");
 
-  shell::Localization::Instance().SetLanguage(shell::Language::ENU);
+  data::Localization::Instance().SetLanguage(data::Language::ENU);
   EXPECT_EQ(first->ItemName, "Gold");
 }
 

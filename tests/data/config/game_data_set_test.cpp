@@ -1,9 +1,9 @@
 #include "data/config/game_data_set.h"
 
 #include "data/config/data_manager.h"
+#include "data/texts/localization.h"
 #include "engine/assets/content.h"
 #include "foundation/logging/logger.h"
-#include "shell/localization/localization.h"
 #include "support/engine_test.h"
 
 namespace data {
@@ -155,7 +155,7 @@ TEST_F(GameDataSetTest, ItsRowsFollowAChangeOfLanguage) {
   const GameDataSet& tables = Loaded();
   const auto hero = tables.GetCharacterItemData("CharacterA");
   EXPECT_EQ(hero->CharacterName, "Rowan");
-  shell::Localization::Instance().SetLanguage(shell::Language::CHS);
+  data::Localization::Instance().SetLanguage(data::Language::CHS);
   EXPECT_EQ(tables.GetCharacterItemData("CharacterA"), hero);
   EXPECT_EQ(hero->CharacterName, "罗文");
 }

@@ -10,11 +10,11 @@
 #include "data/models/items/fragment_item_model.h"
 #include "data/models/items/power_up_item_model.h"
 #include "data/models/offers/advertisement_item_model.h"
+#include "data/red_points/red_point_manager.h"
 #include "engine/assets/asset.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers/mesh_renderer.h"
 #include "engine/render/renderers/sprite_renderer.h"
-#include "shell/red_points/red_point_manager.h"
 
 namespace data {
 namespace {
@@ -41,7 +41,7 @@ class ItemModelTest : public MirrorTest {
     Spawn(fmt::format(R"({{"RedPointManager": {{"observerArray": [{{"observer": "SkillUpgradeIcon"}}],
         "itemArray": [{{"category": "{}", "observerNodes": ["SkillUpgradeIcon"]}}]}}}})",
                       category));
-    return [] { return shell::RedPointManager::Instance()->IsLit(shell::ObserverType::SkillUpgradeIcon); };
+    return [] { return data::RedPointManager::Instance()->IsLit(data::ObserverType::SkillUpgradeIcon); };
   }
 
   WeaponItem& sword = GiveWeapon(1, "Sword_A");

@@ -1,3 +1,4 @@
+#include "data/texts/localization.h"
 #include "dungeon/run/run_shortcuts.h"
 #include "engine/assets/content.h"
 #include "engine/assets/mesh_loader.h"
@@ -12,7 +13,6 @@
 #include "game_support/run_test.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/game_play_state_controller.h"
-#include "shell/localization/localization.h"
 #include "shell/scenes/scene_loader_manager.h"
 
 namespace dungeon {
@@ -71,7 +71,7 @@ TEST_F(RunTest, PlayTimeIsRoundedBeforeItIsSplitAndTheAreaIsNamedInThePlayersLan
   EXPECT_THAT(play.AreaDesc(), testing::EndsWith(", floor 4"));
   EXPECT_THAT(play.DeadAreaDesc(), testing::EndsWith("\nfloor 4"));
 
-  shell::Localization::Instance().SetLanguage(shell::Language::CHS);
+  data::Localization::Instance().SetLanguage(data::Language::CHS);
   const std::string level = run->CurrentLevelName();
   for (const auto& [subLevel, floor] : {std::pair{0, "一"}, {1, "一"}, {3, "三"}, {7, "五"}}) {
     run->subDungeonLevel = subLevel;

@@ -1,11 +1,11 @@
 #include "foundation/binding/bindings/binding.h"
 
+#include "data/texts/localization.h"
 #include "engine/assets/content.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/sprites/sprite.h"
 #include "foundation/binding/registry/binding_manager.h"
-#include "shell/localization/localization.h"
 #include "stall.h"
 
 namespace foundation::stall {
@@ -114,7 +114,7 @@ TEST_F(BindingTest, ASourceThatDiesWithoutLeavingFreesItsName) {
 class Sign final : public BindableObject {
  public:
   static void Describe(Type<Sign>& type) { type.Getters<&Sign::Caption>(); }
-  std::string Caption() const { return shell::Localize(std::string_view("Gold.Name")); }
+  std::string Caption() const { return data::Localize(std::string_view("Gold.Name")); }
 };
 REGISTER_TYPE(Sign, BindableObject);
 
@@ -124,7 +124,7 @@ TEST_F(BindingTest, AShownTextIsReadAgainInANewLanguage) {
   BindUtility::AddSource(sign, "Sign");
   const Label& label = *view->GetComponent<Label>();
   EXPECT_EQ(label.Text(), "Gold");
-  shell::Localization::Instance().SetLanguage(shell::Language::CHS);
+  data::Localization::Instance().SetLanguage(data::Language::CHS);
   EXPECT_EQ(label.Text(), "金币");
 }
 

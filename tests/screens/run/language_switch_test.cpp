@@ -3,6 +3,7 @@
 #include "bosses/encounter/boss_battle_controller.h"
 #include "data/config/game_data_set.h"
 #include "data/models/offers/businessman_item_model.h"
+#include "data/texts/localization.h"
 #include "data/texts/text_catalog.h"
 #include "engine/reflect/format.h"
 #include "engine/ui/graphics/label.h"
@@ -10,17 +11,16 @@
 #include "screens/run/ending/game_ending_view_model.h"
 #include "screens/run/in_game_kpi_manager.h"
 #include "shell/boxes/message_box_manager.h"
-#include "shell/localization/localization.h"
 
 namespace screens {
 namespace {
 
-using shell::Language;
+using data::Language;
 
 /// A change of language in the pause box's settings, halfway through a run.
 class LanguageSwitchTest : public dungeon::RunTest {
  protected:
-  static void SwitchTo(Language language) { shell::Localization::Instance().SetLanguage(language); }
+  static void SwitchTo(Language language) { data::Localization::Instance().SetLanguage(language); }
   static std::string Chinese(std::string_view key) { return data::TextCatalog::Instance().Get(key, "CHS"); }
   static std::string English(std::string_view key) { return data::TextCatalog::Instance().Get(key, "ENU"); }
 

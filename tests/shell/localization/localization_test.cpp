@@ -1,4 +1,4 @@
-#include "shell/localization/localization.h"
+#include "data/texts/localization.h"
 
 #include "data/texts/text_catalog.h"
 #include "engine/assets/content.h"
@@ -14,75 +14,78 @@ namespace {
 
 class LocalizationTest : public EngineTest {
  protected:
-  static Language Current() { return Localization::Instance().Language(); }
+  static data::Language Current() { return data::Localization::Instance().Language(); }
 };
 
 // A Japanese device starts in English; Japanese is a choice of the settings.
 TEST_F(LocalizationTest, TheDeviceChoosesTheLanguageOnce) {
-  const std::pair<const char*, Language> cases[] = {
-      {"zh-CN", Language::CHS}, {"zh-TW", Language::CHT}, {"ja-JP", Language::ENU}, {"pt-BR", Language::POR}};
+  const std::pair<const char*, data::Language> cases[] = {{"zh-CN", data::Language::CHS},
+                                                          {"zh-TW", data::Language::CHT},
+                                                          {"ja-JP", data::Language::ENU},
+                                                          {"pt-BR", data::Language::POR}};
   for (const auto& [device, language] : cases) {
-    Preferences::Remove(Localization::LanguagePrefsKey);
+    Preferences::Remove(data::Localization::LanguagePrefsKey);
     settings.language = device;
     Restart();
     EXPECT_EQ(Current(), language) << device;
   }
   settings.language = "de-DE";
   Restart();
-  EXPECT_EQ(Current(), Language::POR);
+  EXPECT_EQ(Current(), data::Language::POR);
 
-  Preferences::SetInt(Localization::LanguagePrefsKey, 99);
+  Preferences::SetInt(data::Localization::LanguagePrefsKey, 99);
   Restart();
-  EXPECT_EQ(Current(), Language::DEU);
+  EXPECT_EQ(Current(), data::Language::DEU);
 }
 
 /// A locale whose language has no texts shows English, and is told apart.
 TEST(LanguageOfLocaleTest, EveryLanguageOfTheGameIsFoundInTheFormsDevicesGive) {
-  const std::pair<const char*, std::optional<Language>> cases[] = {{"zh-CN", Language::CHS},
-                                                                   {"zh_CN.UTF-8", Language::CHS},
-                                                                   {"zh-Hans-HK", Language::CHS},
-                                                                   {"zh-SG", Language::CHS},
-                                                                   {"zh", Language::CHS},
-                                                                   {"zh-TW", Language::CHT},
-                                                                   {"zh_HK", Language::CHT},
-                                                                   {"zh-MO", Language::CHT},
-                                                                   {"zh-Hant", Language::CHT},
-                                                                   {"zh-Hant-TW", Language::CHT},
-                                                                   {"ja", Language::JPN},
-                                                                   {"ja-JP", Language::JPN},
-                                                                   {"ja_JP.eucJP", Language::JPN},
-                                                                   {"en-GB", Language::ENU},
-                                                                   {"fr-CA", Language::FRA},
-                                                                   {"fr_BE@euro", Language::FRA},
-                                                                   {"de-AT", Language::DEU},
-                                                                   {"DE_de", Language::DEU},
-                                                                   {"es-419", Language::SPA},
-                                                                   {"es_MX.utf8", Language::SPA},
-                                                                   {"pt-BR", Language::POR},
-                                                                   {"pt_PT", Language::POR},
-                                                                   {"nl-NL", std::nullopt},
-                                                                   {"C", std::nullopt},
-                                                                   {"", std::nullopt},
-                                                                   {"zha-CN", std::nullopt}};
+  const std::pair<const char*, std::optional<data::Language>> cases[] = {{"zh-CN", data::Language::CHS},
+                                                                         {"zh_CN.UTF-8", data::Language::CHS},
+                                                                         {"zh-Hans-HK", data::Language::CHS},
+                                                                         {"zh-SG", data::Language::CHS},
+                                                                         {"zh", data::Language::CHS},
+                                                                         {"zh-TW", data::Language::CHT},
+                                                                         {"zh_HK", data::Language::CHT},
+                                                                         {"zh-MO", data::Language::CHT},
+                                                                         {"zh-Hant", data::Language::CHT},
+                                                                         {"zh-Hant-TW", data::Language::CHT},
+                                                                         {"ja", data::Language::JPN},
+                                                                         {"ja-JP", data::Language::JPN},
+                                                                         {"ja_JP.eucJP", data::Language::JPN},
+                                                                         {"en-GB", data::Language::ENU},
+                                                                         {"fr-CA", data::Language::FRA},
+                                                                         {"fr_BE@euro", data::Language::FRA},
+                                                                         {"de-AT", data::Language::DEU},
+                                                                         {"DE_de", data::Language::DEU},
+                                                                         {"es-419", data::Language::SPA},
+                                                                         {"es_MX.utf8", data::Language::SPA},
+                                                                         {"pt-BR", data::Language::POR},
+                                                                         {"pt_PT", data::Language::POR},
+                                                                         {"nl-NL", std::nullopt},
+                                                                         {"C", std::nullopt},
+                                                                         {"", std::nullopt},
+                                                                         {"zha-CN", std::nullopt}};
   for (const auto& [locale, language] : cases) {
-    EXPECT_EQ(TextLanguageOfLocale(locale), language) << locale;
-    const Language first = language == Language::JPN ? Language::ENU : language.value_or(Language::ENU);
-    EXPECT_EQ(LanguageOfLocale(locale), first) << locale;
+    EXPECT_EQ(data::TextLanguageOfLocale(locale), language) << locale;
+    const data::Language first =
+        language == data::Language::JPN ? data::Language::ENU : language.value_or(data::Language::ENU);
+    EXPECT_EQ(data::LanguageOfLocale(locale), first) << locale;
   }
 }
 
 TEST_F(LocalizationTest, EveryNumberedTextHasItsNumberInEveryLanguage) {
-  for (const Language language : EnumValues<Language>()) {
-    Localization::Instance().SetLanguage(language);
-    for (const TranslationID id : EnumValues<TranslationID>()) {
+  for (const data::Language language : EnumValues<data::Language>()) {
+    data::Localization::Instance().SetLanguage(language);
+    for (const data::TranslationID id : EnumValues<data::TranslationID>()) {
       std::string key = EnumName(id);
       if (key.starts_with("GameQuality")) std::ranges::replace(key, '_', '.');
-      EXPECT_EQ(Localize(id), data::TextCatalog::Instance().Texts().At(key).At(EnumName(language)));
+      EXPECT_EQ(data::Localize(id), data::TextCatalog::Instance().Texts().At(key).At(EnumName(language)));
     }
   }
-  Localization::Instance().SetLanguage(Language::ENU);
-  EXPECT_EQ(Localize("Box.Waiting"), "Waiting for the server...");
-  EXPECT_EQ(Localize("No such key"), "");
+  data::Localization::Instance().SetLanguage(data::Language::ENU);
+  EXPECT_EQ(data::Localize("Box.Waiting"), "Waiting for the server...");
+  EXPECT_EQ(data::Localize("No such key"), "");
 }
 
 TEST_F(LocalizationTest, AChangeReachesLabelsStylesAndNumbersAtOnce) {
@@ -112,7 +115,7 @@ TEST_F(LocalizationTest, LabelsOfEveryScenePassFollowTheLanguage) {
   Step(2);
   const auto fresh = Spawn(kBag);
   Step();
-  Localization::Instance().SetLanguage(Language::DEU);
+  data::Localization::Instance().SetLanguage(data::Language::DEU);
   for (const auto& root : {kept, fresh}) EXPECT_EQ(root->GetComponentInChildren<Label>()->Text(), "Tasche");
 }
 
@@ -129,10 +132,10 @@ TEST_F(LocalizationTest, ALabelsStyleFollowsTheLanguage) {
 
 TEST_F(LocalizationTest, OnlyChineseHasSpriteTablesOfItsOwn) {
   Spawn(R"({"LocalizedSpriteContainer": {"fileNames": ["Logos"]}})");
-  for (const Language language : {Language::DEU, Language::CHT}) {
-    Localization::Instance().SetLanguage(language);
-    EXPECT_EQ(Localization::Instance().GetSprite("Logo"), nullptr);
-    Localization::Instance().GetSprite("Logo");
+  for (const data::Language language : {data::Language::DEU, data::Language::CHT}) {
+    data::Localization::Instance().SetLanguage(language);
+    EXPECT_EQ(data::Localization::Instance().GetSprite("Logo"), nullptr);
+    data::Localization::Instance().GetSprite("Logo");
   }
   EXPECT_THAT(TakeErrors(),
               testing::ElementsAre("Failed to load sprite table Logos.ENU", "Failed to load sprite table Logos.CHT"));
@@ -151,23 +154,23 @@ TEST_F(LocalizationTest, TheTwoWaySwitchLeavesThePlayersLanguageAlone) {
   const auto marked = [](const GameLanguageManager& manager) {
     return std::pair(manager.Self().Find("English")->Active(), manager.Self().Find("Chinese")->Active());
   };
-  Localization::Instance().SetLanguage(Language::FRA);
+  data::Localization::Instance().SetLanguage(data::Language::FRA);
   const auto manager = spawnSwitch();
-  EXPECT_EQ(Current(), Language::FRA);
+  EXPECT_EQ(Current(), data::Language::FRA);
   EXPECT_EQ(marked(*manager), std::pair(false, false));
-  manager->NextLanguage(Language::FRA);
-  EXPECT_EQ(Current(), Language::FRA);
-  manager->NextLanguage(Language::ENU);
-  EXPECT_EQ(Current(), Language::CHS);
+  manager->NextLanguage(data::Language::FRA);
+  EXPECT_EQ(Current(), data::Language::FRA);
+  manager->NextLanguage(data::Language::ENU);
+  EXPECT_EQ(Current(), data::Language::CHS);
   EXPECT_EQ(manager->CurrentName(), "简体中文");
   EXPECT_EQ(marked(*manager), std::pair(false, true));
-  Localization::Instance().SetLanguage(Language::ENU);
+  data::Localization::Instance().SetLanguage(data::Language::ENU);
   EXPECT_EQ(marked(*manager), std::pair(true, false)) << "A change in the settings moves the mark too";
 
-  Localization::Instance().SetLanguage(Language::DEU);
+  data::Localization::Instance().SetLanguage(data::Language::DEU);
   Restart();
   EXPECT_EQ(spawnSwitch()->CurrentName(), "English");
-  EXPECT_EQ(Current(), Language::DEU);
+  EXPECT_EQ(Current(), data::Language::DEU);
 }
 
 }  // namespace

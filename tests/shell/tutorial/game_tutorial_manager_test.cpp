@@ -1,8 +1,8 @@
 #include "shell/tutorial/game_tutorial_manager.h"
 
+#include "data/texts/localization.h"
 #include "data/texts/text_catalog.h"
 #include "game_support/game_test.h"
-#include "shell/localization/localization.h"
 
 namespace shell {
 namespace {
@@ -82,7 +82,7 @@ TEST_F(TutorialManagerTest, OnlyAForcedStepJumpsTheQueue) {
   manager.AchiveStep(GuideStepType::Dungeon_Button_RollBack);
   EXPECT_EQ(Head(), GuideStepType::Dungeon_Button_RollBack);
   EXPECT_TRUE(note.Active());
-  EXPECT_EQ(manager.TuTorialText(), Localize("Tutorial.Roll"));
+  EXPECT_EQ(manager.TuTorialText(), data::Localize("Tutorial.Roll"));
 
   // The dropped steps saved nothing; leaving the forced one saves its own bit alone.
   manager.ContinueStep();
@@ -105,14 +105,14 @@ TEST_F(TutorialManagerTest, TheNoteOnScreenFollowsAChangeOfLanguage) {
   Step();
   manager.AchiveStage(GuideStageType::DungeonTutorialRoom);
   manager.AchiveStep(GuideStepType::Dungeon_Button_Move);
-  ASSERT_EQ(manager.TuTorialText(), Localize("Tutorial.Move"));
+  ASSERT_EQ(manager.TuTorialText(), data::Localize("Tutorial.Move"));
 
-  Localization::Instance().SetLanguage(Language::CHS);
+  data::Localization::Instance().SetLanguage(data::Language::CHS);
   EXPECT_EQ(manager.TuTorialText(), data::TextCatalog::Instance().Get("Tutorial.Move", "CHS"));
   manager.ContinueStep();
   manager.AchiveStep(GuideStepType::Dungeon_Button_RollBack);
-  EXPECT_EQ(manager.TuTorialText(), Localize("Tutorial.Roll"));
-  Localization::Instance().SetLanguage(Language::ENU);
+  EXPECT_EQ(manager.TuTorialText(), data::Localize("Tutorial.Roll"));
+  data::Localization::Instance().SetLanguage(data::Language::ENU);
   EXPECT_EQ(manager.TuTorialText(), data::TextCatalog::Instance().Get("Tutorial.Roll", "ENU"));
 }
 
@@ -156,7 +156,7 @@ TEST_F(TutorialManagerTest, APointingStepShowsOnceItsObjectArrivesAndEndsWhenItI
   Spawn(R"({"TutorialModel": "TreasureBox"})");
   Step(2);
   EXPECT_TRUE(note.Active());
-  EXPECT_EQ(manager.TuTorialText(), Localize("Tutorial.Chest"));
+  EXPECT_EQ(manager.TuTorialText(), data::Localize("Tutorial.Chest"));
 
   manager.ContinueStep(GuideStepType::Dungeon_Model_LevelTelepotor);
   EXPECT_EQ(Head(), GuideStepType::Dungeon_Model_TreasureBox);
@@ -178,7 +178,7 @@ TEST_F(TutorialManagerTest, AStepThatFollowsWithADelayBlocksTouchesUntilItShows)
   RunFor(1.2f);
   EXPECT_FALSE(blocker.Active());
   EXPECT_TRUE(note.Active());
-  EXPECT_EQ(manager.TuTorialText(), Localize("Tutorial.Loot"));
+  EXPECT_EQ(manager.TuTorialText(), data::Localize("Tutorial.Loot"));
 }
 
 TEST_F(TutorialManagerTest, SavesThatFollowEachOtherKeepBothBits) {

@@ -7,8 +7,8 @@
 #include "data/mirrors/player_character.h"
 #include "data/models/gear/equipment_item_model.h"
 #include "data/models/gear/upgrade_material_item.h"
+#include "data/red_points/red_point_utility.h"
 #include "engine/reflect/format.h"
-#include "shell/red_points/red_point_utility.h"
 
 namespace data {
 
@@ -140,7 +140,7 @@ void WeaponItemModel::PushCharacteristicDetails(ModelList<AttributeItemModel>& c
 void WeaponItemModel::SetIsMaterialEnough(bool value) {
   SetProperty(isMaterialEnough, value);
   SetIsShowRedPoint(isMaterialEnough && !IsMaxLevel());
-  if (!isShowRedPoint) shell::RedPointUtility::RemoveItem(shell::BaseNodeType::WeaponUpgradeItem, this);
+  if (!isShowRedPoint) RedPointUtility::RemoveItem(BaseNodeType::WeaponUpgradeItem, this);
 }
 
 std::shared_ptr<ModelList<UpgradeMaterialItem>> WeaponItemModel::GetMaterialList() {

@@ -3,16 +3,16 @@
 #include "data/config/config.h"
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
+#include "data/red_points/red_point_utility.h"
 #include "data/texts/row_texts.h"
 #include "engine/core/text.h"
-#include "shell/red_points/red_point_utility.h"
 
 namespace data {
 
 namespace {
 
-shell::BaseNodeType RedPointOf(HandbookCategory category) {
-  using enum shell::BaseNodeType;
+BaseNodeType RedPointOf(HandbookCategory category) {
+  using enum BaseNodeType;
   switch (category) {
     case HandbookCategory::Equipment:
       return HandbookEquipmentItem;
@@ -72,7 +72,7 @@ std::string HandbookItemModel::DescribeWays(const std::vector<std::string>& wayI
 }
 
 bool HandbookItemModel::ShowRedPoint(bool isNew) const {
-  shell::RedPointUtility::SetItem(RedPointOf(AchiveCategory()), this, isNew);
+  RedPointUtility::SetItem(RedPointOf(AchiveCategory()), this, isNew);
   return isNew;
 }
 

@@ -2,7 +2,7 @@
 
 #include "data/config/game_data_set.h"
 #include "data/mirrors/player_character.h"
-#include "shell/red_points/red_point_utility.h"
+#include "data/red_points/red_point_utility.h"
 
 namespace data {
 
@@ -81,7 +81,7 @@ void BlueprintItemModel::OnPlayerChanged(Object&, PropertyName name) {
 
 void BlueprintItemModel::RefreshRedPoint() {
   NotifyPropertyChanged("IsShowRedPoint");
-  shell::RedPointUtility::SetItem(shell::BaseNodeType::WeaponComposeItem, this, IsShowRedPoint());
+  RedPointUtility::SetItem(BaseNodeType::WeaponComposeItem, this, IsShowRedPoint());
 }
 
 }  // namespace data

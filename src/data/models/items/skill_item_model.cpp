@@ -4,10 +4,10 @@
 #include "data/config/config.h"
 #include "data/config/game_data_set.h"
 #include "data/mirrors/player_character.h"
+#include "data/red_points/red_point_utility.h"
 #include "data/texts/row_texts.h"
 #include "engine/core/text.h"
 #include "engine/reflect/format.h"
-#include "shell/red_points/red_point_utility.h"
 
 namespace data {
 
@@ -122,7 +122,7 @@ float SkillItemModel::UpgradeFillAmount() const {
 
 bool SkillItemModel::IsShowRedPoint() const {
   const bool shows = IsShowCanUpgrade() && PlayerCharacter::Instance().Soul() >= UpgradeGoldCount();
-  if (!shows) shell::RedPointUtility::RemoveItem(shell::BaseNodeType::SkillUpgradeItem, this);
+  if (!shows) RedPointUtility::RemoveItem(BaseNodeType::SkillUpgradeItem, this);
   return shows;
 }
 

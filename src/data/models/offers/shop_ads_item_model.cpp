@@ -1,9 +1,9 @@
 #include "data/models/offers/shop_ads_item_model.h"
 
 #include "data/config/game_data_set.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "foundation/time/time_utility.h"
-#include "shell/localization/localization.h"
 
 namespace data {
 
@@ -40,7 +40,7 @@ bool ShopAdsItemModel::AdValid() const {
 std::string ShopAdsItemModel::Description() const {
   if (!adsItem) return {};
   // A table may have put the text in already, in place of its key.
-  std::string text = shell::Localize(adsItem->Description);
+  std::string text = Localize(adsItem->Description);
   return text.empty() ? adsItem->Description : text;
 }
 

@@ -2,8 +2,8 @@
 
 #include "data/config/game_data_set.h"
 #include "data/mirrors/player_character.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
-#include "shell/localization/localization.h"
 
 namespace data {
 
@@ -30,7 +30,7 @@ int ShopCurrencyItemModel::ExtraAmount() const {
 
 std::string ShopCurrencyItemModel::ItemName() const {
   if (!pack) return {};
-  return Format(shell::Localize(pack->Name), pack->Amount);
+  return Format(Localize(pack->Name), pack->Amount);
 }
 
 std::string ShopCurrencyItemModel::AllAmount() const { return Format("{0:N0}", SellAmount() + ExtraAmount()); }
@@ -41,7 +41,7 @@ std::string ShopCurrencyItemModel::PriceString() const {
 
 std::string ShopCurrencyItemModel::Owner() const {
   if (OrBlank(pack).CurrencyType != CurrencyType::Diamond) return {};
-  return Format(shell::Localize("ShopOwner_Desc"), PlayerCharacter::Instance().Diamond());
+  return Format(Localize("ShopOwner_Desc"), PlayerCharacter::Instance().Diamond());
 }
 
 }  // namespace data

@@ -4,7 +4,7 @@
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/models/items/skill_item_model.h"
-#include "shell/localization/localization.h"
+#include "data/texts/localization.h"
 
 namespace screens {
 
@@ -26,7 +26,7 @@ ChatacterItemModel::ChatacterItemModel(std::shared_ptr<const data::CharacterItem
     : nestData(std::move(row)), nestMessage(std::move(record)) {
   PushRoleItemDetail();
   // The skill's name and text are copies, so they are taken again in a new language.
-  shell::Localization::Instance().LanguageChanged.Add(this, &ChatacterItemModel::PushRoleItemDetail);
+  data::Localization::Instance().LanguageChanged.Add(this, &ChatacterItemModel::PushRoleItemDetail);
 }
 
 void ChatacterItemModel::SetMessage(std::shared_ptr<data::CharacterItem> record) {

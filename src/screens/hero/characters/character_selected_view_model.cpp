@@ -5,6 +5,7 @@
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "engine/render/material.h"
 #include "engine/render/renderers/renderer.h"
@@ -22,18 +23,17 @@
 #include "screens/meta/hub/main_menu_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 
 namespace screens {
 
 using data::CharacterSkinUnlockType;
+using data::TranslationID;
 using presentation::MainMenuCustomizationController;
 using presentation::ModelItemType;
 using server::InventoryResult;
 using shell::MessageBoxManager;
 using shell::MessageBoxResult;
-using shell::TranslationID;
 namespace Panels = shell::ScreenPanelsContainer;
 
 namespace {
@@ -281,18 +281,18 @@ void CharacterSelectedViewModel::ConfirmBuy() {
   const int64_t soul = data::PlayerCharacter::Instance().Soul();
   if (soul < price) {
     MessageBoxManager::Instance()->Open(Panels::ConfirmPurchaseMessageBox,
-                                        {.messageText = Format(shell::Localize("Heroes.ShortOfSoul"), price, soul),
+                                        {.messageText = Format(data::Localize("Heroes.ShortOfSoul"), price, soul),
                                          .resultCallback = {this, &T::OnBuySoulHandle}});
     return;
   }
   if (currentModel->IsUnLocked()) {
     MessageBoxManager::Instance()->Open(
         Panels::ConfirmPurchaseMessageBox,
-        {.messageText = shell::Localize("Heroes.ConfirmBuy"), .resultCallback = {this, &T::OnConfirmBuySkin}});
+        {.messageText = data::Localize("Heroes.ConfirmBuy"), .resultCallback = {this, &T::OnConfirmBuySkin}});
   } else {
     MessageBoxManager::Instance()->Open(
         Panels::ConfirmPurchaseMessageBox,
-        {.messageText = Format(shell::Localize("Heroes.UnlockFirst"), currentModel->Price()),
+        {.messageText = Format(data::Localize("Heroes.UnlockFirst"), currentModel->Price()),
          .resultCallback = {this, &T::OnConfirmBuyCharacter}});
   }
 }
@@ -415,7 +415,7 @@ void CharacterSelectedViewModel::SelectCharacterArrive() {
 void CharacterSelectedViewModel::OnReplyChangeCharacterSkin(InventoryResult result, const std::string&) {
   client::ClientService::Instance().ReplyChangeCharacterSkinEvent.RemoveAll(this);
   CloseWaitingBox();
-  if (result == InventoryResult::InvalidItemID) shell::ShowToast(shell::Localize("Heroes.ChooseFailed"));
+  if (result == InventoryResult::InvalidItemID) shell::ShowToast(data::Localize("Heroes.ChooseFailed"));
   if (result == InventoryResult::Success) EnterMainCity();
 }
 

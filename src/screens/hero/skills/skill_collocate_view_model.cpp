@@ -5,6 +5,8 @@
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
+#include "data/red_points/red_point_utility.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "engine/scene/templates.h"
 #include "platform/analytics/analytics_manager.h"
@@ -13,21 +15,19 @@
 #include "screens/hero/talents/character_talent_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
-#include "shell/red_points/red_point_utility.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
 namespace screens {
 
+using data::BaseNodeType;
 using data::CostState;
 using data::SkillItemModel;
 using server::InventoryResult;
-using shell::BaseNodeType;
 using shell::MessageBoxManager;
 using shell::MessageBoxResult;
 namespace Panels = shell::ScreenPanelsContainer;
-namespace RedPoint = shell::RedPointUtility;
+namespace RedPoint = data::RedPointUtility;
 
 namespace {
 
@@ -367,8 +367,8 @@ void SkillCollocateViewModel::OnSelectItem(const SkillModel& item) {
   const bool overLimit = item->CurrentCostState() == CostState::NotEnough;
   if (overLimit) {
     MessageBoxManager::Instance()->Open(Panels::GeneralMessageBox,
-                                        {.titleText = shell::Localize("Loadout.OverLimitTitle"),
-                                         .messageText = shell::Localize("Loadout.OverLimitMessage"),
+                                        {.titleText = data::Localize("Loadout.OverLimitTitle"),
+                                         .messageText = data::Localize("Loadout.OverLimitMessage"),
                                          .resultCallback = {this, OnBoxAnswered}});
   }
   if (item->IsNew()) client::Server().RemoveSkillNewFlag(item->ItemID());
@@ -403,7 +403,7 @@ int SkillCollocateViewModel::SearchPosition(const SkillItemModel& item) {
 
 void SkillCollocateViewModel::OnReplyEquipSkill(InventoryResult result, const std::string& itemID, SkillPosition, int) {
   CloseWaitingBox();
-  if (result == InventoryResult::InvalidItemID) return shell::ShowToast(shell::TranslationID::InvalidItemID);
+  if (result == InventoryResult::InvalidItemID) return shell::ShowToast(data::TranslationID::InvalidItemID);
   if (result != InventoryResult::Success) return;
   if (itemID.empty()) {
     currentPositionModel = nullptr;
@@ -423,11 +423,11 @@ void SkillCollocateViewModel::OnReplyUnequipSkill(InventoryResult, SkillPosition
 void SkillCollocateViewModel::OnReplySelectSkillConfig(InventoryResult result, int configID,
                                                        const std::shared_ptr<data::SkillConfigItem>&) {
   CloseWaitingBox();
-  if (result == InventoryResult::InvalidItemID) return shell::ShowToast(shell::TranslationID::InvalidItemID);
+  if (result == InventoryResult::InvalidItemID) return shell::ShowToast(data::TranslationID::InvalidItemID);
   if (result != InventoryResult::Success) return;
   MessageBoxManager::Instance()->Open(Panels::GeneralMessageBox,
                                       {.titleText = " ",
-                                       .messageText = Format(shell::Localize("Loadout.Saved"), configID + 1),
+                                       .messageText = Format(data::Localize("Loadout.Saved"), configID + 1),
                                        .resultCallback = {this, OnBoxAnswered}});
 }
 

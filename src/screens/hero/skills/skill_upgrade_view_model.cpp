@@ -6,6 +6,8 @@
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
+#include "data/red_points/red_point_utility.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
@@ -13,9 +15,7 @@
 #include "screens/hero/skills/skill_collocate_view_model.h"
 #include "screens/meta/hub/main_menu_view_model.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
-#include "shell/red_points/red_point_utility.h"
 
 namespace screens {
 
@@ -35,9 +35,9 @@ int SortRank(const SkillItemModel& skill) {
 }
 
 std::string LevelText(int level) {
-  return Format(shell::Localize("SkillLevel.Level"), data::Colored(Config::OrangeColor, level));
+  return Format(data::Localize("SkillLevel.Level"), data::Colored(Config::OrangeColor, level));
 }
-std::string MaxLevelText() { return data::Colored(Config::OrangeColor, shell::Localize("SkillLevel.Max")); }
+std::string MaxLevelText() { return data::Colored(Config::OrangeColor, data::Localize("SkillLevel.Max")); }
 
 }  // namespace
 
@@ -87,7 +87,7 @@ void SkillUpgradeViewModel::LoadBagData() {
   for (const auto& [itemID, owned] : bag->SkillDictionary()) {
     auto copy = std::make_shared<SkillItemModel>(owned->NestData(), owned->NestMessage());
     GiveSelectCommand(copy);
-    if (copy->IsShowRedPoint()) shell::RedPointUtility::AddItem(shell::BaseNodeType::SkillUpgradeItem, copy);
+    if (copy->IsShowRedPoint()) data::RedPointUtility::AddItem(data::BaseNodeType::SkillUpgradeItem, copy);
     inventoryItemList.Add(copy);
   }
   const auto& tables = data::GameDataSet::Instance();
@@ -256,7 +256,7 @@ void SkillUpgradeViewModel::OnReplyUpgradeSkill(InventoryResult result, const st
       if (!selectItem) return;
       selectItem->ReleaseLevelUpFx();
       if (!selectItem->IsShowRedPoint())
-        shell::RedPointUtility::RemoveItem(shell::BaseNodeType::SkillUpgradeItem, selectItem);
+        data::RedPointUtility::RemoveItem(data::BaseNodeType::SkillUpgradeItem, selectItem);
       platform::SendAnalytics(platform::Analytic::UpgradeSkill{
           .SkillItemID = selectItem->ItemID(), .Count = 1, .currentLevel = selectItem->Level()});
       currentSkillAttribute.Clear();
@@ -264,12 +264,12 @@ void SkillUpgradeViewModel::OnReplyUpgradeSkill(InventoryResult result, const st
       NotifyAllPropertiesChanged();
       return;
     case InventoryResult::ReachMaxLevel:
-      return shell::ShowToast(shell::TranslationID::ReachMaxLevel);
+      return shell::ShowToast(data::TranslationID::ReachMaxLevel);
     case InventoryResult::NotEnoughSoul:
       MainMenuViewModel::OpenQuickShop(data::CurrencyType::Soul);
       return;
     case InventoryResult::NotEnoughSkillCount:
-      return shell::ShowToast(shell::TranslationID::NotEnoughSkillCount);
+      return shell::ShowToast(data::TranslationID::NotEnoughSkillCount);
     default:
       return;
   }

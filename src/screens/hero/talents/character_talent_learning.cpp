@@ -3,6 +3,7 @@
 #include "data/config/game_data_set.h"
 #include "data/mirrors/player_character.h"
 #include "data/records/item_records.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "platform/ads/advertisement_helper.h"
 #include "platform/analytics/analytics_manager.h"
@@ -11,16 +12,15 @@
 #include "screens/hero/talents/character_talent_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 
 namespace screens {
 
 using data::PlayerCharacter;
+using data::TranslationID;
 using platform::AdsResult;
 using server::InventoryResult;
 using shell::MessageBoxManager;
 using shell::MessageBoxResult;
-using shell::TranslationID;
 namespace Panels = shell::ScreenPanelsContainer;
 
 namespace {
@@ -37,7 +37,7 @@ void CharacterTalentViewModel::OpenWaitingBox() { client::NetworkHoldManager::In
 void CharacterTalentViewModel::CloseWaitingBox() { client::NetworkHoldManager::Instance()->CloseNetworkMessageBox(); }
 
 std::string CharacterTalentViewModel::BoxText(const char* key) {
-  std::string text = shell::Localize(std::string_view(key));
+  std::string text = data::Localize(std::string_view(key));
   return text.empty() ? key : text;
 }
 
@@ -105,8 +105,8 @@ void CharacterTalentViewModel::UseTalentPoint() {
 void CharacterTalentViewModel::OnConfirmCancel(MessageBoxResult result) {
   if (result != MessageBoxResult::Yes) return;
   MessageBoxManager::Instance()->Open(Panels::YesNoMessageBox,
-                                      {.titleText = shell::Localize(TranslationID::CharacterTalent_CancelTitle),
-                                       .messageText = shell::Localize(TranslationID::CharacterTalent_CancelMessage),
+                                      {.titleText = data::Localize(TranslationID::CharacterTalent_CancelTitle),
+                                       .messageText = data::Localize(TranslationID::CharacterTalent_CancelMessage),
                                        .resultCallback = {this, &CharacterTalentViewModel::OnCancelVideoAsked}});
 }
 
@@ -129,8 +129,8 @@ bool CharacterTalentViewModel::CanCancelAll() const {
 void CharacterTalentViewModel::CancelAllTalentPoint() {
   if (!talentDictionary.Contains(kRootID)) return;
   MessageBoxManager::Instance()->Open(Panels::YesNoMessageBox,
-                                      {.titleText = shell::Localize(TranslationID::CharacterTalent_ResetTitle),
-                                       .messageText = shell::Localize(TranslationID::CharacterTalent_ResetMessage),
+                                      {.titleText = data::Localize(TranslationID::CharacterTalent_ResetTitle),
+                                       .messageText = data::Localize(TranslationID::CharacterTalent_ResetMessage),
                                        .resultCallback = {this, &CharacterTalentViewModel::OnCancelAllAsked}});
 }
 

@@ -17,10 +17,10 @@ namespace screens {
 
 using data::CurrencyType;
 using data::PlayerCharacter;
+using data::TranslationID;
 using server::InventoryResult;
 using shell::MessageBoxManager;
 using shell::MessageBoxResult;
-using shell::TranslationID;
 namespace Panels = shell::ScreenPanelsContainer;
 
 namespace {

@@ -6,6 +6,7 @@
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/models/gear/weapon_item_model.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
@@ -13,7 +14,6 @@
 #include "screens/meta/rewards/video_offer.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 
 namespace screens {
@@ -139,8 +139,8 @@ void GachaBoxViewModel::OpenBox(GachaboxType type) {
 void GachaBoxViewModel::BuyGachaBoxAction(GachaboxType type) {
   shell::MessageBoxManager::Instance()->Open(
       messageBoxName,
-      {.messageText = shell::Localize(shell::TranslationID::GachaBoxBuyHintMessage),
-       .yesText = shell::Localize("Gacha.BuyAndOpen"),
+      {.messageText = data::Localize(data::TranslationID::GachaBoxBuyHintMessage),
+       .yesText = data::Localize("Gacha.BuyAndOpen"),
        .resultCallback = {this, [this, type](shell::MessageBoxResult result) { BuyGachaBoxCallBack(type, result); }}});
 }
 
@@ -159,7 +159,7 @@ void GachaBoxViewModel::BuyGachaBoxCallBack(GachaboxType type, shell::MessageBox
 void GachaBoxViewModel::OnReplyOpenGachaBox(GachaboxResult result,
                                             const std::shared_ptr<data::GachaReplyMessage>& rewards) {
   client::NetworkHoldManager::Instance()->CloseNetworkMessageBox();
-  if (result == GachaboxResult::NotEnoughSoul) return shell::ShowToast(shell::TranslationID::NotEnoughSoul);
+  if (result == GachaboxResult::NotEnoughSoul) return shell::ShowToast(data::TranslationID::NotEnoughSoul);
   if (result != GachaboxResult::Success || !rewards) return;
   currentGachabox = BoxOf(rewards->gachaboxType);
   NotifyPropertyChanged("CurrentBoxType");

@@ -4,11 +4,11 @@
 #include "client/session/network_hold_manager.h"
 #include "data/bodies/game_bodies.h"
 #include "data/config/game_data_set.h"
+#include "data/texts/localization.h"
 #include "presentation/audio/game_audio_manager.h"
 #include "presentation/figures/main_menu_customization_controller.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 
 namespace screens {
@@ -428,11 +428,11 @@ void HandBookViewModel::OnReplyCollectStelaChapterRewards(MissionResult result, 
       }
       return;
     case MissionResult::InvalidMissionID:
-      return shell::ShowToast(shell::TranslationID::InvalidMissionID);
+      return shell::ShowToast(data::TranslationID::InvalidMissionID);
     case MissionResult::UncompletedMission:
-      return shell::ShowToast(shell::TranslationID::UncompletedMission);
+      return shell::ShowToast(data::TranslationID::UncompletedMission);
     case MissionResult::AlreadyClaimed:
-      return shell::ShowToast(shell::TranslationID::AlreadyClaimed);
+      return shell::ShowToast(data::TranslationID::AlreadyClaimed);
     default:
       return;
   }

@@ -4,12 +4,12 @@
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/models/offers/advertisement_item_model.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "foundation/binding/model/command.h"
 #include "platform/ads/advertisement_helper.h"
 #include "screens/meta/rewards/countdown_text.h"
 #include "shell/boxes/message_box_manager.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_panels_container.h"
 
 namespace screens {
@@ -61,7 +61,7 @@ void HeartViewModel::ShowHeartMessageBox() {
 std::string HeartViewModel::CountFormat() const {
   const int daily = freeHeartModel && freeHeartModel->NestData() ? freeHeartModel->NestData()->DailyCount : 0;
   const int viewed = freeHeartModel ? freeHeartModel->ViewAdCount() : 0;
-  return engine::Format(shell::Localize(shell::TranslationID::FreeHeart_CountFormat), daily - viewed, daily);
+  return engine::Format(data::Localize(data::TranslationID::FreeHeart_CountFormat), daily - viewed, daily);
 }
 
 bool HeartViewModel::HeartsBelowCapacity() const { return heartMsg && heartMsg->Amount() < heartMsg->Capacity(); }

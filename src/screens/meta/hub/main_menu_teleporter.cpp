@@ -61,7 +61,7 @@ class MainMenuTeleporter::WaitInputState : public State<MainMenuTeleporter> {
     shell::Tutorial::ContinueStep(shell::GuideStepType::MainMenu_Text_EnterDungeon);
     // Only a run that starts costs a heart, so looking at the difficulties is free; but a player without one is told
     // before he chooses.
-    if (!HasHeart()) return shell::ShowToast(shell::TranslationID::NotEnoughHeart);
+    if (!HasHeart()) return shell::ShowToast(data::TranslationID::NotEnoughHeart);
     owner->OpenDifficultyPanel();
   }
 
@@ -217,7 +217,7 @@ void MainMenuTeleporter::OnReplyUseHeart(server::HeartResult result) {
     return;
   }
   client::NetworkHoldManager::Instance()->CloseNetworkMessageBox();
-  shell::ShowToast(shell::TranslationID::NotEnoughHeart);
+  shell::ShowToast(data::TranslationID::NotEnoughHeart);
   startResult = StartGameResult::Fail;
 }
 

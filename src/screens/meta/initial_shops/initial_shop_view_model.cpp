@@ -6,6 +6,7 @@
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "foundation/logging/logger.h"
 #include "platform/analytics/analytics_manager.h"
@@ -13,7 +14,6 @@
 #include "screens/meta/hub/main_menu_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 
 namespace screens {
@@ -186,7 +186,7 @@ void InitialShopViewModel::OnEnterMenu() {
 }
 
 std::string InitialShopViewModel::OwnCountDesc() const {
-  return Format(shell::Localize("InitialShop.Owned"), selected ? selected->Number() : 0);
+  return Format(data::Localize("InitialShop.Owned"), selected ? selected->Number() : 0);
 }
 
 std::string InitialShopViewModel::PriceDesc() const {
@@ -198,7 +198,7 @@ std::string InitialShopViewModel::PriceDesc() const {
 
 std::string InitialShopViewModel::UnlockPriceDesc() const {
   if (!selected || !selected->IsLocked()) return {};
-  return Format(shell::Localize("InitialShop.UnlockPrice"), selected->UnlockCurrencyIcon(), selected->UnlockPrice());
+  return Format(data::Localize("InitialShop.UnlockPrice"), selected->UnlockCurrencyIcon(), selected->UnlockPrice());
 }
 
 void InitialShopViewModel::ConfirmBuy() {
@@ -236,9 +236,9 @@ void InitialShopViewModel::OnReplyBuyInitialShopItem(InventoryResult result, con
       }
       return;
     case InventoryResult::InvalidItemID:
-      return shell::ShowToast(shell::TranslationID::InvalidItemID);
+      return shell::ShowToast(data::TranslationID::InvalidItemID);
     case InventoryResult::InvalidAmount:
-      return shell::ShowToast(shell::TranslationID::InvalidAmount);
+      return shell::ShowToast(data::TranslationID::InvalidAmount);
     case InventoryResult::NotEnoughGold:
       return MainMenuViewModel::OpenQuickShop(data::CurrencyType::Gold);
     case InventoryResult::NotEnoughSoul:

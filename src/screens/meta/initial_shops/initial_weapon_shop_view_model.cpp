@@ -8,13 +8,13 @@
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/models/gear/equipment_item_model.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "foundation/time/time_utility.h"
 #include "screens/meta/hub/main_menu_view_model.h"
 #include "screens/meta/rewards/countdown_text.h"
 #include "screens/run/character/change_weapon_controller.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 
 namespace screens {
@@ -120,7 +120,7 @@ void InitialWeaponShopViewModel::OnEnterMenu() {
 
 std::string InitialWeaponShopViewModel::CopyPrice() const {
   if (!currentItem) return {};
-  if (currentItem->Price() == 0) return shell::Localize("InitialWeapon.Free");
+  if (currentItem->Price() == 0) return data::Localize("InitialWeapon.Free");
   return std::to_string(currentItem->Price());
 }
 
@@ -161,11 +161,11 @@ void InitialWeaponShopViewModel::OnReplyBuyInitialWeaponItem(InventoryResult res
       if (items) FillCells(*items);
       return;
     case InventoryResult::InvalidItemID:
-      return shell::ShowToast(shell::TranslationID::InvalidItemID);
+      return shell::ShowToast(data::TranslationID::InvalidItemID);
     case InventoryResult::NotEnoughGold:
       return MainMenuViewModel::OpenQuickShop(data::CurrencyType::Gold);
     case InventoryResult::InvalidTimestamp:
-      return shell::ShowToast(shell::TranslationID::InvalidTimestamp);
+      return shell::ShowToast(data::TranslationID::InvalidTimestamp);
     default:
       return;
   }

@@ -23,9 +23,9 @@ namespace screens {
 
 using data::BusinessmanItemModel;
 using data::GoodsRandomCategory;
+using data::TranslationID;
 using server::InventoryResult;
 using shell::MessageBoxManager;
-using shell::TranslationID;
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
+#include "data/texts/localization.h"
 #include "foundation/time/time_utility.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
 #include "screens/meta/hub/main_menu_player.h"
 #include "screens/meta/rewards/countdown_text.h"
 #include "shell/boxes/message_box_manager.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_panels_container.h"
 
 namespace screens {
@@ -34,8 +34,8 @@ int StateRank(MissionState state) {
 
 /// The text that tells which trader the claim has brought; none for a trader without one.
 std::string UnlockMessage(const std::string& npcID) {
-  if (npcID == "DaoJuShangRen") return shell::Localize(shell::TranslationID::UnlockDaoJuShangRen);
-  if (npcID == "KaiJuWuQi") return shell::Localize(shell::TranslationID::UnlockKaiJuWuQi);
+  if (npcID == "DaoJuShangRen") return data::Localize(data::TranslationID::UnlockDaoJuShangRen);
+  if (npcID == "KaiJuWuQi") return data::Localize(data::TranslationID::UnlockKaiJuWuQi);
   return {};
 }
 

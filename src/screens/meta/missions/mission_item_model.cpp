@@ -3,13 +3,13 @@
 #include <fmt/format.h>
 
 #include "data/mirrors/player_character.h"
-#include "shell/red_points/red_point_utility.h"
+#include "data/red_points/red_point_utility.h"
 
 namespace screens {
 namespace {
 
+using data::BaseNodeType;
 using data::MissionState;
-using shell::BaseNodeType;
 
 std::shared_ptr<data::MissionItem> FreshRecord(int missionID) {
   auto record = std::make_shared<data::MissionItem>();
@@ -110,11 +110,11 @@ void MissionItemModel::RefreshRedPoint() {
 }
 
 void MissionItemModel::ShowRedPoints(bool due) const {
-  shell::RedPointUtility::SetItem(BaseNodeType::MainMenuMissionItem, this, due);
+  data::RedPointUtility::SetItem(BaseNodeType::MainMenuMissionItem, this, due);
   if (nestData->MissionType == data::MissionType::Daily) {
-    shell::RedPointUtility::SetItem(BaseNodeType::DailyMissionItem, this, due);
+    data::RedPointUtility::SetItem(BaseNodeType::DailyMissionItem, this, due);
   } else if (nestData->MissionType == data::MissionType::Activity) {
-    shell::RedPointUtility::SetItem(BaseNodeType::AchivementItem, this, due);
+    data::RedPointUtility::SetItem(BaseNodeType::AchivementItem, this, due);
   }
 }
 

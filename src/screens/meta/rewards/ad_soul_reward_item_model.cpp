@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/texts/localization.h"
 #include "engine/core/json.h"
 #include "engine/reflect/serialize.h"
 #include "engine/system/preferences.h"
@@ -9,7 +10,6 @@
 #include "foundation/time/time_utility.h"
 #include "server/local_server_service.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 
 namespace screens {
 
@@ -86,7 +86,7 @@ void ADSoulRewardItemModel::OnFetch() {
   local.AddSoul(rewardSoul);
   local.SavePlayer();
   local.SyncPlayer();
-  shell::ShowToast(shell::Localize("SoulReward.Claimed"));
+  shell::ShowToast(data::Localize("SoulReward.Claimed"));
   ++nextIndex;
   SetProperty(remainNumber, remainNumber - 1, "RemainNumber");
   if (nextIndex < static_cast<int>(rewards.size())) {

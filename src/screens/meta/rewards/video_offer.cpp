@@ -6,7 +6,7 @@
 
 namespace screens {
 
-using shell::TranslationID;
+using data::TranslationID;
 
 void WatchVideo(data::AdCategory category, Callback<> onFinished) {
   // The bag outlives every screen, and `onFinished` minds its own owner.

@@ -20,9 +20,9 @@ using data::AdCategory;
 using data::CurrencyType;
 using data::ShopAdsItemModel;
 using data::ShopItemModel;
+using data::TranslationID;
 using server::InventoryResult;
 using shell::MessageBoxManager;
-using shell::TranslationID;
 namespace Ads = platform::AdvertisementHelper;
 namespace Panels = shell::ScreenPanelsContainer;
 

@@ -3,17 +3,17 @@
 #include "client/client_service.h"
 #include "data/models/gear/weapon_item_model.h"
 #include "data/models/items/fragment_item_model.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "foundation/binding/model/command.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_panels_container.h"
 
 namespace screens {
 
+using data::TranslationID;
 using server::InventoryResult;
-using shell::TranslationID;
 namespace Panels = shell::ScreenPanelsContainer;
 
 REGISTER_TYPE(SellItemViewModel, BindableBehaviour);
@@ -56,7 +56,7 @@ void SellItemViewModel::Offer(data::ItemType type, std::string id, int most, int
 
 void SellItemViewModel::SetAmount(int amount) {
   itemAmount = amount;
-  sellPrice = Format(shell::Localize(TranslationID::SellItem_Format), sellUnitPrice * itemAmount);
+  sellPrice = Format(data::Localize(TranslationID::SellItem_Format), sellUnitPrice * itemAmount);
   NotifyPropertyChanged("ItemAmount");
   NotifyPropertyChanged("SellPrice");
 }
@@ -91,7 +91,7 @@ void SellItemViewModel::OnReplySellItem(InventoryResult result, data::ItemType, 
     case InventoryResult::Success:
       return;
     case InventoryResult::InvalidItemType:
-      return shell::ShowToast(shell::Localize(std::string_view("SellBox.CannotSell")));
+      return shell::ShowToast(data::Localize(std::string_view("SellBox.CannotSell")));
     case InventoryResult::InvalidAmount:
       return shell::ShowToast(TranslationID::InvalidAmount);
     default:

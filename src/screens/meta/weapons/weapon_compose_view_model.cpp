@@ -7,6 +7,7 @@
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/records/inventory_message.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "foundation/binding/model/command.h"
 #include "presentation/audio/game_audio_manager.h"
@@ -15,7 +16,6 @@
 #include "screens/meta/weapons/sell_item_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/instance_manager.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/menus/screen_panels_container.h"
@@ -26,10 +26,10 @@ namespace screens {
 using data::CurrencyType;
 using data::ItemType;
 using data::PlayerCharacter;
+using data::TranslationID;
 using data::WeaponAdditionMessage;
 using presentation::MainMenuCustomizationController;
 using server::InventoryResult;
-using shell::TranslationID;
 namespace Panels = shell::ScreenPanelsContainer;
 
 namespace {
@@ -182,7 +182,7 @@ bool WeaponComposeViewModel::NewCompose() const {
 
 std::string WeaponComposeViewModel::NewWeaponComposeMessageDes() const {
   if (!backup || !backup->TargetData()) return "";
-  return Format(shell::Localize(kUnlockedDropText), backup->TargetData()->Name);
+  return Format(data::Localize(kUnlockedDropText), backup->TargetData()->Name);
 }
 
 std::string WeaponComposeViewModel::ComposeIconName() const {

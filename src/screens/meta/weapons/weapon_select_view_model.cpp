@@ -172,7 +172,7 @@ void WeaponSelectViewModel::ShowTable(WeaponTable table) {
 void WeaponSelectViewModel::SellItemBtn() {
   if (!curWeaponModel.ValidSource()) return;
   const Model& weapon = curWeaponModel.SourceModel();
-  if (IsCarried(*weapon)) return shell::ShowToast(shell::TranslationID::EquipItemCantSellTip);
+  if (IsCarried(*weapon)) return shell::ShowToast(data::TranslationID::EquipItemCantSellTip);
   const auto menu = MainMenuViewModel::Instance();
   if (menu && menu->sellItemModel) menu->sellItemModel->OpenSellItemMessageBox(*weapon);
 }

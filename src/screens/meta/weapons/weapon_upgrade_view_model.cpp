@@ -6,6 +6,7 @@
 #include "data/mirrors/player_character.h"
 #include "data/records/inventory_message.h"
 #include "data/records/player_message.h"
+#include "data/red_points/red_point_utility.h"
 #include "foundation/binding/model/command.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
@@ -15,15 +16,14 @@
 #include "shell/hints/toast_view_model.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/menus/screen_panels_container.h"
-#include "shell/red_points/red_point_utility.h"
 
 namespace screens {
 
 using data::CurrencyType;
 using data::PlayerCharacter;
+using data::TranslationID;
 using presentation::MainMenuCustomizationController;
 using server::InventoryResult;
-using shell::TranslationID;
 namespace Panels = shell::ScreenPanelsContainer;
 
 namespace {
@@ -78,7 +78,7 @@ void WeaponUpgradeViewModel::LoadItems() {
   for (const auto& [instanceID, record] : Inventory().WeaponItems()) {
     const Model model = Append(record);
     if (model && model->IsShowRedPoint()) {
-      shell::RedPointUtility::AddItem(shell::BaseNodeType::WeaponUpgradeItem, model.get());
+      data::RedPointUtility::AddItem(data::BaseNodeType::WeaponUpgradeItem, model.get());
     }
   }
 }
@@ -106,7 +106,7 @@ void WeaponUpgradeViewModel::Forget(int instanceID) {
   const int index = gear::IndexOfInstance(itemList, instanceID);
   if (index < 0) return;
   const Model model = itemList[index];
-  shell::RedPointUtility::RemoveItem(shell::BaseNodeType::WeaponUpgradeItem, model.get());
+  data::RedPointUtility::RemoveItem(data::BaseNodeType::WeaponUpgradeItem, model.get());
   if (model == selected) {
     model->SetIsSelected(false);
     curWeaponModel.ReplaceSource(nullptr);

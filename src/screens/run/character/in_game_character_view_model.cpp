@@ -6,6 +6,7 @@
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/saves/game_storage_message.h"
+#include "data/texts/localization.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/reflect/format.h"
@@ -21,7 +22,6 @@
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/level/level_state_machine.h"
-#include "shell/localization/localization.h"
 
 namespace screens {
 
@@ -181,7 +181,7 @@ InGameInventoryViewModel* InGameCharacterViewModel::RunInventory() const {
   return inRun && owner ? dynamic_cast<InGameInventoryViewModel*>(owner.Get()) : nullptr;
 }
 
-std::string InGameCharacterViewModel::RuneItemListEmptyHint() const { return shell::Localize(kRuneListEmptyHint); }
+std::string InGameCharacterViewModel::RuneItemListEmptyHint() const { return data::Localize(kRuneListEmptyHint); }
 
 bool InGameCharacterViewModel::IsCanScrollLeft() const {
   return runeItemList.Count() >= kRunesInSight && collectionItemsIndex > 0;
@@ -199,7 +199,7 @@ void InGameCharacterViewModel::SetCollectionItemsIndex(int value) {
 
 std::optional<std::string> InGameCharacterViewModel::SkillName() const {
   return Read(selectSkill, [](const auto& skill) {
-    return Format(shell::Localize("SkillLevel.Named"), skill.ItemName(), skill.Level());
+    return Format(data::Localize("SkillLevel.Named"), skill.ItemName(), skill.Level());
   });
 }
 std::optional<std::string> InGameCharacterViewModel::SkillDesc() const {
@@ -520,7 +520,7 @@ void InGameCharacterViewModel::CloseMessageBox() {
 void InGameCharacterViewModel::CloseBox() const { shell::MessageBoxManager::Instance()->CloseCurrentMessagebox(true); }
 
 void InGameCharacterViewModel::SelectEquipmentSlot(const EquipmentItemModelWrapper& slot) const {
-  if (!slot.ValidSource()) return shell::ShowToast(shell::Localize(kSelectEmptyEquipText));
+  if (!slot.ValidSource()) return shell::ShowToast(data::Localize(kSelectEmptyEquipText));
   if (const auto select = slot.SourceModel()->SelectCommand()) select->Execute();
 }
 

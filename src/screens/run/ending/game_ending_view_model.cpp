@@ -6,11 +6,11 @@
 
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
+#include "data/texts/localization.h"
 #include "engine/core/random.h"
 #include "engine/reflect/format.h"
 #include "foundation/binding/model/command.h"
 #include "shell/boxes/message_box_manager.h"
-#include "shell/localization/localization.h"
 #include "shell/scenes/scene_loader_manager.h"
 
 namespace screens {
@@ -71,7 +71,7 @@ void GameEndingViewModel::OnStart() {
 
 std::string GameEndingViewModel::StoryDescription() const { return chosenEnding ? chosenEnding->StoryDescriptin : ""; }
 
-std::string GameEndingViewModel::ThanksText() const { return shell::Localize(shell::TranslationID::ThanksText); }
+std::string GameEndingViewModel::ThanksText() const { return data::Localize(data::TranslationID::ThanksText); }
 
 void GameEndingViewModel::OnDestroy() { InGameKPIManager::Instance().UnRegisterContainer(this); }
 

@@ -6,6 +6,7 @@
 #include "data/config/game_data_set.h"
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/saves/game_storage_message.h"
+#include "data/texts/localization.h"
 #include "dungeon/drops/drop_controller.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/core/random.h"
@@ -21,7 +22,6 @@
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/level/level_state_machine.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_panels_container.h"
 
 namespace screens {
@@ -243,10 +243,10 @@ void DungeonEventViewModel::OnSelectItem(const std::shared_ptr<DungeonEvenSelect
   }
   if (selection->NestData()->IsNegative) {
     MessageBoxManager::Instance()->Open(shell::ScreenPanelsContainer::YesNoMessageBox,
-                                        {.titleText = shell::Localize(shell::TranslationID::NegativeEvent_Title),
+                                        {.titleText = data::Localize(data::TranslationID::NegativeEvent_Title),
                                          .messageText = selection->NestData()->NegativeDesc,
-                                         .yesText = shell::Localize("Event.WatchVideo"),
-                                         .noText = shell::Localize("Event.BearIt"),
+                                         .yesText = data::Localize("Event.WatchVideo"),
+                                         .noText = data::Localize("Event.BearIt"),
                                          .resultCallback = {this, [this, selection](MessageBoxResult result) {
                                                               ViewAdCancelNegativeEvent(result, selection);
                                                             }}});
@@ -275,7 +275,7 @@ void DungeonEventViewModel::TakeSelection(const std::string& selectionID) {
 void DungeonEventViewModel::Instance_ReplyAchieveDungeonEvenRewardEvent(server::InventoryResult result,
                                                                         const std::string& selectionID) {
   NetworkHoldManager::Instance()->CloseNetworkMessageBox();
-  if (result != server::InventoryResult::Success) return shell::ShowToast(shell::TranslationID::NotEnoughGold);
+  if (result != server::InventoryResult::Success) return shell::ShowToast(data::TranslationID::NotEnoughGold);
   const data::GameDataSet& tables = data::GameDataSet::Instance();
   const auto selection = tables.GetEventSelectionData(selectionID);
   if (!selection) return;

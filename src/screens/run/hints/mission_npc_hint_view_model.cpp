@@ -4,9 +4,9 @@
 
 #include "data/config/game_data_set.h"
 #include "data/saves/game_storage_message.h"
+#include "data/texts/localization.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/reflect/format.h"
-#include "shell/localization/localization.h"
 
 namespace screens {
 
@@ -53,11 +53,11 @@ std::string NpcMissionHintItemModel::ProgressDesc() const {
   const float progress = confitionModel->CurrentDoneProgress();
   switch (confitionModel->DataType()) {
     case KPIType::KillEnemy:
-      return Format(shell::Localize("MissionHint.KillLeft"),
+      return Format(data::Localize("MissionHint.KillLeft"),
                     Truncate(std::max(confitionModel->MaxProgress() - progress, 0.0f)));
     // For this kind the progress is the number of rooms still to explore.
     case KPIType::ExploreRoom:
-      return Format(shell::Localize("MissionHint.RoomsLeft"), Truncate(std::max(progress, 0.0f)));
+      return Format(data::Localize("MissionHint.RoomsLeft"), Truncate(std::max(progress, 0.0f)));
     default:
       return {};
   }

@@ -4,6 +4,8 @@
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/records/inventory_cache_message.h"
+#include "data/red_points/red_point_manager.h"
+#include "data/texts/localization.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/animation/animator.h"
 #include "player/attributes/game_attribute_container.h"
@@ -16,15 +18,13 @@
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/level/level_state_machine.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
-#include "shell/red_points/red_point_manager.h"
 
 namespace screens {
 
 using data::ItemType;
+using data::TranslationID;
 using shell::LevelStateMachine;
-using shell::TranslationID;
 
 namespace {
 
@@ -231,7 +231,7 @@ void InGameInventoryViewModel::OnEnterChangeWeaponMenu() {
     currentWeaponInstanceID = characterViewModel->FirstWeapon()->SourceModel()->InstanceID();
   }
   isInGameBag = true;
-  titleName = shell::Localize(TranslationID::CharacterTitle);
+  titleName = data::Localize(TranslationID::CharacterTitle);
   ChangeLevelState(LevelStateMachine::kPauseState);
   enterMenu = true;
   if (characterViewModel) {
@@ -240,7 +240,7 @@ void InGameInventoryViewModel::OnEnterChangeWeaponMenu() {
   }
   SetCurrentPanel(SelectPanel::Character);
   NotifyTableChanged.Raise(SelectPanel::Character, true);
-  adventureDesc = shell::Localize("Adventure");
+  adventureDesc = data::Localize("Adventure");
   currentTable = SelectedTable::All;
   NotifyAllPropertiesChanged();
   RefreshInventoryCollectionView();
@@ -279,16 +279,16 @@ void InGameInventoryViewModel::SelectPanelOf(SelectPanel panel) {
   NotifyTableChanged.Raise(panel, true);
   switch (panel) {
     case SelectPanel::Character:
-      titleName = shell::Localize(TranslationID::CharacterTitle);
+      titleName = data::Localize(TranslationID::CharacterTitle);
       if (characterViewModel) characterViewModel->UpdateSelectWeapon(characterViewModel->FirstWeapon()->SourceModel());
       break;
     case SelectPanel::Inventory:
-      titleName = shell::Localize(TranslationID::InventoryTitle);
+      titleName = data::Localize(TranslationID::InventoryTitle);
       break;
     case SelectPanel::Adventure:
       SetAdventureState(AdventureItemState::None);
       if (const auto states = shell::GamePlayStateController::Existing()) states->UpdateViewInfo();
-      titleName = shell::Localize(TranslationID::AdventureTitle);
+      titleName = data::Localize(TranslationID::AdventureTitle);
       break;
   }
   NotifyAllPropertiesChanged();
@@ -375,8 +375,8 @@ data::ItemData FlagOf(const data::IInventoryItem& item) {
 
 void ForgetRedPoint(const data::IInventoryItem& item) {
   const auto* object = dynamic_cast<const Object*>(&item);
-  const auto redPoints = shell::RedPointManager::Instance();
-  if (object && redPoints) redPoints->RemoveItem(shell::BaseNodeType::InGameGainFragmentItem, object);
+  const auto redPoints = data::RedPointManager::Instance();
+  if (object && redPoints) redPoints->RemoveItem(data::BaseNodeType::InGameGainFragmentItem, object);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "data/config/rows/hero_rows.h"
 #include "data/mirrors/player_character.h"
 #include "data/records/inventory_cache_message.h"
+#include "data/red_points/red_point_manager.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
@@ -13,16 +15,14 @@
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
-#include "shell/red_points/red_point_manager.h"
 
 namespace screens {
 
 using data::ItemType;
+using data::TranslationID;
 using server::InventoryResult;
 using shell::MessageBoxManager;
 using shell::MessageBoxResult;
-using shell::TranslationID;
 
 namespace {
 
@@ -72,8 +72,8 @@ void InGameInventoryViewModel::AddInventoryItemToCell(const ItemPtr& item) {
   const CellPtr cell = FindEmptyValidCell();
   if (!cell) return;
   const auto* object = dynamic_cast<const Object*>(item.get());
-  const auto redPoints = shell::RedPointManager::Instance();
-  if (item->IsNew() && object && redPoints) redPoints->AddItem(shell::BaseNodeType::InGameGainFragmentItem, object);
+  const auto redPoints = data::RedPointManager::Instance();
+  if (item->IsNew() && object && redPoints) redPoints->AddItem(data::BaseNodeType::InGameGainFragmentItem, object);
   cell->SetInventoryItem(item);
 }
 
@@ -131,7 +131,7 @@ std::string InGameInventoryViewModel::PayDescription() const {
   const std::string price = fmt::format("<color=\"#00000000\"><quad name={0} size=70 /></color><color={1}>{2}</color>",
                                         data::PlayerCharacter::ConvertCurrenyTypeToIconName(row->CurrencyType),
                                         CanBuyCell() ? OrangeColor : ColorNotEnough, row->CurrencyCount);
-  return engine::Format(shell::Localize(TranslationID::BuyCellDesc), price);
+  return engine::Format(data::Localize(TranslationID::BuyCellDesc), price);
 }
 
 void InGameInventoryViewModel::OnSelectCell(int index) {
@@ -140,7 +140,7 @@ void InGameInventoryViewModel::OnSelectCell(int index) {
   MessageBoxManager::Instance()->Open(
       kBuyCellBox,
       {.messageText = PayDescription(),
-       .iconObjectDesc = CanBuyCell() ? std::string() : shell::Localize(TranslationID::BuyCellDescNoEnoughCurrency),
+       .iconObjectDesc = CanBuyCell() ? std::string() : data::Localize(TranslationID::BuyCellDescNoEnoughCurrency),
        .resultCallback = {this, &InGameInventoryViewModel::OnBuyCellAnswer},
        .VerifyConfirm = {this, &InGameInventoryViewModel::CanBuyCell}});
 }
@@ -172,9 +172,9 @@ void InGameInventoryViewModel::OnDestroyCurrentItem() {
   if (!selectedItem) return;
   const std::string text =
       selectedItem->Number() > 1
-          ? engine::Format(shell::Localize("Inventory.DestroyStack"), OrangeColor, selectedItem->ItemName(),
+          ? engine::Format(data::Localize("Inventory.DestroyStack"), OrangeColor, selectedItem->ItemName(),
                            selectedItem->Number())
-          : engine::Format(shell::Localize("Inventory.DestroyOne"), OrangeColor, selectedItem->ItemName());
+          : engine::Format(data::Localize("Inventory.DestroyOne"), OrangeColor, selectedItem->ItemName());
   MessageBoxManager::Instance()->Open(
       kDestroyBox, {.messageText = text, .resultCallback = {this, &InGameInventoryViewModel::OnDestroyAnswer}});
 }

@@ -14,10 +14,10 @@
 namespace screens {
 
 using data::ItemType;
+using data::TranslationID;
 using player::PickItemResult;
 using server::InventoryResult;
 using shell::LevelStateMachine;
-using shell::TranslationID;
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include "client/client_service.h"
 #include "client/session/network_hold_manager.h"
 #include "data/records/inventory_cache_message.h"
+#include "data/texts/localization.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "platform/analytics/analytics_manager.h"
 #include "platform/analytics/events.h"
@@ -10,7 +11,6 @@
 #include "screens/run/inventory/in_game_inventory_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 #include "shell/tutorial/tutorial_room.h"
@@ -18,11 +18,11 @@
 namespace screens {
 
 using data::ItemType;
+using data::TranslationID;
 using server::InventoryResult;
 using shell::GuideStepType;
 using shell::MessageBoxManager;
 using shell::MessageBoxResult;
-using shell::TranslationID;
 
 namespace {
 
@@ -125,7 +125,7 @@ bool InGameInventoryViewModel::CanAlchemy() const {
 }
 
 std::string InGameInventoryViewModel::AlchemyItemListEmptyHint() const {
-  return shell::Localize(TranslationID::GameFailedMessageBoxAlchemyItemListEmptyHint);
+  return data::Localize(TranslationID::GameFailedMessageBoxAlchemyItemListEmptyHint);
 }
 
 void InGameInventoryViewModel::SelectForAlchemy(const ItemPtr& item) {
@@ -134,7 +134,7 @@ void InGameInventoryViewModel::SelectForAlchemy(const ItemPtr& item) {
   const bool room = static_cast<int>(alchemyItemList.size()) < alchemyContainer;
   const char* title = item->MarkAlchemy() ? "Transfer.Unselect" : (room ? "Transfer.Select" : "Transfer.View");
   MessageBoxManager::Instance()->Open(kAlchemyBox,
-                                      {.titleText = shell::Localize(title),
+                                      {.titleText = data::Localize(title),
                                        .messageText = fmt::format("{0}:{1}", item->ItemName(), item->InventoryDesc()),
                                        .resultCallback = {this, &InGameInventoryViewModel::OnAlchemyChoice}});
 }
@@ -183,13 +183,13 @@ void InGameInventoryViewModel::MoveAlchemySign() {
 void InGameInventoryViewModel::AlchemyCommand() {
   if (Gold() < alchemyGoldCost) {
     MessageBoxManager::Instance()->Open(
-        "GeneralMessageBox", {.titleText = shell::Localize("Transfer.Station"),
-                              .messageText = shell::Localize(TranslationID::AlchemyCurrencyNotEnoughMessageBoxTag),
+        "GeneralMessageBox", {.titleText = data::Localize("Transfer.Station"),
+                              .messageText = data::Localize(TranslationID::AlchemyCurrencyNotEnoughMessageBoxTag),
                               .resultCallback = {this, [](MessageBoxResult) {}}});
     return;
   }
-  MessageBoxManager::Instance()->Open(kAlchemyBox, {.titleText = shell::Localize("Transfer.Confirm"),
-                                                    .messageText = shell::Localize(TranslationID::AlchemyMessageBoxTag),
+  MessageBoxManager::Instance()->Open(kAlchemyBox, {.titleText = data::Localize("Transfer.Confirm"),
+                                                    .messageText = data::Localize(TranslationID::AlchemyMessageBoxTag),
                                                     .resultCallback = {this, &InGameInventoryViewModel::OnSendAnswer}});
 }
 

@@ -54,7 +54,7 @@ void InGameInventoryViewModel::SendUse(const ItemPtr& item) {
 void InGameInventoryViewModel::OnReplyUsePowerUp(InventoryResult result, int instanceID) {
   const auto used = pendingUses.GetOr(instanceID);
   pendingUses.Remove(instanceID);
-  if (result == InventoryResult::InvalidInstanceID) return shell::ShowToast(shell::TranslationID::InvalidInstanceID);
+  if (result == InventoryResult::InvalidInstanceID) return shell::ShowToast(data::TranslationID::InvalidInstanceID);
   if (result != InventoryResult::Success) return;
   ApplyPowerUpEffect(used.get());
   if (!Cache().PowerUpItems().Contains(instanceID) && selectedItem && selectedItem->InstanceID() == instanceID) {

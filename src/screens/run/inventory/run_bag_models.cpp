@@ -261,7 +261,7 @@ void InGameInventoryViewModel::LoadBagData() {
 
 void InGameInventoryViewModel::OnReplyChangeWeapon(InventoryResult result, int instanceID,
                                                    server::WeaponPosition position) {
-  if (result == InventoryResult::InvalidInstanceID) return shell::ShowToast(shell::TranslationID::InvalidInstanceID);
+  if (result == InventoryResult::InvalidInstanceID) return shell::ShowToast(data::TranslationID::InvalidInstanceID);
   if (result != InventoryResult::Success) return;
   const player::OwnedGear model = data::BagManager::Instance().WeaponDictionary().GetOr(instanceID);
   NotifyChangeWeapon.Raise(position, model, false);

@@ -4,6 +4,7 @@
 #include "client/session/network_hold_manager.h"
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "foundation/binding/model/command.h"
 #include "platform/analytics/analytics_manager.h"
@@ -12,7 +13,6 @@
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
 #include "shell/level/level_state_machine.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/menus/screen_panels_container.h"
 
@@ -119,11 +119,11 @@ void DungeonNpcViewModel::Instance_ReplyBuyDungeonNpcTaskEvent(server::Inventory
       platform::SendAnalytics(platform::Analytic::BuyDungeonNpcData{.Count = 1});
       return;
     case server::InventoryResult::NotEnoughGold:
-      shell::ShowToast(shell::TranslationID::NotEnoughGold);
+      shell::ShowToast(data::TranslationID::NotEnoughGold);
       ResultCallBack.Raise(false);
       return;
     case server::InventoryResult::InvalidItemID:
-      shell::ShowToast(shell::TranslationID::InvalidItemID);
+      shell::ShowToast(data::TranslationID::InvalidItemID);
       ResultCallBack.Raise(false);
       return;
     default:
@@ -143,7 +143,7 @@ void DungeonNpcViewModel::CompleteNPCDelegate(const std::shared_ptr<data::Reward
   complatReward = reward;
   MessageBoxManager::Instance()->Open(Panels::GeneralMessageBox,
                                       {.titleText = " ",
-                                       .messageText = shell::Localize("任务完成，是否领取奖励？"),
+                                       .messageText = data::Localize("任务完成，是否领取奖励？"),
                                        .resultCallback = {this, &DungeonNpcViewModel::MessageBoxCallBack}});
 }
 

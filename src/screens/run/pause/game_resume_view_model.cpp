@@ -7,6 +7,7 @@
 #include "data/mirrors/in_game_cache_manager.h"
 #include "data/mirrors/player_character.h"
 #include "data/saves/game_storage_message.h"
+#include "data/texts/localization.h"
 #include "dungeon/run/dungeon_room_manager.h"
 #include "engine/audio/audio_listener.h"
 #include "engine/engine.h"
@@ -20,7 +21,6 @@
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/game_play_state_controller.h"
 #include "shell/level/level_state_machine.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/menus/screen_panels_container.h"
 #include "shell/scenes/scene_loader_manager.h"
@@ -221,7 +221,7 @@ void GameResumeViewModel::RestartCommand() {
 
 void GameResumeViewModel::BackToMainMenuCommand() {
   MessageBoxManager::Instance()->Open(shell::ScreenPanelsContainer::GeneralTwoWayMessageBox,
-                                      {.messageText = shell::Localize("Pause.GiveUpAsk"),
+                                      {.messageText = data::Localize("Pause.GiveUpAsk"),
                                        .resultCallback = {this, &GameResumeViewModel::OnExitGameCallback}});
 }
 
@@ -300,7 +300,7 @@ void GameResumeViewModel::OnReplySaveDungeonData(LevelResult result) {
 // Quitting after a failed store loses the run, so it is the player's choice; staying keeps the pause box, from which
 // the store can be tried again.
 void GameResumeViewModel::OfferQuitWithoutSaving() {
-  using shell::Localize;
+  using data::Localize;
   MessageBoxManager::Instance()->Open(shell::ScreenPanelsContainer::GeneralTwoWayMessageBox,
                                       {.titleText = Localize("Saves.CannotSaveTitle"),
                                        .messageText = Localize("Saves.CannotStoreRun"),

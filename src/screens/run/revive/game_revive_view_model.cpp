@@ -153,7 +153,7 @@ void GameReviveViewModel::ComeBack() {
 
 void GameReviveViewModel::NonCostRevive() { ComeBack(); }
 
-void GameReviveViewModel::CantRevive() { shell::ShowToast(shell::TranslationID::NotEnoughSoul); }
+void GameReviveViewModel::CantRevive() { shell::ShowToast(data::TranslationID::NotEnoughSoul); }
 
 void GameReviveViewModel::GameOver() {
   SetEnableContent(false);

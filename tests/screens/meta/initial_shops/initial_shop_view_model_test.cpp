@@ -1,10 +1,10 @@
 #include "screens/meta/initial_shops/initial_shop_view_model.h"
 
 #include "data/mirrors/player_character.h"
+#include "data/texts/localization.h"
 #include "game_support/game_test.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 
 namespace screens {
@@ -70,7 +70,7 @@ TEST_F(InitialShopTest, TheNumberToBuyNeverPassesTheRowsLimitOrTheFiveThatMayBeH
 
   Server().BuyInitialShopItem(shop->Selected()->ItemID(), 1);
   Step(2);
-  EXPECT_EQ(shell::ToastViewModel::Instance()->Description(), shell::Localize(shell::TranslationID::InvalidAmount))
+  EXPECT_EQ(shell::ToastViewModel::Instance()->Description(), data::Localize(data::TranslationID::InvalidAmount))
       << "a sixth is refused as an amount that is not possible";
   EXPECT_EQ(data::PlayerCharacter::Instance().Soul(), 1000 - 3 * 15 - 2 * 10);
 }

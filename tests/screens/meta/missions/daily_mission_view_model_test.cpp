@@ -3,17 +3,17 @@
 #include "data/config/game_data_set.h"
 #include "data/mirrors/player_character.h"
 #include "data/records/state_message.h"
+#include "data/red_points/red_point_manager.h"
 #include "foundation/time/time_utility.h"
 #include "game_support/game_test.h"
 #include "server/game/offline_game.h"
 #include "shell/boxes/message_box_manager.h"
-#include "shell/red_points/red_point_manager.h"
 
 namespace screens {
 namespace {
 
 using data::MissionState;
-using shell::ObserverType;
+using data::ObserverType;
 
 class DailyMissionTest : public foundation::GameTest {
  protected:
@@ -42,7 +42,7 @@ class DailyMissionTest : public foundation::GameTest {
     }
     return nullptr;
   }
-  static bool Lit(ObserverType observer) { return shell::RedPointManager::Instance()->IsLit(observer); }
+  static bool Lit(ObserverType observer) { return data::RedPointManager::Instance()->IsLit(observer); }
 
   Ref<DailyMissionViewModel> missions;
 };

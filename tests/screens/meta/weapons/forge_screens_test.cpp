@@ -1,6 +1,7 @@
 #include "data/config/game_data_set.h"
 #include "data/mirrors/bag_manager.h"
 #include "data/mirrors/player_character.h"
+#include "data/texts/localization.h"
 #include "engine/reflect/format.h"
 #include "engine/ui/canvas/canvas_group.h"
 #include "engine/ui/graphics/label.h"
@@ -15,7 +16,6 @@
 #include "server/game/offline_game.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/hints/toast_view_model.h"
-#include "shell/localization/localization.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/tutorial/game_tutorial_manager.h"
 
@@ -23,9 +23,9 @@ namespace screens {
 namespace {
 
 using data::BagManager;
+using data::TranslationID;
 using shell::MessageBoxManager;
 using shell::ScreenManagerEx;
-using shell::TranslationID;
 
 /// The forge's screens over a new player's offline game: Sword_A (main, 1), Spear_A (second, 2), SubmachineGun_B
 /// (firearm, 3), the plans of HeavySword_A and 60 soul.
@@ -118,13 +118,13 @@ TEST_F(ForgeTest, TheRackRefusesToSellWhatIsCarriedAndForgetsWhatWasSold) {
   EXPECT_FALSE(spear->IsEquiped());
   Select(*spear);
   Tap(*Find(kRack)->FindDescendant("Sell"));
-  EXPECT_EQ(Toast(), shell::Localize(TranslationID::EquipItemCantSellTip));
+  EXPECT_EQ(Toast(), data::Localize(TranslationID::EquipItemCantSellTip));
   EXPECT_FALSE(IsBoxOpen("SellItemMessageBox"));
 
   Select(*ModelOf(rack.WeaponItems(), "Axe_A"));
   Tap(*Find(kRack)->FindDescendant("Sell"));
   ASSERT_TRUE(IsBoxOpen("SellItemMessageBox"));
-  EXPECT_EQ(LabelIn(kSellBox, "Price"), Format(shell::Localize(TranslationID::SellItem_Format), 40));
+  EXPECT_EQ(LabelIn(kSellBox, "Price"), Format(data::Localize(TranslationID::SellItem_Format), 40));
   Tap(*Find(kSellBox)->FindDescendant("Buttons")->Find("Sell"));
   RunFor(0.3f);
 
@@ -209,7 +209,7 @@ TEST_F(ForgeTest, TheAnvilUpgradesOnlyWhatCanBePaid) {
         Find("UI/Canvas/Panels/WeaponUpgradeMenu")->FindDescendant("Lacking")->GetComponent<CanvasGroup>()->Alpha();
     EXPECT_EQ(lackingShown > 0.5f, test.lacking) << "The word on the missing materials";
     EXPECT_EQ(IsBoxOpen("AdShopMessageBox"), test.quickShop);
-    EXPECT_EQ(Toast(), test.toast ? shell::Localize(*test.toast) : "");
+    EXPECT_EQ(Toast(), test.toast ? data::Localize(*test.toast) : "");
     if (test.levelAfter == 2) {
       EXPECT_EQ(data::PlayerCharacter::Instance().Soul(), 70);
       ASSERT_EQ(anvil.MaterialList().Count(), 1);
@@ -325,7 +325,7 @@ TEST_F(ForgeTest, TheSellBoxKeepsItsAmountWithinWhatIsHeldAndTellsARefusal) {
   PushAll();
   SpawnForge();
   auto& box = Get<SellItemViewModel>();
-  const auto price = [](int gold) { return Format(shell::Localize(TranslationID::SellItem_Format), gold); };
+  const auto price = [](int gold) { return Format(data::Localize(TranslationID::SellItem_Format), gold); };
 
   box.OpenSellItemMessageBox(*BagManager::Instance().FragmentDictionary().At("Fragment_Iron"));
   RunFor(0.3f);
@@ -351,7 +351,7 @@ TEST_F(ForgeTest, TheSellBoxKeepsItsAmountWithinWhatIsHeldAndTellsARefusal) {
   RunFor(0.3f);
   EXPECT_FALSE(IsBoxOpen("SellItemMessageBox"));
   EXPECT_TRUE(Game().inventory->GetWeaponItemByItemID("SubmachineGun_B"));
-  EXPECT_EQ(Toast(), shell::Localize(std::string_view("SellBox.CannotSell")));
+  EXPECT_EQ(Toast(), data::Localize(std::string_view("SellBox.CannotSell")));
 }
 
 TEST_F(ForgeTest, AWeaponKindsTalentsAreLaidOutByDepthAndLinkedById) {

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/texts/language.h"
 #include "engine/scene/component.h"
-#include "shell/localization/language.h"
 
 namespace engine {
 class Sprite;
@@ -15,7 +15,7 @@ namespace foundation {
 class SpriteTable;
 }
 
-namespace shell {
+namespace data {
 
 /// A scene's sprites that have words in them. Their names end in the language's, as "Logo-DEU" does.
 class LocalizedSpriteContainer : public Component {
@@ -36,4 +36,4 @@ class LocalizedSpriteContainer : public Component {
   OrderedMap<std::string, std::shared_ptr<Sprite>> spriteDictionary;
 };
 
-}  // namespace shell
+}  // namespace data

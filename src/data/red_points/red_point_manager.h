@@ -1,11 +1,11 @@
 #pragma once
 
+#include "data/red_points/red_point_utility.h"
 #include "engine/core/ordered_map.h"
 #include "foundation/binding/model/bindable.h"
 #include "foundation/singletons.h"
-#include "shell/red_points/red_point_utility.h"
 
-namespace shell {
+namespace data {
 
 /// The markers. Views bind to a flag of each one's name.
 enum class ObserverType {
@@ -70,4 +70,4 @@ class RedPointManager : public BindableBehaviour, public SceneSingleton<RedPoint
   std::vector<RedNodeObserverItem> observerArray;
 };
 
-}  // namespace shell
+}  // namespace data

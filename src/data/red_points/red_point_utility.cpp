@@ -1,8 +1,8 @@
-#include "shell/red_points/red_point_utility.h"
+#include "data/red_points/red_point_utility.h"
 
-#include "shell/red_points/red_point_manager.h"
+#include "data/red_points/red_point_manager.h"
 
-namespace shell {
+namespace data {
 
 void RedPointUtility::AddItem(BaseNodeType category, const Ref<const Object>& item) {
   if (const Ref<RedPointManager> manager = RedPointManager::Instance()) manager->AddItem(category, item);
@@ -16,4 +16,4 @@ void RedPointUtility::SetItem(BaseNodeType category, const Ref<const Object>& it
   (deserving ? AddItem : RemoveItem)(category, item);
 }
 
-}  // namespace shell
+}  // namespace data

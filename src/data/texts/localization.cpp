@@ -1,8 +1,9 @@
-#include "shell/localization/localization.h"
+#include "data/texts/localization.h"
 
 #include <span>
 
 #include "data/config/data_manager.h"
+#include "data/texts/localized_sprite_container.h"
 #include "engine/core/text.h"
 #include "engine/engine.h"
 #include "engine/reflect/format.h"
@@ -10,9 +11,8 @@
 #include "engine/system/preferences.h"
 #include "engine/ui/graphics/label.h"
 #include "engine/ui/text/fonts.h"
-#include "shell/localization/localized_sprite_container.h"
 
-namespace shell {
+namespace data {
 namespace {
 
 constexpr std::array<std::string_view, LanguageNumber> kCultures = {"zh-CN", "zh-TW", "ja-JP", "en-US",
@@ -47,7 +47,7 @@ struct TranslationValueContainer {
 /// Empty when the table is missing, which has been logged.
 template <class Container>
 Container LoadTable(std::string_view suffix) {
-  const auto table = data::DataManager::Instance().LoadData<Container>(fmt::format("Client/Languages_{0}", suffix));
+  const auto table = DataManager::Instance().LoadData<Container>(fmt::format("Client/Languages_{0}", suffix));
   return table ? std::move(*table) : Container();
 }
 
@@ -71,12 +71,12 @@ Localization::Localization() {
 }
 
 std::vector<Language> Localization::ConvertLanguageFlag(LanguageFlag flag) {
-  std::vector<shell::Language> languages = EnumValues<shell::Language>();
-  std::erase_if(languages, [flag](shell::Language each) { return !HasFlag(flag, LanguageFlag(1 << ToNumber(each))); });
+  std::vector<data::Language> languages = EnumValues<data::Language>();
+  std::erase_if(languages, [flag](data::Language each) { return !HasFlag(flag, LanguageFlag(1 << ToNumber(each))); });
   return languages;
 }
 
-void Localization::SetLanguage(shell::Language value) {
+void Localization::SetLanguage(data::Language value) {
   const bool shapesChanged = Adopt(value);
   if (shapesChanged) {
     // A label whose text reads the same in the new language, as many a Chinese word does in Japanese, takes the new
@@ -88,11 +88,11 @@ void Localization::SetLanguage(shell::Language value) {
   }
   spriteContainerLoaded = false;
   // The rows first, so that whoever hears of the change reads them in the new language.
-  if (data::DataManager* tables = data::DataManager::Existing()) tables->Retranslate();
+  if (DataManager* tables = DataManager::Existing()) tables->Retranslate();
   LanguageChanged.Raise();
 }
 
-bool Localization::Adopt(shell::Language value) {
+bool Localization::Adopt(data::Language value) {
   language = value;
   Preferences::SetInt(LanguagePrefsKey, ToNumber(language));
   SetCulture(CurrentCulture());
@@ -163,4 +163,4 @@ void Localization::SetSpriteContainer(const Ref<LocalizedSpriteContainer>& value
   spriteContainerLoaded = false;
 }
 
-}  // namespace shell
+}  // namespace data

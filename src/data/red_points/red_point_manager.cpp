@@ -1,8 +1,8 @@
-#include "shell/red_points/red_point_manager.h"
+#include "data/red_points/red_point_manager.h"
 
 #include "engine/core/text.h"
 
-namespace shell {
+namespace data {
 
 namespace {
 
@@ -80,4 +80,4 @@ void RedPointManager::PassOn(const std::vector<ObserverType>& observers, int del
   }
 }
 
-}  // namespace shell
+}  // namespace data

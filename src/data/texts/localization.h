@@ -7,17 +7,17 @@
 #include <unordered_map>
 #include <vector>
 
+#include "data/texts/language.h"
+#include "data/texts/translation_id.h"
 #include "engine/core/event.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/service.h"
-#include "shell/localization/language.h"
-#include "shell/localization/translation_id.h"
 
 namespace engine {
 class Sprite;
 }
 
-namespace shell {
+namespace data {
 
 class LocalizedSpriteContainer;
 
@@ -28,10 +28,10 @@ class Localization : public Service<Localization> {
 
   Localization();
 
-  static std::vector<shell::Language> ConvertLanguageFlag(LanguageFlag flag);
+  static std::vector<data::Language> ConvertLanguageFlag(LanguageFlag flag);
 
-  shell::Language Language() const { return language; }
-  void SetLanguage(shell::Language value);
+  data::Language Language() const { return language; }
+  void SetLanguage(data::Language value);
   /// Such as "de-DE".
   std::string_view CurrentCulture() const;
 
@@ -50,20 +50,20 @@ class Localization : public Service<Localization> {
 
  private:
   /// Tells whether the ideographs changed their shapes.
-  bool Adopt(shell::Language value);
+  bool Adopt(data::Language value);
 
   OrderedMap<std::string, int> keyDictionary;
   std::unordered_map<int, std::string> valueDictionary;
-  shell::Language language = shell::Language::ENU;
+  data::Language language = data::Language::ENU;
   Ref<LocalizedSpriteContainer> spriteContainer;
   bool spriteContainerLoaded = false;
 };
 
 /// The language that a new game starts in on a device of that locale, such as "zh-Hant-TW" or "de_DE.UTF-8": the
 /// locale's own where the game has texts in it, but English for Japanese and for any language without texts.
-shell::Language LanguageOfLocale(std::string_view locale);
+data::Language LanguageOfLocale(std::string_view locale);
 /// The language of the game's texts that the locale names, Japanese too, and nothing for one without texts.
-std::optional<shell::Language> TextLanguageOfLocale(std::string_view locale);
+std::optional<data::Language> TextLanguageOfLocale(std::string_view locale);
 
 /// The text of a key or a TranslationID in the player's language.
 template <class Key>
@@ -71,4 +71,4 @@ std::string Localize(const Key& key) {
   return Localization::Instance().Get(key);
 }
 
-}  // namespace shell
+}  // namespace data

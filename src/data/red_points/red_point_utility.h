@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "foundation/namespaces.h"
 
-namespace shell {
+namespace data {
 
 /// The kinds of things that can deserve a red point.
 enum class BaseNodeType {
@@ -34,4 +34,4 @@ void SetItem(BaseNodeType category, const Ref<const Object>& item, bool deservin
 
 }  // namespace RedPointUtility
 
-}  // namespace shell
+}  // namespace data

@@ -2,7 +2,7 @@
 
 #include "foundation/namespaces.h"
 
-namespace shell {
+namespace data {
 
 /// The texts that code fetches by number. content/texts/numbered.json lists them in this order.
 enum class TranslationID {
@@ -103,4 +103,4 @@ enum class TranslationID {
   BagReachItemMaxCount,
 };
 
-}  // namespace shell
+}  // namespace data

@@ -1,9 +1,9 @@
-#include "shell/localization/localized_sprite_container.h"
+#include "data/texts/localized_sprite_container.h"
 
+#include "data/texts/localization.h"
 #include "foundation/binding/converters/sprite_table.h"
-#include "shell/localization/localization.h"
 
-namespace shell {
+namespace data {
 
 REGISTER_TYPE(LocalizedSpriteContainer, Component);
 
@@ -33,4 +33,4 @@ std::shared_ptr<Sprite> LocalizedSpriteContainer::GetSprite(std::string_view spr
   return shared ? shared : spriteDictionary.GetOr(spriteName);
 }
 
-}  // namespace shell
+}  // namespace data

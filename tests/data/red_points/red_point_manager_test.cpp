@@ -1,8 +1,8 @@
-#include "shell/red_points/red_point_manager.h"
+#include "data/red_points/red_point_manager.h"
 
 #include "support/engine_test.h"
 
-namespace shell {
+namespace data {
 namespace {
 
 class RedPointTest : public EngineTest {
@@ -35,4 +35,4 @@ TEST_F(RedPointTest, ACountShowsAtMost99) {
 }
 
 }  // namespace
-}  // namespace shell
+}  // namespace data
