@@ -1,3 +1,6 @@
+#include <random>
+#include <set>
+
 #include "engine/assets/content.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
@@ -366,6 +369,80 @@ TEST_F(TriggersTest, ManyMovingTriggersMeetWhatAFewWould) {
   };
   fly(1, 0);
   fly(40, 20);
+}
+
+// What is reported is what a fresh look at every pair finds, whatever moves how far, stays, switches or turns solid.
+TEST_F(TriggersTest, ReportsFollowWhatOverlapsHoweverThingsMove) {
+  std::mt19937 random{5};
+  const auto uniform = [&](float low, float high) { return std::uniform_real_distribution(low, high)(random); };
+  const auto anywhere = [&] { return Vec3(uniform(-7, 7), uniform(-1, 2), uniform(-7, 7)); };
+  std::vector<Actor> actors;
+  for (int index = 0; index < 70; ++index) {
+    actors.push_back(Place("A" + std::to_string(index), kKinds[index % std::size(kKinds)], anywhere()));
+  }
+  // By actor, the names of the others that it has been told it overlaps.
+  std::vector<std::set<std::string>> told(actors.size());
+  const auto switchOff = [&](size_t index) {
+    actors[index].collider->SetEnabled(false);
+    told[index].clear();
+    for (std::set<std::string>& names : told) names.erase(actors[index].object->Name());
+  };
+  int overlaps = 0;
+  for (int step = 0; step < 300; ++step) {
+    for (size_t index = 0; index < actors.size(); ++index) {
+      const Actor& actor = actors[index];
+      const float dice = uniform(0, 1);
+      const Vec3 from = actor.object->Position();
+      if (!actor.collider->Enabled()) {
+        if (dice < 0.2f) actor.collider->SetEnabled(true);
+      } else if (dice < 0.4f) {
+        // Stays.
+      } else if (dice < 0.9f) {
+        // A trigger that goes less than its own size meets only what it ends up in.
+        const float stride = actor.collider->IsTrigger() ? 0.9f * actor.collider->WorldVolume().InnerRadius() : 0.4f;
+        actor.object->SetPosition(from + glm::normalize(Vec3(uniform(-1, 1), uniform(-0.3f, 0.3f), 1)) * stride);
+      } else if (dice < 0.97f) {
+        // Put farther away than anything flies in one step.
+        Vec3 to;
+        do to = anywhere();
+        while (glm::distance(to, from) <= 6);
+        actor.object->SetPosition(to);
+      } else if (dice < 0.985f) {
+        switchOff(index);
+      } else if (!actor.collider.As<CharacterController>()) {
+        actor.collider->SetIsTrigger(!actor.collider->IsTrigger());
+      }
+    }
+    Step();
+    for (size_t index = 0; index < actors.size(); ++index) {
+      for (const std::string& notice : actors[index].witness->Take()) {
+        const std::string name = notice.substr(1);
+        if (notice[0] == '+') {
+          EXPECT_TRUE(told[index].insert(name).second) << "entered twice: " << notice;
+        } else {
+          EXPECT_EQ(told[index].erase(name), 1u) << "left unentered: " << notice;
+        }
+      }
+    }
+    for (size_t index = 0; index < actors.size(); ++index) {
+      const Collider& collider = *actors[index].collider;
+      std::set<std::string> overlapping, seen = told[index];
+      for (const Actor& other : actors) {
+        if (&other == &actors[index] || !collider.Enabled() || !other.collider->Enabled()) continue;
+        if (!collider.IsTrigger() && !other.collider->IsTrigger()) continue;
+        // Two that barely touch may be told apart by the order in which they are taken.
+        const bool overlap = Overlap(collider.WorldVolume(), other.collider->WorldVolume());
+        if (overlap != Overlap(other.collider->WorldVolume(), collider.WorldVolume())) {
+          seen.erase(other.object->Name());
+        } else if (overlap) {
+          overlapping.insert(other.object->Name());
+        }
+      }
+      ASSERT_EQ(seen, overlapping) << "step " << step << ", " << actors[index].object->Name();
+      overlaps += std::ssize(overlapping);
+    }
+  }
+  EXPECT_GT(overlaps, 5000);
 }
 
 TEST_F(TriggersTest, ATeleportedTriggerMeetsNothingOnTheWay) {
