@@ -1,5 +1,7 @@
 #include "data/saves/game_save_manager.h"
 
+#include <algorithm>
+
 #include "data/config/data_manager.h"
 #include "data/config/rows/item_rows.h"
 #include "data/saves/game_storage_data.h"
@@ -57,10 +59,15 @@ bool CarryTheStoredRunOver(SaveDocuments& save) {
 struct GameSave {
   std::string_view versionString;
   bool (*update)(SaveDocuments&) = nullptr;
+  /// Its documents hold members that those of the versions before lack.
+  bool addsMembers = false;
+  /// The step leaves documents that have had it already as they are.
+  bool repeatable = false;
 };
 
 constexpr std::array kVersions{GameSave{"1.0.0"}, GameSave{"1.0.1", TurnBlueprintsIntoMarks},
-                               GameSave{"1.0.2", GrantHearts}, GameSave{"1.0.3", CarryTheStoredRunOver}};
+                               GameSave{"1.0.2", GrantHearts, true},
+                               GameSave{"1.0.3", CarryTheStoredRunOver, false, true}};
 static_assert(kVersions.back().versionString == Version::CurrentVersion, "a new version needs its step");
 
 SaveDocuments CopyOf(const SaveDocuments& save) {
@@ -69,6 +76,18 @@ SaveDocuments CopyOf(const SaveDocuments& save) {
 }
 
 }  // namespace
+
+std::string_view GameSaveManager::VersionOfForm(bool currentForm) {
+  // The current form begins with the last version that added members, and the older one ends before it.
+  size_t formBegins = 0;
+  for (size_t index = 0; index < kVersions.size(); ++index) {
+    if (kVersions[index].addsMembers) formBegins = index;
+  }
+  const size_t first = currentForm ? formBegins : 0;
+  size_t version = currentForm ? kVersions.size() - 1 : std::max<size_t>(formBegins, 1) - 1;
+  while (version > first && kVersions[version].repeatable) --version;
+  return kVersions[version].versionString;
+}
 
 std::optional<SaveDocuments> GameSaveManager::UpdateSave(std::string_view versionString,
                                                          FunctionRef<SaveDocuments()> load) {

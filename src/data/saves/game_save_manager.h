@@ -26,6 +26,12 @@ namespace GameSaveManager {
 /// unknown, a document is missing or a step fails.
 std::optional<SaveDocuments> UpdateSave(std::string_view versionString, FunctionRef<SaveDocuments()> load);
 
+/// The version to upgrade from when the version record is lost, told by whether the documents read with every member
+/// of the current version or only in the older form. It is the newest version of that form, less those at its end whose
+/// steps change nothing in documents that have had them: a step that ran already would take away what the player gained
+/// since, such as hearts bought beyond the first five, and one that can run twice carries over what it finds.
+std::string_view VersionOfForm(bool currentForm);
+
 }  // namespace GameSaveManager
 
 }  // namespace data

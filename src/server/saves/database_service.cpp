@@ -94,9 +94,10 @@ bool DatabaseService::ResumeWriting() {
   }
 }
 
-/// A missing file whose backup is there is read from the backup, as a damaged one is: it still holds the progress.
+/// A missing file whose backup is there is read from the backup, as a damaged one is: it still holds the progress. A
+/// lost version is told from the documents.
 bool DatabaseService::VerifyFile() const {
-  for (const SaveFile file : {SaveFile::Version, SaveFile::Player, SaveFile::Inventory, SaveFile::State}) {
+  for (const SaveFile file : {SaveFile::Player, SaveFile::Inventory, SaveFile::State}) {
     const std::string path = PathOf(directory, file);
     if (Files::Exists(path) || Files::Exists(SaveHelper::GetBackupPath(path))) continue;
     logger.Debug("File {0} not exist", path);
@@ -107,9 +108,13 @@ bool DatabaseService::VerifyFile() const {
 
 bool DatabaseService::LoadData() {
   try {
-    const auto version = Read<data::Version>(SaveFile::Version, SaveHelper::Form::Current);
-    if (!version) return false;
-    if (version->saveVersion != data::Version::CurrentVersion) return UpgradeSave(version->saveVersion);
+    // The version's backup is no witness: the upgrade leaves it naming the version from before, and its steps would
+    // run again on documents that have had them.
+    const auto version = SaveHelper::TryLoadFromJson<data::Version>(PathOf(directory, SaveFile::Version));
+    if (!version) return RecoverVersion();
+    if (version->saveVersion != data::Version::CurrentVersion) {
+      return UpgradeSave(version->saveVersion, [this] { return ReadDocuments(SaveHelper::Form::Older); });
+    }
     documents = ReadDocuments(SaveHelper::Form::Current);
     return documents.IsComplete();
   } catch (const std::exception& error) {
@@ -119,9 +124,21 @@ bool DatabaseService::LoadData() {
   }
 }
 
-bool DatabaseService::UpgradeSave(const std::string& storedVersion) {
-  const auto upgraded =
-      data::GameSaveManager::UpdateSave(storedVersion, [this] { return ReadDocuments(SaveHelper::Form::Older); });
+/// The documents that read in the newest form tell the version, which the upgrade then writes again. Those that read in
+/// neither form leave it untold, and the save unreadable.
+bool DatabaseService::RecoverVersion() {
+  for (const SaveHelper::Form form : {SaveHelper::Form::Current, SaveHelper::Form::Older}) {
+    const data::SaveDocuments read = ReadDocuments(form);
+    if (!read.IsComplete()) continue;
+    const std::string version(data::GameSaveManager::VersionOfForm(form == SaveHelper::Form::Current));
+    logger.Warn("Version.json is lost, and the documents read as those of version {0}", version);
+    return UpgradeSave(version, [&read] { return read; });
+  }
+  return false;
+}
+
+bool DatabaseService::UpgradeSave(const std::string& storedVersion, FunctionRef<data::SaveDocuments()> load) {
+  const auto upgraded = data::GameSaveManager::UpdateSave(storedVersion, load);
   if (!upgraded) {
     logger.Error("Version.json: saveVersion \"{0}\" cannot be brought up to {1}", storedVersion,
                  data::Version::CurrentVersion);

@@ -59,10 +59,11 @@ class DatabaseService : public Service<DatabaseService> {
   void RestoreFromBackup(const std::string& path, const std::string& backupPath) const;
   data::SaveDocuments ReadDocuments(SaveHelper::Form form) const;
   bool ResumeWriting();
-  /// Whether each document that a save needs has a file, or at least the backup of one.
+  /// Whether each document that holds progress has a file, or at least the backup of one.
   bool VerifyFile() const;
   bool LoadData();
-  bool UpgradeSave(const std::string& storedVersion);
+  bool RecoverVersion();
+  bool UpgradeSave(const std::string& storedVersion, FunctionRef<data::SaveDocuments()> load);
   std::string NewAsideFolder() const;
   /// The folder that the files went to; empty when there were none.
   std::string SetUnreadableSaveAside() const;

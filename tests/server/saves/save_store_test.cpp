@@ -19,6 +19,7 @@ using testing::Contains;
 using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::array kFiles{SaveFile::Player, SaveFile::Inventory, SaveFile::State, SaveFile::Version,
                             SaveFile::Metadata};
@@ -65,6 +66,17 @@ class SaveStoreTest : public EngineTest {
   /// Writes `text` as a sound file would hold it.
   void Seal(SaveFile file, std::string_view text) const {
     SaveHelper::WriteText(Path(file), text, *EncryptionService::Cipher());
+  }
+  /// Does the same to the file and to its backup.
+  std::function<void()> Both(SaveFile file, std::function<void(const std::string&)> damage) const {
+    return [this, file, damage] {
+      damage(Path(file));
+      damage(SaveHelper::GetBackupPath(Path(file)));
+    };
+  }
+  std::function<void()> SealBoth(SaveFile file, std::string text) const {
+    return Both(file,
+                [text](const std::string& path) { SaveHelper::WriteText(path, text, *EncryptionService::Cipher()); });
   }
   std::string TextOf(SaveFile file) const {
     std::string text;
@@ -292,6 +304,66 @@ TEST_F(SaveStoreTest, AnOlderSaveIsUpgradedEvenWithoutItsMetadata) {
   EXPECT_EQ(SaveHelper::Load<data::Version>(Path(SaveFile::Version))->saveVersion, data::Version::CurrentVersion);
 }
 
+// A save's version is told from its documents when its record is lost. The version's backup is no witness: the upgrade
+// leaves it naming the version before, whose steps would take back the hearts bought since.
+TEST_F(SaveStoreTest, ALostVersionIsToldFromTheDocumentsAndCostsNothing) {
+  constexpr int kBoughtHearts = 12, kFirstHearts = 5, kNewGame = -1;
+  const auto junk = [](const std::string& path) { Files::WriteAtomically(path, "junk that is longer than a digest"); };
+  const auto lost = Both(SaveFile::Version, Files::Remove);
+  const auto upgradedThenLost = [this] {
+    SaveHelper::Save(data::Version{"1.0.1"}, Path(SaveFile::Version));
+    ASSERT_FALSE(Launch());
+    Store().FindPlayer()->Heart()->SetAmount(kBoughtHearts);
+    Store().UpdateAll();
+    ASSERT_EQ(SaveHelper::Load<data::Version>(SaveHelper::GetBackupPath(Path(SaveFile::Version)))->saveVersion,
+              "1.0.1");
+    Files::Remove(Path(SaveFile::Version));
+  };
+  // The player as the versions before hearts wrote it.
+  const auto heartless = [&] {
+    lost();
+    Json player = Json::Parse(TextOf(SaveFile::Player));
+    std::erase_if(player.AsObject(), [](const auto& member) { return member.first == "Heart"; });
+    SealBoth(SaveFile::Player, player.Dump())();
+  };
+  const auto unreadablePlayer = [&] {
+    lost();
+    Both(SaveFile::Player, junk)();
+  };
+  struct Case {
+    std::string name;
+    std::function<void()> damage;
+    int hearts;
+  };
+  const Case cases[] = {
+      {"both files gone", lost, kBoughtHearts},
+      {"both files junk", Both(SaveFile::Version, junk), kBoughtHearts},
+      {"both records empty", SealBoth(SaveFile::Version, R"({"saveVersion":""})"), kBoughtHearts},
+      {"lost after an upgrade", upgradedThenLost, kBoughtHearts},
+      {"lost before hearts", heartless, kFirstHearts},
+      {"lost with the player", unreadablePlayer, kNewGame},
+  };
+  for (const auto& [name, damage, hearts] : cases) {
+    SCOPED_TRACE(name);
+    Launch();
+    Store().FindPlayer()->Heart()->SetAmount(kBoughtHearts);
+    Save(7);
+    Save(7);
+    damage();
+    ASSERT_EQ(Launch(), hearts == kNewGame);
+    const std::vector<std::string> errors = TakeErrors();
+    if (hearts == kNewGame) {
+      EXPECT_THAT(errors, Contains(HasSubstr("Saves.Unreadable")));
+      continue;
+    }
+    EXPECT_THAT(errors, Not(Contains(HasSubstr("Saves.Unreadable"))));
+    EXPECT_THAT(Stamps(), Each(7));
+    EXPECT_EQ(Store().FindPlayer()->Heart()->Amount(), hearts);
+    Store().Shutdown();
+    EXPECT_EQ(SaveHelper::Load<data::Version>(Path(SaveFile::Version))->saveVersion, data::Version::CurrentVersion);
+  }
+}
+
 TEST_F(SaveStoreTest, WhatAFailedPassLeftUnwrittenGoesWithTheNext) {
   Launch();
   Save(1);
@@ -453,21 +525,10 @@ TEST_F(SaveStoreTest, ADocumentThatReadsAsNonsenseIsTakenFromItsBackupAndNamed) 
 }
 
 TEST_F(SaveStoreTest, ASaveThatCannotBeReadIsToldOfAndEachOneIsKeptApart) {
-  const auto both = [this](SaveFile file, std::function<void(const std::string&)> damage) {
-    return [this, file, damage] {
-      damage(Path(file));
-      damage(SaveHelper::GetBackupPath(Path(file)));
-    };
-  };
-  const auto sealBoth = [&](SaveFile file, std::string text) {
-    return both(file,
-                [text](const std::string& path) { SaveHelper::WriteText(path, text, *EncryptionService::Cipher()); });
-  };
   const std::function<void()> damages[] = {
-      both(SaveFile::Version, Files::Remove),
-      sealBoth(SaveFile::Version, R"({"saveVersion":"0.9"})"),
-      sealBoth(SaveFile::State, "{}"),
-      sealBoth(SaveFile::Player, "null"),
+      SealBoth(SaveFile::Version, R"({"saveVersion":"0.9"})"),
+      SealBoth(SaveFile::State, "{}"),
+      SealBoth(SaveFile::Player, "null"),
   };
   Launch();
   std::vector<std::optional<std::string>> setAside;
