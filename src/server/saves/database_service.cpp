@@ -131,7 +131,7 @@ bool DatabaseService::RecoverVersion() {
     const data::SaveDocuments read = ReadDocuments(form);
     if (!read.IsComplete()) continue;
     const std::string version(data::GameSaveManager::VersionOfForm(form == SaveHelper::Form::Current));
-    logger.Warn("Version.json is lost, and the documents read as those of version {0}", version);
+    logger.Warn("Version.json cannot be read, and the documents read as those of version {0}", version);
     return UpgradeSave(version, [&read] { return read; });
   }
   return false;
