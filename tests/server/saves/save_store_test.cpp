@@ -326,6 +326,12 @@ TEST_F(SaveStoreTest, ALostVersionIsToldFromTheDocumentsAndCostsNothing) {
     std::erase_if(player.AsObject(), [](const auto& member) { return member.first == "Heart"; });
     SealBoth(SaveFile::Player, player.Dump())();
   };
+  // A run stored by the version before, whose step carries it over.
+  const auto runStoredBefore = [&] {
+    Store().FindPlayer()->SetStorageData(R"({"dungeonData":{"mainDungeonLevel":2},"soul":40,"version":"1.0.2"})");
+    Save(7);
+    lost();
+  };
   const auto unreadablePlayer = [&] {
     lost();
     Both(SaveFile::Player, junk)();
@@ -334,6 +340,7 @@ TEST_F(SaveStoreTest, ALostVersionIsToldFromTheDocumentsAndCostsNothing) {
     std::string name;
     std::function<void()> damage;
     int hearts;
+    bool storedRun = false;
   };
   const Case cases[] = {
       {"both files gone", lost, kBoughtHearts},
@@ -341,9 +348,10 @@ TEST_F(SaveStoreTest, ALostVersionIsToldFromTheDocumentsAndCostsNothing) {
       {"both records empty", SealBoth(SaveFile::Version, R"({"saveVersion":""})"), kBoughtHearts},
       {"lost after an upgrade", upgradedThenLost, kBoughtHearts},
       {"lost before hearts", heartless, kFirstHearts},
+      {"lost with a run stored before", runStoredBefore, kBoughtHearts, true},
       {"lost with the player", unreadablePlayer, kNewGame},
   };
-  for (const auto& [name, damage, hearts] : cases) {
+  for (const auto& [name, damage, hearts, storedRun] : cases) {
     SCOPED_TRACE(name);
     Launch();
     Store().FindPlayer()->Heart()->SetAmount(kBoughtHearts);
@@ -359,6 +367,10 @@ TEST_F(SaveStoreTest, ALostVersionIsToldFromTheDocumentsAndCostsNothing) {
     EXPECT_THAT(errors, Not(Contains(HasSubstr("Saves.Unreadable"))));
     EXPECT_THAT(Stamps(), Each(7));
     EXPECT_EQ(Store().FindPlayer()->Heart()->Amount(), hearts);
+    if (storedRun) {
+      EXPECT_THAT(Store().FindPlayer()->StorageData(),
+                  HasSubstr(fmt::format(R"("version":"{}")", data::Version::StorageVersion)));
+    }
     Store().Shutdown();
     EXPECT_EQ(SaveHelper::Load<data::Version>(Path(SaveFile::Version))->saveVersion, data::Version::CurrentVersion);
   }
