@@ -7,8 +7,7 @@
 #include "engine/system/download.h"
 #include "foundation/logging/logger.h"
 #include "foundation/serialization/json_extension.h"
-#include "shell/startup/game_start_view_model.h"
-#include "shell/startup/startup_reports.h"
+#include "foundation/states/startup_reports.h"
 
 namespace client {
 namespace {
@@ -47,7 +46,7 @@ void DownloadConfigTask::StartTask() {
 }
 
 Routine DownloadConfigTask::DownloadConfig(std::string address) {
-  shell::ShowStartupStatus(data::Localize("Network.DownloadingConfig"));
+  StartupReports::Instance().showStatus(data::Localize("Network.DownloadingConfig"));
   logger.Info("Download config from {0}", address);
   const Download download(address, {.seconds = timeoutSeconds});
   co_await Until([&download] { return download.IsDone(); });
@@ -62,10 +61,9 @@ Routine DownloadConfigTask::DownloadConfig(std::string address) {
 }
 
 Routine DownloadConfigTask::ShowNotice() {
-  const auto title = shell::GameStartViewModel::Existing();
-  if (!title) co_return;
-  title->OpenNoticePanel();
-  co_await Until([title] { return !title->enterNotice; });
+  StartupReports& reports = StartupReports::Instance();
+  if (!reports.showNotice()) co_return;
+  co_await Until([&reports] { return !reports.noticeShown(); });
 }
 
 }  // namespace client

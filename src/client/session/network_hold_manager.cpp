@@ -7,14 +7,9 @@
 #include "data/texts/localization.h"
 #include "engine/engine.h"
 #include "server/local_server_service.h"
-#include "shell/boxes/message_box_manager.h"
-#include "shell/hints/toast_view_model.h"
-#include "shell/level/level_state_machine.h"
 
 namespace client {
 namespace {
-
-using namespace shell;
 
 bool IsOnline() { return LocalServerService::Instance().Mode() == LocalServerService::NetworkMode::Online; }
 
@@ -23,14 +18,7 @@ bool PlaysWithoutServer() {
          ConnectionController::Instance()->DisableNetwork();
 }
 
-void OpenWaitingBox() {
-  if (const auto boxes = MessageBoxManager::Existing()) boxes->PendingOpen(ScreenPanelsContainer::NetworkMessageBox);
-}
-
-void CloseWaitingBox() {
-  if (const auto boxes = MessageBoxManager::Existing())
-    boxes->ClosePending(ScreenPanelsContainer::NetworkMessageBox, true);
-}
+void ShowToast(std::string text) { HoldScreens::Instance().showToast(std::move(text)); }
 
 }  // namespace
 
@@ -60,7 +48,7 @@ void NetworkHoldManager::CloseNetworkMessageBox() {
 
 void NetworkHoldManager::StartHold(Callback<> timeoutAction, bool showsBox) {
   if (CheckNetworkIsBusy()) return;
-  if (showsBox) OpenWaitingBox();
+  if (showsBox) HoldScreens::Instance().openWaitingBox();
   boxShown = showsBox;
   callback = std::move(timeoutAction);
   timeoutTask.Start(networkTimeout, {this, &NetworkHoldManager::OnHoldTimeout});
@@ -104,7 +92,7 @@ void NetworkHoldManager::OnReconnectionFailed() {
 
 void NetworkHoldManager::OnReplyReconnect(LoginResult result) {
   if (currentStatus == Status::Relogin) return IsSessionRestored(result) ? OnRecovered() : OnRecoveryFailed();
-  if (!ToastViewModel::Existing()) return;
+  if (!HoldScreens::Instance().showsToasts()) return;
   if (result == LoginResult::Success) {
     ShowToast(data::Localize("Network.Reconnected"));
   } else {
@@ -120,11 +108,8 @@ void NetworkHoldManager::OnRecovered() {
 
 void NetworkHoldManager::OnRecoveryFailed() {
   EndRecovery();
-  MessageBoxManager::Instance()->Open(ScreenPanelsContainer::GeneralMessageBox,
-                                      {.titleText = data::Localize("Network.FailedTitle"),
-                                       .messageText = data::Localize("Network.Failed"),
-                                       .yesText = data::Localize("Network.Quit"),
-                                       .resultCallback = {this, &NetworkHoldManager::QuitGame}});
+  HoldScreens::Instance().showEndOfPlay(*this, data::Localize("Network.FailedTitle"), data::Localize("Network.Failed"),
+                                        data::Localize("Network.Quit"), {this, &NetworkHoldManager::QuitGame});
 }
 
 void NetworkHoldManager::EndRecovery() {
@@ -140,16 +125,15 @@ void NetworkHoldManager::QuitGame() {
 }
 
 void NetworkHoldManager::CloseOwnBox() {
-  if (std::exchange(boxShown, false)) CloseWaitingBox();
+  if (std::exchange(boxShown, false)) HoldScreens::Instance().closeWaitingBox();
 }
 
 void NetworkHoldManager::PauseLevel() const {
-  if (levelStateMachine && !levelStateMachine->IsPaused())
-    levelStateMachine->ChangeState(LevelStateMachine::kPauseState);
+  if (levelStateMachine && !levelStateMachine->IsPaused()) levelStateMachine->Pause();
 }
 
 void NetworkHoldManager::ResumeLevel() const {
-  if (levelStateMachine) levelStateMachine->ChangeState(LevelStateMachine::kNormalState);
+  if (levelStateMachine) levelStateMachine->Resume();
 }
 
 }  // namespace client

@@ -1,12 +1,9 @@
 #pragma once
 
+#include "client/session/hold_screens.h"
 #include "client/session/timeout.h"
 #include "foundation/singletons.h"
 #include "server/protocol/results.h"
-
-namespace shell {
-class LevelStateMachine;
-}
 
 namespace client {
 
@@ -27,7 +24,7 @@ class NetworkHoldManager : public Component, public SceneSingleton<NetworkHoldMa
 
   bool CheckNetworkIsBusy() const { return timeoutTask.IsPending() || currentStatus != Status::Normal; }
   Status CurrentStatus() const { return currentStatus; }
-  void RegiseterLevelStateMachine(const Ref<shell::LevelStateMachine>& machine) { levelStateMachine = machine; }
+  void RegiseterLevelStateMachine(const Ref<IHeldLevel>& machine) { levelStateMachine = machine; }
 
  private:
   void OnWake() override;
@@ -50,7 +47,7 @@ class NetworkHoldManager : public Component, public SceneSingleton<NetworkHoldMa
 
   float networkTimeout = 10;
 
-  Ref<shell::LevelStateMachine> levelStateMachine;
+  Ref<IHeldLevel> levelStateMachine;
   Timeout timeoutTask;
   /// Apart from the hold's, so that a late reply cannot leave a recovery without an end.
   Timeout recoveryTask;

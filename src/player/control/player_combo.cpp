@@ -19,7 +19,7 @@ void PlayerCombo::DoChangeComboAttackState() {
   if (!owner->CheckInputValid(SealType::Attack)) return;
   owner->NotifyPlayerInput.Raise(InputType::Attack);
   if (attackPatternSequence.empty()) RandomizeAttackPattern();
-  if (const auto play = shell::GamePlayStateController::Existing()) ++play->AttackCount;
+  if (const auto play = shell::GamePlayStateController::Existing()) play->AddAttackCount();
   owner->hsm.ChangeState(attackPatternSequence.at(0));
   attackPatternSequence.pop_front();
 }

@@ -75,13 +75,13 @@ class ShootingState final : public TimedState {
 
   void Shoot() const {
     if (!Gun() || !owner->reloadingController->TryShootBullet()) {
-      if (const auto play = shell::GamePlayStateController::Existing()) ++play->EmptyShootCount;
+      if (const auto play = shell::GamePlayStateController::Existing()) play->AddEmptyShootCount();
       return;
     }
     if (const auto runes = combat::RuneContainer::Existing()) runes->AddDebuff(*owner->buffController);
     const CharacterGunConfig& gun = *Gun();
     if (!gun.bulletTemplate) return;
-    if (const auto play = shell::GamePlayStateController::Existing()) ++play->ShootCount;
+    if (const auto play = shell::GamePlayStateController::Existing()) play->AddShootCount();
     for (int i = 0; i < gun.bulletNumber; ++i) Launch(gun, gun.bulletNumber == 1 ? 0 : gun.angles.at(i));
     if (!gun.ignoreAnimation) PlayRecoil();
     PlayFx(gun.shootFx);

@@ -1,10 +1,12 @@
 #include "shell/boxes/message_box_manager.h"
 
+#include "client/session/hold_screens.h"
 #include "data/texts/localization.h"
 #include "foundation/binding/registry/data_context.h"
 #include "foundation/states/startup_reports.h"
 #include "server/saves/database_service.h"
 #include "shell/boxes/message_box_view_model.h"
+#include "shell/hints/toast_view_model.h"
 #include "shell/menus/screen_manager_ex.h"
 #include "shell/startup/game_start_view_model.h"
 #include "shell/startup/startup_reports.h"
@@ -17,6 +19,25 @@ namespace {
 bool IsTeaching() {
   const Ref<GameTutorialManager> tutorial = GameTutorialManager::Instance();
   return tutorial && tutorial->CurrentTutorialStep();
+}
+
+void OpenNetworkWaitingBox() {
+  if (const auto boxes = MessageBoxManager::Existing()) boxes->PendingOpen(ScreenPanelsContainer::NetworkMessageBox);
+}
+
+void CloseNetworkWaitingBox() {
+  if (const auto boxes = MessageBoxManager::Existing())
+    boxes->ClosePending(ScreenPanelsContainer::NetworkMessageBox, true);
+}
+
+bool ShowsToasts() { return ToastViewModel::Existing() != nullptr; }
+
+void ShowEndOfPlay(Object& holder, std::string title, std::string message, std::string button, Callback<> answered) {
+  MessageBoxManager::Instance()->Open(ScreenPanelsContainer::GeneralMessageBox,
+                                      {.titleText = std::move(title),
+                                       .messageText = std::move(message),
+                                       .yesText = std::move(button),
+                                       .resultCallback = {&holder, [answered = std::move(answered)] { answered(); }}});
 }
 
 }  // namespace
@@ -34,10 +55,18 @@ void MessageBoxManager::OnWake() {
     if (panel->HasTag(ScreenManagerEx::kMessageBoxTag)) AddBox(*panel);
   }
   ScreenManagerEx::Instance()->PushMenuCallBack.Add(this, &MessageBoxManager::ForgetOpenBoxes);
-  // The steps of the start-up below the shell report through these.
+  // The steps of the start-up and the network's hold, which lie below the shell, show the player things through these.
   StartupReports& reports = StartupReports::Instance();
   reports.showStatus = {this, &ShowStartupStatus};
   reports.showFailure = {this, &ShowStartupFailure};
+  reports.showNotice = {this, &ShowStartupNotice};
+  reports.noticeShown = {this, &StartupNoticeShown};
+  client::HoldScreens& hold = client::HoldScreens::Instance();
+  hold.openWaitingBox = {this, &OpenNetworkWaitingBox};
+  hold.closeWaitingBox = {this, &CloseNetworkWaitingBox};
+  hold.showsToasts = {this, &ShowsToasts};
+  hold.showToast = {this, [](std::string text) { ShowToast(std::move(text)); }};
+  hold.showEndOfPlay = {this, &ShowEndOfPlay};
 }
 
 void MessageBoxManager::AddBox(SceneObject& panel) {

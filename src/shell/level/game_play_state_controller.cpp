@@ -306,7 +306,7 @@ void GamePlayStateController::StartLeftFly() { FlyToEye(*leftEyeFx, &CustomConfi
 void GamePlayStateController::StartRightFly() { FlyToEye(*rightEyeFx, &CustomConfig::rightEye); }
 
 void GamePlayStateController::EndGame() {
-  playGameTime = playedBefore + Time::Game() - startGameTime;
+  tally.playGameTime = PlayedSoFar();
   NotifyPropertyChanged("PlayTimeDesc");
 }
 
@@ -316,26 +316,34 @@ void GamePlayStateController::UpdateViewInfo() {
 }
 
 void GamePlayStateController::StatisticEnemy(const std::string& enemyID) {
-  SetProperty(killEnemyNumber, killEnemyNumber + 1, "KillEnemyNumber");
+  SetProperty(tally.killEnemyNumber, tally.killEnemyNumber + 1, "KillEnemyNumber");
   CountForHandbook(enemyID, data::ItemType::Enemy);
 }
 
 void GamePlayStateController::StatisticBoss(const std::string& enemyID) {
-  SetProperty(killBossNumber, killBossNumber + 1, "KillBossNumber");
+  SetProperty(tally.killBossNumber, tally.killBossNumber + 1, "KillBossNumber");
   CountForHandbook(enemyID, data::ItemType::Boss);
 }
 
 void GamePlayStateController::SetDeadType(std::string deadType) {
   levelAnalyticData.DeadType = std::move(deadType);
-  ++levelAnalyticData.FailCount;
+  ++tally.failCount;
+}
+
+platform::Analytic::LevelData GamePlayStateController::LevelAnalyticData() const {
+  platform::Analytic::LevelData report = levelAnalyticData;
+  report.BossCount = tally.killBossNumber;
+  report.EnemyCount = tally.killEnemyNumber;
+  report.FailCount = tally.failCount;
+  report.AttackCount = tally.attackCount;
+  report.ShootCount = tally.shootCount;
+  report.TakeSkillCount = tally.takeSkillCount;
+  report.EmptyShootCount = tally.emptyShootCount;
+  return report;
 }
 
 void GamePlayStateController::SendData() {
-  levelAnalyticData.BossCount = killBossNumber;
-  levelAnalyticData.EnemyCount = killEnemyNumber;
-  levelAnalyticData.AttackCount = AttackCount;
-  levelAnalyticData.ShootCount = ShootCount;
-  levelAnalyticData.EmptyShootCount = EmptyShootCount;
+  levelAnalyticData = LevelAnalyticData();
   if (const auto inventory = Scenes::FindComponent<ICollectedGold>()) {
     levelAnalyticData.CollectGold = static_cast<int>(inventory->GoldNumber());
   }
@@ -344,37 +352,23 @@ void GamePlayStateController::SendData() {
 }
 
 RunTally GamePlayStateController::Tally() const {
-  return {.killEnemyNumber = killEnemyNumber,
-          .killBossNumber = killBossNumber,
-          .hpConsumed = hpConsumed,
-          .energyConsumed = energyConsumed,
-          .playGameTime = playedBefore + Time::Game() - startGameTime,
-          .attackCount = AttackCount,
-          .shootCount = ShootCount,
-          .emptyShootCount = EmptyShootCount,
-          .takeSkillCount = levelAnalyticData.TakeSkillCount,
-          .failCount = levelAnalyticData.FailCount};
+  RunTally now = tally;
+  now.playGameTime = PlayedSoFar();
+  return now;
 }
 
 void GamePlayStateController::Serialize(data::GameStorageMessage& storage) { storage.StoreShare(kStorageKey, Tally()); }
 
 void GamePlayStateController::Deserialize(const data::GameStorageMessage& storage) {
-  const RunTally tally =
-      storage.RestoreShare<RunTally>(kStorageKey, "The stored run's tally is dropped").value_or(RunTally{});
-  SetProperty(killEnemyNumber, tally.killEnemyNumber, "KillEnemyNumber");
-  SetProperty(killBossNumber, tally.killBossNumber, "KillBossNumber");
-  SetHpConsumed(tally.hpConsumed);
-  SetEnergyConsumed(tally.energyConsumed);
+  tally = storage.RestoreShare<RunTally>(kStorageKey, "The stored run's tally is dropped").value_or(RunTally{});
   playedBefore = tally.playGameTime;
-  AttackCount = tally.attackCount;
-  ShootCount = tally.shootCount;
-  EmptyShootCount = tally.emptyShootCount;
-  levelAnalyticData.TakeSkillCount = tally.takeSkillCount;
-  levelAnalyticData.FailCount = tally.failCount;
+  for (const char* shown : {"KillEnemyNumber", "KillBossNumber", "HpConsumed", "EnergyConsumed", "PlayTimeDesc"}) {
+    NotifyPropertyChanged(shown);
+  }
 }
 
 std::string GamePlayStateController::PlayTimeDesc() const {
-  const int seconds = Round(playGameTime);
+  const int seconds = Round(tally.playGameTime);
   return fmt::format("{0:02}:{1:02}", seconds / 60, seconds % 60);
 }
 

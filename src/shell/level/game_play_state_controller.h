@@ -23,7 +23,7 @@ class ViewFlyItem;
 namespace shell {
 
 /// How a run has gone so far. A stored run keeps it, so that the screens at the end of a continued run count from the
-/// run's start.
+/// run's start; its members are named in the stored text.
 struct RunTally {
   static void Describe(Type<RunTally>& type);
 
@@ -68,14 +68,19 @@ class GamePlayStateController : public BindableBehaviour,
   void UpdateViewInfo();
   void StatisticEnemy(const std::string& enemyID);
   void StatisticBoss(const std::string& enemyID);
-  void AddSkillCount(std::string_view skillItemID) { levelAnalyticData.TakeSkillCount += !skillItemID.empty(); }
+  void AddSkillCount(std::string_view skillItemID) { tally.takeSkillCount += !skillItemID.empty(); }
+  /// Combo attacks, shots that left the barrel, and shots with an empty magazine.
+  void AddAttackCount() { ++tally.attackCount; }
+  void AddShootCount() { ++tally.shootCount; }
+  void AddEmptyShootCount() { ++tally.emptyShootCount; }
   /// Counts one failure of the level, of that cause.
   void SetDeadType(std::string deadType);
   /// What the level's report will say, so far.
-  const platform::Analytic::LevelData& LevelAnalyticData() const { return levelAnalyticData; }
+  platform::Analytic::LevelData LevelAnalyticData() const;
   void SetExitType(std::string exitType) { levelAnalyticData.ExitType = std::move(exitType); }
   /// Reports how the run has gone.
   void SendData();
+  /// With the play time up to now.
   RunTally Tally() const;
   void Serialize(data::GameStorageMessage& storage) override;
   /// A run stored before runs kept their tally counts on from nought.
@@ -85,20 +90,17 @@ class GamePlayStateController : public BindableBehaviour,
   const std::string& LoadingDesc() const { return loadingDesc; }
   const std::string& RandomDesc() const { return randomDesc; }
   float Progress() const { return progress; }
-  int KillBossNumber() const { return killBossNumber; }
-  int KillEnemyNumber() const { return killEnemyNumber; }
-  float HpConsumed() const { return hpConsumed; }
-  void SetHpConsumed(float value) { SetProperty(hpConsumed, value); }
-  float EnergyConsumed() const { return energyConsumed; }
-  void SetEnergyConsumed(float value) { SetProperty(energyConsumed, value); }
+  int KillBossNumber() const { return tally.killBossNumber; }
+  int KillEnemyNumber() const { return tally.killEnemyNumber; }
+  float HpConsumed() const { return tally.hpConsumed; }
+  void SetHpConsumed(float value) { SetProperty(tally.hpConsumed, value); }
+  float EnergyConsumed() const { return tally.energyConsumed; }
+  void SetEnergyConsumed(float value) { SetProperty(tally.energyConsumed, value); }
   std::string PlayTimeDesc() const;
   std::string AreaDesc() const;
   std::string DeadAreaDesc() const;
 
   GameState gameState = GameState::Safe;
-  int AttackCount = 0;
-  int ShootCount = 0;
-  int EmptyShootCount = 0;
 
  private:
   class IdleState;
@@ -116,6 +118,7 @@ class GamePlayStateController : public BindableBehaviour,
   void OnDestroy() override;
 
   void BeginLoading(std::shared_ptr<AsyncOperation> operation, std::string_view stateName);
+  float PlayedSoFar() const { return playedBefore + Time::Game() - startGameTime; }
   // The arrival's timelines call these.
   void EnablePlayerModel();
   void StartLeftFly();
@@ -143,14 +146,12 @@ class GamePlayStateController : public BindableBehaviour,
   std::string loadingDesc, randomDesc;
   float progress = 0;
 
-  int killBossNumber = 0;
-  int killEnemyNumber = 0;
-  float hpConsumed = 0;
-  float energyConsumed = 0;
+  /// Its play time is the one shown, as the run's clock read last.
+  RunTally tally;
   float startGameTime = 0;
   /// What a stored run had played before it was continued.
   float playedBefore = 0;
-  float playGameTime = 0;
+  /// The level's death cause and way out; its counts are the tally's, copied in as it is sent.
   platform::Analytic::LevelData levelAnalyticData;
 };
 

@@ -11,6 +11,17 @@ void ShowStartupStatus(std::string text) {
   if (const auto title = GameStartViewModel::Existing()) title->SetActionDesc(std::move(text));
 }
 
+bool ShowStartupNotice() {
+  const auto title = GameStartViewModel::Existing();
+  if (title) title->OpenNoticePanel();
+  return title != nullptr;
+}
+
+bool StartupNoticeShown() {
+  const auto title = GameStartViewModel::Existing();
+  return title && title->enterNotice;
+}
+
 void ShowStartupFailure(Object& step, const std::string& messageBoxName, std::string title, std::string message) {
   const auto quitOnYes = [](MessageBoxResult result) {
     if (result == MessageBoxResult::Yes) Engine::Current().Quit();

@@ -14,4 +14,9 @@ void ShowStartupStatus(std::string text);
 /// For a fault that the game cannot start or go on with: a box whose button quits.
 void ShowStartupFailure(Object& step, const std::string& messageBoxName, std::string title, std::string message);
 
+/// The operator's notice over the title screen; false when the scene has no title screen.
+bool ShowStartupNotice();
+/// Until the player leaves it.
+bool StartupNoticeShown();
+
 }  // namespace shell

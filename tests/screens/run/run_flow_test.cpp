@@ -201,13 +201,13 @@ TEST_F(RunFlowTest, AMissionToDoNothingShowsABarAndNoCount) {
 // The level's report counts a death, of the cause that dealt the last blow; poison that only wears the hero down
 // counts no failure.
 TEST_F(RunFlowTest, OnlyTheKillingTickOfADamageOverTimeCountsAsAFailure) {
-  const auto& report = shell::GamePlayStateController::Instance()->LevelAnalyticData();
-  const int failures = report.FailCount;
+  const auto report = [] { return shell::GamePlayStateController::Instance()->LevelAnalyticData(); };
+  const int failures = report().FailCount;
   for (int tick = 0; tick < 3; ++tick) hero->DecreaseHP(1, combat::GenericAttackType::Poison);
-  EXPECT_EQ(report.FailCount, failures);
+  EXPECT_EQ(report().FailCount, failures);
   hero->DecreaseHP(100000, combat::GenericAttackType::Fire);
-  EXPECT_EQ(report.FailCount, failures + 1);
-  EXPECT_EQ(report.DeadType, "Fire");
+  EXPECT_EQ(report().FailCount, failures + 1);
+  EXPECT_EQ(report().DeadType, "Fire");
 }
 
 // A rune takes nothing from the server, so a chosen one is given even while a pick-up still waits for its answer:
@@ -459,7 +459,7 @@ TEST_F(RunFlowTest, TheResultBoxOfAContinuedRunCountsTheWholeRun) {
   WinFight();
   auto play = shell::GamePlayStateController::Instance();
   play->StatisticBoss("BossMagicBook");
-  ++play->AttackCount;
+  play->AddAttackCount();
   RunFor(3);
   const shell::RunTally stored = play->Tally();
   ASSERT_GT(stored.killEnemyNumber, 0);
@@ -477,6 +477,10 @@ TEST_F(RunFlowTest, TheResultBoxOfAContinuedRunCountsTheWholeRun) {
   EXPECT_EQ(shown.killBossNumber, 1);
   EXPECT_EQ(shown.attackCount, stored.attackCount);
   EXPECT_GT(shown.playGameTime, stored.playGameTime);
+  const platform::Analytic::LevelData report = play->LevelAnalyticData();
+  EXPECT_EQ((std::tuple{report.EnemyCount, report.BossCount, report.AttackCount}),
+            (std::tuple{stored.killEnemyNumber, 1, stored.attackCount}))
+      << "the level's report counts from the run's start too";
   const Ref<SceneObject> box = Scenes::FindObject(GameResumeViewModel::kResultBox);
   EXPECT_EQ(box->FindDescendant("Kills")->Find("Value")->GetComponent<Label>()->Text(),
             std::to_string(stored.killEnemyNumber));

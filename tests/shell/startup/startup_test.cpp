@@ -329,6 +329,22 @@ TEST_F(StartupTest, AMissingPatchFallsBackOnTheShippedBundlesAndTheNoticeIsFetch
   EXPECT_FALSE(title.enterNotice);
 }
 
+// The start-up opens a notice that the remote configuration pushes, and goes on once the player has left it.
+TEST_F(StartupTest, APushedNoticeHoldsTheStartUpUntilThePlayerLeavesIt) {
+  const WebServer web({{"/config/serverConfig.json", R"({"noticePushType": "EnterGame", "noticeVersion": 1})"},
+                       {"/config/notice.json", R"({"title": "News", "content": "The gaol is open."})"}});
+  GetHost().SetInternetReachable(true);
+  Scenes::Loaded().Add(this, [&] { client::MasterServer::Instance()->cdnUrl = web.Url(); });
+  Launch();
+  ASSERT_TRUE(AwaitPanel("NoticeMessageBox"));
+  const GameStartViewModel& title = *GameStartViewModel::Instance();
+  EXPECT_TRUE(title.enterNotice);
+  RunFor(2);
+  EXPECT_FALSE(Startup().ShowStartGameButton());
+  ScreenManagerEx::Instance()->OnExecutePhysicExit();
+  EXPECT_TRUE(AwaitTitle());
+}
+
 TEST_F(StartupTest, WithoutAContentServerTheNoticeFetchesNothing) {
   Launch();
   ASSERT_TRUE(AwaitTitle());

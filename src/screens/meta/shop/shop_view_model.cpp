@@ -114,7 +114,8 @@ void ShopViewModel::EnterShopMenu() {
   MessageBoxManager::Instance()->Open(Panels::SoulProductMenu, Panels::DummyMsgBoxArgs);
 }
 
-void ShopViewModel::QuicklyOpenShopMenu(int) { shell::ScreenManagerEx::Instance()->PushState(Panels::SoulProductMenu); }
+// The shop is a box over whatever menu shows, not a menu of its own, so it opens as the hub opens it.
+void ShopViewModel::QuicklyOpenShopMenu(int) { EnterShopMenu(); }
 
 void ShopViewModel::BuyShopItem(const std::shared_ptr<ShopItemModel>& row) {
   if (!row || !data::BagManager::Existing()) return;

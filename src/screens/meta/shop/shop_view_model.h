@@ -19,6 +19,7 @@ class ShopViewModel : public BindableBehaviour {
   void EnterShopMenu(data::CurrencyType currency);
   void EnterShopMenu();
   void BuyShopItem(const std::shared_ptr<data::ShopItemModel>& row);
+  /// For the view: the shop box, whatever the currency.
   void QuicklyOpenShopMenu(int type);
 
   const ObservableList<std::shared_ptr<data::ShopItemModel>>& ShopItemList() const { return shopItemList; }

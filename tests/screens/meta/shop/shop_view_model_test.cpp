@@ -3,6 +3,7 @@
 #include "data/mirrors/player_character.h"
 #include "screens/hero/hub_screens_test.h"
 #include "shell/boxes/message_box_manager.h"
+#include "shell/menus/screen_manager_ex.h"
 
 namespace screens {
 namespace {
@@ -98,6 +99,22 @@ TEST_F(ShopTest, TheQuickShopOpensTheShopAndOnlyTellsOnceItIsOpen) {
   Step();
   EXPECT_EQ(std::ranges::count(MessageBoxManager::Instance()->MsgboxNameStack(), "SoulProductMenu"), 1);
   EXPECT_TRUE(shop->IsOpen());
+}
+
+// The view's quick shop opens the same box as the hub, over the menu that shows; pushed as a menu, it was refused.
+TEST_F(ShopTest, TheViewsQuickShopOpensTheShopBoxOverTheMenuThatShows) {
+  SpawnHub();
+  shop = hub->GetComponentInChildren<ShopViewModel>();
+  TakeWarnings();
+  shop->QuicklyOpenShopMenu(static_cast<int>(CurrencyType::Soul));
+  RunFor(0.5f);
+  EXPECT_TRUE(ShopIsOpen());
+  EXPECT_TRUE(shop->IsOpen());
+  EXPECT_EQ(shell::ScreenManagerEx::Instance()->GetPeekStateName(), "Hub");
+  EXPECT_THAT(TakeWarnings(), testing::IsEmpty());
+  Tap("UI/Canvas/Panels/SoulProductMenu/Window/Close");
+  RunFor(0.5f);
+  EXPECT_FALSE(ShopIsOpen());
 }
 
 }  // namespace
