@@ -352,6 +352,15 @@ class FloorMapTest : public RunTest {
     }
     return flags;
   }
+
+  /// For each node of the map in turn, whether its cleared mark is drawn.
+  static std::string ClearedMarks() {
+    std::string marks;
+    for (const Ref<SceneObject>& node : Scenes::FindObject("Content/Nodes")->Children()) {
+      marks += node->FindDescendant("Cleared")->IsActiveInHierarchy() ? "c" : "-";
+    }
+    return marks;
+  }
 };
 
 TEST_F(FloorMapTest, AfterTheFirstLevelOnlyTheSecondIsOpenAndEnteringItLoadsIt) {
@@ -370,6 +379,15 @@ TEST_F(FloorMapTest, AfterTheFirstLevelOnlyTheSecondIsOpenAndEnteringItLoadsIt) 
   EXPECT_EQ(run->mainDungeonLevel, 2);
   EXPECT_EQ(run->FloorOfRun(), 6);
   EXPECT_FALSE(Scenes::Find("MapScene"));
+}
+
+// The way home is flagged cleared after the second level, as the map's rules have it, but it is no level that the run
+// has cleared, and so it never wears the mark.
+TEST_F(FloorMapTest, TheWayHomeNeverWearsTheClearedMark) {
+  const Ref<LevelViewModel> map = OpenMapAfter(2);
+  ASSERT_TRUE(map);
+  EXPECT_EQ(Flags(*map), "0:c 1:cp 2:cps 3:v 4:g ");
+  EXPECT_EQ(ClearedMarks(), "-cc--");
 }
 
 TEST_F(FloorMapTest, AfterTheLastLevelTheRunGrowsHarderAndBeginsAgain) {

@@ -386,6 +386,26 @@ TEST_F(RunFlowTest, TheFirstDeathOffersARevivalAndTheSecondEndsTheRun) {
   ExpectTownAhead();
 }
 
+// The finds of the run stand in a row centred under their heading, as the heading is under the box's title.
+TEST_F(RunFlowTest, TheRevivePanelCentresTheRunsFindsUnderTheirHeading) {
+  for (const auto& [item, type] :
+       {std::pair("Blueprint_Axe_A", data::ItemType::Fragment), std::pair("ShieldCounter", data::ItemType::Skill)}) {
+    InGameInventoryViewModel::Instance()->CollectItem(item, type, 1, nullptr);
+    ASSERT_TRUE(RunUntil([] { return !client::NetworkHoldManager::Instance()->CheckNetworkIsBusy(); }));
+  }
+  hero->SetHP(0);
+  ASSERT_TRUE(RunUntil([] { return IsOpen(GameReviveViewModel::kPanel); }));
+  RunFor(0.5f);
+  const Ref<SceneObject> found = Scenes::FindObject("RevivePanel/Window/Body/Content/Found");
+  ASSERT_TRUE(found);
+  std::vector<Ref<SceneObject>> cards = found->Find("Cards/Row")->Children();
+  std::erase_if(cards, [](const Ref<SceneObject>& card) { return !card->Active(); });
+  ASSERT_EQ(cards.size(), 2u);
+  const auto middle = [](SceneObject& object) { return object.GetComponent<RectTransform>()->WorldCenter().x; };
+  const float row = (middle(*cards.front()) + middle(*cards.back())) / 2;
+  EXPECT_NEAR(row, middle(*found->Find("Lead")), 0.01f);
+}
+
 // The pause button stays on the screen while the hero falls; a pause taken then must not cost the player the revival.
 TEST_F(RunFlowTest, AFallenHeroCannotPauseAwayTheRevival) {
   GameResumeViewModel& pause = *GameResumeViewModel::Instance();

@@ -58,6 +58,8 @@ class HubMenusTest : public foundation::GameTest {
 TEST_F(HubMenusTest, TheHubOpensOnTheChoiceOfHeroAboveTheSquare) {
   EXPECT_EQ(Menus().GetPeekStateName(), "CharacterSelectedMenu");
   EXPECT_EQ(Menus().StateStackCount(), 2);
+  EXPECT_FALSE(Menus().Self().Find("MainMenu")->Active())
+      << "the square's page, closed in the frame that opened it, never fades out over the choice";
   Run("ExitCommand");
   EXPECT_EQ(Menus().GetPeekStateName(), "MainMenu");
 }
