@@ -3,6 +3,7 @@
 #include "engine/core/random.h"
 #include "engine/engine.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
 #include "engine/system/headless_host.h"
 #include "scratch_folder.h"
 
@@ -13,10 +14,17 @@ constexpr float kHalfFloor = 30;
 constexpr int kWalkers = 200;
 constexpr int kFlyers = 500;
 constexpr int kWarmUpFrames = 120;
+/// As in the peer's scene: the characters meet the walls and each other, and the flyers see the characters alone.
+constexpr int kWallLayer = 0;
+constexpr int kWalkerLayer = 1;
+constexpr int kFlyerLayer = 2;
 
 /// Walks slow arcs under gravity, and turns away when blocked.
 class Walker : public Component {
-  void OnWake() override { controller = Self().AddComponent<CharacterController>(); }
+  void OnWake() override {
+    Self().SetLayer(kWalkerLayer);
+    controller = Self().AddComponent<CharacterController>();
+  }
 
   void OnFrame() override {
     Self().Rotate(Yaw(degreesPerSecond * Time::Delta()));
@@ -34,6 +42,7 @@ class Flyer : public Component {
 
  private:
   void OnWake() override {
+    Self().SetLayer(kFlyerLayer);
     const auto sphere = Self().AddComponent<SphereCollider>();
     sphere->SetRadius(0.25f);
     sphere->SetIsTrigger(true);
@@ -93,6 +102,8 @@ bool HasEscaped(const Ref<Walker>& walker) {
 void crowd_step(benchmark::State& state) {
   const ScratchFolder folder;
   Engine engine(std::make_unique<HeadlessHost>(HeadlessHost::Settings{.dataDirectory = folder.Path()}));
+  Physics::IgnoreLayerCollision(kFlyerLayer, kFlyerLayer);
+  Physics::IgnoreLayerCollision(kFlyerLayer, kWallLayer);
   BuildFloor();
   const auto walkers = Scatter<Walker>("Walker", kWalkers, 0);
   const auto flyers = Scatter<Flyer>("Flyer", kFlyers, 1);

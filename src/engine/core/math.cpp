@@ -161,6 +161,10 @@ Quat Euler(Vec3 degrees) {
   return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) * glm::angleAxis(radians.z, kForward);
 }
 
+// The two other turns of Euler(0, degrees, 0) are none at all. Its products with them are kept, since they can change
+// the signs of the zeros.
+Quat Yaw(float degrees) { return glm::angleAxis(degrees * kDegreesToRadians, kUp) * kNoRotation * kNoRotation; }
+
 Vec3 EulerAngles(Quat rotation) {
   const glm::mat3 axes = glm::mat3_cast(glm::normalize(rotation));
   const Vec3 right = axes[0], up = axes[1], forward = axes[2];

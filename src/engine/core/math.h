@@ -89,7 +89,8 @@ float SignedAngle(Vec3 from, Vec3 to, Vec3 axis = kUp);
 /// Applies z, then x, then y. Positive yaw turns +z toward +x.
 Quat Euler(Vec3 degrees);
 inline Quat Euler(float x, float y, float z) { return Euler({x, y, z}); }
-inline Quat Yaw(float degrees) { return Euler(0, degrees, 0); }
+/// The same as Euler(0, degrees, 0), bit for bit, with one turn to work out in place of three.
+Quat Yaw(float degrees);
 /// Each angle in 0..360.
 Vec3 EulerAngles(Quat rotation);
 Quat AngleAxis(float degrees, Vec3 axis);

@@ -9,10 +9,11 @@ namespace engine {
 namespace {
 
 /// Each box is kept in the cells across the ground that it covers, in the grid of the finest level whose cells it spans
-/// no more than a few of: characters, bullets and walls in cells of 2 m, a room's floor in cells of 16 or 128 m.
-/// Finding and moving one takes a few steps, and no walk down a tree.
-constexpr std::array<float, 4> kCellSizes{2, 16, 128, 1024};
-constexpr int kWidestInCells = 4;
+/// no more than 16 of each way: characters, bullets, walls and the floors of rooms in cells of 4 m, so that most
+/// searches read a single grid; only what is larger than 64 m goes into the coarser ones. Finding and moving a box
+/// takes a few steps, and no walk down a tree.
+constexpr std::array<float, 4> kCellSizes{4, 16, 128, 1024};
+constexpr int kWidestInCells = 16;
 /// Boxes that reach beyond this, or span more than the coarsest cells allow, are merely listed: there are hardly any.
 constexpr float kFarthest = 1e6f;
 /// A search that covers more cells than this of a level tests every box of that level instead.
@@ -49,8 +50,10 @@ std::optional<CellRange> CellsOf(Vec3 min, Vec3 max, int level) {
   return cells;
 }
 
+/// Whether two boxes overlap is hard to foretell, so this takes no branch for each comparison.
 bool Overlap(Vec3 min, Vec3 max, Vec3 otherMin, Vec3 otherMax) {
-  return glm::all(glm::lessThanEqual(min, otherMax)) && glm::all(glm::lessThanEqual(otherMin, max));
+  return (int{min.x <= otherMax.x} & int{min.y <= otherMax.y} & int{min.z <= otherMax.z} & int{otherMin.x <= max.x} &
+          int{otherMin.y <= max.y} & int{otherMin.z <= max.z}) != 0;
 }
 
 }  // namespace
@@ -68,7 +71,8 @@ struct BoundsIndex::Leaf {
 };
 
 /// One level's cells, laid out over a window that grows to take in whatever comes. A cell lists the indices of its
-/// boxes, so that a box that moves within its cells changes nothing here.
+/// boxes, those of kind 0 first, so that a search can read them alone or pass over them, and a box that moves within
+/// its cells changes nothing here.
 struct BoundsIndex::Grid {
   bool IsEmpty() const { return boxes == 0; }
   const CellRange& Window() const { return window; }
@@ -85,25 +89,35 @@ struct BoundsIndex::Grid {
     return true;
   }
 
-  std::span<const int> At(int x, int z) const { return cells[CellIndex(x, z)]; }
+  /// The indices of the cell: all of them, or only those of kind 0, or only those of the other kinds.
+  std::span<const int> At(int x, int z, bool firstKind, bool otherKinds) const {
+    const Cell& cell = cells[CellIndex(x, z)];
+    const std::span<const int> all = cell.indices;
+    return firstKind ? all.first(otherKinds ? all.size() : cell.firstKindCount) : all.subspan(cell.firstKindCount);
+  }
 
-  void Add(int index, const CellRange& range) {
+  void Add(int index, const CellRange& range, bool firstKind) {
     ++boxes;
-    AddTo(index, range);
+    AddTo(index, range, firstKind);
   }
 
-  void Drop(int index, const CellRange& range) {
+  void Drop(int index, const CellRange& range, bool firstKind) {
     --boxes;
-    DropFrom(index, range);
+    DropFrom(index, range, firstKind);
   }
 
-  void Move(int index, const CellRange& from, const CellRange& to) {
+  void Move(int index, const CellRange& from, const CellRange& to, bool firstKind) {
     if (from == to) return;
-    DropFrom(index, from, &to);
-    AddTo(index, to, &from);
+    DropFrom(index, from, firstKind, &to);
+    AddTo(index, to, firstKind, &from);
   }
 
  private:
+  struct Cell {
+    std::vector<int> indices;
+    size_t firstKindCount = 0;
+  };
+
   /// Room that a window is given beyond what it must hold, in cells, so that it seldom grows.
   static constexpr int kWindowMargin = 4;
   /// A box that would stretch the window beyond this many cells goes to a coarser level.
@@ -116,20 +130,32 @@ struct BoundsIndex::Grid {
 
   size_t CellIndex(int x, int z) const { return size_t(x - window.x0) + size_t(z - window.z0) * width; }
 
-  void AddTo(int index, const CellRange& range, const CellRange* except = nullptr) {
+  void AddTo(int index, const CellRange& range, bool firstKind, const CellRange* except = nullptr) {
     for (int z = range.z0; z <= range.z1; ++z) {
       for (int x = range.x0; x <= range.x1; ++x) {
-        if (!except || !except->Holds(x, z)) cells[CellIndex(x, z)].push_back(index);
+        if (except && except->Holds(x, z)) continue;
+        Cell& cell = cells[CellIndex(x, z)];
+        cell.indices.push_back(index);
+        if (firstKind) std::swap(cell.indices[cell.firstKindCount++], cell.indices.back());
       }
     }
   }
 
-  void DropFrom(int index, const CellRange& range, const CellRange* except = nullptr) {
+  void DropFrom(int index, const CellRange& range, bool firstKind, const CellRange* except = nullptr) {
     for (int z = range.z0; z <= range.z1; ++z) {
       for (int x = range.x0; x <= range.x1; ++x) {
         if (except && except->Holds(x, z)) continue;
-        std::vector<int>& indices = cells[CellIndex(x, z)];
-        *std::ranges::find(indices, index) = indices.back();
+        Cell& cell = cells[CellIndex(x, z)];
+        std::vector<int>& indices = cell.indices;
+        int& place = *std::ranges::find(indices, index);
+        // The last of kind 0 fills the gap, and the last of all fills the place that it leaves.
+        if (firstKind) {
+          int& lastOfFirstKind = indices[--cell.firstKindCount];
+          place = lastOfFirstKind;
+          lastOfFirstKind = indices.back();
+        } else {
+          place = indices.back();
+        }
         indices.pop_back();
       }
     }
@@ -137,7 +163,7 @@ struct BoundsIndex::Grid {
 
   /// Lays the cells out anew over the window, keeping what they hold.
   void Relay(const CellRange& to) {
-    std::vector<std::vector<int>> laid(to.Count());
+    std::vector<Cell> laid(to.Count());
     const size_t toWidth = size_t(to.x1 - to.x0 + 1);
     if (boxes > 0) {
       for (int z = window.z0; z <= window.z1; ++z) {
@@ -152,7 +178,7 @@ struct BoundsIndex::Grid {
   }
 
   /// By place in the window, row after row along x.
-  std::vector<std::vector<int>> cells;
+  std::vector<Cell> cells;
   CellRange window;
   size_t width = 0;
   int boxes = 0;
@@ -180,15 +206,15 @@ void BoundsIndex::Place(int index, const Bounds& bounds, int kind) {
     if (!cells || (cells->IsNarrow() && grids[level].Takes(*cells))) break;
   }
   if (!cells) level = Leaf::kListed;
-  if (level != leaf.level) {
+  if (level != leaf.level || kind != leaf.kind) {
     Remove(index);
     if (level == Leaf::kListed) listed.push_back(index);
   }
   if (level != Leaf::kListed) {
     if (level == leaf.level) {
-      grids[level].Move(index, leaf.cells, *cells);
+      grids[level].Move(index, leaf.cells, *cells, kind == 0);
     } else {
-      grids[level].Add(index, *cells);
+      grids[level].Add(index, *cells, kind == 0);
     }
     leaf.cells = *cells;
   }
@@ -204,7 +230,7 @@ void BoundsIndex::Remove(int index) {
   if (leaf.level == Leaf::kListed) {
     std::erase(listed, index);
   } else {
-    grids[leaf.level].Drop(index, leaf.cells);
+    grids[leaf.level].Drop(index, leaf.cells, leaf.kind == 0);
   }
   leaf = {};
 }
@@ -214,15 +240,25 @@ bool BoundsIndex::Has(int index) const { return index < std::ssize(leaves) && le
 void BoundsIndex::Collect(const Bounds& bounds, uint32_t kinds, std::vector<int>& indices) const {
   const Vec3 min = bounds.Min(), max = bounds.Max();
   const auto isWanted = [&](int kind) { return (kinds >> kind & 1) != 0; };
+  const bool firstKind = isWanted(0), otherKinds = (kinds & ~1u) != 0;
+  // Whether a box is taken is hard to foretell, so each is written down here and kept or not without a branch.
+  std::array<int, 64> found;
+  size_t foundCount = 0;
+  const auto consider = [&](int index, bool take) {
+    if (foundCount == found.size()) {
+      indices.insert(indices.end(), found.begin(), found.end());
+      foundCount = 0;
+    }
+    found[foundCount] = index;
+    foundCount += take;
+  };
   for (int level = 0; level < std::ssize(grids); ++level) {
     if (grids[level].IsEmpty()) continue;
     const std::optional<CellRange> range = CellsOf(min, max, level);
     if (!range || range->Count() > kMostCellsSearched) {
       for (int index = 0; index < std::ssize(leaves); ++index) {
         const Leaf& leaf = leaves[index];
-        if (leaf.level == level && isWanted(leaf.kind) && Overlap(leaf.min, leaf.max, min, max)) {
-          indices.push_back(index);
-        }
+        consider(index, leaf.level == level && isWanted(leaf.kind) && Overlap(leaf.min, leaf.max, min, max));
       }
       continue;
     }
@@ -232,21 +268,21 @@ void BoundsIndex::Collect(const Bounds& bounds, uint32_t kinds, std::vector<int>
                              std::min(range->x1, window.x1), std::min(range->z1, window.z1)};
     for (int z = searched.z0; z <= searched.z1; ++z) {
       for (int x = searched.x0; x <= searched.x1; ++x) {
-        // A box that covers several of the cells searched is found in the first of them that it covers.
-        for (const int index : grids[level].At(x, z)) {
+        for (const int index : grids[level].At(x, z, firstKind, otherKinds)) {
           const Leaf& leaf = leaves[index];
-          if (x == std::max(leaf.cells.x0, searched.x0) && z == std::max(leaf.cells.z0, searched.z0) &&
-              isWanted(leaf.kind) && Overlap(leaf.min, leaf.max, min, max)) {
-            indices.push_back(index);
-          }
+          // A box that covers several of the cells searched is found in the first of them that it covers.
+          const int isFirstCell =
+              int{x == std::max(leaf.cells.x0, searched.x0)} & int{z == std::max(leaf.cells.z0, searched.z0)};
+          consider(index, (isFirstCell & int{isWanted(leaf.kind)} & int{Overlap(leaf.min, leaf.max, min, max)}) != 0);
         }
       }
     }
   }
   for (const int index : listed) {
     const Leaf& leaf = leaves[index];
-    if (isWanted(leaf.kind) && Overlap(leaf.min, leaf.max, min, max)) indices.push_back(index);
+    consider(index, isWanted(leaf.kind) && Overlap(leaf.min, leaf.max, min, max));
   }
+  indices.insert(indices.end(), found.begin(), found.begin() + foundCount);
 }
 
 }  // namespace engine

@@ -14,7 +14,8 @@ class BoundsIndex {
   BoundsIndex();
   ~BoundsIndex();
 
-  /// Adds the box, or moves it or changes its kind, which is below 32.
+  /// Adds the box, or moves it or changes its kind, which is below 32. Kind 0 is kept apart from the others, so that a
+  /// search for it alone, or for the others alone, reads only what it looks for.
   void Place(int index, const Bounds& bounds, int kind = 0);
   void Remove(int index);
   bool Has(int index) const;

@@ -9,7 +9,8 @@ REGISTER_TYPE(CharacterController, CapsuleCollider);
 
 Contacts CharacterController::Move(Vec3 displacement) {
   if (!IsActiveAndEnabled() || !std::isfinite(SquaredLength(displacement))) return {};
-  const Volume capsule = CurrentVolume();
+  // The world reads the character again once it has moved.
+  const Volume capsule = WorldVolume();
   const auto barriers = CollisionWorld::Instance().BarriersFor(*this, ReachOfMove(capsule, displacement));
   const CharacterMotion motion = SlideCharacter(capsule, displacement, barriers);
   if (motion.displacement != Vec3{}) Self().Translate(motion.displacement);

@@ -58,6 +58,7 @@ int CollisionWorld::Add(Collider& collider) {
 
 void CollisionWorld::Remove(int slot) {
   triggerCount -= entries[slot].isTrigger;
+  if (entries[slot].isCounted) Count(entries[slot], -1);
   boxes.Remove(slot);
   entries[slot] = {.isAmongReadSlots = entries[slot].isAmongReadSlots};
   freeSlots.push_back(slot);
@@ -67,30 +68,54 @@ void CollisionWorld::MarkStale(int slot) {
   if (!std::exchange(entries[slot].isStale, true)) staleSlots.push_back(slot);
 }
 
-void CollisionWorld::Refresh() {
+void CollisionWorld::Refresh(const Collider* left) {
+  int leftSlot = -1;
   for (const int slot : staleSlots) {
-    if (std::exchange(entries[slot].isStale, false)) Read(slot);
+    Entry& entry = entries[slot];
+    if (left && entry.collider.Get() == left && entry.isStale) {
+      leftSlot = slot;
+    } else if (std::exchange(entry.isStale, false)) {
+      Read(slot);
+    }
   }
   staleSlots.clear();
+  if (leftSlot >= 0) staleSlots.push_back(leftSlot);
 }
 
 void CollisionWorld::Read(int slot) {
   Entry& entry = entries[slot];
   const Collider& collider = *entry.collider;
   if (entry.isTrigger != collider.IsTrigger()) triggerCount += collider.IsTrigger() ? 1 : -1;
-  entry.isTrigger = collider.IsTrigger();
+  const int layer = collider.Self().Layer();
+  if (!entry.isCounted || entry.isTrigger != collider.IsTrigger() || entry.layer != layer) {
+    if (entry.isCounted) Count(entry, -1);
+    entry.isTrigger = collider.IsTrigger();
+    entry.layer = layer;
+    entry.isCounted = true;
+    Count(entry, 1);
+  }
   entry.reading = ++lastReading;
   if (!std::exchange(entry.isAmongReadSlots, true)) readSlots.push_back(slot);
-  entry.layer = collider.Self().Layer();
-  entry.volume = collider.WorldVolume();
-  entry.bounds = entry.volume.WorldBounds();
-  entry.bounds.extents += kBoundsMargin;
+  // Worked out whole before it is stored, which spares the processor reading back what it has only half written.
+  const Volume volume = collider.WorldVolume();
+  Bounds bounds = volume.WorldBounds();
+  bounds.extents += kBoundsMargin;
+  entry.volume = volume;
+  entry.bounds = bounds;
   // A box that is not a number overlaps nothing.
-  if (std::isfinite(SquaredLength(entry.bounds.Max()))) {
-    boxes.Place(slot, entry.bounds, entry.isTrigger ? kTrigger : kSolid);
+  if (std::isfinite(SquaredLength(bounds.Max()))) {
+    boxes.Place(slot, bounds, entry.isTrigger ? kTrigger : kSolid);
   } else {
     boxes.Remove(slot);
   }
+}
+
+void CollisionWorld::Count(const Entry& entry, int change) {
+  const int kind = entry.isTrigger ? kTrigger : kSolid;
+  int& count = countsOnLayers[kind][entry.layer];
+  count += change;
+  const uint32_t bit = 1u << entry.layer;
+  layersHeld[kind] = count > 0 ? layersHeld[kind] | bit : layersHeld[kind] & ~bit;
 }
 
 std::vector<int> CollisionWorld::TakeReadSlots() {
@@ -100,12 +125,13 @@ std::vector<int> CollisionWorld::TakeReadSlots() {
 
 std::span<const int> CollisionWorld::Near(const Bounds& bounds, Triggers triggers) {
   Collect(bounds, true, triggers == Triggers::Include);
-  std::ranges::sort(foundSlots, {}, [&](int slot) { return entries[slot].serial; });
+  SortFoundBySerial();
   return foundSlots;
 }
 
-std::span<const int> CollisionWorld::NearInAnyOrder(const Bounds& bounds) {
-  Collect(bounds, true, true);
+std::span<const int> CollisionWorld::NearInAnyOrder(const Bounds& bounds, int layer) {
+  const uint32_t met = ~static_cast<uint32_t>(ignoredLayers.at(layer).to_ulong());
+  Collect(bounds, (met & layersHeld[kSolid]) != 0, (met & layersHeld[kTrigger]) != 0);
   return foundSlots;
 }
 
@@ -114,15 +140,22 @@ std::span<const int> CollisionWorld::NearTriggers(const Bounds& bounds) {
   return foundSlots;
 }
 
-void CollisionWorld::Collect(const Bounds& bounds, bool solids, bool triggers) {
-  Refresh();
+void CollisionWorld::Collect(const Bounds& bounds, bool solids, bool triggers, const Collider* left) {
+  Refresh(left);
   foundSlots.clear();
   boxes.Collect(bounds, (solids ? 1u << kSolid : 0) | (triggers ? 1u << kTrigger : 0), foundSlots);
 }
 
+void CollisionWorld::SortFoundBySerial() {
+  std::ranges::sort(foundSlots, {}, [&](int slot) { return entries[slot].serial; });
+}
+
 std::span<const Barrier> CollisionWorld::BarriersFor(const Collider& mover, const Bounds& reach) {
   foundBarriers.clear();
-  for (const int slot : Near(reach, Triggers::Ignore)) {
+  // The mover meets nothing of its own, so its reading may wait until it has moved.
+  Collect(reach, true, false, &mover);
+  SortFoundBySerial();
+  for (const int slot : foundSlots) {
     const Entry& entry = entries[slot];
     if (CanMeet(mover, entry) && !entry.collider->Self().IsWithin(mover.Self())) {
       foundBarriers.emplace_back(entry.volume, entry.bounds, entry.isCharacter);

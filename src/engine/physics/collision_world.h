@@ -29,6 +29,8 @@ class CollisionWorld : public Service<CollisionWorld>, public Object {
     bool isCharacter = false;
     bool isStale = false;
     bool isAmongReadSlots = false;
+    /// Whether it has been read, and so counted on its layer.
+    bool isCounted = false;
   };
 
   CollisionWorld();
@@ -37,8 +39,8 @@ class CollisionWorld : public Service<CollisionWorld>, public Object {
   int Add(Collider& collider);
   void Remove(int slot);
   void MarkStale(int slot);
-  /// Reads the colliders that have changed.
-  void Refresh();
+  /// Reads the colliders that have changed, but for one whose reading would be of no use yet.
+  void Refresh(const Collider* left = nullptr);
 
   int SlotCount() const { return static_cast<int>(entries.size()); }
   const Entry& At(int slot) const { return entries[slot]; }
@@ -49,11 +51,13 @@ class CollisionWorld : public Service<CollisionWorld>, public Object {
   }
   /// The slots whose bounds overlap these, by serial. Valid until the next search.
   std::span<const int> Near(const Bounds& bounds, Triggers triggers);
-  /// The same in no particular order, which saves the sorting. Valid until the next search.
-  std::span<const int> NearInAnyOrder(const Bounds& bounds);
+  /// The same in no particular order, which saves the sorting, and without solids or triggers when none of them lies
+  /// on a layer that meets this one. Valid until the next search.
+  std::span<const int> NearInAnyOrder(const Bounds& bounds, int layer);
   /// The triggers alone, in no particular order. Valid until the next search.
   std::span<const int> NearTriggers(const Bounds& bounds);
-  /// The solids that can stop this collider. Valid until the next search.
+  /// The solids that can stop this collider. Valid until the next search. The mover's own reading is left as it was,
+  /// since it is about to move again.
   std::span<const Barrier> BarriersFor(const Collider& mover, const Bounds& reach);
 
   bool CanMeet(const Collider& collider, const Entry& other) const;
@@ -69,7 +73,10 @@ class CollisionWorld : public Service<CollisionWorld>, public Object {
 
  private:
   void Read(int slot);
-  void Collect(const Bounds& bounds, bool solids, bool triggers);
+  /// Counts the entry among those of its kind on its layer, or stops counting it.
+  void Count(const Entry& entry, int change);
+  void Collect(const Bounds& bounds, bool solids, bool triggers, const Collider* left = nullptr);
+  void SortFoundBySerial();
   void ResetLayers();
 
   std::vector<Entry> entries;
@@ -80,6 +87,10 @@ class CollisionWorld : public Service<CollisionWorld>, public Object {
   uint64_t matrixChanges = 0;
   std::vector<int> readSlots;
   int triggerCount = 0;
+  /// By kind and layer.
+  std::array<std::array<int, Layers::kCount>, 2> countsOnLayers{};
+  /// By kind, the layers that hold any.
+  std::array<uint32_t, 2> layersHeld{};
   /// Of solids and of triggers.
   BoundsIndex boxes;
   std::array<std::bitset<Layers::kCount>, Layers::kCount> ignoredLayers;

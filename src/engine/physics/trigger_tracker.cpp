@@ -116,7 +116,7 @@ void TriggerTracker::FindPairsOfFlown(std::span<const int> flown, std::vector<Pa
   for (const int slot : flown) {
     const CollisionWorld::Entry& trigger = world.At(slot);
     const Flight& flight = flights[slot];
-    for (const int otherSlot : world.NearInAnyOrder(flight.bounds)) {
+    for (const int otherSlot : world.NearInAnyOrder(flight.bounds, trigger.layer)) {
       const CollisionWorld::Entry& other = world.At(otherSlot);
       if (!world.CanMeet(*trigger.collider, other)) continue;
       if (const auto time = TimeOfMeeting(trigger.volume, flight.way, other.volume)) {

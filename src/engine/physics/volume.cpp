@@ -17,8 +17,6 @@ constexpr int kMaxAdvances = 32;
 btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 
-bool IsUnturned(const glm::mat3& axes) { return axes == glm::mat3(1); }
-
 /// Most volumes are not turned at all, and this gives their axes without the sums; it takes the same bits as the sums
 /// would give, so it skips them only for the very same quaternion (not for one with a negative zero).
 glm::mat3 AxesOf(Quat rotation) {
@@ -27,14 +25,14 @@ glm::mat3 AxesOf(Quat rotation) {
              : glm::mat3_cast(rotation);
 }
 
-/// The volume's core as half extents along `frame`, if its edges run along that frame.
-std::optional<Vec3> CoreAlong(const Volume& volume, const glm::mat3& frame) {
+/// The volume's core as half extents along the other's axes, if its edges run along them.
+std::optional<Vec3> CoreAlong(const Volume& volume, const Volume& other) {
   // Most volumes, such as characters, floors and bullets, are not turned at all.
-  if (IsUnturned(volume.axes) && IsUnturned(frame)) return volume.core;
+  if (volume.IsUnturned() && other.IsUnturned()) return volume.core;
   Vec3 core{};
   for (int axis = 0; axis < 3; ++axis) {
     if (volume.core[axis] == 0) continue;
-    const Vec3 edge = glm::abs(volume.axes[axis] * frame);
+    const Vec3 edge = glm::abs(volume.axes[axis] * other.axes);
     if (std::max({edge.x, edge.y, edge.z}) < kParallel * glm::length(edge)) return std::nullopt;
     core += edge * volume.core[axis];
   }
@@ -43,7 +41,10 @@ std::optional<Vec3> CoreAlong(const Volume& volume, const glm::mat3& frame) {
 
 /// Exact however large the volumes are, which keeps characters level on floors and smooth along walls.
 Separation SeparateAligned(const Volume& volume, Vec3 alignedCore, const Volume& other) {
-  const Vec3 offset = (volume.center - other.center) * other.axes;
+  // Most others are not turned, and their frame is the world's.
+  const bool isUnturned = other.IsUnturned();
+  const auto toWorld = [&](Vec3 local) { return isUnturned ? local : other.axes * local; };
+  const Vec3 offset = isUnturned ? volume.center - other.center : (volume.center - other.center) * other.axes;
   const Vec3 side{offset.x < 0 ? -1 : 1, offset.y < 0 ? -1 : 1, offset.z < 0 ? -1 : 1};
   const Vec3 gaps = glm::abs(offset) - alignedCore - other.core;
   const Vec3 outside = glm::max(gaps, 0.0f);
@@ -58,7 +59,7 @@ Separation SeparateAligned(const Volume& volume, Vec3 alignedCore, const Volume&
     normal[shallowest] = side[shallowest];
   }
   const Vec3 point = glm::clamp(offset, -other.core, other.core) + normal * other.radius;
-  return {distance - volume.radius - other.radius, other.axes * normal, other.center + other.axes * point};
+  return {distance - volume.radius - other.radius, toWorld(normal), other.center + toWorld(point)};
 }
 
 /// A volume's core for Bullet, placed relative to `frame`.
@@ -92,8 +93,8 @@ Separation SeparateSkewed(const Volume& volume, const Volume& other, Depth depth
 }
 
 Separation Separate(const Volume& volume, const Volume& other, Depth depth) {
-  if (const auto core = CoreAlong(volume, other.axes)) return SeparateAligned(volume, *core, other);
-  if (const auto core = CoreAlong(other, volume.axes)) {
+  if (const auto core = CoreAlong(volume, other)) return SeparateAligned(volume, *core, other);
+  if (const auto core = CoreAlong(other, volume)) {
     const Separation reverse = SeparateAligned(other, *core, volume);
     return {reverse.distance, -reverse.normal, reverse.point + reverse.normal * reverse.distance};
   }
@@ -116,11 +117,6 @@ Volume Volume::Sphere(Vec3 center, float radius) { return {.center = center, .ra
 
 Volume Volume::Capsule(Vec3 center, float radius, float height, Quat rotation) {
   return {center, AxesOf(rotation), {0, std::max(height / 2 - radius, 0.0f), 0}, radius};
-}
-
-Bounds Volume::WorldBounds() const {
-  if (IsUnturned(axes)) return {center, core + radius};
-  return {center, glm::abs(axes[0]) * core.x + glm::abs(axes[1]) * core.y + glm::abs(axes[2]) * core.z + radius};
 }
 
 Bounds Volume::SweptBounds(Vec3 offset) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <glm/mat3x3.hpp>
 #include <optional>
 
@@ -16,7 +19,20 @@ struct Volume {
   static Volume Capsule(Vec3 center, float radius, float height, Quat rotation = kNoRotation);
 
   Volume MovedBy(Vec3 offset) const { return {center + offset, axes, core, radius}; }
-  Bounds WorldBounds() const;
+  /// Whether the axes are the world's, bit for bit. What is turned by a rounding error or a negative zero only takes
+  /// the longer way, to the same result.
+  bool IsUnturned() const {
+    constexpr uint32_t kOne = std::bit_cast<uint32_t>(1.0f);
+    constexpr std::array<uint32_t, 9> kWorldAxes{kOne, 0, 0, 0, kOne, 0, 0, 0, kOne};
+    const auto bits = std::bit_cast<std::array<uint32_t, 9>>(axes);
+    uint32_t differences = 0;
+    for (size_t at = 0; at < bits.size(); ++at) differences |= bits[at] ^ kWorldAxes[at];
+    return differences == 0;
+  }
+  Bounds WorldBounds() const {
+    if (IsUnturned()) return {center, core + radius};
+    return {center, glm::abs(axes[0]) * core.x + glm::abs(axes[1]) * core.y + glm::abs(axes[2]) * core.z + radius};
+  }
   /// Encloses the whole way from here to `offset`.
   Bounds SweptBounds(Vec3 offset) const;
   /// The point that lies farthest along a unit direction.

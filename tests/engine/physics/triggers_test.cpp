@@ -299,6 +299,34 @@ TEST_F(TriggersTest, IgnoredLayersAndPairsPartAndMeetAgain) {
   }
 }
 
+// Bullets on a layer that meets no trigger and no wall look among the characters alone, until one of those comes onto a
+// layer that they meet, or they onto one that meets it.
+TEST_F(TriggersTest, ATriggerFindsWhatComesOntoALayerThatItMeets) {
+  constexpr int kBullets = 5, kElsewhere = 6;
+  Physics::IgnoreLayerCollision(kBullets, kBullets);
+  Physics::IgnoreLayerCollision(kBullets, 0);
+  const Actor bullet = Place("Bullet", kBullet), other = Place("Other", kBullet), wall = Place("Wall", kWall);
+  bullet.object->SetLayer(kBullets);
+  other.object->SetLayer(kBullets);
+  Settle();
+  EXPECT_THAT(bullet.witness->Take(), IsEmpty());
+  const struct {
+    Ref<SceneObject> object;
+    int layer;
+    std::vector<std::string> told;
+  } changes[] = {{other.object, kElsewhere, {"+Other"}},
+                 {wall.object, kElsewhere, {"+Wall"}},
+                 {other.object, kBullets, {"-Other"}},
+                 {wall.object, 0, {"-Wall"}},
+                 {bullet.object, kElsewhere, {"+Other", "+Wall"}},
+                 {bullet.object, kBullets, {"-Other", "-Wall"}}};
+  for (const auto& change : changes) {
+    change.object->SetLayer(change.layer);
+    Settle();
+    EXPECT_EQ(bullet.witness->Take(), change.told) << change.object->Name() << " " << change.layer;
+  }
+}
+
 TEST_F(TriggersTest, IgnoredPairsOutlastDisablingButNotDeactivation) {
   const Actor a = Place("A", kCharacter), b = Place("B", kCharacter);
   a.collider->IgnoreCollision(*b.collider);
