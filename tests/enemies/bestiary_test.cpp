@@ -141,6 +141,46 @@ TEST_F(BestiaryTest, EveryKindFightsDropsOnceAndComesBackCleanFromThePool) {
   }
 }
 
+// The sign over its head shows only while it takes aim; a blow that fell after the sign had gone would catch a hero
+// who waited for the sign to roll. So from the sign until the blow, every frame shows the sign or a mark on the ground.
+TEST_F(BestiaryTest, EveryBlowIsMarkedInEachFrameFromItsSignUntilItFalls) {
+  using Table = data::EnemyDataContainer;
+  const auto table = data::DataManager::Instance().LoadData<Table>(Table::kPath);
+  const auto isMarkedOnTheGround = [](const SceneObject& strike) {
+    return std::ranges::any_of(strike.Children(),
+                               [](const Ref<SceneObject>& part) { return part->Active() && part->Find("Fill/Mark"); });
+  };
+  int blows = 0;
+  for (const data::EnemyData& row : table->EnemyItems) {
+    if (!row.BossName.empty()) continue;
+    SCOPED_TRACE(row.Name);
+    const Ref<SceneObject> body = SummonBody(row.Name, {1.6f, 0, 0});
+    const Ref<SceneObject> strike = body->Find("AttackState/Strike");
+    const Ref<SceneObject> box = strike ? strike->Find("Box") : nullptr;
+    if (box && box->GetComponent<combat::AttackBox>()) {
+      ++blows;
+      const Ref<SceneObject> sign = body->Find("Info/Hint");
+      const HierarchicalStateMachine& hsm = body->GetComponent<PluggableEnemy>()->Hsm();
+      hero->SetPlayerInvicinble(30);
+      bool signed_ = false;
+      int unmarked = 0;
+      EXPECT_TRUE(RunUntil(
+          [&] {
+            if (box->Active()) return signed_;
+            signed_ |= sign->Active();
+            if (signed_ && hsm.In("AttackState")) unmarked += !sign->Active() && !isMarkedOnTheGround(*strike);
+            return false;
+          },
+          15));
+      EXPECT_EQ(unmarked, 0) << "frames of the wind-up without a mark";
+    }
+    Wound(*body, {.damagePoint = 1000, .additionalEffect = AdditionalEffect::KnockBack, .knockDistance = 1});
+    CountDrops(*body);
+    ASSERT_TRUE(RunUntil([&] { return spawner->CurrentAliveEnemy().empty(); }));
+  }
+  EXPECT_GT(blows, 10);
+}
+
 TEST_F(BestiaryTest, AKillInTheFrameOfAStaggerIsStillADeath) {
   const auto goblin = Summon("Goblin");
   ASSERT_TRUE(RunUntilIn(*goblin, "ChaseState"));
