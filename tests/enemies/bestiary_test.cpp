@@ -181,6 +181,30 @@ TEST_F(BestiaryTest, EveryBlowIsMarkedInEachFrameFromItsSignUntilItFalls) {
   EXPECT_GT(blows, 10);
 }
 
+// The ember spirit bursts where it falls, most often beside the hero who felled it: the spot is marked on the ground
+// from the fall until the burst, for longer than a hero needs to walk out of it.
+TEST_F(BestiaryTest, ABurstingDeathIsMarkedForLongEnoughToStepOutOfIt) {
+  const Ref<SceneObject> body = SummonBody("LavaFog", {1.2f, 0, 0});
+  ASSERT_TRUE(RunUntil([&] { return Ready(*body); }));
+  const Ref<SceneObject> dying = body->Find("DeadState");
+  const float health = hero->HP();
+  ASSERT_TRUE(Wound(*body, {.damagePoint = 1000}));
+  float unmarked = 0, marked = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (hero->HP() < health) return true;
+        const bool shown = std::ranges::any_of(
+            dying->Children(), [](const Ref<SceneObject>& part) { return part->Active() && part->Find("Fill/Mark"); });
+        (shown ? marked : unmarked) += Time::Delta();
+        return false;
+      },
+      3));
+  EXPECT_LT(unmarked, 0.05f);
+  const float walkOut = 1.8f / hero->attributeConfig.moveSpeed;
+  EXPECT_GT(marked, walkOut + 0.3f) << "time to see the mark and walk out of it";
+  EXPECT_NEAR(health - hero->HP(), 9, 0.01f);
+}
+
 TEST_F(BestiaryTest, AKillInTheFrameOfAStaggerIsStillADeath) {
   const auto goblin = Summon("Goblin");
   ASSERT_TRUE(RunUntilIn(*goblin, "ChaseState"));
