@@ -270,6 +270,18 @@ TEST_F(BestiaryTest, ABudGrowsBackToTheHealthOfItsRowAtItsPaceAndNoFurther) {
 TEST_F(BestiaryTest, TheWardensHookDragsAHeroInButComesBackEmptyWhenTheHeroSidesteps) {
   const auto warden = Summon("Wardenry", {5.5f, 0, 0});
   ASSERT_TRUE(RunUntilIn(*warden, "HookState"));
+  // Its way is marked on the ground from the first frame of the aim until the hook flies.
+  const Ref<SceneObject> aim = warden->Self().Find("HookState/Aim"), chain = warden->Self().Find("Hook/Chain");
+  ASSERT_TRUE(aim && chain);
+  int unmarked = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (chain->Active()) return true;
+        unmarked += !aim->Active();
+        return false;
+      },
+      2));
+  EXPECT_EQ(unmarked, 0);
   EXPECT_TRUE(RunUntilState("DizzyState", 2));
   ASSERT_TRUE(RunUntilIn(*warden, "AttackState", 2));
   EXPECT_LT(glm::distance(warden->TargetPosition(), hero->TargetPosition()), 2.5f) << "the hero was not dragged in";
