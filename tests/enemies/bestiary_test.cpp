@@ -12,8 +12,11 @@
 #include "engine/physics/collider.h"
 #include "engine/render/renderers/renderer.h"
 #include "engine/scene/layers.h"
+#include "engine/scene/scenes.h"
 #include "game_support/enemy_test.h"
 #include "game_support/run_test.h"
+#include "presentation/motion/animation_player.h"
+#include "presentation/particles/particle_lifetime.h"
 
 namespace enemies {
 namespace {
@@ -141,6 +144,105 @@ TEST_F(BestiaryTest, EveryKindFightsDropsOnceAndComesBackCleanFromThePool) {
   }
 }
 
+// The sign over its head shows only while it takes aim; a blow that fell after the sign had gone would catch a hero
+// who waited for the sign to roll. So from the sign until the blow, every frame shows the sign or a mark on the ground.
+TEST_F(BestiaryTest, EveryBlowIsMarkedInEachFrameFromItsSignUntilItFalls) {
+  using Table = data::EnemyDataContainer;
+  const auto table = data::DataManager::Instance().LoadData<Table>(Table::kPath);
+  // On the ground near the enemy, or where it will land: the room holds no other enemy to mark anything.
+  const auto isMarkedOnTheGround = [] {
+    return std::ranges::any_of(Scenes::FindComponents<presentation::AnimationPlayer>(),
+                               [](const Ref<presentation::AnimationPlayer>& mark) {
+                                 return mark->Self().IsActiveInHierarchy() && mark->Self().Find("Fill/Mark");
+                               });
+  };
+  int blows = 0;
+  for (const data::EnemyData& row : table->EnemyItems) {
+    if (!row.BossName.empty()) continue;
+    SCOPED_TRACE(row.Name);
+    const Ref<SceneObject> body = SummonBody(row.Name, {1.6f, 0, 0});
+    const Ref<SceneObject> strike = body->Find("AttackState/Strike");
+    const auto boxes = strike ? strike->GetComponentsInChildren<combat::AttackBox>(Inactive::Include)
+                              : std::vector<Ref<combat::AttackBox>>{};
+    const auto falls = [&] {
+      return std::ranges::any_of(boxes, [](const Ref<combat::AttackBox>& box) { return box->Self().Active(); });
+    };
+    if (!boxes.empty()) {
+      ++blows;
+      const Ref<SceneObject> sign = body->Find("Info/Hint");
+      const HierarchicalStateMachine& hsm = body->GetComponent<PluggableEnemy>()->Hsm();
+      hero->SetPlayerInvicinble(30);
+      bool signed_ = false;
+      int unmarked = 0;
+      EXPECT_TRUE(RunUntil(
+          [&] {
+            if (falls()) return signed_;
+            signed_ |= sign->Active();
+            if (signed_ && hsm.In("AttackState")) unmarked += !sign->Active() && !isMarkedOnTheGround();
+            return false;
+          },
+          15));
+      EXPECT_LE(unmarked, 1) << "frames of the wind-up without a mark";
+    }
+    Wound(*body, {.damagePoint = 1000, .additionalEffect = AdditionalEffect::KnockBack, .knockDistance = 1});
+    CountDrops(*body);
+    ASSERT_TRUE(RunUntil([&] { return spawner->CurrentAliveEnemy().empty(); }));
+  }
+  EXPECT_GT(blows, 10);
+}
+
+// A pouncer marks the spot that it will land on while it crouches; the mark stays through the leap and goes as it
+// lands.
+TEST_F(BestiaryTest, APouncersLandingIsMarkedUntilItLands) {
+  const Ref<SceneObject> body = SummonBody("Nighthowler_jump", {4, 0, 0});
+  const Ref<SceneObject> paws = body->Find("AttackState/Strike/Paws");
+  ASSERT_TRUE(paws);
+  hero->SetPlayerInvicinble(30);
+  // The mark is lent by the effects' pool, which keeps its instances under a holder of the same name.
+  const auto isMarked = [] {
+    return std::ranges::any_of(Scenes::FindComponents<presentation::ParticleDestroyer>(),
+                               [](const Ref<presentation::ParticleDestroyer>& fx) {
+                                 return fx->Self().Name() == "Landing" && fx->Self().IsActiveInHierarchy();
+                               });
+  };
+  ASSERT_TRUE(RunUntil(isMarked, 15));
+  int unmarked = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (paws->Active()) return true;
+        unmarked += !isMarked();
+        return false;
+      },
+      3));
+  EXPECT_EQ(unmarked, 0);
+  Step(2);
+  EXPECT_FALSE(isMarked()) << "the mark outlives the landing";
+}
+
+// The ember spirit bursts where it falls, most often beside the hero who felled it: the spot is marked on the ground
+// from the fall until the burst, for longer than a hero needs to walk out of it.
+TEST_F(BestiaryTest, ABurstingDeathIsMarkedForLongEnoughToStepOutOfIt) {
+  const Ref<SceneObject> body = SummonBody("LavaFog", {1.2f, 0, 0});
+  ASSERT_TRUE(RunUntil([&] { return Ready(*body); }));
+  const Ref<SceneObject> dying = body->Find("DeadState");
+  const float health = hero->HP();
+  ASSERT_TRUE(Wound(*body, {.damagePoint = 1000}));
+  float unmarked = 0, marked = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (hero->HP() < health) return true;
+        const bool shown = std::ranges::any_of(
+            dying->Children(), [](const Ref<SceneObject>& part) { return part->Active() && part->Find("Fill/Mark"); });
+        (shown ? marked : unmarked) += Time::Delta();
+        return false;
+      },
+      3));
+  EXPECT_LT(unmarked, 0.05f);
+  const float walkOut = 1.8f / hero->attributeConfig.moveSpeed;
+  EXPECT_GT(marked, walkOut + 0.3f) << "time to see the mark and walk out of it";
+  EXPECT_NEAR(health - hero->HP(), 9, 0.01f);
+}
+
 TEST_F(BestiaryTest, AKillInTheFrameOfAStaggerIsStillADeath) {
   const auto goblin = Summon("Goblin");
   ASSERT_TRUE(RunUntilIn(*goblin, "ChaseState"));
@@ -206,6 +308,18 @@ TEST_F(BestiaryTest, ABudGrowsBackToTheHealthOfItsRowAtItsPaceAndNoFurther) {
 TEST_F(BestiaryTest, TheWardensHookDragsAHeroInButComesBackEmptyWhenTheHeroSidesteps) {
   const auto warden = Summon("Wardenry", {5.5f, 0, 0});
   ASSERT_TRUE(RunUntilIn(*warden, "HookState"));
+  // Its way is marked on the ground from the first frame of the aim until the hook flies.
+  const Ref<SceneObject> aim = warden->Self().Find("HookState/Aim"), chain = warden->Self().Find("Hook/Chain");
+  ASSERT_TRUE(aim && chain);
+  int unmarked = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (chain->Active()) return true;
+        unmarked += !aim->Active();
+        return false;
+      },
+      2));
+  EXPECT_EQ(unmarked, 0);
   EXPECT_TRUE(RunUntilState("DizzyState", 2));
   ASSERT_TRUE(RunUntilIn(*warden, "AttackState", 2));
   EXPECT_LT(glm::distance(warden->TargetPosition(), hero->TargetPosition()), 2.5f) << "the hero was not dragged in";

@@ -12,6 +12,7 @@
 #include "player/states/player_state.h"
 #include "player/states/player_states.h"
 #include "screens/run/hud/game_gui_instance.h"
+#include "screens/run/pause/game_resume_view_model.h"
 #include "screens/run/revive/game_revive_view_model.h"
 #include "shell/boxes/message_box_manager.h"
 #include "shell/level/game_play_state_controller.h"
@@ -64,7 +65,16 @@ class DeadWaitState final : public TimedState {
     if (const auto hud = screens::GameGUIInstance::Existing()) hud->StartGrayEffect();
   }
 
-  void OnUpdate() override { Tick(Fate()); }
+  void OnUpdate() override {
+    timer.Update();
+    if (!timer.IsEnd()) return;
+    const std::string_view fate = Fate();
+    // The panel comes once a run; at a later fall the result box says that the way back has been spent.
+    if (fate == "GameOverState") {
+      if (const auto results = screens::GameResumeViewModel::Existing()) results->SetPropertyOnReviveSpent();
+    }
+    hsm->ChangeState(fate);
+  }
   void OnExit() override { StopFx(owner->deadConfig.weakFx); }
 
   std::string_view Fate() const {

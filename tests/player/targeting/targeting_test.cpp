@@ -22,6 +22,39 @@ TEST_F(TargetingTest, ASwingKeepsItsEnemyUntilThatTurnsItsBack) {
   EXPECT_EQ(hero->indicator->GetClosedValidTarget(), ahead);
 }
 
+// A hero who swings without the stick turns the blow to the enemy most nearly ahead, so long as it stands within the
+// sight's angle of where the hero faces; one further round is left alone, however near.
+TEST_F(TargetingTest, ASwingTurnsToAnEnemyWithinItsAngleAndNotToOneBeyondIt) {
+  struct Case {
+    Vec3 offset;
+    bool turns;
+  };
+  for (const Case& aim : {Case{{1.1f, 0, 1.1f}, true}, Case{{-1.3f, 0, 0.75f}, true}, Case{{1.4f, 0, -0.3f}, false},
+                          Case{{0, 0, -1.4f}, false}}) {
+    SCOPED_TRACE(fmt::format("{} {}", aim.offset.x, aim.offset.z));
+    hero->Self().SetPosition(kStart);
+    hero->Self().SetForward(kForward);
+    const Ref<combat::IEnemy> goblin = AddGoblin(aim.offset);
+    Step(3);
+    ASSERT_TRUE(RunUntil([&] { return goblin->ValidLockState(); }));
+    hero->SetPlayerInvicinble(5);
+    hero->Self().SetForward(kForward);
+    Tap(Key::J);
+    ASSERT_TRUE(RunUntil([&] { return hero->InAttackState(); }));
+    ASSERT_TRUE(RunUntilState("IdleState"));
+    const Vec3 facing = hero->Self().Forward();
+    if (aim.turns) {
+      EXPECT_LT(Angle(facing, Flat(goblin->TargetPosition() - hero->TargetPosition())), 20);
+      EXPECT_LT(goblin->HP(), 100);
+    } else {
+      EXPECT_LT(Angle(facing, kForward), 1);
+      EXPECT_EQ(goblin->HP(), 100);
+    }
+    Destroy(goblin->TargetSceneObject());
+    Step();
+  }
+}
+
 TEST_F(TargetingTest, NoComboKnocksItsEnemyOutOfItsOwnReach) {
   for (const std::string style : {"Sword", "Axe", "Spear", "HeavySword", "DualBlade"}) {
     hero->customization->ChangeWeapon(style);

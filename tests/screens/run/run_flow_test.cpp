@@ -377,11 +377,19 @@ TEST_F(RunFlowTest, TheFirstDeathOffersARevivalAndTheSecondEndsTheRun) {
   EXPECT_FALSE(IsPaused());
   ASSERT_TRUE(RunUntil([&] { return !hero->IsDead(); }));
 
+  EXPECT_FALSE(GameResumeViewModel::Instance()->ReviveSpent());
+
   hero->SetHP(0);
   ASSERT_TRUE(RunUntil([] { return IsOpen(GameResumeViewModel::kResultBox); }));
   EXPECT_FALSE(IsOpen(GameReviveViewModel::kPanel));
   EXPECT_TRUE(GameResumeViewModel::Instance()->EnableContent());
   EXPECT_FALSE(GameResumeViewModel::Instance()->CompleteAllLevel());
+  // Without the panel, the box itself tells why there is no way back this time.
+  Step();
+  const Ref<SceneObject> spent = Scenes::FindObject(GameResumeViewModel::kResultBox)->Find("Window/Body/Content/Spent");
+  ASSERT_TRUE(spent);
+  EXPECT_TRUE(spent->IsActiveInHierarchy());
+  EXPECT_EQ(spent->GetComponent<Label>()->Text(), "You fell a second time: a run lets you rise again only once.");
   Press("GameResumeViewModel", "ExitGameCommand");
   ExpectTownAhead();
 }
@@ -470,6 +478,7 @@ TEST_F(RunFlowTest, GivingUpOnThePanelOpensTheResultBoxWithTheRunsTime) {
   EXPECT_FALSE(IsOpen(GameReviveViewModel::kPanel));
   EXPECT_TRUE(IsOpen(GameResumeViewModel::kResultBox));
   EXPECT_FALSE(GameReviveViewModel::Instance()->EnableContent());
+  EXPECT_FALSE(GameResumeViewModel::Instance()->ReviveSpent()) << "the hero chose to give up";
   EXPECT_NE(shell::GamePlayStateController::Instance()->PlayTimeDesc(), "00:00") << "the clock stops as the box opens";
 }
 

@@ -19,6 +19,14 @@ class JumpAttackPrepareStateController : public StateController {
 
   Vec3 LockedPosition() const { return lockedPosition; }
   float MoveDistance() const { return moveDistance; }
+  /// The leap ends the mark of a locked spot when it lands: a mark that went as the leap began would leave the hero
+  /// unwarned while it flies.
+  void EndMark() {
+    const bool isShown = hintFxInstance && hintFxInstance->Active();
+    if (const auto mark = isShown ? hintFxInstance->GetComponent<combat::IDynamicGroupElement>() : nullptr)
+      mark->Kill();
+    hintFxInstance = nullptr;
+  }
 
  private:
   static constexpr float kMarkHeight = 0.2f;
@@ -40,9 +48,9 @@ class JumpAttackPrepareStateController : public StateController {
   }
   void OnExit() override {
     moveDistance = glm::distance(owner->Self().Position(), lockedPosition);
-    const bool isShown = hintFxInstance && hintFxInstance->Active();
-    if (const auto mark = isShown ? hintFxInstance->GetComponent<combat::IDynamicGroupElement>() : nullptr)
-      mark->Kill();
+    // A spot that was locked stays marked for the leap to it; one that was not is not leapt to. A leap broken off
+    // leaves its mark to the mark's own lifetime.
+    if (!locked) EndMark();
     owner->IgnoreTargetCollision(false);
   }
 
@@ -137,11 +145,13 @@ class AttackStateController : public BlowState {
     }
     if (owner->CurrentTarget()) Lunge();
     if (PassWindow(attackValidRange)) SwitchBox(attackState == AttackState::Attack);
+    if (prepareJump && attackState != AttackState::Prepare) prepareJump->EndMark();
     effectController.OnUpdate(stateTimeElapsed);
     if (damagedTarget) damagedTarget = StepHitStop();
   }
   void OnExit() override {
     BlowState::OnExit();
+    if (prepareJump) prepareJump->EndMark();
     owner->IgnoreTargetCollision(false);
   }
   void OnBlowLanded(SceneObject&) override {

@@ -66,7 +66,7 @@ void GameResumeViewModel::Describe(Type<GameResumeViewModel>& type) {
   type.Fields<&T::countTimes, &T::delayTime, &T::lockPause>();
   type.Getters<&T::LockInput, &T::EnableContent, &T::CountEvent, &T::DownCount, &T::DownCountWithoutGO,
                &T::EnableDownCountWithoutGO, &T::EnableInputMask, &T::PausePanelEnable, &T::EnableDownCount,
-               &T::CompleteAllLevel, &T::CharacterModelTexture>();
+               &T::CompleteAllLevel, &T::ReviveSpent, &T::CharacterModelTexture>();
 }
 
 void GameResumeViewModel::OnStart() {

@@ -29,6 +29,8 @@ class GameResumeViewModel : public BindableBehaviour, public SceneSingleton<Game
 
   /// Before the result box opens after the last level: it then offers the way to the ending.
   void SetPropertyOnSuccess() { SetCompleteAllLevel(true); }
+  /// Before the result box opens after a fall for which the run had no way back left: the box then says why.
+  void SetPropertyOnReviveSpent() { SetReviveSpent(true); }
   /// Gives the run up, losing its loot, on Yes.
   void OnExitGameCallback(shell::MessageBoxResult result);
 
@@ -52,6 +54,8 @@ class GameResumeViewModel : public BindableBehaviour, public SceneSingleton<Game
   void SetEnableDownCount(bool value) { SetProperty(enableDownCount, value); }
   bool CompleteAllLevel() const { return completeAllLevel; }
   void SetCompleteAllLevel(bool value) { SetProperty(completeAllLevel, value); }
+  bool ReviveSpent() const { return reviveSpent; }
+  void SetReviveSpent(bool value) { SetProperty(reviveSpent, value); }
   std::string CharacterModelTexture() const;
 
   /// Runs once at the next change of the input mask.
@@ -110,6 +114,7 @@ class GameResumeViewModel : public BindableBehaviour, public SceneSingleton<Game
   bool savePending = false;
   std::string currentLevelID;
   bool completeAllLevel = false;
+  bool reviveSpent = false;
 };
 
 }  // namespace screens
