@@ -65,6 +65,8 @@ std::shared_ptr<const std::vector<Canvas::Node>> Canvas::Nodes() {
   if (isRefreshing) return nodes;
   if (const uint64_t revision = Self().SubtreeRevision(); !nodes || revision != nodesLaidOutAt) {
     auto laidOut = std::make_shared<std::vector<Node>>();
+    // A change seldom adds or takes away more than a few objects.
+    if (nodes) laidOut->reserve(nodes->size());
     ++layouts;
     AddNodes(Self(), 0, *laidOut);
     nodes = std::move(laidOut);
