@@ -69,7 +69,7 @@ engine::Instance DataManager::Keep(const std::string& path, Json json, const Typ
   Json untranslated;
   engine::Instance loaded = Build(std::move(json), type, name, &untranslated);
   untranslatedFiles.Remove(path);
-  if (HasTexts(untranslated)) untranslatedFiles.Add(path, std::move(untranslated));
+  if (!untranslated.IsNull()) untranslatedFiles.Add(path, std::move(untranslated));
   return loaded;
 }
 
@@ -85,13 +85,17 @@ Json DataManager::Parse(std::string_view asset, FileFormat format, std::string_v
 
 engine::Instance DataManager::Build(Json json, const TypeInfo& type, const std::string& name,
                                     Json* untranslated) const {
-  if (untranslated) *untranslated = json;
-  InsertTexts(json, name);
+  InsertedTexts texts = InsertTexts(json, name);
 
   const engine::Instance loaded = type.Create();
   ContentReader reader(name);
   reader.Within("", [&] { reader.ReadRecord(type, loaded.Address(), json); });
   if (reader.HasFailed()) throw JsonError(reader.FirstFault());
+  // A large table is given back as it is written rather than copied before: reading leaves its shape as it was.
+  if (untranslated && texts.Any()) {
+    texts.Restore();
+    *untranslated = std::move(json);
+  }
   return loaded;
 }
 

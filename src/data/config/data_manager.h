@@ -60,7 +60,7 @@ class DataManager : public Service<DataManager> {
     return loaded ? std::shared_ptr<T>(loaded.GetShare(), loaded.As<T>()) : nullptr;
   }
 
-  /// `untranslated` is given the JSON as it was before its texts were put in.
+  /// `untranslated` is given the JSON as it was before its texts were put in, if it has texts; else it is left null.
   engine::Instance Build(Json json, const TypeInfo& type, const std::string& name, Json* untranslated) const;
   engine::Instance Keep(const std::string& path, Json json, const TypeInfo& type, const std::string& name);
 

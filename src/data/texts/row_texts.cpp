@@ -32,35 +32,39 @@ std::string Spell(const Field* field) {
   return outer.empty() ? std::string(field->name) : fmt::format("{0}.{1}", outer, field->name);
 }
 
-void InsertTextsAt(Json& json, std::string_view file, const Field* field) {
+void InsertTextsAt(Json& json, std::string_view file, const Field* field, std::vector<std::pair<Json*, Json>>& replaced,
+                   bool& anyKey) {
   if (json.IsArray()) {
     Json::Array& items = json.AsArray();
     for (size_t index = 0; index < items.size(); ++index) {
       const Field item{.outer = field, .index = index, .isItem = true};
-      InsertTextsAt(items[index], file, &item);
+      InsertTextsAt(items[index], file, &item, replaced, anyKey);
     }
   } else if (json.IsObject()) {
     for (auto& [name, member] : json.AsObject()) {
       const Field named{.outer = field, .name = name};
-      InsertTextsAt(member, file, &named);
+      InsertTextsAt(member, file, &named, replaced, anyKey);
     }
   } else if (IsKey(json)) {
+    anyKey = true;
     std::string text = LocalizedText(json.AsText().substr(1));
     if (text.empty()) return Log::Error("{0}: {1}: there is no text {2}", file, Spell(field), json.AsText());
+    replaced.emplace_back(&json, std::move(json));
     json = std::move(text);
   }
 }
 
 }  // namespace
 
-void InsertTexts(Json& json, std::string_view file) { InsertTextsAt(json, file, nullptr); }
+InsertedTexts InsertTexts(Json& json, std::string_view file) {
+  InsertedTexts texts;
+  InsertTextsAt(json, file, nullptr, texts.replaced, texts.anyKey);
+  return texts;
+}
 
-bool HasTexts(const Json& json) {
-  if (json.IsArray()) return std::ranges::any_of(json.AsArray(), HasTexts);
-  if (json.IsObject()) {
-    return std::ranges::any_of(json.AsObject(), [](const auto& member) { return HasTexts(member.second); });
-  }
-  return IsKey(json);
+void InsertedTexts::Restore() {
+  for (auto& [place, key] : replaced) *place = std::move(key);
+  replaced.clear();
 }
 
 }  // namespace data

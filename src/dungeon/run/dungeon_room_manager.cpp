@@ -15,6 +15,7 @@
 #include "dungeon/rooms/room_data_container.h"
 #include "dungeon/waves/enemy_spawner.h"
 #include "engine/reflect/format.h"
+#include "engine/scene/component_filter.h"
 #include "foundation/binding/model/command.h"
 #include "player/customization/customization_controller.h"
 #include "player/player_controller.h"
@@ -184,7 +185,9 @@ void DungeonRoomManager::LeaveFloor() {
   if (currentRoom) currentRoom->ReleaseDoorAndSign();
   rooms.clear();
   if (roomTemplate) {
-    for (const auto& item : roomTemplate->dynamicGroup->GetComponentsInChildren<IDungeonItem>()) item->ExitRoom();
+    // A floor holds thousands of components, and a few of them are items.
+    for (const auto& item : ComponentFilter<IDungeonItem>().GetComponentsInChildren(*roomTemplate->dynamicGroup))
+      item->ExitRoom();
   }
   if (!currentAddtiveScene.empty()) Scenes::Unload(std::exchange(currentAddtiveScene, {}));
 }

@@ -1,22 +1,39 @@
 #include "engine/reflect/enum.h"
 
 #include <algorithm>
-#include <cctype>
+#include <array>
 #include <charconv>
+#include <stdexcept>
 
 #include "engine/core/object.h"
 
 namespace engine {
 namespace {
 
-bool IsIdentifierCharacter(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+// In ASCII, as the compiler spells names, and without a call into the locale for each character of a long signature.
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsIdentifierCharacter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || IsDigit(c) || c == '_';
+}
 
 /// "Gold" for "&data::Player::Gold"; empty for a cast number such as "(data::ItemType)22".
-std::string LastIdentifier(std::string_view argument) {
-  const auto first = std::find_if_not(argument.rbegin(), argument.rend(), IsIdentifierCharacter).base();
-  const std::string name(first, argument.end());
-  return name.empty() || std::isdigit(static_cast<unsigned char>(name.front())) ? std::string() : name;
+std::string_view LastIdentifier(std::string_view argument) {
+  size_t first = argument.size();
+  while (first > 0 && IsIdentifierCharacter(argument[first - 1])) --first;
+  const std::string_view name = argument.substr(first);
+  return name.empty() || IsDigit(name.front()) ? std::string_view() : name;
 }
+
+/// What a character of a signature does to the list of its values.
+enum class Mark : uint8_t { None, Open, Close, Comma };
+
+constexpr std::array<Mark, 256> kSignatureMarks = [] {
+  std::array<Mark, 256> marks{};
+  for (const char c : {'{', '<', '('}) marks[static_cast<unsigned char>(c)] = Mark::Open;
+  for (const char c : {'}', '>', ')'}) marks[static_cast<unsigned char>(c)] = Mark::Close;
+  marks[','] = Mark::Comma;
+  return marks;
+}();
 
 std::string_view WithoutSpaces(std::string_view text) {
   while (text.starts_with(' ')) text.remove_prefix(1);
@@ -33,11 +50,14 @@ std::vector<std::string> NamesInSignature(std::string_view signature) {
   std::vector<std::string> names;
   size_t begin = 0;
   for (size_t at = 0, depth = 1; depth > 0; ++at) {
-    const char c = signature.at(at);
-    depth += c == '{' || c == '<' || c == '(';
-    depth -= c == '}' || c == '>' || c == ')';
-    if (depth == 0 || (depth == 1 && c == ',')) {
-      names.push_back(LastIdentifier(signature.substr(begin, at - begin)));
+    // An enumeration's signature runs to thousands of characters, nearly all of them part of a name.
+    while (at < signature.size() && kSignatureMarks[static_cast<unsigned char>(signature[at])] == Mark::None) ++at;
+    if (at == signature.size()) throw std::out_of_range("a signature ends inside its values");
+    const Mark mark = kSignatureMarks[static_cast<unsigned char>(signature[at])];
+    depth += mark == Mark::Open;
+    depth -= mark == Mark::Close;
+    if (depth == 0 || (depth == 1 && mark == Mark::Comma)) {
+      names.emplace_back(LastIdentifier(signature.substr(begin, at - begin)));
       begin = at + 1;
     }
   }

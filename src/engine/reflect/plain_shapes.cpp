@@ -90,9 +90,11 @@ Color ReadColor(const Json& json) {
 
 /// JSON has no numbers for these, so they travel as texts.
 double ReadReal(const Json& json) {
-  if (json == "NaN") return std::numeric_limits<double>::quiet_NaN();
-  if (json == "Infinity") return std::numeric_limits<double>::infinity();
-  if (json == "-Infinity") return -std::numeric_limits<double>::infinity();
+  if (!json.IsText()) return json.AsNumber();
+  const std::string& text = json.AsText();
+  if (text == "NaN") return std::numeric_limits<double>::quiet_NaN();
+  if (text == "Infinity") return std::numeric_limits<double>::infinity();
+  if (text == "-Infinity") return -std::numeric_limits<double>::infinity();
   return json.AsNumber();
 }
 

@@ -1,5 +1,9 @@
 #include "engine/reflect/serialize.h"
 
+#include <charconv>
+#include <iterator>
+#include <limits>
+
 namespace engine {
 namespace {
 
@@ -21,6 +25,21 @@ void JsonReader::Within(std::string_view name, FunctionRef<void()> read) {
   const size_t outerLength = field.size();
   if (!field.empty() && !name.empty() && !name.starts_with('[')) field += '.';
   field += name;
+  Run(outerLength, read);
+}
+
+// A large table has thousands of items, so the index is written straight into the field, without a text of its own.
+void JsonReader::WithinItem(size_t index, FunctionRef<void()> read) {
+  const size_t outerLength = field.size();
+  char digits[std::numeric_limits<size_t>::digits10 + 1];
+  const char* end = std::to_chars(std::begin(digits), std::end(digits), index).ptr;
+  field += '[';
+  field.append(digits, static_cast<size_t>(end - digits));
+  field += ']';
+  Run(outerLength, read);
+}
+
+void JsonReader::Run(size_t outerLength, FunctionRef<void()> read) {
   try {
     read();
   } catch (const FieldError&) {

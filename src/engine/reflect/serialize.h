@@ -24,6 +24,8 @@ class JsonReader {
 
   /// Runs `read` as the reading of a member or an item, so that a fault in it is reported under that name.
   void Within(std::string_view field, FunctionRef<void()> read);
+  /// The same for the item at `index` of a list, whose name is spelt only when it is part of a fault.
+  void WithinItem(size_t index, FunctionRef<void()> read);
   /// Reads the stored members that `json` mentions, then runs the after-load hooks.
   void ReadRecord(const TypeInfo& type, void* address, const Json& json);
   /// Reads one member without running the hooks.
@@ -41,6 +43,9 @@ class JsonReader {
   virtual void Report(const std::string& field, const std::string& message);
 
  private:
+  /// Runs `read` with `field` grown by a name, and gives `field` back its `outerLength` after.
+  void Run(size_t outerLength, FunctionRef<void()> read);
+
   JsonOptions options;
   std::string field;
 };

@@ -142,7 +142,7 @@ void ListShape::FromValue(void* address, const Value& value) const {
 
 void ListShape::Read(void* address, const Json& json, JsonReader& reader) const {
   Rebuild(address, json.IsNull() ? 0 : json.AsArray().size(), [&](void* item, size_t index) {
-    reader.Within(fmt::format("[{}]", index), [&] { Element()->Read(item, json.AsArray()[index], reader); });
+    reader.WithinItem(index, [&] { Element()->Read(item, json.AsArray()[index], reader); });
   });
 }
 

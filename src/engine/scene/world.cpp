@@ -1,6 +1,7 @@
 #include "engine/scene/world.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "engine/assets/asset.h"
 #include "engine/assets/content.h"
@@ -176,11 +177,15 @@ void World::DestroyDue() {
   }
 }
 
+// The last callbacks may put something new below a tree, which is retired in turn; a tree whose count of changes
+// below has stayed as it was is not walked again to find that nothing came.
 void World::Retire(const std::vector<Ref<SceneObject>>& trees) {
+  std::vector<uint64_t> revisions(trees.size());
   while (true) {
     std::vector<Ref<Component>> living;
-    for (const Ref<SceneObject>& tree : trees) {
-      tree->Search(Inactive::Include, [&](SceneObject& object) {
+    for (size_t i = 0; i < trees.size(); ++i) {
+      revisions[i] = trees[i]->SubtreeRevision();
+      trees[i]->Search(Inactive::Include, [&](SceneObject& object) {
         object.dying = true;
         for (const auto& component : object.components) {
           if (!component->dying) living.emplace_back(component.get());
@@ -190,6 +195,8 @@ void World::Retire(const std::vector<Ref<SceneObject>>& trees) {
     }
     if (living.empty()) return;
     for (const Ref<Component>& component : living) Retire(*component);
+    const auto unchanged = [&](size_t i) { return trees[i]->SubtreeRevision() == revisions[i]; };
+    if (std::ranges::all_of(std::views::iota(size_t{0}, trees.size()), unchanged)) return;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "presentation/layout/sorting_groups.h"
 
 #include "engine/render/renderers/renderer.h"
+#include "engine/scene/component_filter.h"
 #include "engine/ui/canvas/canvas.h"
 
 namespace presentation {
@@ -22,12 +23,21 @@ void SortingScope::SortCanvas(int order) const {
   if (const Ref<Canvas> canvas = GetComponent<Canvas>()) canvas->SetSortingOrder(order);
 }
 
+// A panel is large and most of its components are neither renderers nor modifiers, so one walk finds both.
 void CanvasSortingGroup::ApplySortingOrder(int newValue) {
   sortingOrder = newValue;
-  SortRenderers(newValue);
+  ComponentFilter<Renderer> asRenderer;
+  ComponentFilter<SortingGroupModifier> asModifier;
+  std::vector<Ref<Renderer>> renderers;
+  std::vector<Ref<SortingGroupModifier>> modifiers;
+  Self().Search(Inactive::Include, [&](SceneObject& object) {
+    if (AppliesToRenderers()) asRenderer.Collect(object, renderers);
+    asModifier.Collect(object, modifiers);
+    return false;
+  });
+  for (const Ref<Renderer>& renderer : renderers) renderer->SetSortingOrder(newValue);
   SortCanvas(newValue);
-  for (const auto& modifier : GetComponentsInChildren<SortingGroupModifier>(Inactive::Include))
-    modifier->ApplySortingOrder(newValue);
+  for (const Ref<SortingGroupModifier>& modifier : modifiers) modifier->ApplySortingOrder(newValue);
 }
 
 void SortingGroupModifier::Describe(Type<SortingGroupModifier>& type) {

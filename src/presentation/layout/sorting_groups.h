@@ -11,6 +11,7 @@ class SortingScope : public Component {
   static void Describe(Type<SortingScope>& type);
 
  protected:
+  bool AppliesToRenderers() const { return applyToRenderers; }
   void SortRenderers(int order) const;
   void SortCanvas(int order) const;
 

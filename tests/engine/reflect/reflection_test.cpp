@@ -99,6 +99,33 @@ TEST(ReflectionTest, JsonKeepsOrderAndWritesNamesOnRequest) {
   EXPECT_EQ(untyped.items.At(7)->ClassName(), "Item");
 }
 
+TEST(ReflectionTest, NamesAreReadFromEitherCompilersSignature) {
+  const struct {
+    std::string_view signature;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"const char* engine::SignatureOf() [with auto ...Values = {(G)-1, G::A, ns::G::B_2, (ns::G)3}]",
+       {"", "A", "B_2", ""}},
+      {"const char *engine::SignatureOf() [Values = <&ns::Item::Level, &Item::note>]", {"Level", "note"}},
+      {"const char* engine::SignatureOf() [with auto ...Values = {G::Only}]", {"Only"}},
+  };
+  for (const auto& [signature, names] : cases) EXPECT_EQ(NamesInSignature(signature), names) << signature;
+  EXPECT_THROW(NamesInSignature("SignatureOf() [with auto ...Values = {G::A, G::B"), std::out_of_range);
+}
+
+TEST(ReflectionTest, RealsReadTheirTextsAndAFaultNamesTheItem) {
+  std::vector<float> reals;
+  ReadJson(reals, Json::Parse(R"([1.5, "NaN", "Infinity", "-Infinity"])"));
+  ASSERT_EQ(reals.size(), 4u);
+  EXPECT_EQ(reals[0], 1.5f);
+  EXPECT_TRUE(std::isnan(reals[1]));
+  EXPECT_EQ(reals[2], std::numeric_limits<float>::infinity());
+  EXPECT_EQ(reals[3], -std::numeric_limits<float>::infinity());
+  std::vector<std::vector<float>> rows;
+  EXPECT_THAT([&] { ReadJson(rows, Json::Parse(R"([[], [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, "much"]])")); },
+              testing::ThrowsMessage<JsonError>(testing::StartsWith("[1][11]: ")));
+}
+
 TEST(ReflectionTest, SavesSkipUnknownMembersAndNameAFaultyOne) {
   Bag bag;
   ReadJson(bag, Json::Parse(R"({"future": 1, "items": {"1": {"grade": "Fine"}}})"));

@@ -1,3 +1,5 @@
+#include "engine/physics/collider.h"
+#include "engine/scene/component_filter.h"
 #include "engine/scene/probe.h"
 
 namespace engine::probes {
@@ -38,6 +40,23 @@ TEST_F(LifetimeTest, CallbacksComeByOrderNumberAndThenInDocumentOrder) {
   root->SetActive(true);
   Step();
   EXPECT_EQ(Journal::Take(), "Z.enable A.enable Hidden.wake Hidden.enable Hidden.start Z.frame A.frame Hidden.frame ");
+}
+
+TEST_F(LifetimeTest, AFilterFindsWhatTheLookUpsFindAndLearnsEachClassApart) {
+  const auto root = Spawn(R"({"Probe": {}, "/A": {"BoxCollider": {}, "HookedProbe": {}, "EarlyProbe": {}},
+                              "/A/B": {"Probe": {}, "HookedProbe": {}}, "/Hidden": {"active": false, "HookedProbe": {}}})");
+  ComponentFilter<IPoked> poked;
+  ComponentFilter<HookedProbe> hooked;
+  for (const Inactive inactive : {Inactive::Skip, Inactive::Include}) {
+    EXPECT_EQ(poked.GetComponentsInChildren(*root, inactive), root->GetComponentsInChildren<IPoked>(inactive));
+    EXPECT_EQ(hooked.GetComponentsInChildren(*root, inactive), root->GetComponentsInChildren<HookedProbe>(inactive));
+  }
+  EXPECT_EQ(hooked.GetComponentsInChildren(*root, Inactive::Include).size(), 3u);
+  const Ref<SceneObject> b = root->Find("A/B");
+  EXPECT_EQ(hooked.GetComponent(*b), b->GetComponent<HookedProbe>());
+  EXPECT_EQ(hooked.GetComponent(*root), nullptr);
+  EXPECT_EQ(ComponentFilter<BoxCollider>().GetComponent(*root->Find("A")),
+            root->Find("A")->GetComponent<BoxCollider>());
 }
 
 // The engine keeps its own lists by these hooks, which subclasses cannot forget to call.

@@ -65,6 +65,8 @@ std::shared_ptr<const std::vector<Canvas::Node>> Canvas::Nodes() {
   if (isRefreshing) return nodes;
   if (const uint64_t revision = Self().SubtreeRevision(); !nodes || revision != nodesLaidOutAt) {
     auto laidOut = std::make_shared<std::vector<Node>>();
+    // A change seldom adds or takes away more than a few objects.
+    if (nodes) laidOut->reserve(nodes->size());
     ++layouts;
     AddNodes(Self(), 0, *laidOut);
     nodes = std::move(laidOut);
@@ -77,18 +79,39 @@ std::shared_ptr<const std::vector<Canvas::Node>> Canvas::Nodes() {
 void Canvas::AddNodes(SceneObject& object, size_t parent, std::vector<Node>& tree) {
   const size_t index = tree.size();
   Node& node = tree.emplace_back(Node{.object = &object, .canvas = object.GetComponent<Canvas>(), .parent = parent});
+  size_t elements = 0;
   for (int i = 0; i < object.ComponentCount(); i++) {
     Component& component = object.ComponentAt(i);
-    if (auto* element = dynamic_cast<UiElement*>(&component)) {
-      node.elements.push_back({element, dynamic_cast<Graphic*>(element)});
-    } else if (auto* rect = dynamic_cast<RectTransform*>(&component)) {
-      rect->drawnBy = this;
-      rect->drawnInLayout = layouts;
-      rect->drawnAt = static_cast<uint32_t>(index);
-    }
+    const Part part = PartOf(component);
+    elements += part == Part::Element || part == Part::Graphic;
+    if (part != Part::Rect) continue;
+    auto& rect = static_cast<RectTransform&>(component);
+    rect.drawnBy = this;
+    rect.drawnInLayout = layouts;
+    rect.drawnAt = static_cast<uint32_t>(index);
+  }
+  if (elements > 0) node.elements.reserve(elements);
+  for (int i = 0; elements > 0 && i < object.ComponentCount(); i++) {
+    Component& component = object.ComponentAt(i);
+    const Part part = PartOf(component);
+    if (part != Part::Element && part != Part::Graphic) continue;
+    auto& element = static_cast<UiElement&>(component);
+    node.elements.push_back({&element, part == Part::Graphic ? static_cast<Graphic*>(&element) : nullptr});
   }
   for (int i = 0; i < object.ChildCount(); i++) AddNodes(object.Child(i), index, tree);
   tree[index].end = tree.size();
+}
+
+Canvas::Part Canvas::PartOf(Component& component) {
+  const auto [known, isNew] = partsByClass.try_emplace(&typeid(component));
+  if (isNew) {
+    auto* element = dynamic_cast<UiElement*>(&component);
+    known->second = element && dynamic_cast<Graphic*>(element) ? Part::Graphic
+                    : element                                  ? Part::Element
+                    : dynamic_cast<RectTransform*>(&component) ? Part::Rect
+                                                               : Part::None;
+  }
+  return known->second;
 }
 
 // A run holds whole parts of the screen where they fit, so that a change of one part builds few others again. Runs do

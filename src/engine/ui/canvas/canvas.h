@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/render/drawable.h"
 #include "engine/render/kept_batches.h"
@@ -117,6 +119,9 @@ class Canvas final : public Drawable {
   /// A walk holds its own copy, since what it visits may change the tree.
   std::shared_ptr<const std::vector<Node>> Nodes();
   void AddNodes(SceneObject& object, size_t parent, std::vector<Node>& nodes);
+  /// What a component is to the walks, known from its class.
+  enum class Part : uint8_t { None, Rect, Element, Graphic };
+  Part PartOf(Component& component);
   void Divide(const std::vector<Node>& tree);
   static void Walk(std::span<const Node> nodes, size_t index, CanvasState state, GraphicVisitor visit);
 
@@ -168,6 +173,10 @@ class Canvas final : public Drawable {
   Ref<Camera> camera;
   float planeDistance = 10;
   std::shared_ptr<const std::vector<Node>> nodes;
+  /// Found once for each class of component below, by the address of its type information, which is quick to hash: a
+  /// cast across a deep class costs hundreds of instructions, and a screen's tree, laid out anew after each change,
+  /// has thousands of components.
+  std::unordered_map<const std::type_info*, Part> partsByClass;
   uint64_t nodesLaidOutAt = 0;
   /// Counts the layouts of `nodes`, so that news from an older one is not read as news of the present one.
   uint64_t layouts = 0;

@@ -1,5 +1,6 @@
 #include "engine/ui/layout/layout.h"
 
+#include "engine/scene/component_filter.h"
 #include "engine/ui/layout/layout_groups.h"
 
 namespace engine {
@@ -10,25 +11,30 @@ struct PendingLayouts : Service<PendingLayouts> {
   std::vector<Ref<SceneObject>> roots;
   /// What its own arranging resizes needs no second pass.
   Ref<SceneObject> arranging;
+  /// Every change of size or switch below a screen asks of its object and the parent, and most of their components
+  /// are neither.
+  ComponentFilter<LayoutGroup> groups;
+  ComponentFilter<SizeFitter> fitters;
 };
 
 void Arrange(SceneObject& object, Axis axis) {
   if (!object.IsActiveInHierarchy()) return;
-  if (Ref<SizeFitter> fitter = object.GetComponent<SizeFitter>(); fitter && !LayoutGroup::Controls(object)) {
+  PendingLayouts& pending = PendingLayouts::Instance();
+  if (Ref<SizeFitter> fitter = pending.fitters.GetComponent(object); fitter && !LayoutGroup::Controls(object)) {
     if (std::optional<float> size = fitter->FittedSize(axis)) fitter->GetRectTransform().SetSizeAlong(axis, *size);
   }
-  if (Ref<LayoutGroup> group = object.GetComponent<LayoutGroup>(); group && group->Enabled()) group->Arrange(axis);
+  if (Ref<LayoutGroup> group = pending.groups.GetComponent(object); group && group->Enabled()) group->Arrange(axis);
   for (int i = 0; i < object.ChildCount(); i++) Arrange(object.Child(i), axis);
 }
 
 }  // namespace
 
 void Layout::MarkDirty(SceneObject& object) {
-  Ref<SceneObject> parent = object.Parent();
-  if (parent && parent->GetComponent<LayoutGroup>()) return MarkDirty(*parent);
-  if (!object.IsActiveInHierarchy() || !(object.GetComponent<LayoutGroup>() || object.GetComponent<SizeFitter>()))
-    return;
   PendingLayouts& pending = PendingLayouts::Instance();
+  Ref<SceneObject> parent = object.Parent();
+  if (parent && pending.groups.GetComponent(*parent)) return MarkDirty(*parent);
+  if (!object.IsActiveInHierarchy() || !(pending.groups.GetComponent(object) || pending.fitters.GetComponent(object)))
+    return;
   if (pending.arranging && object.IsWithin(*pending.arranging)) return;
   if (std::ranges::find(pending.roots, Ref(&object)) == pending.roots.end()) pending.roots.push_back(&object);
 }
