@@ -11,6 +11,10 @@ void IInventoryItem::Describe(Type<IInventoryItem>& type) {
                &T::SelectCommand, &T::Order>();
 }
 
+void InventoryItemModel::Describe(Type<InventoryItemModel>& type) {
+  type.Getters<&InventoryItemModel::ComposeIconName>();
+}
+
 void IUpgradableItem::Describe(Type<IUpgradableItem>& type) {
   using T = IUpgradableItem;
   type.Getters<&T::IsMaxLevel, &T::Level, &T::NextLevel, &T::MaxLevel, &T::IsMaterialEnough>();

@@ -66,6 +66,11 @@ class IUpgradableItem {
 /// The base of the models that fill cells: it keeps what screens mark on an item.
 class InventoryItemModel : public BindableObject, public IInventoryItem {
  public:
+  static void Describe(Type<InventoryItemModel>& type);
+
+  /// The icon of the piece that the item makes, for the cells that draw it over the item's own; empty for the items
+  /// that make nothing.
+  virtual std::string ComposeIconName() const { return {}; }
   bool MarkBought() const final { return markBought; }
   void SetMarkBought(bool value) final { SetProperty(markBought, value); }
   bool MarkAlchemy() const final { return markAlchemy; }

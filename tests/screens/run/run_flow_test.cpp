@@ -9,6 +9,7 @@
 #include "engine/system/files.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/label.h"
+#include "engine/ui/sprites/sprite.h"
 #include "foundation/binding/model/command.h"
 #include "foundation/binding/registry/binding_manager.h"
 #include "foundation/binding/registry/data_context.h"
@@ -54,6 +55,30 @@ class RunFlowTest : public dungeon::RunTest {
     for (const std::string& error : TakeErrors()) EXPECT_THAT(error, testing::HasSubstr("\"MainMenu\""));
   }
   static bool IsPaused() { return LevelStateMachine::Instance()->IsPaused(); }
+  /// Picks up the blueprints and skill cards, falls, and gives the revive panel's cards in sight order.
+  std::vector<Ref<SceneObject>> DieHolding(std::initializer_list<const char*> blueprints,
+                                           std::initializer_list<const char*> skills) {
+    const auto collect = [this](const char* item, data::ItemType type) {
+      InGameInventoryViewModel::Instance()->CollectItem(item, type, 1, nullptr);
+      EXPECT_TRUE(RunUntil([] { return !client::NetworkHoldManager::Instance()->CheckNetworkIsBusy(); }));
+    };
+    for (const char* blueprint : blueprints) collect(blueprint, data::ItemType::Fragment);
+    for (const char* skill : skills) collect(skill, data::ItemType::Skill);
+    hero->SetHP(0);
+    EXPECT_TRUE(RunUntil([] { return IsOpen(GameReviveViewModel::kPanel); }));
+    RunFor(0.5f);
+    const Ref<SceneObject> row = Scenes::FindObject("RevivePanel/Window/Body/Content/Found/Cards/Row");
+    if (!row) return {};
+    std::vector<Ref<SceneObject>> cards = row->Children();
+    std::erase_if(cards, [](const Ref<SceneObject>& card) { return !card->Active(); });
+    return cards;
+  }
+  /// The name of the sprite that a card's part shows; empty when it shows none.
+  static std::string SpriteOf(SceneObject& card, std::string_view part) {
+    const std::shared_ptr<Sprite>& sprite = card.Find(part)->GetComponent<Image>()->GetSprite();
+    return sprite ? sprite->AssetName() : std::string();
+  }
+  static float Middle(SceneObject& object) { return object.GetComponent<RectTransform>()->WorldCenter().x; }
   static constexpr char kCannotSaveBox[] = "GeneralTwoWayMessageBox";
   void AnswerCannotSave(shell::MessageBoxResult answer) {
     ASSERT_EQ(MessageBoxManager::Instance()->CurrentOpenMSG(), kCannotSaveBox);
@@ -396,22 +421,23 @@ TEST_F(RunFlowTest, TheFirstDeathOffersARevivalAndTheSecondEndsTheRun) {
 
 // The finds of the run stand in a row centred under their heading, as the heading is under the box's title.
 TEST_F(RunFlowTest, TheRevivePanelCentresTheRunsFindsUnderTheirHeading) {
-  for (const auto& [item, type] :
-       {std::pair("Blueprint_Axe_A", data::ItemType::Fragment), std::pair("ShieldCounter", data::ItemType::Skill)}) {
-    InGameInventoryViewModel::Instance()->CollectItem(item, type, 1, nullptr);
-    ASSERT_TRUE(RunUntil([] { return !client::NetworkHoldManager::Instance()->CheckNetworkIsBusy(); }));
-  }
-  hero->SetHP(0);
-  ASSERT_TRUE(RunUntil([] { return IsOpen(GameReviveViewModel::kPanel); }));
-  RunFor(0.5f);
-  const Ref<SceneObject> found = Scenes::FindObject("RevivePanel/Window/Body/Content/Found");
-  ASSERT_TRUE(found);
-  std::vector<Ref<SceneObject>> cards = found->Find("Cards/Row")->Children();
-  std::erase_if(cards, [](const Ref<SceneObject>& card) { return !card->Active(); });
+  const std::vector<Ref<SceneObject>> cards = DieHolding({"Blueprint_Axe_A"}, {"ShieldCounter"});
   ASSERT_EQ(cards.size(), 2u);
-  const auto middle = [](SceneObject& object) { return object.GetComponent<RectTransform>()->WorldCenter().x; };
-  const float row = (middle(*cards.front()) + middle(*cards.back())) / 2;
-  EXPECT_NEAR(row, middle(*found->Find("Lead")), 0.01f);
+  const Ref<SceneObject> found = Scenes::FindObject("RevivePanel/Window/Body/Content/Found");
+  const float row = (Middle(*cards.front()) + Middle(*cards.back())) / 2;
+  EXPECT_NEAR(row, Middle(*found->Find("Lead")), 0.01f);
+}
+
+// Every plan shares one sprite, so a found blueprint says what it makes by the piece drawn over it; a skill card has
+// nothing over its own icon.
+TEST_F(RunFlowTest, TheRevivePanelShowsThePieceThatEachFoundBlueprintMakes) {
+  const std::vector<Ref<SceneObject>> cards =
+      DieHolding({"Blueprint_Axe_A", "Blueprint_Shotgun_A", "Blueprint_Sword_B"}, {"ShieldCounter"});
+  ASSERT_EQ(cards.size(), 4u);
+  std::vector<std::string> pieces;
+  for (const Ref<SceneObject>& card : cards) pieces.push_back(SpriteOf(*card, "Target"));
+  EXPECT_THAT(pieces, testing::ElementsAre("Icon_Axe_A", "Icon_Shotgun_A", "Icon_Sword_B", ""));
+  EXPECT_EQ(SpriteOf(*cards.back(), "Icon"), "Icon_ShieldCounter");
 }
 
 // The pause button stays on the screen while the hero falls; a pause taken then must not cost the player the revival.

@@ -40,6 +40,12 @@ void FragmentItemModel::OnRecordChanged(Object& sender, PropertyName name) {
   NotifyPropertyChanged("IsNumberView");
 }
 
+std::string FragmentItemModel::ComposeIconName() const {
+  if (!IsBlueprint()) return {};
+  const auto piece = GameDataSet::Instance().GetWeaponItemData(nestData->ComposeItemID);
+  return piece ? piece->IconName : std::string();
+}
+
 std::string FragmentItemModel::NumberDesc() const {
   return Number() > 99 ? "99+" : std::to_string(std::max(Number(), 0));
 }

@@ -36,6 +36,8 @@ class FragmentItemModel : public InventoryItemModel {
   int UpgradeWeaponGrade() const { return Row().UpgradeWeaponGrade; }
   bool IsBlueprint() const { return Row().IsBlueprint; }
   bool IsFragmentOfUpgrade() const { return nestData && !IsBlueprint(); }
+  /// A blueprint's piece: every plan shares one sprite, so only this tells an axe's plan from a gun's.
+  std::string ComposeIconName() const override;
   int TeleportCost() const { return Row().TeleportCost; }
   std::string NumberDesc() const;
   bool IsNumberView() const { return Number() > 1; }
