@@ -440,6 +440,48 @@ TEST_F(RunFlowTest, TheRevivePanelShowsThePieceThatEachFoundBlueprintMakes) {
   EXPECT_EQ(SpriteOf(*cards.back(), "Icon"), "Icon_ShieldCounter");
 }
 
+// Five cards are in sight at a time; the arrows page the rest into the centred row, one card a press.
+TEST_F(RunFlowTest, TheRevivePanelsArrowsPageSevenFindsThroughTheRow) {
+  const std::vector<Ref<SceneObject>> first =
+      DieHolding({"Blueprint_Axe_A", "Blueprint_Shotgun_A", "Blueprint_Sword_B", "Blueprint_Spear_B"},
+                 {"ShieldCounter", "BladeCyclone", "Missile"});
+  GameReviveViewModel& revive = *GameReviveViewModel::Instance();
+  ASSERT_EQ(revive.CollectionItems().Count(), 7);
+  const Ref<SceneObject> found = Scenes::FindObject("RevivePanel/Window/Body/Content/Found");
+  const auto inSight = [&found] {
+    std::vector<std::string> icons;
+    for (const Ref<SceneObject>& card : found->Find("Cards/Row")->Children()) {
+      if (card->Active()) icons.push_back(SpriteOf(*card, "Icon"));
+    }
+    return icons;
+  };
+  const auto arrows = [&found] { return std::pair(found->Find("Left")->Active(), found->Find("Right")->Active()); };
+  const auto skill = [](const char* id) { return std::string("Icon_") + id; };
+  const std::string plan = "Icon_Blueprint";
+  EXPECT_EQ(first.size(), 5u);
+  EXPECT_THAT(inSight(), testing::ElementsAre(plan, plan, plan, plan, skill("ShieldCounter")));
+  EXPECT_EQ(arrows(), std::pair(false, true));
+
+  for (int press = 0; press < 2; press++) {
+    Press("GameReviveViewModel", "RightCommand");
+    Step();
+  }
+  EXPECT_EQ(revive.CollectionItemsIndex(), 2);
+  EXPECT_THAT(inSight(),
+              testing::ElementsAre(plan, plan, skill("ShieldCounter"), skill("BladeCyclone"), skill("Missile")));
+  EXPECT_EQ(arrows(), std::pair(true, false));
+  Press("GameReviveViewModel", "RightCommand");
+  EXPECT_EQ(revive.CollectionItemsIndex(), 2) << "the last card is already in sight";
+
+  Press("GameReviveViewModel", "LeftCommand");
+  Step();
+  EXPECT_EQ(revive.CollectionItemsIndex(), 1);
+  EXPECT_EQ(arrows(), std::pair(true, true));
+  const std::vector<std::string> middle = inSight();
+  ASSERT_EQ(middle.size(), 5u);
+  EXPECT_EQ(middle.back(), skill("BladeCyclone"));
+}
+
 // The pause button stays on the screen while the hero falls; a pause taken then must not cost the player the revival.
 TEST_F(RunFlowTest, AFallenHeroCannotPauseAwayTheRevival) {
   GameResumeViewModel& pause = *GameResumeViewModel::Instance();

@@ -81,10 +81,12 @@ std::string GameReviveViewModel::ReviveCurrencyIcon() const {
   return data::PlayerCharacter::ConvertCurrenyTypeToIconName(data::CurrencyType::Soul);
 }
 
+// The arrows page the row one card at a time: the row holds only the cards in sight, so that it stays centred.
 void GameReviveViewModel::SetCollectionItemsIndex(int value) {
   if (!SetProperty(collectionItemsIndex, value)) return;
   NotifyPropertyChanged("IsCanScrollLeft");
   NotifyPropertyChanged("IsCanScrollRight");
+  collectionView.Refresh();
 }
 
 void GameReviveViewModel::OnOpenPanel() {
@@ -117,6 +119,23 @@ void GameReviveViewModel::FillCollection() {
 bool GameReviveViewModel::IsContainsBlueprintOrSkill() const {
   const auto inventory = InGameInventoryViewModel::Existing();
   return inventory ? inventory->ContainsBlueprint() || inventory->ContainsSkill() : collectionItems.Count() > 0;
+}
+
+bool GameReviveViewModel::Shows(BindableObject& item) const {
+  const int place = PlaceOf(item);
+  return place >= collectionItemsIndex && place < collectionItemsIndex + kVisibleItems;
+}
+
+int GameReviveViewModel::PlaceOf(BindableObject& item) const {
+  const bool blueprint = IsBlueprint(item);
+  int place = 0;
+  for (const auto& entry : collectionItems) {
+    if (entry.get() == &item) break;
+    if (IsBlueprint(*entry) == blueprint) place++;
+  }
+  if (blueprint) return place;
+  for (const auto& entry : collectionItems) place += IsBlueprint(*entry) ? 1 : 0;
+  return place;
 }
 
 int GameReviveViewModel::Compare(BindableObject& a, BindableObject& b) const {

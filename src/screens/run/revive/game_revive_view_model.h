@@ -60,9 +60,12 @@ class GameReviveViewModel : public BindableBehaviour, public SceneSingleton<Game
   void NonCostRevive();
   void CantRevive();
   void GameOver();
-  void LeftCommand() {}
-  void RightCommand() {}
-  bool Shows(BindableObject&) const { return true; }
+  void LeftCommand() { SetCollectionItemsIndex(collectionItemsIndex - 1); }
+  void RightCommand() { SetCollectionItemsIndex(collectionItemsIndex + 1); }
+  /// Whether the card stands among the ones in sight, from the first visible one on.
+  bool Shows(BindableObject& item) const;
+  /// Where the card stands in the row: the blueprints first, then the skill cards, each in the order found.
+  int PlaceOf(BindableObject& item) const;
   int Compare(BindableObject& a, BindableObject& b) const;
 
   bool enableContent = false;
