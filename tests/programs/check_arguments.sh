@@ -30,8 +30,9 @@ cases=(
   "no_text|$runes|"'s/"@Rune_Might.Name"/"@Rune_Nowhere.Name"/|tables/Data/Common/RuneData.json: RuneItems[0].ItemName: there is no text @Rune_Nowhere.Name'
   "stray_column|tables/Data/Client/EnemyData.json|"'s/"valueList": \[33, 53, 79\]/"valueList": [33, 70, 79]/|Enemy Goblin, HP: Rarity has 70 where its addition of +60% makes about 53'
   "no_default_weapon|$weapons|"'s/"ItemID": "Sword_A"/"ItemID": "Sword_Z"/|Common/WeaponItemData, ItemID of a default weapon: there is no Weapon "Sword_A"'
-  'untranslated|texts/runes.json|/"Rune_Might.Name"/s/, "SPA": /, "SPN": /|texts: Rune_Might.Name lacks SPA'
-  'misnamed|texts/runes.json|/"Rune_Might.Name"/s/, "SPA": /, "SPN": /|Rune_Might.Name has a text in SPN, which is no language'
+  'untranslated|texts/runes.json|/"Rune_Might.Name"/s/, "SPA": /, "SPN": /|texts/runes.json: Rune_Might.Name lacks SPA'
+  'misnamed|texts/runes.json|/"Rune_Might.Name"/s/, "SPA": /, "SPN": /|texts/runes.json: Rune_Might.Name has a text in SPN, which is no language'
+  'placeholders|texts/notices.json|/"Startup.DataErrorTitle"/s/"FRA": "[^"]*"/"FRA": "{0}"/|texts/notices.json: Startup.DataErrorTitle has other placeholders in FRA'
 )
 # The copies are checked at once, each check taking a while to load everything.
 for case in "${cases[@]}"; do

@@ -25,27 +25,29 @@ std::set<std::string_view> Placeholders(std::string_view text) {
 /// Language by language, every key that the player would read in English for want of a text of its own; and a text
 /// under a name that is no language, which nobody would ever read.
 void CheckEveryLanguageIsWhole() {
+  const TextCatalog& catalog = TextCatalog::Instance();
   for (const data::Language language : EnumValues<data::Language>()) {
     const std::string name = EnumName(language);
-    for (const auto& [key, translations] : TextCatalog::Instance().Texts()) {
-      if (translations.GetOr(name).empty()) Log::Error("texts: {0} lacks {1}", key, name);
+    for (const auto& [key, translations] : catalog.Texts()) {
+      if (translations.GetOr(name).empty()) Log::Error("{0}: {1} lacks {2}", catalog.FileOf(key), key, name);
     }
   }
-  for (const auto& [key, translations] : TextCatalog::Instance().Texts()) {
+  for (const auto& [key, translations] : catalog.Texts()) {
     for (const auto& [language, text] : translations) {
       if (!ParseEnum<data::Language>(language))
-        Log::Error("texts: {0} has a text in {1}, which is no language", key, language);
+        Log::Error("{0}: {1} has a text in {2}, which is no language", catalog.FileOf(key), key, language);
     }
   }
 }
 
 /// A translation has the same placeholders as its English.
 void CheckPlaceholders() {
-  for (const auto& [key, translations] : TextCatalog::Instance().Texts()) {
+  const TextCatalog& catalog = TextCatalog::Instance();
+  for (const auto& [key, translations] : catalog.Texts()) {
     const std::string english = translations.GetOr(TextCatalog::kEnglish);
     for (const auto& [language, text] : translations) {
       if (Placeholders(text) != Placeholders(english))
-        Log::Error("texts: {0} has other placeholders in {1}", key, language);
+        Log::Error("{0}: {1} has other placeholders in {2}", catalog.FileOf(key), key, language);
     }
   }
 }

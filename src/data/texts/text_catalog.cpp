@@ -10,7 +10,11 @@ TextCatalog::TextCatalog() {
     OrderedMap<std::string, Translations> topicTexts;
     Content::Load(file, topicTexts);
     for (auto& [key, translations] : topicTexts) {
-      if (!texts.TryAdd(key, std::move(translations))) Log::Error("{0}: another file has the key {1}", file, key);
+      if (!texts.TryAdd(key, std::move(translations))) {
+        Log::Error("{0}: another file has the key {1}", file, key);
+      } else {
+        files.TryAdd(key, file);
+      }
     }
   }
 }

@@ -22,9 +22,12 @@ class TextCatalog : public Service<TextCatalog> {
   const OrderedMap<std::string, Translations>& Texts() const { return texts; }
   /// English stands in for a missing translation. Empty for an unknown key.
   std::string Get(std::string_view key, std::string_view language) const;
+  /// The file that has the key, such as "texts/runes.json", for a report on its text. Empty for an unknown key.
+  std::string FileOf(std::string_view key) const { return files.GetOr(key); }
 
  private:
   OrderedMap<std::string, Translations> texts;
+  OrderedMap<std::string, std::string> files;
 };
 
 }  // namespace data
